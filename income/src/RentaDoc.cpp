@@ -1,0 +1,308 @@
+#include "income/RentaDoc.h"
+
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "framework/BaseDatos.h"
+#include "framework/Campo.h"
+#include "framework/DlgMensaje.h"
+#include "framework/DocumentoServicios.h"
+#include "framework/Imagen.h"
+#include "framework/Pista.h"
+#include "framework/ServiciosAplicacion.h"
+#include "framework/Tabla.h"
+#include "income/RentaComandos.h"
+#include "platform/Texto.h"
+#include "recalculo/Recalculo.h"
+
+namespace renta {
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRentaDoc, marco::CProg32Doc);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CRentaDoc, marco::CProg32Doc)
+  EVT_MENU_RANGE(kComandoUnidadFamiliar, kComandoHijo2, CRentaDoc::OnComandoSujeto)
+  EVT_UPDATE_UI_RANGE(kComandoUnidadFamiliar, kComandoHijo2, CRentaDoc::OnActualizarSujeto)
+  EVT_MENU_RANGE(kComandoSimplificada, kComandoOrdinaria, CRentaDoc::OnComandoFormulario)
+  EVT_UPDATE_UI_RANGE(kComandoSimplificada, kComandoOrdinaria, CRentaDoc::OnActualizarFormulario)
+  EVT_MENU(kComandoDatosPersonales, CRentaDoc::OnDatosPersonales)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+wxClassInfo* ClaseDocumentoRenta() { return wxCLASSINFO(CRentaDoc); }
+
+namespace {
+
+// The income-tax document that published where its person shown and persons present are.
+const CRentaDoc* gDocumentoPublicado = nullptr;
+
+void Avisar(std::string_view codigo) { marco::CDlgMensaje().MostrarMensaje(codigo, marco::IconoExclamacion); }
+
+// A text into a zero-terminated member of `room` bytes, cut when longer.
+void CopiarTexto(char* destino, std::size_t room, std::string_view texto) {
+  const std::size_t n = std::min(texto.size(), room - 1);
+  std::memcpy(destino, texto.data(), n);
+  destino[n] = '\0';
+}
+
+}  // namespace
+
+CRentaDoc::CRentaDoc() {
+  PonerPaginaActual(-1);
+  m_validador.PonerDatosRenta(&m_datos);
+  Publicar();
+}
+
+CRentaDoc::~CRentaDoc() {
+  if (gDocumentoPublicado == this) {
+    marco::PublicarSujetoActual(nullptr);
+    marco::PublicarSujetosPresentes(nullptr);
+    gDocumentoPublicado = nullptr;
+  }
+}
+
+void CRentaDoc::Publicar() {
+  marco::PublicarSujetoActual(&m_nSujetoActual);
+  marco::PublicarSujetosPresentes(m_aSujetosPresentes.data());
+  gDocumentoPublicado = this;
+}
+
+// ---- loading and saving ----
+
+int CRentaDoc::CargarDeclaracion() {
+  // The base load tells the user itself why a row cannot be had (missing, or held by another user).
+  if (CProg32Doc::CargarDeclaracion() != 1) return 0;
+  marco::CTabla& tabla = TablaDatosDec();
+  if (!DameNoGuardada()) {
+    // A value of another length is not this program's data area: nothing of it is taken.
+    auto leidos = std::make_unique<DatosRenta>();
+    if (tabla.LongitudCampo("datos") != static_cast<int>(kLongitudDatosRenta) ||
+        tabla.LeerCampo("datos", leidos.get(), marco::kCampoBinario, kLongitudDatosRenta) == 0) {
+      Avisar("WIN023");
+      SoltarDeclaracion();
+      return 0;
+    }
+    m_datos = *leidos;
+  }
+  std::array<char, 2> moneda{};
+  tabla.LeerCampo("moneda", moneda.data(), marco::kCampoTexto, static_cast<std::uint16_t>(moneda.size()));
+  marco::PonerMonedaEnUso(marco::LetraMoneda(plataforma::LeeFija(moneda.data(), 1)));
+  marco::RearmarAvisoDesborde();
+  m_validador.PonerClave(DameClave());
+  return 1;
+}
+
+int CRentaDoc::GuardarDeclaracion() {
+  Calcular(1);
+  bool cambiados = DatosPersonalesCambiados();
+  const SRefrescoIdentificacion refresco =
+      RefrescarIdentificaciones(m_datos.Identificacion, m_nSujetoActual, cambiados, *this);
+  PonerDatosPersonalesCambiados(cambiados);
+  if (refresco.avisoMarca) Avisar("WIN060");
+  // The base writes "tipodec" and "clave"; the language and the data area follow.
+  if (CProg32Doc::GuardarDeclaracion() != 1) return 0;
+  if (GrabarDatos() != 1) {
+    Modify(true);
+    return 0;
+  }
+  return 1;
+}
+
+int CRentaDoc::GrabarDatos() {
+  marco::CTabla tabla(marco::DameBaseDatosRed());
+  if (BuscarFilaDeclaracion(tabla) == 0) return 0;
+  const bool bloqueoPropio = DameEstado() == marco::kEstadoBloqueada;
+  if (!bloqueoPropio && tabla.BloquearRegistro() == 0) return 0;
+  const char idioma[2] = {marco::LetraIdiomaV(), '\0'};
+  const bool escrito =
+      tabla.GrabarCampo("idioma", idioma, marco::kCampoTexto, sizeof idioma) != 0 &&
+      tabla.GrabarCampo("datos", &m_datos, marco::kCampoBinario, static_cast<std::uint16_t>(kLongitudDatosRenta)) != 0;
+  if (!bloqueoPropio) tabla.DesbloquearRegistro();
+  if (!escrito) {
+    Avisar("WIN023");
+    return 0;
+  }
+  return 1;
+}
+
+std::optional<std::string> CRentaDoc::Identificacion(std::string_view nif, int numeroPersona) {
+  // The base composes the text into its reference text member (60 blanks for a person without a tax id).
+  ComponerIdentificacion(nif, numeroPersona);
+  return std::string(TextoReferencia(), marco::kAnchoTextoReferencia);
+}
+std::optional<std::string> CRentaDoc::NumeroReferencia() {
+  return ComponerNumeroReferencia(marco::kTipoDecOrdinaria, {});
+}
+
+// ---- recalculation ----
+
+int CRentaDoc::Calcular(int /*completo*/) {
+  recalculo::RecalcularRenta(m_datos, std::span<double, 5>(m_regTrabajoM4.data(), 5));
+  ActualizarVistas(marco::kPistaValores);
+  return 1;
+}
+
+// ---- persons ----
+
+int CRentaDoc::DameMarcaSujeto() {
+  if (m_nSujetoActual < 1 || m_nSujetoActual > kNumeroSujetos) return 0;
+  return m_datos.Identificacion.octetos[kDespMarcaSujeto + static_cast<std::size_t>(m_nSujetoActual - 1)];
+}
+
+void CRentaDoc::PonMarcaSujeto(std::uint8_t marca) {
+  if (m_nSujetoActual < 1 || m_nSujetoActual > kNumeroSujetos) return;
+  m_datos.Identificacion.octetos[kDespMarcaSujeto + static_cast<std::size_t>(m_nSujetoActual - 1)] = marca;
+}
+
+void CRentaDoc::ActualizarSujetos() {
+  const SSujetos sujetos = DerivarSujetos(m_datos.DatosFamilia);
+  m_aSujetosPresentes = sujetos.presentes;
+  m_nSujetoActual = sujetos.actual;
+  PonerVistaUnidadFamiliar(sujetos.vistaUnidadFamiliar);
+  Publicar();
+}
+
+void CRentaDoc::SeleccionarSujeto(int sujeto) {
+  if (sujeto < 1 || sujeto > kNumeroSujetos) return;
+  ActualizarVistas(marco::kPistaSujeto);
+  m_nSujetoActual = sujeto;
+  PonerVistaUnidadFamiliar(sujeto == marco::kSujetoUnidadFamiliar ? 1 : 0);
+  RefrescarPanelesEstado();
+  ActualizarVistas(marco::kPistaSujeto);
+  ActualizarVistas(marco::kPistaValores);
+}
+
+void CRentaDoc::RellenarCabecera() {
+  const std::optional<SCabecera> cabecera = CabeceraSujeto(m_datos.Identificacion, m_nSujetoActual);
+  if (!cabecera) return;
+  CopiarTexto(NifDeclarante(), 10, cabecera->nif);
+  CopiarTexto(TextoCabecera1(), 41, cabecera->nombre);
+  CopiarTexto(TextoCabecera2(), 41, cabecera->referencia);
+}
+
+void CRentaDoc::RefrescarPanelesEstado() {
+  if (wxTheApp == nullptr) return;
+  auto* principal = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
+  wxStatusBar* barra = principal != nullptr ? principal->GetStatusBar() : nullptr;
+  if (barra == nullptr || barra->GetFieldsCount() < 3) return;
+  barra->SetStatusText(wxString::FromUTF8(plataforma::Cp1252AUtf8(TextoEstadoSujeto(m_nSujetoActual))), 1);
+  barra->SetStatusText(wxString::FromUTF8(plataforma::Cp1252AUtf8(TextoEstadoFormulario(DameTipoDec()))), 2);
+}
+
+// ---- forms and pages ----
+
+int CRentaDoc::ModeloNecesario(int sujeto) const {
+  if (sujeto < 1 || sujeto > kNumeroSujetos) return 1;
+  return m_regTrabajoM4[static_cast<std::size_t>(sujeto - 1)] > 0.0 ? 2 : 1;
+}
+
+bool CRentaDoc::AdmiteModelo(int tipoDec) const {
+  if (tipoDec == marco::kTipoDecOrdinaria) return true;
+  if (tipoDec != marco::kTipoDecSimplificada) return false;
+  for (int sujeto = 1; sujeto <= kNumeroSujetos; ++sujeto) {
+    if (m_aSujetosPresentes[static_cast<std::size_t>(sujeto - 1)] != 0 && ModeloNecesario(sujeto) == 2) return false;
+  }
+  return true;
+}
+
+void CRentaDoc::PonerFormulario(int tipoDec) {
+  if (DameTipoDec() != tipoDec) {
+    PonerTipoDec(static_cast<std::uint8_t>(tipoDec));
+    Modify(true);
+  }
+  CrearListaPaginas(0);
+  RefrescarPanelesEstado();
+}
+
+void CRentaDoc::OnSimplificada() {
+  if (AdmiteModelo(marco::kTipoDecSimplificada)) PonerFormulario(marco::kTipoDecSimplificada);
+}
+
+void CRentaDoc::OnOrdinaria() { PonerFormulario(marco::kTipoDecOrdinaria); }
+
+void CRentaDoc::CrearListaPaginas(int /*argumento*/) {
+  std::vector<wxClassInfo*> clases;
+  for (std::string_view nombre : PaginasFormulario(DameTipoDec())) {
+    // A page whose class is not part of the program keeps its place, so that page numbers stay those of the form.
+    clases.push_back(wxClassInfo::FindClass(wxString::FromAscii(nombre.data(), nombre.size())));
+  }
+  const bool hayLista = !clases.empty();
+  PonerListaPaginas(std::move(clases));
+  if (!hayLista) return;
+  m_bPaginaMostrada = true;
+  MostrarPagina(ListaPaginas().front(), 0, kRecursoMarcoRenta);
+  // The other views go only when the first page is there to stay.
+  if (wxView* primera = BuscarVista(ListaPaginas().front())) CerrarOtrasVistas(primera);
+}
+
+int CRentaDoc::MostrarPagina(wxClassInfo* clase, int argumento, int /*recursoMarco*/) {
+  const int resultado = CProg32Doc::MostrarPagina(clase, argumento, kRecursoMarcoRenta);
+  if (resultado != 0) ActualizarVistas(marco::kPistaSujeto);
+  return resultado;
+}
+
+// ---- set-up ----
+
+void CRentaDoc::InicializarDatos() {
+  std::memset(&m_datos, 0, sizeof m_datos);
+  CProg32Doc::InicializarDatos();
+}
+
+int CRentaDoc::NuevaDeclaracion(std::string_view nombre, int modo, int nuevaDeclaracion) {
+  CProg32Doc::NuevaDeclaracion(nombre, modo, nuevaDeclaracion);
+  if (!nombre.empty()) PonerClave(nombre);
+  m_validador.PonerClave(DameClave());
+  InicializarDatos();
+  if (CargarDeclaracion() != 1) return 0;
+  if (nuevaDeclaracion != 0) {
+    PonerTipoDec(0);
+    Guardar();
+    EditarRegDatosFamilia();
+    ActualizarSujetos();
+    PonerFormulario(marco::kTipoDecSimplificada);
+    return 1;
+  }
+  ActualizarSujetos();
+  PonerFormulario(DameTipoDec() == marco::kTipoDecOrdinaria ? marco::kTipoDecOrdinaria
+                                                            : marco::kTipoDecSimplificada);
+  return 1;
+}
+
+// ---- command handlers ----
+
+void CRentaDoc::OnComandoSujeto(wxCommandEvent& evento) {
+  const int sujeto = SujetoDeComando(evento.GetId());
+  // A person that the menu would not offer is never shown, whatever sent the command.
+  if (EstadoComandoSujeto(sujeto, m_aSujetosPresentes, m_nSujetoActual).habilitado) SeleccionarSujeto(sujeto);
+}
+
+void CRentaDoc::OnActualizarSujeto(wxUpdateUIEvent& evento) {
+  const SEstadoComando estado =
+      EstadoComandoSujeto(SujetoDeComando(evento.GetId()), m_aSujetosPresentes, m_nSujetoActual);
+  evento.Enable(estado.habilitado);
+  evento.Check(estado.marcado);
+}
+
+void CRentaDoc::OnComandoFormulario(wxCommandEvent& evento) {
+  if (evento.GetId() == kComandoSimplificada) OnSimplificada();
+  if (evento.GetId() == kComandoOrdinaria) OnOrdinaria();
+}
+
+void CRentaDoc::OnActualizarFormulario(wxUpdateUIEvent& evento) {
+  const int tipo = evento.GetId() == kComandoSimplificada ? marco::kTipoDecSimplificada : marco::kTipoDecOrdinaria;
+  evento.Enable(AdmiteModelo(tipo));
+  evento.Check(DameTipoDec() == tipo);
+}
+
+void CRentaDoc::OnDatosPersonales(wxCommandEvent& /*evento*/) {
+  EditarRegDatosFamilia();
+}
+
+}  // namespace renta
