@@ -1,0 +1,460 @@
+// Pages ORD003 and ORD004 from the tables the build makes: every box bound to its place (a box of a group through
+// its row table), the row commands and the deletion of a row left without holder, the option marks, the
+// supplementary sheet, the amount rules and the focus rule of the half-filled pairs, and page 3 in a window.
+#include "d100/ORD003.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PruebasWx.h"
+#include "d100/ORD004.h"
+#include "framework/BaseDatos.h"
+#include "framework/Campo.h"
+#include "framework/DocumentoServicios.h"
+#include "framework/EditDetalle.h"
+#include "framework/EditEx.h"
+#include "framework/EditLista.h"
+#include "framework/FabricaEdit.h"
+#include "framework/MensajeGuion.h"
+#include "framework/ServiciosAplicacion.h"
+#include "framework/Validador.h"
+#include "income/RentaDoc.h"
+
+namespace fs = std::filesystem;
+using ordinaria::CControlesGruposD;
+
+namespace {
+
+constexpr int kG1 = ordinaria::kIdPrimerGrupoD;
+
+double Doble(const unsigned char* p) {
+  double v = 0;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void PonerDoble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
+
+class ORD003Tablas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(local.Abrir(KORVELIX_DATOS_LOCAL "/", false, 1, "DBF"), 0);
+    marco::PonerIdiomaV("e");
+    datos = std::make_unique<DatosRenta>();
+    std::memset(datos.get(), 0, sizeof(DatosRenta));
+    marco::PublicarSujetoActual(&sujeto);
+    marco::PublicarSujetosPresentes(presentes.data());
+  }
+  void TearDown() override {
+    marco::PublicarSujetoActual(nullptr);
+    marco::PublicarSujetosPresentes(nullptr);
+  }
+  template <typename Controles>
+  std::unique_ptr<Controles> Cargar(int idPagina) {
+    auto c = std::make_unique<Controles>();
+    c->PonerDatos(datos.get(), {nif, nombre, ejemplar});
+    EXPECT_EQ(c->Cargar(idPagina, 1.0, &local), 1) << "build the target datos_paginas first";
+    return c;
+  }
+  unsigned char* Bloque(int pagina) {
+    return pagina == 4 ? datos->ApartadoD2.octetos : datos->ApartadoD1.octetos;
+  }
+  unsigned char* Fila(int pagina, int grupo, int fila) {
+    const int g = grupo - kG1;
+    return Bloque(pagina) + renta::kDespGruposD[g] + static_cast<std::size_t>(fila) * renta::kAnchoGruposD[g];
+  }
+
+  marco::CBaseDatos local;
+  marco::CGuionMensajes guion;
+  std::unique_ptr<DatosRenta> datos;
+  std::int32_t sujeto = marco::kSujetoUnidadFamiliar;
+  std::array<std::int32_t, 5> presentes{1, 1, 1, 0, 0};
+  char nif[10] = "12345678Z";
+  char nombre[41] = "GARCIA LOPEZ, ANA";
+  char ejemplar[41] = "EJEMPLAR PARA EL INTERESADO";
+};
+
+// Where each group box's value lands in the block once its row is stored: (box, group, offset in the row).
+struct SLugar {
+  int numero;
+  int grupo;
+  std::size_t desp;
+};
+
+std::vector<SLugar> LugaresDobles() {
+  std::vector<SLugar> v;
+  for (int k = 0; k < 22; ++k) {
+    v.push_back({8 + k, kG1, 8 + 8u * k});
+    v.push_back({33 + k, kG1 + 1, 8 + 8u * k});
+    v.push_back({57 + k, kG1 + 2, 8 + 8u * k});
+  }
+  for (int k = 0; k < 3; ++k) {
+    v.push_back({82 + k, kG1 + 3, 16 + 8u * k});
+    v.push_back({89 + k, kG1 + 4, 16 + 8u * k});
+    v.push_back({95 + k, kG1 + 5, 16 + 8u * k});
+  }
+  return v;
+}
+
+TEST_F(ORD003Tablas, CadaCasillaDeGrupoLlegaASuSitioDelBloque) {
+  for (int pagina : {3, 4}) {
+    SCOPED_TRACE(pagina);
+    std::memset(datos.get(), 0, sizeof(DatosRenta));
+    std::unique_ptr<CControlesGruposD> c;
+    if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
+    else c = Cargar<ordinaria::CControlesORD004>(204);
+    ASSERT_EQ(c->NumeroCampos(), ordinaria::PaginaD(pagina).casillas);
+    EXPECT_TRUE(guion.Codigos().empty());
+    // Every box is bound but the title of a supplementary sheet.
+    for (int n = 1; n <= c->NumeroCampos(); ++n) {
+      const bool titulo = n == ordinaria::PaginaD(pagina).casillaTitulo;
+      EXPECT_EQ(c->CampoDeNumero(n)->Dato == nullptr, titulo) << n;
+    }
+    // Holders first, then every amount typed through its box and its row stored.
+    for (int g = 0; g < ordinaria::kGruposD; ++g) {
+      const int titular = ordinaria::CasillaDeCampo(kG1 + g, 0);
+      *static_cast<unsigned char*>(c->CampoDeNumero(titular)->Dato) = 2;
+      c->NavegarGrupo(kG1 + g, 0, 501, 0);
+      EXPECT_EQ(Fila(pagina, kG1 + g, 0)[0], 2) << titular;
+    }
+    double valor = 1.0;
+    for (const SLugar& l : LugaresDobles()) {
+      marco::CCampo* campo = c->CampoDeNumero(l.numero);
+      ASSERT_NE(campo->Dato, nullptr) << l.numero;
+      EXPECT_EQ(campo->Letra(), 'F') << l.numero;
+      PonerDoble(static_cast<unsigned char*>(campo->Dato), valor);
+      c->NavegarGrupo(l.grupo, 0, 501, 0);
+      EXPECT_EQ(Doble(Fila(pagina, l.grupo, 0) + l.desp), valor) << l.numero;
+      valor += 1.0;
+    }
+    // The tax numbers of groups 4 to 6 and the selections' pairs of places.
+    const std::pair<int, std::size_t> nifs[] = {{79, 6}, {85, 2}, {92, 7}};
+    for (const auto& [n, desp] : nifs) {
+      std::memcpy(c->CampoDeNumero(n)->Dato, "B12345674", 9);
+      c->NavegarGrupo(ordinaria::GrupoDeCasilla(n), 0, 501, 0);
+      EXPECT_EQ(std::memcmp(Fila(pagina, ordinaria::GrupoDeCasilla(n), 0) + desp, "B12345674", 9), 0) << n;
+    }
+    const auto* enlace56 = static_cast<const marco::SEnlaceTabla*>(c->CampoDeNumero(56)->Enlace);
+    ASSERT_NE(enlace56, nullptr);
+    enlace56->EscribirDestino("AB12");
+    c->NavegarGrupo(kG1 + 2, 0, 501, 0);
+    EXPECT_EQ(std::memcmp(Fila(pagina, kG1 + 2, 0) + 4, "AB12", 4), 0);
+    const auto* enlace4 = static_cast<const marco::SEnlaceTabla*>(c->CampoDeNumero(4)->Enlace);
+    ASSERT_NE(enlace4, nullptr);
+    EXPECT_EQ(enlace4->destino, reinterpret_cast<char*>(Bloque(pagina) + 10));
+    EXPECT_EQ(c->CampoDeNumero(5)->Dato, Bloque(pagina) + 5);
+  }
+}
+
+TEST_F(ORD003Tablas, LasCasillasFinalesDeCadaPagina) {
+  auto c3 = Cargar<ordinaria::CControlesORD003>(203);
+  auto c4 = Cargar<ordinaria::CControlesORD004>(204);
+  auto* base = reinterpret_cast<unsigned char*>(datos.get());
+  const std::size_t bi = offsetof(DatosRenta, BaseImponible);
+  const std::size_t d3 = offsetof(DatosRenta, ApartadoD3);
+  const std::size_t id = offsetof(DatosRenta, Identificacion) + 105;
+  EXPECT_EQ(c3->CampoDeNumero(98)->Dato, base + bi + 640);
+  EXPECT_EQ(c3->CampoDeNumero(99)->Dato, base + id);
+  EXPECT_EQ(c3->CampoDeNumero(100)->Dato, ejemplar);
+  const std::pair<int, std::size_t> valores[] = {{98, bi + 680}, {99, d3}, {100, d3 + 56}, {101, d3 + 112},
+                                                 {102, bi + 720}, {103, id}};
+  for (const auto& [n, desp] : valores) EXPECT_EQ(c4->CampoDeNumero(n)->Dato, base + desp) << n;
+  EXPECT_EQ(c4->CampoDeNumero(99)->Enlace, base + d3 + 40);
+  EXPECT_EQ(c4->CampoDeNumero(101)->Enlace, base + d3 + 152);
+  EXPECT_EQ(c4->CampoDeNumero(105)->Dato, ejemplar);
+  EXPECT_EQ(c4->CampoDeNumero(1)->Dato, nif);
+}
+
+TEST_F(ORD003Tablas, UnaFilaSinTitularBloqueaSusCasillasYSeBorra) {
+  auto c = Cargar<ordinaria::CControlesORD003>(203);
+  // A free first row: the group's boxes wait for a holder; the always read-only totals stay read-only.
+  for (int n : {7, 8, 28, 82, 84}) EXPECT_EQ(c->CampoDeNumero(n)->SoloLectur, 1) << n;
+  for (int n : {6, 79, 80, 81}) EXPECT_EQ(c->CampoDeNumero(n)->SoloLectur, 0) << n;
+
+  // Two rows of the declarant and the spouse in group 1.
+  Fila(3, kG1, 0)[0] = 2;
+  PonerDoble(Fila(3, kG1, 0) + 8, 100.0);
+  Fila(3, kG1, 1)[0] = 3;
+  PonerDoble(Fila(3, kG1, 1) + 8, 200.0);
+  c->Enlazar(1);
+  EXPECT_EQ(c->CampoDeNumero(8)->SoloLectur, 0);
+  EXPECT_EQ(c->CampoDeNumero(11)->SoloLectur, 1);  // total income: always worked out
+  EXPECT_EQ(c->NavegarGrupo(kG1, 0, ordinaria::kAccionPuedeMoverGrupo, 0), 1);
+  EXPECT_EQ(c->NavegarGrupo(kG1, 1, ordinaria::kAccionPuedeMoverGrupo, 0), 0);
+  EXPECT_EQ(c->DameHojaComplementaria(), 1);
+
+  // The holder erased: the row goes, the spouse's moves up and the last is free.
+  *static_cast<unsigned char*>(c->CampoDeNumero(6)->Dato) = 0;
+  c->CasillaCambiada(6);
+  EXPECT_EQ(Fila(3, kG1, 0)[0], 3);
+  EXPECT_EQ(Doble(Fila(3, kG1, 0) + 8), 200.0);
+  EXPECT_EQ(Fila(3, kG1, 1)[0], 0);
+  EXPECT_EQ(Doble(c->CampoDeNumero(8)->Dato ? static_cast<unsigned char*>(c->CampoDeNumero(8)->Dato) : nullptr), 200.0);
+  EXPECT_EQ(c->DameHojaComplementaria(), 0);
+  // The free second row stays reachable, to fill it.
+  EXPECT_EQ(c->NavegarGrupo(kG1, 0, ordinaria::kAccionPuedeMoverGrupo, 0), 1);
+}
+
+TEST_F(ORD003Tablas, ElDeclaranteSoloVeSusFilasYNoLasEscribe) {
+  Fila(3, kG1, 0)[0] = 3;
+  PonerDoble(Fila(3, kG1, 0) + 8, 300.0);
+  Fila(3, kG1, 1)[0] = 2;
+  PonerDoble(Fila(3, kG1, 1) + 8, 400.0);
+  sujeto = marco::kSujetoDeclarante;
+  auto c = Cargar<ordinaria::CControlesORD003>(203);
+  EXPECT_EQ(Doble(static_cast<unsigned char*>(c->CampoDeNumero(8)->Dato)), 400.0);
+  EXPECT_EQ(c->NavegarGrupo(kG1, 0, ordinaria::kAccionPuedeMoverGrupo, 0), 0);
+  // The filtered copy is shown read-only: nothing typed there could be stored at its place.
+  EXPECT_EQ(c->CampoDeNumero(6)->SoloLectur, 1);
+  EXPECT_EQ(c->CampoDeNumero(8)->SoloLectur, 1);
+}
+
+TEST_F(ORD003Tablas, LasMarcasDeOpcion) {
+  for (int pagina : {3, 4}) {
+    SCOPED_TRACE(pagina);
+    std::memset(datos.get(), 0, sizeof(DatosRenta));
+    std::unique_ptr<CControlesGruposD> c;
+    if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
+    else c = Cargar<ordinaria::CControlesORD004>(204);
+    unsigned char* fila = Fila(pagina, kG1 + 1, 0);
+    fila[0] = 2;
+    fila[1] = 2;
+    c->Enlazar(1);
+    EXPECT_EQ(*static_cast<std::int32_t*>(c->CampoDeNumero(32)->Dato), 1);
+    // Marking box 31 chooses the first option and clears the second mark.
+    *static_cast<std::int32_t*>(c->CampoDeNumero(31)->Dato) = 1;
+    c->CasillaCambiada(31);
+    EXPECT_EQ(fila[1], 1);
+    EXPECT_EQ(*static_cast<std::int32_t*>(c->CampoDeNumero(32)->Dato), 0);
+    // Erasing it clears the option.
+    c->CasillaBorrada(31);
+    EXPECT_EQ(fila[1], 0);
+    EXPECT_EQ(*static_cast<std::int32_t*>(c->CampoDeNumero(31)->Dato), 0);
+    // Group 5: the option stored at once, the row otherwise untouched.
+    Fila(pagina, kG1 + 4, 0)[0] = 3;
+    c->Enlazar(1);
+    *static_cast<std::int32_t*>(c->CampoDeNumero(87)->Dato) = 1;
+    c->CasillaCambiada(87);
+    EXPECT_EQ(Fila(pagina, kG1 + 4, 0)[1], 2);
+    EXPECT_EQ(*static_cast<std::int32_t*>(c->CampoDeNumero(87)->Dato), 1);
+  }
+}
+
+TEST_F(ORD003Tablas, LaHojaComplementaria) {
+  Fila(4, kG1 + 3, 0)[0] = 2;
+  PonerDoble(Fila(4, kG1 + 3, 0) + 24, 10.0);
+  Fila(4, kG1 + 3, 1)[0] = 3;
+  PonerDoble(Fila(4, kG1 + 3, 1) + 24, 20.0);
+  Fila(4, kG1 + 1, 1)[0] = 3;
+  Fila(4, kG1 + 1, 1)[1] = 2;
+  auto c = Cargar<ordinaria::CControlesORD004>(204);
+  ASSERT_EQ(c->AvisoGrupo(1, 0), 1);
+  EXPECT_EQ(c->Indicador()[0], '1');
+  c->CamposDerivados(1);
+  EXPECT_EQ(c->CampoDeNumero(3)->StrValidac, "S1*5.0");
+  EXPECT_EQ(c->CampoDeNumero(3)->Texto, "1");
+  EXPECT_EQ(c->CampoDeNumero(31)->Texto, "");  // the first row of group 2 has no option
+  EXPECT_EQ(Doble(static_cast<unsigned char*>(c->CampoDeNumero(83)->Dato)), 10.0);
+
+  ASSERT_EQ(c->AvisoGrupo(2, 0), 1);
+  ASSERT_NE(c->TituloHoja(), nullptr);
+  EXPECT_STREQ(c->TituloHoja(), "HOJA COMPLEMENTARIA");
+  EXPECT_EQ(Doble(static_cast<unsigned char*>(c->CampoDeNumero(83)->Dato)), 20.0);
+  for (int n : {3, 4, 5, 98, 99, 100, 101, 102}) EXPECT_EQ(c->CampoDeNumero(n)->Dato, nullptr) << n;
+  c->CamposDerivados(2);
+  EXPECT_EQ(c->CampoDeNumero(3)->Texto, "0");
+  EXPECT_EQ(c->CampoDeNumero(31)->Texto, "2");
+
+  EXPECT_EQ(c->AvisoGrupo(3, 0), 0);
+  EXPECT_EQ(c->TituloHoja(), nullptr);
+  EXPECT_EQ(c->CampoDeNumero(104)->Dato, nullptr);
+
+  // A single person: a second sheet only when both rows of a group are theirs.
+  sujeto = marco::kSujetoConyuge;
+  EXPECT_EQ(c->AvisoGrupo(1, 0), 1);
+  EXPECT_EQ(c->DameHojaComplementaria(), 0);
+  EXPECT_EQ(c->AvisoGrupo(2, 0), 0);
+}
+
+TEST(ORD003Reglas, LasReglasDeLosImportes) {
+  struct SCaso {
+    char regla;
+    double x, y;
+    bool falla;
+  };
+  const SCaso casos[] = {
+      {'A', 1000, 400, false}, {'A', 1000, 401, true},   {'A', 1000, -1, true},  {'A', -1000, -400, false},
+      {'A', -1000, -401, true}, {'A', -1000, 1, true},   {'A', 0, 1e9, false},   {'A', 0, -1e9, false},
+      {'B', 1000, 0, false},   {'B', 1000, 600, false},  {'B', 1000, 599, true}, {'B', 1000, 1001, true},
+      {'B', 1000, 1000, false}, {'B', -1000, -999, false}, {'B', -1000, -1001, true}, {'B', 0, 5, false},
+  };
+  for (const SCaso& c : casos) {
+    const bool falla = c.regla == 'A' ? ordinaria::FallaReglaA(c.x, c.y) : ordinaria::FallaReglaB(c.x, c.y);
+    EXPECT_EQ(falla, c.falla) << c.regla << " " << c.x << " " << c.y;
+  }
+  EXPECT_EQ(ordinaria::ReglaDeCasilla(8), 'A');
+  EXPECT_EQ(ordinaria::ReglaDeCasilla(29), 0);
+  EXPECT_EQ(ordinaria::ReglaDeCasilla(54), 0);
+  EXPECT_EQ(ordinaria::ReglaDeCasilla(84), 'B');
+  EXPECT_EQ(ordinaria::ReglaDeCasilla(82), 0);
+  EXPECT_EQ(ordinaria::GrupoDeCasilla(3), kG1 + 1);
+  EXPECT_EQ(ordinaria::GrupoDeCasilla(98), 0);
+}
+
+TEST_F(ORD003Tablas, LaReglaDeLaFilaMostradaYLasComprobaciones) {
+  auto c = Cargar<ordinaria::CControlesORD003>(203);
+  Fila(3, kG1, 0)[0] = 2;
+  PonerDoble(Fila(3, kG1, 0) + 160, 1000.0);
+  PonerDoble(Fila(3, kG1, 0) + 168, 401.0);
+  c->RecargarGrupos();
+  EXPECT_EQ(c->ReglaImportes(28), "100V173");
+  EXPECT_EQ(c->ReglaImportes(98), "");
+  PonerDoble(Fila(3, kG1, 0) + 168, 400.0);
+  c->RecargarGrupos();
+  EXPECT_EQ(c->ReglaImportes(28), "");
+
+  // The percentage of both rows of group 4 checked; an impossible one is repaired with its message.
+  Fila(3, kG1 + 3, 0)[0] = 2;
+  c->Enlazar(1);
+  PonerDoble(Fila(3, kG1 + 3, 1) + 16, 150.0);
+  marco::CValidador validador;
+  c->ComprobarGrupo(82, validador);
+  EXPECT_FALSE(guion.Codigos().empty());
+  EXPECT_EQ(guion.Codigos().back(), "100R130");
+}
+
+TEST_F(ORD003Tablas, LaReglaDelFocoDeLasParejas) {
+  auto c = Cargar<ordinaria::CControlesORD003>(203);
+  Fila(3, kG1 + 3, 0)[0] = 2;
+  PonerDoble(Fila(3, kG1 + 3, 0) + 24, 500.0);
+  c->Enlazar(1);
+  ordinaria::SEstadoFoco estado;
+  int zona = 4;
+  // Entering group 4 from the boxes above already finds its pair half filled.
+  EXPECT_EQ(c->ObjetivoFoco(82, zona, estado), 83);
+  EXPECT_EQ(zona, 0);
+  EXPECT_EQ(c->ObjetivoFoco(83, zona, estado), -1);  // within the zone: nothing
+  EXPECT_EQ(c->ObjetivoFoco(85, zona, estado), 83);  // leaving for group 5: back to box 84 (index 83)
+  // The main window puts the focus on box 84, which does not set the rule off again.
+  EXPECT_EQ(c->ObjetivoFoco(84, zona, estado), -1);
+  // Once the pair is complete, nothing more.
+  PonerDoble(Fila(3, kG1 + 3, 0) + 32, 400.0);
+  c->RecargarGrupos();
+  EXPECT_EQ(c->ObjetivoFoco(92, zona, estado), -1);
+}
+
+TEST(ORD003Clases, LaListaDePaginasLasEncuentraPorSuNombre) {
+  ordinaria::ClasePaginaORD003();
+  ordinaria::ClasePaginaORD004();
+  for (const char* nombre : {"ORD003", "ORD004"}) {
+    wxClassInfo* clase = wxClassInfo::FindClass(nombre);
+    ASSERT_NE(clase, nullptr) << nombre;
+    std::unique_ptr<wxObject> creada(clase->CreateObject());
+    auto* vista = dynamic_cast<ordinaria::CVistaGruposD*>(creada.get());
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->DameNombrePagina(), nombre);
+    EXPECT_EQ(vista->DameNumeroPagina(), renta::IdPaginaDeNombre(nombre));
+  }
+}
+
+// ---- in a window ----
+
+void Esperar(int vueltas = 30) {
+  for (int i = 0; i < vueltas; ++i) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+}
+
+wxImage Dibujo(ordinaria::CVistaGruposD& vista) {
+  const wxSize tam = vista.DameVentana()->GetClientSize();
+  wxBitmap bitmap(tam.x, tam.y, 24);
+  {
+    wxMemoryDC memoria(bitmap);
+    vista.OnDraw(&memoria);
+  }
+  return bitmap.ConvertToImage();
+}
+
+TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
+  REQUIERE_PANTALLA();
+  static std::atomic<int> contador{0};
+  const fs::path dir =
+      fs::temp_directory_path() / ("korvelix-ord003-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
+  fs::create_directories(dir);
+  ASSERT_EQ(marco::AbrirBasesDatos(dir.string(), KORVELIX_DATOS_LOCAL), 1);
+  marco::PonerIdiomaV("e");
+  marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
+  marco::PonerZoomTexto("1.0");
+  marco::RegistrarEditsFechaCasillaDetalle(marco::FabricaEdit());
+  marco::RegistrarEditsTablas(marco::FabricaEdit());
+  marco::CGuionMensajes guion;
+  {
+    renta::CRentaDoc doc;
+    doc.PonerTipoDec(marco::kTipoDecOrdinaria);
+    // Two activity rows of the declarant in group 1.
+    unsigned char* g1 = doc.Datos().ApartadoD1.octetos + renta::kDespGruposD[0];
+    g1[0] = 2;
+    PonerDoble(g1 + 8, 1000.0);
+    g1[184] = 2;
+    PonerDoble(g1 + 184 + 8, 2000.0);
+    ASSERT_EQ(doc.MostrarPagina(wxCLASSINFO(ordinaria::ORD003), 0, 0), 1);
+    auto* vista = dynamic_cast<ordinaria::ORD003*>(doc.BuscarVista(wxCLASSINFO(ordinaria::ORD003)));
+    ASSERT_NE(vista, nullptr);
+    auto* ventana = dynamic_cast<wxFrame*>(vista->GetFrame());
+    ASSERT_NE(ventana, nullptr);
+    ventana->SetClientSize(1100, 800);
+    Esperar();
+    ASSERT_EQ(vista->NumeroCampos(), 101);
+    EXPECT_TRUE(vista->BotonHabilitado(kG1, 0));
+    EXPECT_FALSE(vista->BotonHabilitado(kG1, 1));
+    EXPECT_FALSE(vista->BotonHabilitado(kG1 + 3, 0));
+
+    // The next button of group 1 shows the second row.
+    EXPECT_EQ(vista->MoverGrupo(0, kG1), 1);
+    EXPECT_EQ(vista->DameFilaMostrada(kG1), 1);
+    EXPECT_TRUE(vista->BotonHabilitado(kG1, 1));
+    vista->DameCampo(7)->ActualizarTexto();
+    EXPECT_EQ(vista->DameCampo(7)->Texto, "2.000");
+
+    // Typing into box 9 (the second row's other income) and committing it stores the row.
+    vista->IrACampo(8);
+    Esperar();
+    ASSERT_EQ(vista->DameCampoActivo(), 8);
+    marco::CEditEx* edit = vista->DameEditActivo();
+    ASSERT_NE(edit, nullptr);
+    edit->AlCaracter('7');
+    edit->AlCaracter('5');
+    Esperar();
+    vista->ConfirmarCampoActivo();
+    Esperar();
+    EXPECT_EQ(Doble(g1 + 184 + 16), 75.0);
+    EXPECT_EQ(vista->DameFilaMostrada(kG1), 1);  // the commit leaves the window where it was
+    EXPECT_TRUE(doc.IsModified());
+    wxImage imagen = Dibujo(*vista);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    imagen.SaveFile(wxString(::testing::TempDir()) + "ord003-pantalla.png", wxBITMAP_TYPE_PNG);
+    for (const std::string& codigo : guion.Codigos()) ADD_FAILURE() << codigo;
+    delete vista;
+    Esperar(5);
+  }
+  marco::CerrarBasesDatos();
+  marco::PonerDirBase("");
+  marco::PonerZoomTexto("");
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
