@@ -1,0 +1,235 @@
+#include "shell/AlmacenDeclaraciones.h"
+
+#include <algorithm>
+#include <span>
+
+#include "framework/BaseDatos.h"
+#include "framework/Tabla.h"
+#include "framework/Validador.h"
+#include "platform/Registros.h"
+#include "ximardol.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::string_view kFiltroAmbos = "tipodec < 5";
+constexpr std::string_view kFiltroRenta = "tipodec < 3";
+constexpr std::string_view kFiltroPatrimonio = "tipodec = 3";
+constexpr std::string_view kFiltroNinguno = "tipodec = -1";
+
+// Opens the store's table in `tabla` in mode 0 or 1 with the name order.
+bool AbrirAlmacen(marco::CTabla& tabla, int modo) {
+  return tabla.Abrir(modo, kOrdenAlmacen, kTablaAlmacen, true) != 0 && tabla.Registros() != nullptr;
+}
+
+// With deleted rows shown for the length of the search, the first deleted row stored under `clave`: its record
+// number, or 0. Deleted rows are hidden again afterwards.
+long BuscarBorrada(plataforma::CTablaRegistros& registros, const std::string& clave) {
+  const bool ocultos = registros.BorradosOcultos();
+  registros.OcultarBorrados(false);
+  long hallada = 0;
+  if (registros.Buscar(clave) && registros.Encontrado()) {
+    for (; !registros.FinDeFichero(); registros.Saltar(1)) {
+      if (registros.LeerTexto("clave") != clave) break;
+      if ((registros.EstadoRegistro(registros.NumeroRegistro()) & plataforma::kEstadoBorrado) != 0) {
+        hallada = registros.NumeroRegistro();
+        break;
+      }
+    }
+  }
+  registros.OcultarBorrados(ocultos);
+  if (hallada != 0) registros.IrA(hallada);
+  return hallada;
+}
+
+// Writes every field of a declaration into the current row; false at the first write refused.
+bool EscribirFila(plataforma::CTablaRegistros& r, const SDeclaracionAlmacen& d) {
+  return r.PonerTexto("clave", d.clave) && r.PonerEntero("tipodec", d.tipodec) && r.PonerTexto("moneda", d.moneda) &&
+         r.PonerTexto("liqui311", std::string_view(d.liqui311.data(), d.liqui311.size())) &&
+         r.EscribirBinario("datos", std::span<const char>(d.datos.data(), d.datos.size())) >= 0;
+}
+
+// A revived row keeps nothing of the declaration it held before it was deleted.
+bool VaciarFila(plataforma::CTablaRegistros& r) {
+  return r.PonerTexto("idioma", "") && r.PonerTexto("moneda", "") && r.PonerTexto("liqui311", "") &&
+         r.EscribirBinario("datos", std::span<const char>()) >= 0;
+}
+
+}  // namespace
+
+std::string NombreAlmacen(std::string_view nombre) {
+  std::string clave(nombre.substr(0, std::min(nombre.size(), kAnchoNombreDeclaracion)));
+  clave.resize(kAnchoNombreDeclaracion, ' ');
+  return clave;
+}
+
+bool NombreEnBlanco(std::string_view nombre) {
+  return std::all_of(nombre.begin(), nombre.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+std::size_t LongitudDatosDeTipo(std::int32_t tipodec) {
+  switch (tipodec) {
+    case 1:
+    case 2:
+      return sizeof(DatosRenta);
+    case 3:
+      return sizeof(DatosPatrimonio);
+    default:
+      return 0;
+  }
+}
+
+bool CAlmacenDeclaraciones::Disponible() const {
+  marco::CTabla tabla(m_pBase);
+  return AbrirAlmacen(tabla, 1);
+}
+
+bool CAlmacenDeclaraciones::Listar(bool renta, bool patrimonio, std::vector<SFilaAlmacen>& filas) const {
+  filas.clear();
+  marco::CTabla tabla(m_pBase);
+  if (!AbrirAlmacen(tabla, 1)) return false;
+  plataforma::CTablaRegistros& r = *tabla.Registros();
+  r.PonerFiltro(renta && patrimonio ? kFiltroAmbos
+                : renta             ? kFiltroRenta
+                : patrimonio        ? kFiltroPatrimonio
+                                    : kFiltroNinguno);
+  for (r.Primero(); !r.FinDeFichero(); r.Saltar(1)) {
+    filas.push_back({NombreAlmacen(r.LeerTexto("clave")), static_cast<std::int32_t>(r.LeerEntero("tipodec"))});
+  }
+  r.QuitarFiltro();
+  return true;
+}
+
+long CAlmacenDeclaraciones::Contar() const {
+  marco::CTabla tabla(m_pBase);
+  if (!AbrirAlmacen(tabla, 1)) return -1;
+  tabla.Registros()->OcultarBorrados(true);
+  return tabla.Registros()->NumeroRegistros();
+}
+
+int CAlmacenDeclaraciones::Existe(std::string_view nombre) const {
+  marco::CTabla tabla(m_pBase);
+  if (!AbrirAlmacen(tabla, 1)) return -1;
+  return tabla.Buscar(NombreAlmacen(nombre), false, kOrdenAlmacen, false) != 0 ? 1 : 0;
+}
+
+EResultadoAlmacen CAlmacenDeclaraciones::Anadir(std::string_view nombre, std::int32_t tipodec) const {
+  const std::string clave = NombreAlmacen(nombre);
+  marco::CTabla tabla(m_pBase);
+  if (!AbrirAlmacen(tabla, 0)) return EResultadoAlmacen::NoAbre;
+  plataforma::CTablaRegistros& r = *tabla.Registros();
+  if (tabla.Buscar(clave, false, kOrdenAlmacen, false) != 0) return EResultadoAlmacen::Existe;
+  if (tabla.BloquearFichero() == 0) return EResultadoAlmacen::Bloqueo;
+  struct CSoltar {
+    marco::CTabla& t;
+    ~CSoltar() { t.DesbloquearFichero(); }
+  } soltar{tabla};
+  // Counted under the lock, so two users cannot both add the last one.
+  r.OcultarBorrados(true);
+  if (r.NumeroRegistros() >= kMaximoDeclaraciones) return EResultadoAlmacen::Lleno;
+  tabla.PonerOrden(kOrdenAlmacen);
+  if (!r.EmpezarLote()) return EResultadoAlmacen::Fallo;
+  bool bien = false;
+  if (const long borrada = BuscarBorrada(r, clave); borrada != 0) {
+    bien = r.Recuperar() && VaciarFila(r);
+  } else {
+    bien = r.Anadir() == plataforma::kAnadido;
+  }
+  bien = bien && r.PonerTexto("clave", clave) && r.PonerEntero("tipodec", tipodec);
+  if (!r.TerminarLote(bien) || !bien) {
+    r.DesbloquearTodo();
+    return EResultadoAlmacen::Fallo;
+  }
+  r.DesbloquearTodo();
+  return EResultadoAlmacen::Hecho;
+}
+
+EResultadoAlmacen CAlmacenDeclaraciones::Borrar(std::string_view nombre) const {
+  const std::string clave = NombreAlmacen(nombre);
+  {
+    marco::CTabla tabla(m_pBase);
+    if (!AbrirAlmacen(tabla, 0)) return EResultadoAlmacen::NoAbre;
+    if (tabla.Buscar(clave, false, kOrdenAlmacen, false) == 0) return EResultadoAlmacen::NoExiste;
+    if (tabla.BorrarClave(clave, false, kOrdenAlmacen) == 0) return EResultadoAlmacen::Fallo;
+  }
+  // The findings of a deleted declaration would otherwise come back with a new one of the same name.
+  marco::CValidador validador(clave);
+  validador.PonerBaseDatos(m_pBase);
+  validador.BorrarHallazgos();
+  return EResultadoAlmacen::Hecho;
+}
+
+EResultadoAlmacen CAlmacenDeclaraciones::Cargar(std::string_view nombre, SDeclaracionAlmacen& declaracion) const {
+  const std::string clave = NombreAlmacen(nombre);
+  marco::CTabla tabla(m_pBase);
+  if (!AbrirAlmacen(tabla, 1)) return EResultadoAlmacen::NoAbre;
+  if (tabla.Buscar(clave, false, kOrdenAlmacen, false) == 0) return EResultadoAlmacen::NoExiste;
+  plataforma::CTablaRegistros& r = *tabla.Registros();
+  SDeclaracionAlmacen d;
+  d.clave = clave;
+  d.tipodec = static_cast<std::int32_t>(r.LeerEntero("tipodec"));
+  const std::size_t longitud = LongitudDatosDeTipo(d.tipodec);
+  if (longitud == 0 || r.LongitudBinario("datos") != static_cast<long>(longitud)) return EResultadoAlmacen::Danado;
+  d.datos.assign(longitud, '\0');
+  if (r.LeerBinario("datos", std::span<char>(d.datos)) != static_cast<long>(longitud)) {
+    return EResultadoAlmacen::Danado;
+  }
+  // A blank currency reads as 0, as the documents read it.
+  d.moneda.assign(1, r.LeerEntero("moneda") == 0 ? '0' : '1');
+  const std::string liqui = r.LeerTexto("liqui311");
+  d.liqui311.fill(' ');
+  std::copy_n(liqui.begin(), std::min(liqui.size(), d.liqui311.size()), d.liqui311.begin());
+  declaracion = std::move(d);
+  return EResultadoAlmacen::Hecho;
+}
+
+EResultadoAlmacen CAlmacenDeclaraciones::Guardar(const std::vector<SDeclaracionAlmacen>& declaraciones,
+                                                 const std::set<std::string>& sobrescribir) const {
+  for (const SDeclaracionAlmacen& d : declaraciones) {
+    if (d.clave.size() != kAnchoNombreDeclaracion || NombreEnBlanco(d.clave) ||
+        LongitudDatosDeTipo(d.tipodec) == 0 || d.datos.size() != LongitudDatosDeTipo(d.tipodec)) {
+      return EResultadoAlmacen::Danado;
+    }
+  }
+  marco::CTabla tabla(m_pBase);
+  if (!AbrirAlmacen(tabla, 0)) return EResultadoAlmacen::NoAbre;
+  plataforma::CTablaRegistros& r = *tabla.Registros();
+  if (tabla.BloquearFichero() == 0) return EResultadoAlmacen::Bloqueo;
+  struct CSoltar {
+    marco::CTabla& t;
+    ~CSoltar() {
+      if (auto* registros = t.Registros()) registros->DesbloquearTodo();
+      t.DesbloquearFichero();
+    }
+  } soltar{tabla};
+
+  // What is new is counted under the lock, against the store as it is now.
+  r.OcultarBorrados(true);
+  long nuevas = 0;
+  for (const SDeclaracionAlmacen& d : declaraciones) {
+    const bool existe = tabla.Buscar(d.clave, false, kOrdenAlmacen, false) != 0;
+    if (existe && sobrescribir.count(d.clave) == 0) return EResultadoAlmacen::Existe;
+    if (!existe) ++nuevas;
+  }
+  if (r.NumeroRegistros() + nuevas > kMaximoDeclaraciones) return EResultadoAlmacen::Lleno;
+
+  tabla.PonerOrden(kOrdenAlmacen);
+  if (!r.EmpezarLote()) return EResultadoAlmacen::Fallo;
+  bool bien = true;
+  for (const SDeclaracionAlmacen& d : declaraciones) {
+    if (r.Buscar(d.clave) && r.Encontrado()) {
+      bien = r.BloquearRegistro(r.NumeroRegistro());
+    } else if (BuscarBorrada(r, d.clave) != 0) {
+      bien = r.BloquearRegistro(r.NumeroRegistro()) && r.Recuperar() && VaciarFila(r);
+    } else {
+      bien = r.Anadir() == plataforma::kAnadido;
+    }
+    bien = bien && EscribirFila(r, d);
+    if (!bien) break;
+  }
+  if (!r.TerminarLote(bien)) return EResultadoAlmacen::Fallo;
+  return bien ? EResultadoAlmacen::Hecho : EResultadoAlmacen::Fallo;
+}
+
+}  // namespace shell
