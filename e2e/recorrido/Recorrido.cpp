@@ -1536,6 +1536,10 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
   if (casillas.empty()) return m_r;
   const bool sinEntrada = m_pVista->SiguienteCampoEditable(-1, 1) < 0;
   if (sinEntrada) {
+    // Nothing becomes active to tell that the page is up: it is once its window has its size in the frame.
+    EsperarHasta([&] {
+      return m_pVista->DameVentana() != nullptr && m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
+    }, kPlazo);
     Asentar();
   } else if (!EsperarHasta([&] { return Edit() != nullptr; }, kPlazo)) {
     // The page activates its first box that takes input.
