@@ -123,6 +123,10 @@ marco::SEnlaceControl EnlaceImportePesetas(double* valor) {
   return enlace;
 }
 
+bool EsCasillaExceso(std::optional<std::size_t> lugar) {
+  return lugar == kDespCopiaExceso || lugar == kDespBloquePlan + offsetof(SBloquePlanGeneral, exceso1998);
+}
+
 // ---- general regime ----
 
 CDlgPlanesPensiones::CDlgPlanesPensiones(wxWindow* padre, std::int32_t segundoParametro)
@@ -310,7 +314,7 @@ int AbrirPlan(marco::SPeticionDetalle& p, bool planesGenerales) {
   dlg.m_otrosPlanes =
       planesGenerales ? SumarPlanesMinusvalidos(datos->ApartadoJ) : SumarPlanesGenerales(datos->ApartadoJ);
   if constexpr (requires { dlg.m_bCasillaExceso; }) {
-    dlg.m_bCasillaExceso = p.lugarCasilla == kDespBloquePlan + offsetof(SBloquePlanGeneral, exceso1998);
+    dlg.m_bCasillaExceso = EsCasillaExceso(p.lugarCasilla);
   }
   marco::PrepararDialogoDetalle(dlg, p);
   const int resultado = dlg.DoModal();

@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -218,6 +219,35 @@ TEST(CaracterTecleado, PlanesDePensionesAlImporteDelParticipe) {
   boton.Abrir();
   EXPECT_EQ(boton.v.Texto(kIdPlan1404), "");
   EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// The page's boxes show where the row keeps each amount: the excess of 1998 (its copy at 8, which the calculation
+// writes) types into the excess; the year's contributions (their sum at 40) into the participant's payments.
+TEST(CaracterTecleado, PlanesDePensionesSegunLaCasillaQueLoAbre) {
+  struct SCaso {
+    std::optional<std::size_t> lugar;
+    int campo;
+  };
+  const SCaso casos[] = {
+      {kDespCopiaExceso, kIdPlan1397},
+      {kDespBloquePlan + offsetof(SBloquePlanGeneral, exceso1998), kIdPlan1397},
+      {kTamanoFilaPlanGeneral, kIdPlan1404},
+      {kDespBloquePlan + offsetof(SBloquePlanGeneral, participe), kIdPlan1404},
+      {std::nullopt, kIdPlan1404},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.lugar.value_or(0));
+    marco::CGuionMensajes guion;
+    pruebas::SDialogoSimulado<CDlgPlanesPensiones> d({1, false, false, false});
+    d.dlg.m_titular = marco::kSujetoDeclarante;
+    d.dlg.m_personas.anioDeclarante = 1960;
+    d.dlg.m_bCasillaExceso = EsCasillaExceso(c.lugar);
+    d.dlg.PonerCaracterInicial('7');
+    d.Abrir();
+    EXPECT_EQ(d.v.FocoActual(), std::optional<int>(c.campo));
+    EXPECT_EQ(d.v.Texto(c.campo), "7");
+    EXPECT_EQ(d.v.Texto(c.campo == kIdPlan1397 ? kIdPlan1404 : kIdPlan1397), "");
+  }
 }
 
 // ---- in real windows ----

@@ -33,6 +33,7 @@
 #include "framework/CodigoDescripcion.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/EditDetalle.h"
+#include "framework/EditDetalleDialogos.h"
 #include "framework/EditEx.h"
 #include "framework/EditExVentana.h"
 #include "framework/EditFecha.h"
@@ -1282,6 +1283,20 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
   }
 }
 
+namespace {
+
+// Whether the box shows a value of the block its dialog edits (rather than one the calculation draws from it): what
+// the dialog's OK keeps then shows in the box.
+bool MuestraElBloque(const marco::CCampo* campo, const std::string& ventana) {
+  const marco::SDialogoDetalle* dialogo = marco::BuscarDialogoDetalle(ventana);
+  if (campo == nullptr || dialogo == nullptr || campo->Dato == nullptr || campo->Enlace == nullptr) return false;
+  const auto* dato = static_cast<const unsigned char*>(campo->Dato);
+  const auto* bloque = static_cast<const unsigned char*>(campo->Enlace);
+  return dato >= bloque && dato < bloque + dialogo->tamanoBloque;
+}
+
+}  // namespace
+
 void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   auto* edit = dynamic_cast<marco::CImporteDetalleEdit*>(Edit());
   // The page may make a new edit for the box after OK: what is needed of this one is kept.
@@ -1440,6 +1455,9 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     const std::string ahora = TextoVisible(indice);
     if (despues == antes) {
       Fallo(c, "\"Aceptar\" after 1234 typed brought nothing back: the area is unchanged");
+    } else if (ahora == textoAntes && MuestraElBloque(campo, ventana)) {
+      Fallo(c, "\"Aceptar\" after 1234 typed changed the area at " + Diferencias(antes, despues) +
+                   ", yet the box still shows \"" + Visible(ahora) + "\": the digits went to a field it does not show");
     } else if (SoloDigitos(ahora) != SoloDigitos(total == 0.0 ? std::string() : marco::FormatearImporte(total, campo->Decimales))) {
       Fallo(c, "after \"Aceptar\" the box shows \"" + Visible(ahora) + "\" for a total of " +
                    marco::FormatearImporte(total, campo->Decimales));

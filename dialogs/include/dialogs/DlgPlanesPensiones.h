@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "dialogs/DatosPersonas.h"
@@ -39,6 +40,10 @@ static_assert(sizeof(SBloquePlanMinusvalido) == 40);
 // Where the block starts in the bytes the launch receives, and how many bytes it receives.
 inline constexpr std::size_t kDespBloquePlan = 16;
 inline constexpr std::size_t kTamanoFilaPlanGeneral = kDespBloquePlan + sizeof(SBloquePlanGeneral);
+// Where the general row keeps the copy of its excess of 1998 that the calculation writes and the page's box shows.
+inline constexpr std::size_t kDespCopiaExceso = 8;
+// Whether a box whose value lies at `lugar` of a general row shows the excess of 1998 (its copy or the excess itself).
+bool EsCasillaExceso(std::optional<std::size_t> lugar);
 inline constexpr std::size_t kTamanoFilaPlanMinusvalido = kDespBloquePlan + sizeof(SBloquePlanMinusvalido);
 
 inline constexpr int kRecursoPlanesPensiones = 171;
