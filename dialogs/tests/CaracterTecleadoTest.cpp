@@ -27,6 +27,7 @@
 #include "dialogs/DlgCapitalInmobiliario.h"
 #include "dialogs/DlgDeduccionesTitulares.h"
 #include "dialogs/DlgDetallesTitular.h"
+#include "dialogs/DlgImputaciones.h"
 #include "dialogs/DlgPremios.h"
 #include "dialogs/DlgPlanesPensiones.h"
 #include "framework/Campo.h"
@@ -248,6 +249,34 @@ TEST(CaracterTecleado, PlanesDePensionesSegunLaCasillaQueLoAbre) {
     EXPECT_EQ(d.v.Texto(c.campo), "7");
     EXPECT_EQ(d.v.Texto(c.campo == kIdPlan1397 ? kIdPlan1404 : kIdPlan1397), "");
   }
+}
+
+// Dialogs of plain fields that two boxes of a row open, each showing one of its amounts (D-100 page 7: the payments
+// and the corporate tax of the other concepts; the net asset value and the acquisition value of a collective
+// investment): the character goes to the amount of the box's rank, the first when the box names none.
+template <typename TDialogo>
+void ComprobarRango(std::int32_t rango, int esperado, int otro) {
+  SCOPED_TRACE(rango);
+  marco::CGuionMensajes guion;
+  pruebas::SDialogoSimulado<TDialogo> d({1, false, false, false});
+  d.dlg.PonerCampoCasilla(rango);
+  d.dlg.PonerCaracterInicial('4');
+  d.Abrir();
+  EXPECT_EQ(d.v.FocoActual(), std::optional<int>(esperado));
+  EXPECT_EQ(d.v.Texto(esperado), "4");
+  EXPECT_EQ(d.v.Texto(otro), "");
+}
+
+TEST(CaracterTecleado, CampoSimpleDelRangoDeLaCasilla) {
+  using O = CDlgImputacionOtros;
+  ComprobarRango<O>(0, O::kIdPagosCuenta, O::kIdCuotasSociedades);
+  ComprobarRango<O>(1, O::kIdPagosCuenta, O::kIdCuotasSociedades);
+  ComprobarRango<O>(2, O::kIdCuotasSociedades, O::kIdPagosCuenta);
+  using I = CDlgImputacionIIC;
+  ComprobarRango<I>(1, I::kIdValorLiquidativo, I::kIdValorAdquisicion);
+  ComprobarRango<I>(2, I::kIdValorAdquisicion, I::kIdValorLiquidativo);
+  // A rank past the dialog's amounts falls back to the first open one.
+  ComprobarRango<I>(5, I::kIdValorLiquidativo, I::kIdValorAdquisicion);
 }
 
 // ---- in real windows ----

@@ -53,7 +53,8 @@ class CTemplateDlg : public CDialogoBase {
   unsigned CaracterInicial() const { return m_nCaracterInicial; }
   void PonerCaracterInicial(unsigned caracter) { m_nCaracterInicial = caracter; }
   // The field of the dialog's entries whose amounts the box that opened it shows (0: the box shows a total of the
-  // whole block). Grids of entries give the character typed into the box to that field of the person's entry.
+  // whole block). Grids of entries give the character typed into the box to that field of the person's entry; a
+  // dialog of plain fields to its amount field of that rank in reading order (1 the first).
   std::int32_t CampoCasilla() const { return m_nCampoCasilla; }
   void PonerCampoCasilla(std::int32_t campo) { m_nCampoCasilla = campo; }
 
@@ -90,7 +91,8 @@ class CTemplateDlg : public CDialogoBase {
   void EntregarCaracterInicial();
   // The field that takes the character typed into the box (0: none), made ready for it. Here the amount field of
   // the person shown (the declarant when the whole family unit is shown) when the dialog named one for that person
-  // and it is open, else the first amount field open for typing, in reading order.
+  // and it is open, else the amount field of the box's rank (CampoCasilla) when it is open, else the first amount
+  // field open for typing, in reading order.
   virtual int CampoParaCaracterInicial();
   // Dialogs with one amount field per person name them: the field of person `sujeto` (1 common ... 5 second child).
   void PonerCampoDeSujeto(std::int32_t sujeto, int id);

@@ -116,6 +116,16 @@ int CTemplateDlg::CampoParaCaracterInicial() {
   const int propio = m_camposDeSujeto[static_cast<std::size_t>(sujeto)];
   if (propio != 0 && ventana->EsImporte(propio) && CampoAbierto(propio)) return propio;
   const std::vector<SControlDialogo>& controles = Plantilla().Controles();
+  if (CampoCasilla() > 0) {
+    // The box shows one amount of the dialog: that one takes what was typed, when it is open.
+    std::int32_t rango = 0;
+    for (const std::size_t i : Plantilla().OrdenLectura()) {
+      const int id = controles[i].id;
+      if (id == -1 || !ventana->EsImporte(id) || ++rango < CampoCasilla()) continue;
+      if (CampoAbierto(id)) return id;
+      break;
+    }
+  }
   for (const std::size_t i : Plantilla().OrdenLectura()) {
     const int id = controles[i].id;
     if (id != -1 && ventana->EsImporte(id) && CampoAbierto(id)) return id;

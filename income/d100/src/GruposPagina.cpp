@@ -185,6 +185,7 @@ void CControlesGrupos::EnlazarGrupo(int grupo) {
       if (renta::EnlazarCasilla(campo, LugarCasilla(grupo, fila, c), c.tamano, enlace) == 0 || enlace == nullptr) {
         continue;
       }
+      campo->CampoDetalle = c.campoDetalle;
       for (std::size_t k = 0; k < c.lectura.size(); ++k) {
         if (c.lectura[k] >= 0) campo->EnlacesLectura[k] = filas->DireccionCampo(fila, c.lectura[k]);
       }

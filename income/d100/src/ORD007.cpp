@@ -32,7 +32,7 @@ const SGrupoPagina kGruposORD007[] = {
     {kGrupoORD007A,
      {9, 21, 33},
      {{0, 0, 9}, {1, 1, 1}, {2, 2, 4}, {3, 3, kD}, {4, 6, kD}, {5, 7, kD, 8}, {6, 9, kD}, {7, 10, kD}, {8, 11, kD},
-      {9, 12, kD, kOtrosConceptos, kClaseEImporte}, {10, 13, kD, kOtrosConceptos, kClaseEImporte},
+      {9, 12, kD, kOtrosConceptos, kClaseEImporte, 1}, {10, 13, kD, kOtrosConceptos, kClaseEImporte, 2},
       {kCasillaParte, 15, kD}},
      2,
      false,
@@ -40,7 +40,7 @@ const SGrupoPagina kGruposORD007[] = {
     {kGrupoORD007B, {47, 54, 61}, {{0, 0, 9}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {4, 4, kD}, {5, 5, kD}, {6, 6, kD}}, 1,
      true, 2},
     {kGrupoORD007C, {69}, {{0, 0, 1}, {1, 1, 20}, {2, 2, 20}, {3, 3, kD}, {4, 4, kD}, {5, 5, kD}}, 0, true, 1},
-    {kGrupoORD007D, {75, 80, 85}, {{0, 0, 9}, {1, 1, 1}, {2, 2, kD, 5}, {3, 3, kD, 5}, {4, 4, kD}}, 1, true, 2},
+    {kGrupoORD007D, {75, 80, 85}, {{0, 0, 9}, {1, 1, 1}, {2, 2, kD, 5, {-1, -1}, 1}, {3, 3, kD, 5, {-1, -1}, 2}, {4, 4, kD}}, 1, true, 2},
 };
 
 // Fields of a row of group A (160 bytes).

@@ -128,6 +128,13 @@ TEST_F(PaginasF, ORD007CadaCasillaLlegaASuSitio) {
   }
   constexpr std::size_t kDespC[] = {0, 1, 26, 56, 64, 72};
   for (int d = 0; d < 6; ++d) deGrupo.push_back({69 + d, ordinaria::kGrupoORD007C, 0, kE4 + kDespC[d]});
+  // Two boxes of a row open one dialog, each showing one of its amounts: what is typed into a box goes to its own.
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(c->CampoDeNumero(9 + 12 * r + 9)->CampoDetalle, 1);
+    EXPECT_EQ(c->CampoDeNumero(9 + 12 * r + 10)->CampoDetalle, 2);
+    EXPECT_EQ(c->CampoDeNumero(75 + 5 * r + 2)->CampoDetalle, 1);
+    EXPECT_EQ(c->CampoDeNumero(75 + 5 * r + 3)->CampoDetalle, 2);
+  }
   ComprobarEnlaces(*c, Base(), fijas, deGrupo, ordinaria::kAccionGuardarA7,
                    {{ordinaria::kGrupoORD007B, ordinaria::kAccionGuardarB7},
                     {ordinaria::kGrupoORD007C, ordinaria::kAccionGuardarC7},

@@ -44,6 +44,8 @@ struct SCasillaFila {
   std::size_t tamano;
   int enlace = -1;
   std::array<int, 2> lectura = {-1, -1};
+  // The amount of the detail dialog the box shows, by rank (CCampo::CampoDetalle; 0: its first).
+  std::int32_t campoDetalle = 0;
 };
 
 // A group of a page: its id (NavegarGrupo's first argument), the first box of each shown row and the boxes of a row.
