@@ -198,6 +198,10 @@ TEST_F(PaginasF, ORD008CadaCasillaLlegaASuSitio) {
                                     {99, kF2 + 3288}, {109, kF2 + 3544}, {110, kId}};
   EXPECT_EQ(c->CampoDeNumero(30)->Enlace, Base() + kF1 + 704);
   EXPECT_EQ(c->CampoDeNumero(33)->Enlace, Base() + kF1 + 792);
+  // The prizes in kind: the valuation, the payment on account and the part passed on, each its field of the entries.
+  EXPECT_EQ(c->CampoDeNumero(31)->CampoDetalle, 0);
+  EXPECT_EQ(c->CampoDeNumero(32)->CampoDetalle, 2);
+  EXPECT_EQ(c->CampoDeNumero(33)->CampoDetalle, 3);
   std::vector<SDeGrupo> deGrupo;
   for (int r = 0; r < 3; ++r) {
     constexpr std::size_t kDespA[] = {1, 0, 24, 32, 40, 48, 16};
