@@ -67,6 +67,8 @@ class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
   wxWindow* DameDueno() const;
   // Margins of one pixel.
   void PonerMargenes();
+  // The focus back to the box after a modal window it opened: now, and again once that window is gone.
+  void DevolverFoco();
 
   // ---- CSuperficieEdit ----
   std::string Texto() const override;

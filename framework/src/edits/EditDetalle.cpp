@@ -310,7 +310,7 @@ int CImporteDetalleEdit::AbrirDetalle(unsigned caracter) {
     // The keyboard may have come back to the box before the block was written: the box shows the new value.
     MostrarValor(0);
   }
-  if (CVentanaEdit* ventana = DameVentana()) ventana->SetFocus();
+  if (CVentanaEdit* ventana = DameVentana()) ventana->DevolverFoco();
   return 2;
 }
 
@@ -382,7 +382,7 @@ int CEditDialogo::AbrirDetalle() {
     Notificar(kAvisoValorFijado);
     if (vivo.expired()) return 2;
   }
-  if (CVentanaEdit* ventana = DameVentana()) ventana->SetFocus();
+  if (CVentanaEdit* ventana = DameVentana()) ventana->DevolverFoco();
   return 2;
 }
 

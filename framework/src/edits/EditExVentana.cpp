@@ -206,6 +206,17 @@ int CVentanaEdit::InicioLinea(int linea) const {
 
 void CVentanaEdit::Pitar() { wxBell(); }
 
+void CVentanaEdit::DevolverFoco() {
+  SetFocus();
+  // Once the modal window is gone and this window's frame is active again, the toolkit hands the keys to whatever
+  // it last knew had the focus: given again then, the box is sure to get the characters typed next. Unless the
+  // page has moved the focus on meanwhile.
+  CallAfter([this] {
+    const wxWindow* foco = wxWindow::FindFocus();
+    if (foco == nullptr || foco == this) SetFocus();
+  });
+}
+
 void CVentanaEdit::Notificar(int idControl, int codigo) {
   wxWindow* destino = DameDueno();
   if (destino == nullptr) return;

@@ -223,7 +223,7 @@ int CSelStrEdit::AbrirSeleccion(int palabra) {
     Notificar(kAvisoValorFijado);
     if (vivo.expired()) return r;
   }
-  if (DameVentana() != nullptr) DameVentana()->SetFocus();
+  if (DameVentana() != nullptr) DameVentana()->DevolverFoco();
   return r;
 }
 
