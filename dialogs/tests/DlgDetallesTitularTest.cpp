@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,33 @@ TEST(DetallesTitular, ObrasMinusvalidosCierraLasColumnasContrariasDeSuEntrada) {
   EXPECT_DOUBLE_EQ(LeerDoble(bloque.data() + 8), 100.0);
   EXPECT_DOUBLE_EQ(LeerDoble(bloque.data() + 32 + 24), 500.0);
   for (std::size_t i = 96; i < 192; ++i) EXPECT_EQ(bloque[i], static_cast<unsigned char>(i));
+}
+
+// A block that comes with an entry's amounts already in place: its contrary column is closed from the start, so that
+// what is typed into the box that opened the dialog never lands in a column its own row closes.
+TEST(DetallesTitular, ObrasMinusvalidosAbreConLasColumnasContrariasCerradas) {
+  CGuionMensajes guion;
+  std::vector<unsigned char> bloque(192, 0);
+  bloque[0] = 2;
+  PonerDoble(bloque.data() + 8, 1789.0);
+  bloque[32] = 3;
+  PonerDoble(bloque.data() + 32 + 24, 500.0);
+  SDialogo<CDlgObrasMinusvalidos> d;
+  ASSERT_TRUE(d.dlg.Recibir(bloque));
+  d.Abrir();
+  EXPECT_TRUE(d.v.Habilitado(1242));
+  EXPECT_FALSE(d.v.Habilitado(1247));
+  EXPECT_FALSE(d.v.Habilitado(1243));
+  EXPECT_FALSE(d.v.Habilitado(1245));
+  EXPECT_TRUE(d.v.Habilitado(1248));
+  // The box of the column without financing: the character has nowhere to go, and the focus leaves the holder.
+  SDialogo<CDlgObrasMinusvalidos> tecleado;
+  ASSERT_TRUE(tecleado.dlg.Recibir(bloque));
+  tecleado.dlg.PonerCampoCasilla(CDlgObrasMinusvalidos::kSinFinanciacion);
+  tecleado.dlg.PonerCaracterInicial('7');
+  tecleado.Abrir();
+  EXPECT_EQ(tecleado.v.Texto(1247), "");
+  EXPECT_NE(tecleado.v.FocoActual(), std::optional<int>(1238));
 }
 
 TEST(DetallesTitular, ConservacionPatrimonioComprueba1968Y1964) {

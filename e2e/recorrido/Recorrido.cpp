@@ -31,6 +31,7 @@
 #include "framework/BotonDibujado.h"
 #include "framework/Campo.h"
 #include "framework/CodigoDescripcion.h"
+#include "framework/DialogoVentana.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/EditDetalle.h"
 #include "framework/EditDetalleDialogos.h"
@@ -49,6 +50,7 @@
 #include "framework/Prog32View.h"
 #include "framework/Prog32ViewReglas.h"
 #include "framework/SelectorTitular.h"
+#include "framework/TemplateDlgTitulares.h"
 #include "income/RentaDoc.h"
 #include "platform/Texto.h"
 #include "wealth/C714Doc.h"
@@ -1285,6 +1287,44 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
 
 namespace {
 
+// Why no field of the dialog can take what is typed into the box, found from its windows: the box shows a field of
+// a grid of entries (or the entries' amounts) and that field of the entry of the person shown is not open for
+// typing (the dialog computes it, or a rule of its row closes it), or a dialog of plain fields has no amount field
+// open. Empty when a field could take it.
+std::string SinCampoAbierto(wxDialog* dlg, int sujeto) {
+  const auto abierto = [dlg](int id) {
+    wxWindow* w = id != 0 ? wxWindow::FindWindowById(id, dlg) : nullptr;
+    return w != nullptr && EsCampo(w) && EsImporte(w);
+  };
+  std::vector<wxWindow*> todos;
+  Descendientes(dlg, todos);
+  if (std::none_of(todos.begin(), todos.end(), [](wxWindow* w) { return EsCampo(w); })) {
+    return "the dialog keeps every field closed for the walk's declaration";
+  }
+  auto* rejilla = dynamic_cast<marco::CTemplateDlgTitulares*>(marco::DialogoDeVentana(dlg));
+  if (rejilla == nullptr) {
+    for (wxWindow* w : todos) {
+      if (EsCampo(w) && EsImporte(w)) return {};
+    }
+    return "the dialog has no amount field open for typing";
+  }
+  int entrada = -1;
+  for (int e = 0; e < rejilla->Entradas() && entrada < 0; ++e) {
+    if (rejilla->TitularDeEntrada(e) == sujeto) entrada = e;
+  }
+  if (entrada < 0) return {};
+  const int campo = rejilla->CampoCasilla();
+  if (campo > 0 && campo < rejilla->Campos()) {
+    return abierto(rejilla->IdControl(campo, entrada))
+               ? std::string()
+               : "the dialog keeps the field the box shows closed in the entry of the person shown";
+  }
+  for (int f = 1; f < rejilla->Campos(); ++f) {
+    if (abierto(rejilla->IdControl(f, entrada))) return {};
+  }
+  return "the dialog keeps every amount of the entry of the person shown closed (it computes them)";
+}
+
 // Whether the box shows a value of the block its dialog edits (rather than one the calculation draws from it): what
 // the dialog's OK keeps then shows in the box.
 bool MuestraElBloque(const marco::CCampo* campo, const std::string& ventana) {
@@ -1307,7 +1347,11 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     if (!Salir(indice)) Despegar(c, indice);
     return;
   }
-  // The digits typed reach the dialog's first amount field of the person shown; OK brings the total back.
+  // The digits typed reach the dialog's first amount field of the person shown; OK brings the total back. They are
+  // a 1 and three digits of the box's own, fewer for each box further on (an amount of a row may not exceed the one
+  // before it), so that a field an earlier box of the page filled still changes.
+  const std::string resto = std::to_string(999 - (indice * 7) % 800);
+  const std::string importe = "1" + resto;
   const CFoto antes = Foto();
   const std::size_t desde = m_mensajes.Cuenta();
   const std::string textoAntes = TextoVisible(indice);
@@ -1315,6 +1359,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   std::string vistoAceptar;
   std::vector<marco::SMensaje> rechazoAceptar;
   std::string vistoCancelar;
+  std::string sinCampo;
   bool aceptado = false;
   m_vigilante.Esperar([&](wxDialog* dlg) {
     std::vector<wxWindow*> todos;
@@ -1343,19 +1388,24 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     EsperarHasta([&] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr &&
                               wxGetTopLevelParent(wxWindow::FindFocus()) == dlg; }, 1000);
     wxWindow* primero = conDigitos("1");
-    Escribir("234");
+    Escribir(resto);
     wxWindow* foco = wxWindow::FindFocus();
-    wxWindow* donde = conDigitos("1234");
-    if (primero == nullptr && donde == nullptr) {
-      visto = "1 typed into the box opened the dialog, and the 1 is in no field of it (fields with digits after 234 "
-              "was typed: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
+    wxWindow* donde = conDigitos(importe);
+    auto* rejilla = dynamic_cast<marco::CTemplateDlgTitulares*>(marco::DialogoDeVentana(dlg));
+    const bool focoEnTitular = rejilla != nullptr && foco != nullptr && rejilla->FilaDeControl(foco->GetId()) == 0;
+    if (primero == nullptr && donde == nullptr && !focoEnTitular &&
+        !(sinCampo = SinCampoAbierto(dlg, Sujeto() == 1 ? 2 : Sujeto())).empty()) {
+      // Nothing could take the character: the dialog is closed with "Cancelar" below.
+    } else if (primero == nullptr && donde == nullptr) {
+      visto = "1 typed into the box opened the dialog, and the 1 is in no field of it (fields with digits after " + resto +
+              " was typed: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
     } else if (donde == nullptr) {
-      visto = "1 typed into the box reached " + Nombre(primero) + ", but 234 typed after it did not follow (fields "
-              "with digits: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
+      visto = "1 typed into the box reached " + Nombre(primero) + ", but " + resto + " typed after it did not follow "
+              "(fields with digits: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
     } else if (!EsImporte(donde)) {
-      visto = "1234 typed into the box landed in " + Nombre(donde) + ", which is not an amount field";
+      visto = importe + " typed into the box landed in " + Nombre(donde) + ", which is not an amount field";
     } else if (donde != foco) {
-      visto = "1234 typed into the box landed in " + Nombre(donde) + " but the focus is on " + Nombre(foco);
+      visto = importe + " typed into the box landed in " + Nombre(donde) + " but the focus is on " + Nombre(foco);
     } else {
       // The holder of that row is the person shown.
       const wxRect r = donde->GetScreenRect();
@@ -1366,7 +1416,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
         if (std::min(t.GetBottom(), r.GetBottom()) - std::max(t.y, r.y) <= std::min(t.height, r.height) / 2) continue;
         const std::string esperado(marco::NombreTitular(Sujeto() == 1 ? 2 : Sujeto(), 'e'));
         if (Recortar(titular->Texto()) != esperado) {
-          visto = "1234 typed into the box: the holder of its row shows \"" + Visible(titular->Texto()) +
+          visto = importe + " typed into the box: the holder of its row shows \"" + Visible(titular->Texto()) +
                   "\", not \"" + Visible(esperado) + "\"";
         }
       }
@@ -1389,11 +1439,18 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
           }
         }
         SeleccionarTodo();
-        Escribir("1234");
+        Escribir(importe);
       }
     }
     wxWindow* aceptar = Boton(dlg, "Aceptar");
-    if (aceptar == nullptr) {
+    if (!sinCampo.empty()) {
+      wxWindow* cancelar = Boton(dlg, "Cancelar");
+      if (cancelar != nullptr) {
+        PulsarBoton(dlg, cancelar);
+        EsperarHasta([&] { return DialogoModal() != dlg; }, 2000);
+      }
+      if (cancelar == nullptr || DialogoModal() == dlg) vistoCancelar = "\"Cancelar\" did not close the dialog";
+    } else if (aceptar == nullptr) {
       if (visto.empty()) visto = "the dialog has no \"Aceptar\"";
       Pulsar(WXK_ESCAPE);
     } else {
@@ -1427,10 +1484,20 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   }
   ComprobarTextos(c, desde, "the detail dialog");
   if (!visto.empty()) Fallo(c, visto);
+  if (!sinCampo.empty()) {
+    // Nothing in the dialog could take the character (the walk's declaration has what closes the field): the box
+    // is not covered, and "Cancelar" changed nothing.
+    SinCubrir(c, sinCampo + " (the digits typed into the box have nowhere to go)");
+    if (!vistoCancelar.empty()) Fallo(c, vistoCancelar);
+    if (Foto() != antes) Fallo(c, "closed with \"Cancelar\", the dialog changed the area at " + Diferencias(antes, Foto()));
+    EscapeYCancelar(c, indice, "5", nombre, ventana);
+    if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
+    return;
+  }
   if (!aceptado && !rechazoAceptar.empty() && SinTexto(rechazoAceptar).empty()) {
     // The dialog's own check refused the amount, saying why: its rule, as a page's refusal is. Closed with
     // "Cancelar", it changed nothing.
-    SinCubrir(c, "the dialog's own check refuses the amount the walk types: 1234 " + Describir(rechazoAceptar));
+    SinCubrir(c, "the dialog's own check refuses the amount the walk types: " + importe + " " + Describir(rechazoAceptar));
     if (!vistoCancelar.empty()) Fallo(c, vistoCancelar);
     if (Foto() != antes) {
       Fallo(c, "the dialog refused the amount and was closed with \"Cancelar\", yet the area changed at " +
@@ -1454,9 +1521,9 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     if (valor && valor->size() == sizeof(double)) std::memcpy(&total, valor->data(), sizeof total);
     const std::string ahora = TextoVisible(indice);
     if (despues == antes) {
-      Fallo(c, "\"Aceptar\" after 1234 typed brought nothing back: the area is unchanged");
+      Fallo(c, "\"Aceptar\" after " + importe + " typed brought nothing back: the area is unchanged");
     } else if (ahora == textoAntes && MuestraElBloque(campo, ventana)) {
-      Fallo(c, "\"Aceptar\" after 1234 typed changed the area at " + Diferencias(antes, despues) +
+      Fallo(c, "\"Aceptar\" after " + importe + " typed changed the area at " + Diferencias(antes, despues) +
                    ", yet the box still shows \"" + Visible(ahora) + "\": the digits went to a field it does not show");
     } else if (SoloDigitos(ahora) != SoloDigitos(total == 0.0 ? std::string() : marco::FormatearImporte(total, campo->Decimales))) {
       Fallo(c, "after \"Aceptar\" the box shows \"" + Visible(ahora) + "\" for a total of " +

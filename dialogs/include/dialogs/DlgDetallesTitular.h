@@ -53,6 +53,10 @@ class CDlgObrasMinusvalidos : public CDlgImportesTitulares {
   void ActualizarEntradas() override;
   int AlCambiarTexto(int id) override;
   int AlCambiarValor(int id) override;
+
+ protected:
+  // Once the entries show their amounts: the columns their amounts exclude are closed from the start.
+  void AlAbrir() override { ExcluirFinanciacion(); }
 };
 
 class CDlgImportesTitular : public CDlgImportesTitulares {

@@ -94,6 +94,10 @@ class CTemplateDlg : public CDialogoBase {
   // and it is open, else the amount field of the box's rank (CampoCasilla) when it is open, else the first amount
   // field open for typing, in reading order.
   virtual int CampoParaCaracterInicial();
+  // No field takes the character typed into the box (the dialog computes the amount the box shows, or a rule of
+  // its row keeps that field closed): the character goes nowhere, and the keys typed after it must not land where
+  // they do harm. Nothing here.
+  virtual void SinCampoParaCaracter();
   // Dialogs with one amount field per person name them: the field of person `sujeto` (1 common ... 5 second child).
   void PonerCampoDeSujeto(std::int32_t sujeto, int id);
   // Whether field `id` is open for typing: it exists, is enabled and is not read-only.

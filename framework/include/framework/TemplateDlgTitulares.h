@@ -76,6 +76,8 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // given that person as its holder as a typed holder letter gives it. None when the entries may not be edited.
   // When the box shows one field of the entries (CampoCasilla), that field of the entry instead.
   int CampoParaCaracterInicial() override;
+  // The digits typed after the character are no holder letters: the focus goes on from a holder field.
+  void SinCampoParaCaracter() override;
 
   // The flag AjustarEntradasAlSujeto computed: every entry may be edited.
   bool TodasLasEntradas() const { return m_bTodas; }

@@ -104,8 +104,15 @@ void CTemplateDlg::EntregarCaracterInicial() {
   const unsigned caracter = std::exchange(m_nCaracterInicial, 0U);
   if (caracter == 0 || Ventana() == nullptr || Bloqueado()) return;
   const int id = CampoParaCaracterInicial();
-  if (id != 0 && Ventana() != nullptr && CampoAbierto(id)) Ventana()->TeclearCaracter(id, caracter);
+  if (Ventana() == nullptr) return;
+  if (id != 0 && CampoAbierto(id)) {
+    Ventana()->TeclearCaracter(id, caracter);
+  } else {
+    SinCampoParaCaracter();
+  }
 }
+
+void CTemplateDlg::SinCampoParaCaracter() {}
 
 int CTemplateDlg::CampoParaCaracterInicial() {
   const CControlesDialogo* ventana = Ventana();

@@ -194,6 +194,24 @@ int CTemplateDlgTitulares::CampoParaCaracterInicial() {
   return 0;
 }
 
+void CTemplateDlgTitulares::SinCampoParaCaracter() {
+  CControlesDialogo* ventana = Ventana();
+  if (ventana == nullptr || !m_bTodas) return;
+  const std::int32_t sujeto = CodigoSujeto() > kSujetoDeclarante ? CodigoSujeto() : kSujetoDeclarante;
+  for (int e = 0; e < m_nEntradas; ++e) {
+    if (TitularDeEntrada(e) != sujeto) continue;
+    // The entry's first field still open, else the OK button: anywhere but its holder field.
+    for (int campo = 1; campo < m_nCampos; ++campo) {
+      if (const int id = IdControl(campo, e); CampoAbierto(id)) {
+        ventana->PonerFoco(id);
+        return;
+      }
+    }
+    if (ventana->Existe(kIdAceptar)) ventana->PonerFoco(kIdAceptar);
+    return;
+  }
+}
+
 int CTemplateDlgTitulares::ValidarCaracterCampo(int id, unsigned caracter) {
   // A key typed anywhere: the Enter or Tab after it is no longer the holder letter's.
   m_nFocoPorTitular = 0;
