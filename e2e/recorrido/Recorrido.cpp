@@ -1385,8 +1385,8 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     };
     // The character that opened the dialog is in its first amount field of the person shown; the digits typed
     // after it follow it there.
-    EsperarHasta([&] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr &&
-                              wxGetTopLevelParent(wxWindow::FindFocus()) == dlg; }, 1000);
+    EsperarHasta([&] { return wxWindow::FindFocus() != nullptr && wxGetTopLevelParent(wxWindow::FindFocus()) == dlg; },
+                 1000);
     wxWindow* primero = conDigitos("1");
     Escribir(resto);
     wxWindow* foco = wxWindow::FindFocus();
