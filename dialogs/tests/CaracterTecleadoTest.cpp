@@ -28,6 +28,7 @@
 #include "dialogs/DlgDeduccionesTitulares.h"
 #include "dialogs/DlgDetallesTitular.h"
 #include "dialogs/DlgImputaciones.h"
+#include "dialogs/DlgInteresesDemora.h"
 #include "dialogs/DlgPremios.h"
 #include "dialogs/DlgPlanesPensiones.h"
 #include "framework/Campo.h"
@@ -277,6 +278,27 @@ TEST(CaracterTecleado, CampoSimpleDelRangoDeLaCasilla) {
   ComprobarRango<I>(2, I::kIdValorAdquisicion, I::kIdValorLiquidativo);
   // A rank past the dialog's amounts falls back to the first open one.
   ComprobarRango<I>(5, I::kIdValorLiquidativo, I::kIdValorAdquisicion);
+}
+
+// A grid whose amounts are computed (the late-payment interest, from each entry's breakdown): the character has no
+// field to go to. The entry of the person shown gets its holder as before; nothing is written and no message shows.
+// (That the keys typed after it do not reach the holder field, as the dialog comes up in its window with its first
+// control focused, the walk over the boxes checks with real keys.)
+TEST(CaracterTecleado, SinImporteQueLoTomeElFocoDejaElTitular) {
+  marco::CGuionMensajes guion;
+  pruebas::SDialogoSimulado<CDlgInteresesDemora> d({1, false, false, false});
+  marco::SPeticionDetalle peticion;
+  peticion.titulo = "Intereses de demora";
+  peticion.repeticion = 5;
+  peticion.sujeto = marco::kSujetoUnidadFamiliar;
+  peticion.caracter = '5';
+  marco::PrepararDialogoDetalle(d.dlg, peticion);
+  d.Abrir();
+  const int titular = d.dlg.IdControl(0, 0);
+  EXPECT_EQ(d.v.Texto(titular), "D");
+  EXPECT_FALSE(d.v.Habilitado(d.dlg.IdControl(1, 0)));
+  EXPECT_EQ(d.v.Texto(d.dlg.IdControl(1, 0)), "");
+  EXPECT_TRUE(guion.Codigos().empty());
 }
 
 // ---- in real windows ----
