@@ -813,6 +813,9 @@ std::vector<std::string> ValoresTexto(const e2e::SCasillaPagina& c, EClase clase
   }
   if (n == 9 && (contiene("NIF") || contiene("N.I.F.") || c.id.find("DNI") != std::string::npos)) {
     v.push_back("12345678Z");
+    // Boxes that take an entity's number only (a payer, a company): one of the kinds each takes.
+    v.push_back("A58818501");
+    v.push_back("G58818501");
   }
   if (contiene("postal") && n >= 5) v.push_back("28001");
   if (n <= 2) {
