@@ -970,8 +970,12 @@ void CRecorrido::Titular(const e2e::SCasillaPagina& c, int indice) {
   const bool tomado = valor && !valor->empty() && (*valor)[0] == esperado;
   if (!tomado) {
     const auto mensajes = m_mensajes.Desde(desde);
-    SinCubrir(c, "the page does not take the declarant as its holder here (" +
-                     (mensajes.empty() ? std::string("no message") : Describir(mensajes)) + ")");
+    if (mensajes.empty()) {
+      // A holder typed and undone without a word is lost, as any value is.
+      Fallo(c, "D typed and Tab: the page did not keep the declarant as the holder, and said nothing");
+    } else {
+      SinCubrir(c, "the page does not take the declarant as its holder here (" + Describir(mensajes) + ")");
+    }
     if (!salio || Activo() == indice) Despegar(c, indice);
     return;
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/Campo.h"
+#include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
@@ -399,10 +400,11 @@ void CControlesORD010::RecargarGrupos() {
 int CControlesORD010::GuardarFila(char grupo, int fila) {
   renta::CFilasPagina* filas = Filas(grupo);
   if (filas == nullptr || !filas->Editable()) return 0;
-  // Groups C and D hold one row per member: a holder that repeats the other row's is undone.
+  // Groups C and D hold one row per member: a holder that repeats the other row's is undone, and the user is told.
   if (grupo == 'C' || grupo == 'D') {
     const std::uint8_t titular = filas->TitularMostrada(fila);
     if (titular != 0 && titular == filas->TitularMostrada(1 - fila)) {
+      marco::CDlgMensaje().MostrarMensaje("PLAN001", marco::IconoExclamacion);
       filas->OrdenFila(fila, renta::kOrdenRevertirFila, 0);
       EnlazarFila(grupo, fila);
       ActualizarSoloLectura();

@@ -249,6 +249,8 @@ TEST_F(ORD010Test, UnTitularRepetidoSeRechazaEnLosGruposCyD) {
   }
   EXPECT_EQ(*En(kJ + 280), 2);
   EXPECT_EQ(*En(kJ + 320), 2);
+  // Each refusal says why, never silently.
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>(6, "PLAN001"));
   // Every stored row ran section J once.
   EXPECT_EQ(Llamadas().front(), "J 0");
 }
