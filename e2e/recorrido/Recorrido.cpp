@@ -818,6 +818,8 @@ std::vector<std::string> ValoresTexto(const e2e::SCasillaPagina& c, EClase clase
     v.push_back("G58818501");
   }
   if (contiene("postal") && n >= 5) v.push_back("28001");
+  // The month of a signature is written by its name.
+  if (et == "Mes" && n >= 5) v.push_back("JUNIO");
   if (n <= 2) {
     for (const char* t : {"X", "A", "S", "N", "1", "B", "C", "D", "E", "U", "R", "2", "3"}) {
       if (clase == EClase::Letras && t[0] >= '0' && t[0] <= '9') continue;
