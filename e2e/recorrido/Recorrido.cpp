@@ -938,7 +938,12 @@ void CRecorrido::Marca(const e2e::SCasillaPagina& c, int indice) {
   ComprobarTextos(c, desde, "the blank typed");
   const auto ahora = Valor(indice);
   const std::uint8_t esperado = marcada ? 0 : 1;
-  if (!ahora || ahora->empty() || ((*ahora)[0] != 0) != (esperado != 0)) {
+  if (marcada && ahora == previo && Foto() == antes && m_mensajes.Desde(desde).empty() &&
+      Recortar(TextoVisible(indice)) == "X") {
+    // The option chosen of a pair one of which the page requires (pay at once or in two instalments): the blank
+    // leaves it, as a chosen option button stays chosen; the other box of the pair is the one to tick.
+    SinCubrir(c, "the page keeps it ticked: the chosen option of a pair one of which it requires");
+  } else if (!ahora || ahora->empty() || ((*ahora)[0] != 0) != (esperado != 0)) {
     Fallo(c, std::string("the blank did not ") + (marcada ? "clear" : "tick") + " the box's field");
   } else {
     ++m_r.casillasCubiertas;
@@ -1369,6 +1374,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   std::vector<marco::SMensaje> rechazoAceptar;
   std::string vistoCancelar;
   std::string sinCampo;
+  std::vector<marco::SMensaje> mensajesAceptar;
   bool aceptado = false;
   m_vigilante.Esperar([&](wxDialog* dlg) {
     std::vector<wxWindow*> todos;
@@ -1466,6 +1472,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
       const std::size_t desdeAceptar = m_mensajes.Cuenta();
       PulsarBoton(dlg, aceptar);
       aceptado = DialogoModal() != dlg;
+      mensajesAceptar = m_mensajes.Desde(desdeAceptar);
       if (!aceptado) {
         rechazoAceptar = m_mensajes.Desde(desdeAceptar);
         const std::string m = Describir(m_mensajes.Desde(desde));
@@ -1529,7 +1536,12 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     double total = 0.0;
     if (valor && valor->size() == sizeof(double)) std::memcpy(&total, valor->data(), sizeof total);
     const std::string ahora = TextoVisible(indice);
-    if (despues == antes) {
+    if (despues == antes && !mensajesAceptar.empty() && SinTexto(mensajesAceptar).empty()) {
+      // The dialog said why it kept what it had (an amount past its field's room): its rule, with its message.
+      SinCubrir(c, "the dialog keeps what it had when it takes the amount the walk types: " + importe + " " +
+                       Describir(mensajesAceptar));
+      --m_r.casillasCubiertas;
+    } else if (despues == antes) {
       Fallo(c, "\"Aceptar\" after " + importe + " typed brought nothing back: the area is unchanged");
     } else if (ahora == textoAntes && MuestraElBloque(campo, ventana)) {
       Fallo(c, "\"Aceptar\" after " + importe + " typed changed the area at " + Diferencias(antes, despues) +

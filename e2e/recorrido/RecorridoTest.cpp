@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
@@ -41,6 +42,7 @@
 #include "income/DatosFamiliaReglas.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "recalculo/Recalculo.h"
 #include "wealth/C714Reglas.h"
 #include "shell/AlmacenDeclaraciones.h"
 #include "shell/MainFrm.h"
@@ -160,6 +162,10 @@ std::vector<char> DatosDeclaracion(int tipodec) {
   pagador[0] = static_cast<unsigned char>(marco::kSujetoDeclarante);
   const double salario = 1500000.0;
   std::memcpy(pagador + 8, &salario, sizeof salario);
+  // Stored as the program stores it: computed whole, so that the pages that follow the result (payment or refund)
+  // show it.
+  std::array<double, 5> importesPersona{};
+  recalculo::RecalcularRenta(renta, importesPersona);
   std::memcpy(datos.data(), &renta, std::min(datos.size(), sizeof renta));
   return datos;
 }
