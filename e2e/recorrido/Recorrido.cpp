@@ -1412,8 +1412,8 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
         !(sinCampo = SinCampoAbierto(dlg, Sujeto() == 1 ? 2 : Sujeto())).empty()) {
       // Nothing could take the character: the dialog is closed with "Cancelar" below.
     } else if (primero == nullptr && donde == nullptr) {
-      visto = "1 typed into the box opened the dialog, and the 1 is in no field of it (fields with digits after " + resto +
-              " was typed: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
+      visto = "1 typed into the box opened the dialog, and the 1 is in no field of it (fields with digits after " +
+              resto + " was typed: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
     } else if (donde == nullptr) {
       visto = "1 typed into the box reached " + Nombre(primero) + ", but " + resto + " typed after it did not follow "
               "(fields with digits: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
@@ -1505,7 +1505,9 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     // is not covered, and "Cancelar" changed nothing.
     SinCubrir(c, sinCampo + " (the digits typed into the box have nowhere to go)");
     if (!vistoCancelar.empty()) Fallo(c, vistoCancelar);
-    if (Foto() != antes) Fallo(c, "closed with \"Cancelar\", the dialog changed the area at " + Diferencias(antes, Foto()));
+    if (Foto() != antes) {
+      Fallo(c, "closed with \"Cancelar\", the dialog changed the area at " + Diferencias(antes, Foto()));
+    }
     EscapeYCancelar(c, indice, "5", nombre, ventana);
     if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
     return;
