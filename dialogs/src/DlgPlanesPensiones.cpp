@@ -123,10 +123,6 @@ marco::SEnlaceControl EnlaceImportePesetas(double* valor) {
   return enlace;
 }
 
-bool EsCasillaExceso(std::optional<std::size_t> lugar) {
-  return lugar == kDespCopiaExceso || lugar == kDespBloquePlan + offsetof(SBloquePlanGeneral, exceso1998);
-}
-
 // ---- general regime ----
 
 CDlgPlanesPensiones::CDlgPlanesPensiones(wxWindow* padre, std::int32_t segundoParametro)
@@ -171,11 +167,6 @@ int CDlgPlanesPensiones::AlComando(int id, int) {
   if (id != marco::kIdBotonAyuda) return 0;
   MostrarAyuda(*this, kAyudaPlanesPensiones);
   return 1;
-}
-
-int CDlgPlanesPensiones::CampoParaCaracterInicial() {
-  const int id = m_bCasillaExceso ? kIdPlan1397 : kIdPlan1404;
-  return CampoAbierto(id) ? id : 0;
 }
 
 int CDlgPlanesPensiones::Comprobar() {
@@ -313,9 +304,6 @@ int AbrirPlan(marco::SPeticionDetalle& p, bool planesGenerales) {
   dlg.m_personas = LeerDatosPersonas(datos->DatosFamilia);
   dlg.m_otrosPlanes =
       planesGenerales ? SumarPlanesMinusvalidos(datos->ApartadoJ) : SumarPlanesGenerales(datos->ApartadoJ);
-  if constexpr (requires { dlg.m_bCasillaExceso; }) {
-    dlg.m_bCasillaExceso = EsCasillaExceso(p.lugarCasilla);
-  }
   marco::PrepararDialogoDetalle(dlg, p);
   const int resultado = dlg.DoModal();
   if (resultado == marco::kDialogoAceptado) {

@@ -125,6 +125,18 @@ struct SCampoDeCasilla {
   SEntradaTitular previa{};           // the declarant's entry before (none: the grid is empty)
 };
 
+// What a box of the family unit's view hands its dialog when `caracter` is typed into it; `campoCasilla` the field it
+// shows (CCampo::CampoDetalle).
+marco::SPeticionDetalle PeticionTecleada(unsigned caracter, std::int32_t campoCasilla = 0) {
+  marco::SPeticionDetalle peticion;
+  peticion.titulo = "(B)";
+  peticion.repeticion = 5;
+  peticion.sujeto = marco::kSujetoUnidadFamiliar;
+  peticion.caracter = caracter;
+  peticion.campoCasilla = campoCasilla;
+  return peticion;
+}
+
 // Opens grid TDialogo as a box with `campoCasilla` does on a typed '3', types 00000 on and accepts: the declarant's
 // entry holds 300000 in field `campo` and what it held before in the other `campos` fields.
 template <class TDialogo>
@@ -132,14 +144,8 @@ void ComprobarCampoDeCasilla(const SCampoDeCasilla& c, int campos) {
   SCOPED_TRACE(c.casilla);
   marco::CGuionMensajes guion({}, marco::kBotonContinuar);
   pruebas::SDialogoSimulado<TDialogo> d({1, false, false, false});
-  marco::SPeticionDetalle peticion;
-  peticion.titulo = "(B)";
-  peticion.repeticion = 5;
-  peticion.sujeto = marco::kSujetoUnidadFamiliar;
-  peticion.caracter = '3';
-  peticion.campoCasilla = c.campoCasilla;
   if (c.previa.titular != 0) d.dlg.m_recibido[0] = c.previa;
-  marco::PrepararDialogoDetalle(d.dlg, peticion);
+  marco::PrepararDialogoDetalle(d.dlg, PeticionTecleada('3', c.campoCasilla));
   d.Abrir();
   const int id = d.dlg.IdControl(c.campo, 0);
   ASSERT_EQ(d.v.FocoActual(), std::optional<int>(id));
@@ -207,6 +213,8 @@ TEST(CaracterTecleado, PlanesDePensionesAlImporteDelParticipe) {
   pruebas::SDialogoSimulado<CDlgPlanesPensiones> d({1, false, false, false});
   d.dlg.m_titular = marco::kSujetoDeclarante;
   d.dlg.m_personas.anioDeclarante = 1960;
+  // The year's contributions box: the dialog's third amount.
+  d.dlg.PonerCampoCasilla(3);
   d.dlg.PonerCaracterInicial('3');
   d.Abrir();
   ASSERT_EQ(d.v.FocoActual(), std::optional<int>(kIdPlan1404));
@@ -223,38 +231,9 @@ TEST(CaracterTecleado, PlanesDePensionesAlImporteDelParticipe) {
   EXPECT_TRUE(guion.Codigos().empty());
 }
 
-// The page's boxes show where the row keeps each amount: the excess of 1998 (its copy at 8, which the calculation
-// writes) types into the excess; the year's contributions (their sum at 40) into the participant's payments.
-TEST(CaracterTecleado, PlanesDePensionesSegunLaCasillaQueLoAbre) {
-  struct SCaso {
-    std::optional<std::size_t> lugar;
-    int campo;
-  };
-  const SCaso casos[] = {
-      {kDespCopiaExceso, kIdPlan1397},
-      {kDespBloquePlan + offsetof(SBloquePlanGeneral, exceso1998), kIdPlan1397},
-      {kTamanoFilaPlanGeneral, kIdPlan1404},
-      {kDespBloquePlan + offsetof(SBloquePlanGeneral, participe), kIdPlan1404},
-      {std::nullopt, kIdPlan1404},
-  };
-  for (const SCaso& c : casos) {
-    SCOPED_TRACE(c.lugar.value_or(0));
-    marco::CGuionMensajes guion;
-    pruebas::SDialogoSimulado<CDlgPlanesPensiones> d({1, false, false, false});
-    d.dlg.m_titular = marco::kSujetoDeclarante;
-    d.dlg.m_personas.anioDeclarante = 1960;
-    d.dlg.m_bCasillaExceso = EsCasillaExceso(c.lugar);
-    d.dlg.PonerCaracterInicial('7');
-    d.Abrir();
-    EXPECT_EQ(d.v.FocoActual(), std::optional<int>(c.campo));
-    EXPECT_EQ(d.v.Texto(c.campo), "7");
-    EXPECT_EQ(d.v.Texto(c.campo == kIdPlan1397 ? kIdPlan1404 : kIdPlan1397), "");
-  }
-}
-
 // Dialogs of plain fields that two boxes of a row open, each showing one of its amounts (D-100 page 7: the payments
 // and the corporate tax of the other concepts; the net asset value and the acquisition value of a collective
-// investment): the character goes to the amount of the box's rank, the first when the box names none.
+// investment; page 10: a pension plan's excess of 1998 and year's payments): the character goes to the amount of the box's rank, the first when the box names none.
 template <typename TDialogo>
 void ComprobarRango(std::int32_t rango, int esperado, int otro) {
   SCOPED_TRACE(rango);
@@ -278,6 +257,10 @@ TEST(CaracterTecleado, CampoSimpleDelRangoDeLaCasilla) {
   ComprobarRango<I>(2, I::kIdValorAdquisicion, I::kIdValorLiquidativo);
   // A rank past the dialog's amounts falls back to the first open one.
   ComprobarRango<I>(5, I::kIdValorLiquidativo, I::kIdValorAdquisicion);
+  // D-100 page 10: the excess of 1998 (first) and the participant's payments (third; the promoter's between them are
+  // never typed).
+  ComprobarRango<CDlgPlanesPensiones>(1, kIdPlan1397, kIdPlan1404);
+  ComprobarRango<CDlgPlanesPensiones>(3, kIdPlan1404, kIdPlan1397);
 }
 
 // A grid whose amounts are computed (the late-payment interest, from each entry's breakdown): the character has no
@@ -287,12 +270,7 @@ TEST(CaracterTecleado, CampoSimpleDelRangoDeLaCasilla) {
 TEST(CaracterTecleado, SinImporteQueLoTomeElFocoDejaElTitular) {
   marco::CGuionMensajes guion;
   pruebas::SDialogoSimulado<CDlgInteresesDemora> d({1, false, false, false});
-  marco::SPeticionDetalle peticion;
-  peticion.titulo = "Intereses de demora";
-  peticion.repeticion = 5;
-  peticion.sujeto = marco::kSujetoUnidadFamiliar;
-  peticion.caracter = '5';
-  marco::PrepararDialogoDetalle(d.dlg, peticion);
+  marco::PrepararDialogoDetalle(d.dlg, PeticionTecleada('5'));
   d.Abrir();
   const int titular = d.dlg.IdControl(0, 0);
   EXPECT_EQ(d.v.Texto(titular), "D");

@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "dialogs/DatosPersonas.h"
@@ -40,10 +39,6 @@ static_assert(sizeof(SBloquePlanMinusvalido) == 40);
 // Where the block starts in the bytes the launch receives, and how many bytes it receives.
 inline constexpr std::size_t kDespBloquePlan = 16;
 inline constexpr std::size_t kTamanoFilaPlanGeneral = kDespBloquePlan + sizeof(SBloquePlanGeneral);
-// Where the general row keeps the copy of its excess of 1998 that the calculation writes and the page's box shows.
-inline constexpr std::size_t kDespCopiaExceso = 8;
-// Whether a box whose value lies at `lugar` of a general row shows the excess of 1998 (its copy or the excess itself).
-bool EsCasillaExceso(std::optional<std::size_t> lugar);
 inline constexpr std::size_t kTamanoFilaPlanMinusvalido = kDespBloquePlan + sizeof(SBloquePlanMinusvalido);
 
 inline constexpr int kRecursoPlanesPensiones = 171;
@@ -99,13 +94,6 @@ class CDlgPlanesPensiones : public marco::CTemplateDlg {
   int OnInitDialog() override;
   void OnOK() override;
   int AlComando(int id, int codigo) override;
-  // Whether the box that opened the dialog shows the excess of 1998 (the launch knows it from where the box's value
-  // lies in the row) rather than the year's contributions.
-  bool m_bCasillaExceso = false;
-  // What is typed into the box goes to the field the box shows: the excess of 1998, or else the participant's
-  // payments (the year's contributions, of which the promoter's are not typed).
-  int CampoParaCaracterInicial() override;
-
   // The checks of OK: 1 when the block may be kept, 0 when the dialog stays open.
   int Comprobar();
 

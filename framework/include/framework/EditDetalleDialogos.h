@@ -20,7 +20,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,9 +48,6 @@ struct SPeticionDetalle {
   double importeCasilla = 0.0;           // the amount the box itself shows (some dialogs only read it)
   std::array<const void*, 2> lectura{};  // the box's places read beside the block (CCampo::EnlacesLectura)
   unsigned caracter = 0;                 // the character typed into the box that opened the dialog (0: none)
-  // Where the box's own value lies in the block, when it lies there (boxes that show one field of the block their
-  // dialog edits: the dialog may give what was typed into the box to that field).
-  std::optional<std::size_t> lugarCasilla;
   // The field of the dialog's entries whose amounts the box's value adds up (CCampo::CampoDetalle; 0: the box
   // shows a total of the whole block): what is typed into the box goes to that field of the person's entry.
   std::int32_t campoCasilla = 0;

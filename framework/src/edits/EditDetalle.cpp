@@ -104,11 +104,6 @@ bool EjecutarDialogo(const SDialogoDetalle& dialogo, CEditEx& edit, const SVenta
   if (const CCampo* campo = edit.DameCampo()) {
     peticion.lectura = campo->EnlacesLectura;
     peticion.campoCasilla = campo->CampoDetalle;
-    const auto* valor = static_cast<const unsigned char*>(campo->Dato);
-    const auto* bloque = static_cast<const unsigned char*>(enlace);
-    if (valor != nullptr && bloque != nullptr && !copia.empty() && valor >= bloque && valor < bloque + copia.size()) {
-      peticion.lugarCasilla = static_cast<std::size_t>(valor - bloque);
-    }
   }
   if (const CCampo* campo = edit.DameCampo(); campo != nullptr && campo->TamanoValor() == sizeof(double)) {
     if (const unsigned char* valor = campo->ValorSujeto(peticion.sujeto)) {

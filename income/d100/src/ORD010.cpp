@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "framework/Campo.h"
 #include "framework/DlgMensaje.h"
@@ -278,6 +279,13 @@ void CControlesORD010::EnlazarFila(char grupo, int fila) {
       casilla(k, 0, 1);
       casilla(k + 1, 1, sizeof(double), inicio);
       casilla(k + 2, 3, sizeof(double), inicio);
+      // What is typed into a box goes to the plan dialog's amount it shows: the excess of 1998 (its first), or the
+      // year's payments of the participant (its third; the promoter's, between them, are not typed).
+      for (const auto& [numero, rango] : {std::pair{k + 1, 1}, std::pair{k + 2, 3}}) {
+        if (marco::CCampo* campo = CampoDeNumero(numero); campo != nullptr && campo->Enlace != nullptr) {
+          campo->CampoDetalle = rango;
+        }
+      }
       break;
     }
     case 'D': {

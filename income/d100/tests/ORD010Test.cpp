@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PaginasPrueba.h"
@@ -205,6 +206,10 @@ TEST_F(ORD010Test, CadaCasillaEstaEnSuSitioConSuTipo) {
   ComprobarTabla(*c, t, ordinaria::kCasillasORD010, c.get());
   // The plan dialogs get the working row from its holder byte; the balances' holder links their last amount.
   EXPECT_EQ(c->CampoDeNumero(29)->Enlace, c->Filas('C')->FilaMostrada(0));
+  // Each of them names the plan dialog's amount it shows: the excess of 1998 its first, the year's payments its third.
+  for (const auto& [numero, rango] : {std::pair{29, 1}, std::pair{30, 3}, std::pair{32, 1}, std::pair{33, 3}}) {
+    EXPECT_EQ(c->CampoDeNumero(numero)->CampoDetalle, rango) << numero;
+  }
   EXPECT_EQ(c->CampoDeNumero(43)->Enlace, c->Filas('D')->FilaMostrada(1));
   EXPECT_EQ(c->CampoDeNumero(3)->Enlace, c->Filas('F')->FilaMostrada(0) + 40);
   EXPECT_TRUE(guion.Codigos().empty());
