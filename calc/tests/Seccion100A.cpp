@@ -47,8 +47,13 @@ TEST(Calculos100A, ReduccionSegunRendimientoNetoYOtrasRentas) {
                                             {1350003.0, 0.0, 500000.0},
                                             {1500000.0, 1000000.0, 471155.0},  // 500,000 - 149,999 x 0.1923
                                             {2000000.0, 0.0, 375005.0},        // 500,000 - 649,999 x 0.1923
-                                            {2000001.0, 0.0, 300000.0},
-                                            {1500000.0, 1000001.0, 300000.0},
+                                            // Above the band, or with other income above 1,000,000: the
+                                            // 375,000 where the band ends (never less than at 2,000,000 less one)
+                                            {2000001.0, 0.0, 375000.0},
+                                            {4200000.0, 0.0, 375000.0},
+                                            {1000000.0, 1000001.0, 375000.0},
+                                            {1500000.0, 1000001.0, 375000.0},
+                                            {350000.0, 1000001.0, 350000.0},  // capped at the income
                                             {200000.0, 1000001.0, 200000.0},
                                             {0.0, 0.0, 0.0},
                                             {-50000.0, 0.0, 0.0}}) {
@@ -64,7 +69,7 @@ TEST(Calculos100A, ReduccionSegunRendimientoNetoYOtrasRentas) {
 }
 
 // Each place the other-income test reads, given more than 1,000,000 for the declarant (negated where it is
-// subtracted), takes the declarant's reduction down to 300,000; 1,000,000 exactly does not.
+// subtracted), takes the declarant's reduction down to 375,000; 1,000,000 exactly does not.
 TEST(Calculos100A, CadaFuenteDeOtrasRentasCuentaParaElDeclarante) {
   enum Bloque { Familia, D1, D2, D4, D5, Inmobiliario, Mobiliario, Base, F4 };
   struct Fuente {
@@ -98,7 +103,7 @@ TEST(Calculos100A, CadaFuenteDeOtrasRentasCuentaParaElDeclarante) {
       {"F losses, second group", F4, 160 + 8, -1, -1.0},
   };
   for (const Fuente& fuente : fuentes) {
-    for (const auto& [valor, esperada] : {std::pair{1000001.0, 300000.0}, std::pair{1000000.0, 500000.0}}) {
+    for (const auto& [valor, esperada] : {std::pair{1000001.0, 375000.0}, std::pair{1000000.0, 500000.0}}) {
       CAreaRenta area;
       PonPagador(area, 0, 2, 0, {{1, 1000000.0}});
       auto pon = [&](auto& bloque) {
@@ -128,16 +133,16 @@ TEST(Calculos100A, LaReduccionTotalSeCalculaSobreLosTotalesDeLaFamilia) {
   PonPagador(area, 1, 3, 0, {{1, 1000000.0}});
   PonDouble(area->DatosFamilia, 520, 1000001.0);  // the spouse's other income
   CalculaA(area);
-  // Total: net 2,000,000 and other income 1,000,001 give 300,000, not 500,000 + 300,000.
-  EXPECT_EQ(Reduccion(area), (Miembros{300000.0, 500000.0, 300000.0, 0.0, 0.0}));
-  EXPECT_EQ(DameMiembro(area->BaseImponible, 240), (Miembros{1700000.0, 500000.0, 700000.0, 0.0, 0.0}));
+  // Total: net 2,000,000 and other income 1,000,001 give 375,000, not 500,000 + 375,000.
+  EXPECT_EQ(Reduccion(area), (Miembros{375000.0, 500000.0, 375000.0, 0.0, 0.0}));
+  EXPECT_EQ(DameMiembro(area->BaseImponible, 240), (Miembros{1625000.0, 500000.0, 625000.0, 0.0, 0.0}));
 
   // The family data of the four persons add up into the total's other income.
   CAreaRenta otra;
   PonPagador(otra, 0, 2, 0, {{1, 1000000.0}});
   for (std::size_t persona = 0; persona < 4; ++persona) PonDouble(otra->DatosFamilia, 512 + 8 * persona, 250001.0);
   CalculaA(otra);
-  EXPECT_EQ(Reduccion(otra), (Miembros{300000.0, 500000.0, 0.0, 0.0, 0.0}));
+  EXPECT_EQ(Reduccion(otra), (Miembros{375000.0, 500000.0, 0.0, 0.0, 0.0}));
 }
 
 TEST(Calculos100A, RepartoDeLasFilasYGruposDelRendimientoNeto) {
@@ -211,6 +216,11 @@ TEST(Calculos100A, IncrementoPorMinusvaliaDelTrabajador) {
        {{0, 2, 0, 1000000.0}, {1, 0, '3', 0.0}},
        {500000.0, 500000.0, 0.0, 0.0, 0.0}},
       {"a degree byte that is no degree adds nothing", {{0, 2, '7', 1000000.0}}, {500000.0, 500000.0, 0.0, 0.0, 0.0}},
+      // Above the band: 375,000 x 1.75 in the member's slot and in the total, both below the income.
+      {"degree 1 above 2,000,000", {{0, 2, '1', 2500000.0}}, {656250.0, 656250.0, 0.0, 0.0, 0.0}},
+      {"degree 1 above 2,000,000, on the total only where it stays below the income",
+       {{0, 3, '1', 2100000.0}, {1, 2, ' ', 500000.0}},
+       {656250.0, 500000.0, 656250.0, 0.0, 0.0}},
       {"a member code outside 1..5 belongs to nobody",
        {{0, 2, 0, 1000000.0}, {1, 200, '3', 0.0}},
        {500000.0, 500000.0, 0.0, 0.0, 0.0}},

@@ -230,6 +230,12 @@ CasillasBloqueadas AplicarReglasPago(DatosRenta& datos, int sujeto, std::array<d
   return bloqueadas;
 }
 
+void AplicarReglasPago(DatosRenta& datos, int sujeto) {
+  std::array<double, 5> copia{};
+  std::memcpy(copia.data(), datos.Resultados.octetos + M::kDiferencia, sizeof copia);
+  AplicarReglasPago(datos, sujeto, copia);
+}
+
 // ---- ORD017 ----
 
 CControlesORD017::CControlesORD017() = default;

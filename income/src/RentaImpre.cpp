@@ -10,6 +10,7 @@
 #include "framework/ReferenciaReglas.h"
 #include "framework/ServiciosAplicacion.h"
 #include "framework/TextosVentana.h"
+#include "income/Pago.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "income/RentaVista.h"
@@ -218,6 +219,11 @@ bool CRentaImpre::OnPreparePrinting(salida::CInfoImpresion& info) {
     return false;
   };
   if (!decl->MuestraPagina()) return devolver();
+  // The payment page's box array sets the payment and refund choices from the result when it is bound for
+  // printing; set them before the run, so that the first page's data record carries what the payment page prints.
+  if (salida::CondicionPagoInternet(decl->Datos(), decl->SujetoActual())) {
+    AplicarReglasPago(decl->Datos(), decl->SujetoActual());
+  }
   const int ultima = salida::UltimaPaginaFormulario(necesario);
   info.rango = salida::SRangoImpresion{1, ultima, 1, ultima};
   if (!PrepararImpresion(info)) return devolver();

@@ -88,8 +88,8 @@ struct SCampo {
 const SCampo kCamposPagina2[] = {
     {1, "000003000000", "money pay"},
     {13, "000003000000", "net work income"},
-    {14, "000000300000", "reduction for work income"},
-    {15, "000002700000", "reduced net work income"},
+    {14, "000000375000", "reduction for work income"},
+    {15, "000002625000", "reduced net work income"},
 };
 
 void ComprobarPagina2(const std::string& linea, const std::string& cabeza) {

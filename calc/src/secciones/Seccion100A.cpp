@@ -32,7 +32,7 @@ constexpr double kRendimientoInicioEscala = 1350000.0;
 constexpr double kRestaEscala = 1350001.0;
 constexpr double kCoeficienteEscala = 0.1923;
 constexpr double kReduccionGeneral = 500000.0;
-constexpr double kReduccionMinima = 300000.0;
+constexpr double kReduccionMinima = 375000.0;
 
 // The member arrays of the payer rows, each added in row order as `SumaImporteMiembro` adds them. The results'
 // amounts take amounts 2 and 4 of each row in turn, and so do amounts 6 and 7.

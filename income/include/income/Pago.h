@@ -59,6 +59,9 @@ using CasillasBloqueadas = std::bitset<kCasillasORD017 + 1>;
 // 21): marks and amounts set, accounts of boxes that do not apply cleared; gives the boxes to lock. The boxes the
 // rules never touch are left out (the caller keeps their state).
 CasillasBloqueadas AplicarReglasPago(DatosRenta& datos, int sujeto, std::array<double, 5>& copiaDiferencias);
+// The same rules over the final differences as the data area holds them, as the page applies them when its box
+// array is bound (shown or printed).
+void AplicarReglasPago(DatosRenta& datos, int sujeto);
 
 class CControlesORD017 : public marco::CControlesPagina {
  public:
