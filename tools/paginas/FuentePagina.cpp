@@ -195,7 +195,8 @@ class CLector {
   static bool EsAtributo(std::string_view c) {
     static const std::set<std::string_view> atributos = {
         "MASCARA", "ID",     "AYUDA",  "LECTURA",  "NEGATIVOS",     "PINTAR",     "TABLA",      "VENTANA",
-        "INTERNET", "NUMERO", "ANCHO", "ALTO",     "ETIQUETA",      "TITULOVENTANA", "DESCRIPCION"};
+        "INTERNET", "NUMERO", "ANCHO", "ALTO",     "ETIQUETA",      "TITULOVENTANA", "DESCRIPCION",
+        "TITULODIALOGO"};
     return atributos.count(c) != 0;
   }
 
@@ -272,6 +273,9 @@ class CLector {
       CompruebaLargo(c.identifica, kMaxIdentifica, n_, "ID");
     } else if (clave == "AYUDA") {
       c.ayuda = Entero(resto, n_, "AYUDA", 0, 99999999);
+    } else if (clave == "TITULODIALOGO") {
+      if (!resto.empty()) Falla(n_, "TITULODIALOGO no lleva nada más");
+      c.tituloDialogo = true;
     } else if (clave == "LECTURA" || clave == "NEGATIVOS") {
       if (!resto.empty()) Falla(n_, std::string(clave) + " no lleva nada más");
       (clave == "LECTURA" ? c.soloLectura : c.admiteNegativos) = true;
@@ -489,6 +493,11 @@ void Maqueta(CPagina& p) {
         descripcion = etiqueta;
       }
       auto& titulo = c.tituloVentana[static_cast<std::size_t>(k)];
+      if (c.tituloDialogo) {
+        if (c.nombreVentana.empty()) Falla(c.linea, "TITULODIALOGO en una casilla sin VENTANA");
+        if (titulo) Falla(c.linea, "TITULODIALOGO y TITULOVENTANA en la misma casilla: sobra uno");
+        continue;
+      }
       if (!titulo && !c.nombreVentana.empty() && c.etiqueta[static_cast<std::size_t>(k)]) {
         if (etiqueta.size() > kMaxTituloVentana) {
           Falla(c.linea, std::string("la etiqueta de la casilla ") + std::to_string(c.numero) + " (idioma " +

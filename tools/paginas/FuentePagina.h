@@ -79,6 +79,8 @@ struct CCasilla {
   std::string numeroImpreso;  // the number the picture prints beside the box
   CTextos etiqueta;           // the label the picture prints
   CTextos tituloVentana;      // TituloVent
+  // TITULODIALOGO: TituloVent stays empty, so the detail window keeps the caption its dialog carries.
+  bool tituloDialogo = false;
   CTextos descripcion;        // TextoDibuj
 };
 

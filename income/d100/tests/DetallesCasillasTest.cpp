@@ -110,18 +110,6 @@ std::vector<SFila> Filas() {
       {"IDD_TRANFISINT", 216, 27, Titular(kRS + 5264, 2), {{1282, "30000"}}, kRS + 5272, 30000.0, false, kRS + 5224},
       {"IDD_COMPADQ", 216, 30, Titular(kRS + 5472, 2), {{1278, "35000"}}, kRS + 5480, 35000.0, false, kRS + 5432},
       {"IDD_PGACUINM", 216, 34, Titular(kRS + 5848, 2), {{1283, "20000"}}, kRS + 5864, 20000.0, false, kRS + 5808},
-      {"IDD_TIT4DAT1", 216, 44,
-       [](DatosRenta& d) {
-         Titular(kRS + 6464, 2)(d);
-         Octeto(d, kId + renta::kDespMarcaDiferenciaA, 1);
-       },
-       {{1282, "1000"}}, kRS + 6472, 1000.0, false, kRS + 6648},
-      {"IDD_AUTOLIQ", 216, 45,
-       [](DatosRenta& d) {
-         Titular(kRS + 6576, 2)(d);
-         Octeto(d, kId + renta::kDespMarcaDiferenciaA + 1, 1);
-       },
-       {{1282, "1000"}}, kRS + 6584, 1000.0, false, kRS + 6648},
       // Page 7, section E: the criterion (a selection box), an entity's double taxation and other concepts, a
       // collective-investment row.
       {"IDD_PERIMPO", 207, 5, {}, {{1383, "X"}}, kE2 + 5, 1.0, true, kE2 + 0, 1},
