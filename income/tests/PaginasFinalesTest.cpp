@@ -425,9 +425,12 @@ TEST_F(PaginasFinalesTest, LaPrimeraPaginaImpresaSeCargaDeLasTablasYEnlazaSusVei
   CControlesPAGPDF campos;
   campos.PonerDocumento(&doc);
   ASSERT_EQ(campos.Cargar(kIdPaginaPdf, 1.0, marco::DameBaseDatosLocal()), 1);
-  ASSERT_EQ(campos.NumeroCampos(), CControlesPAGPDF::kCasillas);
+  // Its boxes, and the copy label of the sheet after them.
+  ASSERT_EQ(campos.NumeroCampos(), CControlesPAGPDF::kCasillas + 1);
   campos.Refrescar();
   EXPECT_TRUE(TodasEnlazadas(campos));
+  EXPECT_EQ(campos.CampoDeNumero(CControlesPAGPDF::kCasillas + 1)->Identifica, "EJEMPLAR");
+  EXPECT_EQ(campos.CampoDeNumero(CControlesPAGPDF::kCasillas + 1)->Dato, doc.TextoEjemplar());
 }
 
 }  // namespace

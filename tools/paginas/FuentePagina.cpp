@@ -686,4 +686,35 @@ CSitioEtiqueta SitioEtiqueta(const CPagina& pagina, const CCasilla& casilla) {
   return s;
 }
 
+std::vector<CZonaDibujo> ZonasDibujo(const CPagina& pagina) {
+  // The picture's margins and heading (the form's line, the sheet's line and the title above the rule at 70).
+  constexpr int kIzquierda = 30;
+  constexpr int kDerecha = kAnchoPagina - 30;
+  std::vector<CZonaDibujo> zonas;
+  zonas.push_back({plataforma::CRectangulo{kIzquierda, 22, kDerecha, 72}, "cabecera"});
+  for (const CElemento& e : pagina.elementos) {
+    const std::string texto = TextoEn(e.texto, 0);
+    if (e.tipo == CElemento::Tipo::Seccion) {
+      zonas.push_back({plataforma::CRectangulo{kIzquierda, e.y + 5, kDerecha, e.y + 27}, "secci\xF3n " + texto});
+    } else if (e.tipo == CElemento::Tipo::Nota) {
+      zonas.push_back({plataforma::CRectangulo{kIzquierda, e.y + 2, kDerecha, e.y + 16}, "nota " + texto});
+    }
+  }
+  for (const CCasilla& c : pagina.casillas) {
+    const std::string nombre = "casilla " + std::to_string(c.numero);
+    plataforma::CRectangulo caja = c.rect;
+    if (!c.numeroImpreso.empty()) caja.left -= kHuecoNumero + kAnchoNumero;
+    zonas.push_back({caja, nombre});
+    if (!TextoEn(c.etiqueta, 0).empty()) {
+      const CSitioEtiqueta sitio = SitioEtiqueta(pagina, c);
+      // Its lines are centred on the box, two at most, each a label's height and two units apart.
+      const int centro = (c.rect.top + c.rect.bottom) / 2;
+      const int mitad = sitio.lineas * (kAltoEtiqueta + 2) / 2;
+      zonas.push_back({plataforma::CRectangulo{sitio.izquierda, centro - mitad, sitio.derecha, centro + mitad},
+                       "etiqueta de la " + nombre});
+    }
+  }
+  return zonas;
+}
+
 }  // namespace paginas

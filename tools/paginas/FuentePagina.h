@@ -156,4 +156,13 @@ struct CSitioEtiqueta {
 };
 CSitioEtiqueta SitioEtiqueta(const CPagina& pagina, const CCasilla& casilla);
 
+// What the picture of a laid-out page draws, as rectangles in page units: its heading, each box with its printed
+// number and the place of its label, each heading bar and each note. What is printed over the picture (a bar code)
+// keeps off them.
+struct CZonaDibujo {
+  plataforma::CRectangulo rect{};
+  std::string que;  // for messages: "casilla 12", "sección Domicilio del declarante"...
+};
+std::vector<CZonaDibujo> ZonasDibujo(const CPagina& pagina);
+
 }  // namespace paginas
