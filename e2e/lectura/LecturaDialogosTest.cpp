@@ -27,6 +27,8 @@
 #include "framework/GridCtrl.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
+#include "income/Asistente.h"
+#include "income/DatosFamilia.h"
 #include "platform/Texto.h"
 #include "shell/Idiomas.h"
 #include "shell/Plantillas.h"
@@ -182,6 +184,32 @@ TEST_F(LecturaDialogos, NingunDialogoCortaUnTextoNiMontaUnControlSobreOtro) {
       if (!visto && letra == 'e') sinAbrir.push_back(v);
     }
   }
+  // The personal and family data wizard, both its sheets, in each language.
+  for (const char letra : {'e', 'c', 'g', 'v'}) {
+    Idioma(letra);
+    renta::CDatosFam asistente(renta::kTituloDatosFamilia, nullptr);
+    wxTheApp->CallAfter([letra, &fallos] {
+      wxDialog* hoja = nullptr;
+      for (wxWindow* w : wxTopLevelWindows) {
+        if (auto* d = dynamic_cast<wxDialog*>(w); d != nullptr && d->IsModal()) hoja = d;
+      }
+      if (hoja == nullptr) return;
+      for (int paso = 1; paso <= 2; ++paso) {
+        const std::string donde = std::string("[") + letra + "] " + std::string(renta::kTituloDatosFamilia) +
+                                  ", sheet " + std::to_string(paso);
+        for (std::string& f : pruebas::RevisarVentana(*hoja, donde)) fallos.push_back(std::move(f));
+        if (wxWindow* siguiente = hoja->FindWindow(renta::kBotonSiguiente); siguiente != nullptr && paso == 1) {
+          wxCommandEvent clic(wxEVT_BUTTON, renta::kBotonSiguiente);
+          clic.SetEventObject(siguiente);
+          siguiente->GetEventHandler()->ProcessEvent(clic);
+          pruebas::Esperar(3);
+        }
+      }
+      hoja->EndModal(wxID_CANCEL);
+    });
+    asistente.DoModal();
+  }
+
   std::string lista;
   for (const std::string& f : fallos) lista += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;
