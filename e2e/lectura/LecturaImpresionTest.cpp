@@ -67,7 +67,6 @@ class LecturaImpresion : public ::testing::Test {
     marco::PonerDirBase(m_dirBase);
     marco::CerrarBasesDatos();
     std::error_code ec;
-    if (const char* copia = std::getenv("LECTURA_GUARDAR")) fs::copy(m_dir, copia, fs::copy_options::recursive, ec);
     fs::remove_all(m_dir, ec);
   }
 
