@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/BaseDatos.h"
 #include "framework/DlgMensaje.h"
 #include "platform/Texto.h"
 
@@ -62,7 +63,8 @@ bool CIndiceDeclaraciones::Habilitado(int id) const {
 }
 
 bool CIndiceDeclaraciones::OnInitDialog() {
-  if (m_almacen.DameBaseDatos() == nullptr || !m_almacen.Disponible()) {
+  m_bAlmacenAbierto = m_almacen.DameBaseDatos() != nullptr && m_almacen.Disponible();
+  if (!m_bAlmacenAbierto) {
     // A store that does not open (missing, or damaged past reading) lists nothing and offers nothing: neither a
     // choice nor a new declaration, which could not be stored.
     m_bAlta = m_bBaja = m_bSeleccionar = m_bTipos = false;
@@ -78,6 +80,11 @@ bool CIndiceDeclaraciones::OnInitDialog() {
   }
   ++m_nVersion;
   return true;
+}
+
+bool CIndiceDeclaraciones::ReintentarAlmacen() {
+  if (m_bAlmacenAbierto || !m_almacen.AbreSinAvisar()) return false;
+  return OnInitDialog();
 }
 
 void CIndiceDeclaraciones::VaciarLista() {
@@ -131,6 +138,12 @@ void CIndiceDeclaraciones::Refrescar() {
 }
 
 void CIndiceDeclaraciones::ActualizarBotones(int seleccion) {
+  // A store that did not open offers nothing, whatever is typed or chosen.
+  if (!m_bAlmacenAbierto) {
+    m_bSeleccionar = m_bBaja = m_bAlta = m_bTipos = false;
+    ++m_nVersion;
+    return;
+  }
   m_bSeleccionar = seleccion == 1;
   // Nothing is deleted from a store that is only read.
   m_bBaja = seleccion == 1 && m_almacen.Escribible();
@@ -238,7 +251,13 @@ int CIndiceDeclaraciones::AnadirDeclaracion(std::string_view nombre) {
     case EResultadoAlmacen::SoloLectura:
       Mensaje("ALM008");
       return 0;
+    case EResultadoAlmacen::AlmacenDanado:
+      // Found damaged as the new row was about to be written: said once, and only read from now on.
+      if (m_almacen.DameBaseDatos() != nullptr) marco::DeclararTablaDanada(*m_almacen.DameBaseDatos(), kTablaAlmacen);
+      Refrescar();
+      return 0;
     case EResultadoAlmacen::NoAbre:
+    case EResultadoAlmacen::Avisado:
       return 0;  // the table layer has said why
     default:
       Mensaje("DECLALT");
@@ -255,7 +274,7 @@ void CIndiceDeclaraciones::OnBaja() {
     if (m_almacen.Disponible()) Refrescar();
   } else if (r == EResultadoAlmacen::SoloLectura) {
     Mensaje("ALM008");
-  } else if (r != EResultadoAlmacen::NoAbre) {
+  } else if (r != EResultadoAlmacen::NoAbre && r != EResultadoAlmacen::Avisado) {
     Mensaje("NOBORR");
   }
 }

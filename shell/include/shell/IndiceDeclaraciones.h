@@ -67,8 +67,12 @@ class CIndiceDeclaraciones {
 
   // ---- events ----
   // False when the store does not open: the dialog then stays empty, with Alta, Baja, Seleccionar and the radio
-  // pair disabled.
+  // pair disabled, and says that the store is not open (AlmacenAbierto).
   bool OnInitDialog();
+  bool AlmacenAbierto() const { return m_bAlmacenAbierto; }
+  // While the store is not open: tries it once more without a word (another user's writing over, it opens) and,
+  // when it opens, fills the list as OnInitDialog does. True when it opened now.
+  bool ReintentarAlmacen();
   void Refrescar();
   // Fills the list; the number of rows that passed the filter.
   int CargarLista();
@@ -149,6 +153,7 @@ class CIndiceDeclaraciones {
   int m_nFilaMostrada = 1;
   int m_nResultado = 0;
   unsigned m_nVersion = 0;
+  bool m_bAlmacenAbierto = false;
 };
 
 }  // namespace shell
