@@ -168,6 +168,12 @@ TEST_F(CaminoAlmacenOcupado, UnaDeclaracionNuevaSeGuarda) {
   std::string motivo;
   EXPECT_TRUE(C().Programa().Declaracion("NUEVA OCUPADA", &motivo).has_value()) << motivo;
   ASSERT_TRUE(C().AsistenteDeclaranteSolo("12"));
+  // Ctrl+G keeps it as the simplified form the wizard chose; the store holds it beside the others.
+  ASSERT_TRUE(C().PrincipalActiva());
+  ASSERT_TRUE(E().Tecla("ctrl+g"));
+  ASSERT_TRUE(C().EsperarGuardada("NUEVA OCUPADA", [](const e2e::SDeclaracionGuardada& d) { return d.tipodec == 1; },
+                                  motivo))
+      << motivo;
   std::vector<e2e::SDeclaracionGuardada> filas;
   ASSERT_TRUE(C().Programa().LeerAlmacen(filas, motivo)) << motivo;
   EXPECT_EQ(filas.size(), kNombres.size() + 1);
