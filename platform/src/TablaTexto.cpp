@@ -14,13 +14,16 @@ namespace fs = std::filesystem;
 namespace plataforma {
 namespace {
 
+// The words of a heading line, between blanks: spaces, tabs and carriage returns (the blanks a value is trimmed
+// of), so no word holds one and a tag whose expression is only blanks has no expression.
 std::vector<std::string_view> Palabras(std::string_view linea) {
+  const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   std::vector<std::string_view> r;
   std::size_t i = 0;
   while (i < linea.size()) {
-    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t')) ++i;
+    while (i < linea.size() && blanco(linea[i])) ++i;
     const std::size_t inicio = i;
-    while (i < linea.size() && linea[i] != ' ' && linea[i] != '\t') ++i;
+    while (i < linea.size() && !blanco(linea[i])) ++i;
     if (i > inicio) r.push_back(linea.substr(inicio, i - inicio));
   }
   return r;
