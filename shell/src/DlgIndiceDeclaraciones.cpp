@@ -28,7 +28,7 @@ constexpr int kMargenCelda = 14;
 // How often a store that did not open is tried again (ms).
 constexpr int kPausaReintento = 2000;
 // The controls that act on the store: none works before it has opened.
-constexpr int kControlesAlmacen[] = {kIdAlta, kIdBaja, kIdSeleccionar, kIdRenta, kIdPatrimonio};
+constexpr int kControlesAlmacen[] = {kIdAlta, kIdBaja, kIdSeleccionar, kIdBuscar, kIdRenta, kIdPatrimonio};
 
 wxString DeCp1252(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
@@ -131,6 +131,8 @@ void CDlgIndiceDeclaraciones::Crear() {
   // Nothing acts on the store until it has been read (the window may be on the screen while it is tried).
   for (int id : kControlesAlmacen) FindWindow(id)->Enable(false);
   m_pNombre->SetEditable(false);
+  m_pVerRenta->SetValue(m_indice.FiltroRenta());
+  m_pVerPatrimonio->SetValue(m_indice.FiltroPatrimonio());
   m_reintento.Bind(wxEVT_TIMER, &CDlgIndiceDeclaraciones::AlReintento, this);
 
   m_pNombre->Bind(wxEVT_TEXT, &CDlgIndiceDeclaraciones::AlTextoNombre, this);

@@ -57,6 +57,8 @@ bool CIndiceDeclaraciones::Habilitado(int id) const {
     case kIdRenta:
     case kIdPatrimonio:
       return m_bTipos;
+    case kIdBuscar:
+      return m_bAlmacenAbierto;
     default:
       return true;
   }
@@ -207,6 +209,8 @@ void CIndiceDeclaraciones::OnNavegar(int id) {
 void CIndiceDeclaraciones::CambiarFiltro(bool renta, bool patrimonio) {
   m_bVerRenta = renta;
   m_bVerPatrimonio = patrimonio;
+  // Kept for when the store opens: until then there is nothing to list.
+  if (!m_bAlmacenAbierto) return;
   Refrescar();
 }
 

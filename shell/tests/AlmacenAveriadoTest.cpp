@@ -305,7 +305,8 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenOcupadoAlAbrirElIndiceNoOfreceNadaHastaQueS
   EXPECT_FALSE(indice.AlmacenAbierto());
   EXPECT_EQ(indice.Listadas(), 0);
   indice.OnCambioNombre("NUEVA");
-  for (int id : {shell::kIdAlta, shell::kIdBaja, shell::kIdSeleccionar, shell::kIdRenta}) {
+  indice.CambiarFiltro(true, false);
+  for (int id : {shell::kIdAlta, shell::kIdBaja, shell::kIdSeleccionar, shell::kIdBuscar, shell::kIdRenta}) {
     EXPECT_FALSE(indice.Habilitado(id)) << id;
   }
   EXPECT_FALSE(indice.ReintentarAlmacen());
@@ -316,6 +317,8 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenOcupadoAlAbrirElIndiceNoOfreceNadaHastaQueS
   EXPECT_TRUE(indice.ReintentarAlmacen());
   EXPECT_TRUE(indice.AlmacenAbierto());
   EXPECT_EQ(indice.Listadas(), kDeclaraciones);
+  EXPECT_TRUE(indice.Habilitado(shell::kIdBuscar));
+  EXPECT_FALSE(indice.FiltroPatrimonio()) << "the filter chosen meanwhile was lost";
   indice.OnCambioNombre("NUEVA");
   EXPECT_TRUE(indice.Habilitado(shell::kIdAlta));
   EXPECT_EQ(guion.Codigos().size(), 1u);

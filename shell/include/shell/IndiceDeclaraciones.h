@@ -115,7 +115,8 @@ class CIndiceDeclaraciones {
   bool NombreSoloLectura() const { return m_bNombreSoloLectura; }
   bool FiltroRenta() const { return m_bVerRenta; }
   bool FiltroPatrimonio() const { return m_bVerPatrimonio; }
-  // Enabled state of a control by id (Alta, Baja, Seleccionar and the radio pair; others are always enabled).
+  // Enabled state of a control by id (Alta, Baja, Seleccionar, Buscar and the radio pair; others are always
+  // enabled).
   bool Habilitado(int id) const;
   int BotonPorDefecto() const { return m_nBotonDefecto; }
   EFoco Foco() const { return m_foco; }
