@@ -37,10 +37,7 @@ const std::vector<std::string> kNombres = {"ANA OCUPADA", "BEA OCUPADA", "CARLOS
 const std::vector<std::string> kNifs = {"11111111H", "22222222J", "33333333P"};
 
 e2e::SDeclaracionGuardada Declaracion(std::size_t i) {
-  auto d = e2e::SDeclaracionGuardada::Nueva(kNombres[i], 1, sizeof(DatosRenta));
-  d.PonerTexto(e2e::declaracion::kNifDeclarante, kNifs[i]);
-  e2e::declaracion::PonerSalario(d, 1000000.0 * static_cast<double>(i + 1));
-  return d;
+  return e2e::declaracion::ConNifYSalario(kNombres[i], kNifs[i], 1000000.0 * static_cast<double>(i + 1));
 }
 
 // Another user's write of the store, held through the database itself: nobody else may read or write the file
@@ -98,6 +95,16 @@ std::string DanarAlmacen(const std::filesystem::path& fichero, unsigned semilla,
 ::testing::AssertionResult Igual(const std::string& antes, const std::filesystem::path& fichero) {
   if (LeerFichero(fichero) == antes) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << fichero << " was written";
+}
+
+// "&Archivo", "&Salir" from the main window: the process ends within 5 s, with status 0.
+::testing::AssertionResult SalirTermina(e2e::CCamino& camino) {
+  if (!camino.PrincipalActiva()) return ::testing::AssertionFailure() << "the main window is not in front";
+  camino.OrdenDelMenu("a", "s");
+  const std::optional<int> estado = camino.Programa().EsperarFin(5s);
+  if (!estado) return ::testing::AssertionFailure() << "the program still runs 5 s after \"&Archivo\", \"&Salir\"";
+  if (!WIFEXITED(*estado) || WEXITSTATUS(*estado) != 0) return ::testing::AssertionFailure() << "wait status " << *estado;
+  return ::testing::AssertionSuccess();
 }
 
 // ---- a busy store at start ----
@@ -182,11 +189,7 @@ TEST_F(CaminoAlmacenOcupado, UnaDeclaracionNuevaSeGuarda) {
 
 TEST_F(CaminoAlmacenOcupado, SalirTerminaElProceso) {
   REQUIERE_PASO(C(), "nueva");
-  ASSERT_TRUE(C().PrincipalActiva());
-  C().OrdenDelMenu("a", "s");
-  const std::optional<int> estado = C().Programa().EsperarFin(5s);
-  ASSERT_TRUE(estado.has_value()) << "the program still runs 5 s after \"&Archivo\", \"&Salir\"";
-  EXPECT_TRUE(WIFEXITED(*estado) && WEXITSTATUS(*estado) == 0) << "wait status " << *estado;
+  EXPECT_TRUE(SalirTermina(C()));
 }
 
 // ---- a store damaged while the program runs ----
@@ -239,10 +242,7 @@ TEST_F(CaminoAlmacenDanadoEnMarcha, UnaDeclaracionNuevaNoEntraEnElAlmacenDanado)
 
 TEST_F(CaminoAlmacenDanadoEnMarcha, SalirTerminaElProceso) {
   REQUIERE_PASO(C(), "sin alta");
-  ASSERT_TRUE(C().PrincipalActiva());
-  C().OrdenDelMenu("a", "s");
-  const std::optional<int> estado = C().Programa().EsperarFin(5s);
-  ASSERT_TRUE(estado.has_value()) << "the program still runs 5 s after \"&Archivo\", \"&Salir\"";
+  ASSERT_TRUE(SalirTermina(C()));
   EXPECT_TRUE(Igual(Danado().bytes, C().Programa().Almacen()));
   C().Alcanzado("fin");
 }

@@ -107,6 +107,18 @@ class AlmacenAveriado : public ::testing::Test {
   fs::path DatosDec() const { return m_dir / "red" / "DatosDec.DBF"; }
   fs::path Corregix() const { return m_dir / "red" / "Corregix.DBF"; }
 
+  // Declaration `i` opened, its data area filled with `relleno` and saved: the save goes through and the store
+  // holds it.
+  void GuardarCambiada(int i, char relleno) {
+    CDocDatos doc;
+    doc.PonerClave(NombreDe(i));
+    ASSERT_EQ(doc.CargarDeclaracion(), 1);
+    doc.datos.assign(kLargoDatos, relleno);
+    doc.Modify(true);
+    EXPECT_EQ(doc.GuardarDeclaracion(), 1);
+    EXPECT_EQ(Guardados(i), std::vector<char>(kLargoDatos, relleno));
+  }
+
   // A page in the middle of the file overwritten with random bytes, in place (whoever has the file open keeps it
   // open); the bytes the file holds afterwards.
   static std::string DanarPagina(const fs::path& ruta, unsigned semilla) {
@@ -291,14 +303,7 @@ TEST_F(AlmacenAveriado, UnaTablaDeHallazgosDanadaEnUsoNoSeEscribe) {
   EXPECT_EQ(validador.AnadirHallazgo("WIN002", 1, 3, 1), 0);
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM009"}));
   EXPECT_TRUE(Contenido(Corregix()) == danado) << "the damaged findings were written";
-
-  CDocDatos doc;
-  doc.PonerClave(NombreDe(1));
-  ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  doc.datos.assign(kLargoDatos, 'V');
-  doc.Modify(true);
-  EXPECT_EQ(doc.GuardarDeclaracion(), 1);
-  EXPECT_EQ(Guardados(1), std::vector<char>(kLargoDatos, 'V'));
+  GuardarCambiada(1, 'V');
   EXPECT_EQ(guion.Codigos().size(), 1u);
 }
 
@@ -316,14 +321,7 @@ TEST_F(AlmacenAveriado, UnaTablaDeHallazgosVaciaDejaGuardarYLoDice) {
       << aviso.texto;
   EXPECT_EQ(aviso.texto.find(plataforma::Utf8ACp1252("no se guardará nada")), std::string::npos) << aviso.texto;
   EXPECT_TRUE(AlmacenEscribible(DameBaseDatosRed()));
-
-  CDocDatos doc;
-  doc.PonerClave(NombreDe(5));
-  ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  doc.datos.assign(kLargoDatos, 'U');
-  doc.Modify(true);
-  EXPECT_EQ(doc.GuardarDeclaracion(), 1);
-  EXPECT_EQ(Guardados(5), std::vector<char>(kLargoDatos, 'U'));
+  GuardarCambiada(5, 'U');
   CValidador validador(NombreDe(5));
   EXPECT_EQ(validador.AnadirHallazgo("WIN001", 1, 2, 1), 0);
   EXPECT_EQ(ComprobarAlmacen(DameBaseDatosRed()), 0);
