@@ -52,10 +52,15 @@ uno() {
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   "$dir/fuzz/fuzz_$arnes" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$fallos/" "$trabajo" "$raiz/fuzz/corpus/$arnes" > "$registro" 2>&1 || estado=$?
-  local ejecutadas nuevas
+  local ejecutadas nuevas tiempo
   ejecutadas=$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro" | tail -1)
+  tiempo=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$registro" | tail -1)
   nuevas=$(( $(find "$fallos" -type f ! -name '.*' | wc -l) - antes ))
-  echo "$arnes: ${ejecutadas:-0} inputs in ${segundos} s, $nuevas failing (exit status $estado)"
+  if [ "$nuevas" -gt 0 ] || [ "$estado" -ne 0 ]; then
+    echo "$arnes: ${ejecutadas:-0} inputs, then stopped at a failing one ($nuevas kept in fuzz/fallos/$arnes, exit status $estado)"
+  else
+    echo "$arnes: ${ejecutadas:-0} inputs in ${tiempo:-$segundos} s, 0 failing"
+  fi
 }
 
 ejecutar() {

@@ -258,9 +258,11 @@ std::string EscribeFuenteTabla(const CFuenteTabla& fuente) {
         linea += Escapa(v);
       }
     }
-    // A line must not start like a comment or a deleted row.
+    // A line must not start like a comment or a deleted row, nor be empty (empty lines are skipped): a row whose
+    // only value is empty is written as a blank, which reads back as that empty value.
     const std::size_t inicio = f.borrada ? 1 : 0;
     if (linea.size() > inicio && (linea[inicio] == '#' || linea[inicio] == '*')) linea.insert(inicio, "\\");
+    if (linea.empty()) linea = " ";
     r += linea + "\n";
   }
   return r;
