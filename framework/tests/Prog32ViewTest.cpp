@@ -8,9 +8,12 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/docmdi.h>
+#include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/statusbr.h>
 
 #include <algorithm>
 #include <array>
@@ -97,12 +100,25 @@ class CVista202 : public CProg32View {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CVista202, CProg32View);
 
+// Page 202 with every box read-only: a page without a box to type in.
+class CVista202SinEntrada : public CVista202 {
+ public:
+  int PrepararCampos() override {
+    const int hecho = CVista202::PrepararCampos();
+    for (int i = 0; i < NumeroCampos(); ++i) DameCampo(i)->SoloLectur = 1;
+    return hecho;
+  }
+  wxDECLARE_DYNAMIC_CLASS(CVista202SinEntrada);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CVista202SinEntrada, CVista202);
+
 }  // namespace pruebasvista
 
 namespace marco {
 namespace {
 
 using pruebasvista::CVista202;
+using pruebasvista::CVista202SinEntrada;
 
 using ::pruebas::Esperar;
 
@@ -524,6 +540,53 @@ TEST_F(VistaPagina, EliminarVistasDejaElDocumento) {
   // The page opens again on the same document.
   ASSERT_EQ(doc.MostrarPagina(CLASSINFO(CVista202), 0, 0), 1);
   EXPECT_NE(doc.BuscarVista(CLASSINFO(CVista202)), nullptr);
+  Esperar(5);
+}
+
+// A page opened in the main window is on the screen at once, not when the program is next idle: a key that reaches
+// it at once (the release of the Enter that opened it from "Ir a página") finds a window the toolkit has made (else
+// the toolkit complains on the error output and the key is lost). A page without a box to type in, opened after a
+// page with one, leaves nothing of the other page's box in the status bar.
+TEST_F(VistaPagina, UnaPaginaDeLaVentanaPrincipalEstaEnPantallaNadaMasAbrirse) {
+  REQUIERE_PANTALLA();
+  CGuionMensajes guion;
+  wxDocManager gestor;
+  auto* principal = new wxDocMDIParentFrame(&gestor, nullptr, wxID_ANY, "Korvelix", wxDefaultPosition, wxSize(1000, 700));
+  principal->CreateStatusBar();
+  wxWindow* antes = wxTheApp->GetTopWindow();
+  wxTheApp->SetTopWindow(principal);
+  principal->Show();
+  Esperar(5);
+  {
+    CProg32Doc doc;
+    doc.PonerTipoDec(kTipoDecOrdinaria);
+    ASSERT_EQ(doc.MostrarPagina(CLASSINFO(CVista202), 0, 0), 1);
+    auto* vista = dynamic_cast<CVista202*>(doc.BuscarVista(CLASSINFO(CVista202)));
+    ASSERT_NE(vista, nullptr);
+    ASSERT_NE(dynamic_cast<wxMDIChildFrameBase*>(vista->GetFrame()), nullptr);
+#ifdef __WXGTK__
+    // Before the program is idle again.
+    EXPECT_NE(vista->DameVentana()->GTKGetDrawingWindow(), nullptr) << "the page is not on the screen yet";
+#endif
+    Esperar(5);
+    ASSERT_NE(vista->DameEditActivo(), nullptr);
+    EXPECT_FALSE(principal->GetStatusBar()->GetStatusText(0).empty()) << "the active box speaks in the status bar";
+
+    ASSERT_EQ(doc.MostrarPagina(CLASSINFO(CVista202SinEntrada), 0, 0), 1);
+    auto* sinEntrada = dynamic_cast<CVista202SinEntrada*>(doc.BuscarVista(CLASSINFO(CVista202SinEntrada)));
+    ASSERT_NE(sinEntrada, nullptr);
+#ifdef __WXGTK__
+    EXPECT_NE(sinEntrada->DameVentana()->GTKGetDrawingWindow(), nullptr) << "the page is not on the screen yet";
+#endif
+    Esperar(5);
+    EXPECT_EQ(sinEntrada->DameEditActivo(), nullptr);
+    EXPECT_EQ(principal->GetStatusBar()->GetStatusText(0), wxString());
+    EXPECT_TRUE(guion.Codigos().empty());
+    doc.EliminarVistas();
+    Esperar(5);
+  }
+  wxTheApp->SetTopWindow(antes);
+  principal->Destroy();
   Esperar(5);
 }
 

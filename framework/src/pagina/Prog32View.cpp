@@ -148,12 +148,12 @@ class CLienzoPagina : public wxScrolledCanvas {
       // A box that takes no input (a result) hands the focus on to the next one that does; the box asked for
       // stays in sight.
       if (m_pVista != nullptr && m_pVista->DameCampoActivo() != pendiente) m_pVista->HacerVisible(pendiente);
-      return;
+    } else {
+      if (m_pVista->DameEditActivo() != nullptr) return;
+      if (m_pVista->NumeroCampos() > 0) m_pVista->ActivarCampo();
     }
-    if (m_pVista->DameEditActivo() != nullptr) return;
-    if (m_pVista->NumeroCampos() > 0) m_pVista->ActivarCampo();
     // A page without a box to type in: the status bar no longer speaks of the box of another page.
-    if (m_pVista->DameEditActivo() == nullptr) m_pVista->TextoBarraEstado(std::string());
+    if (m_pVista != nullptr && m_pVista->DameEditActivo() == nullptr) m_pVista->TextoBarraEstado(std::string());
   }
 
  private:
@@ -332,6 +332,10 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
   }
   marco->SetTitle(AWx(m_pagina.titulo));
   marco->Show(true);
+  // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
+  // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
+  // has not made yet (it says so on the error output, and the key is lost).
+  if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
   m_pLienzo->SetFocus();
   EnfocarCampoInicial();
   return true;
