@@ -225,6 +225,18 @@ bool CMainFrame::Crear() {
 }
 
 void CMainFrame::Mostrar() {
+#ifdef __WXGTK__
+  // The first window of the process (no introduction before it) would wait, hidden, for the window manager to say
+  // how wide a frame it puts around it, so that its outer size is the one asked for; the toolkit then lays it out at
+  // 2 pixels by 1 while it waits, and its bars and its pages' area complain about their negative size on the error
+  // output (the transient size also became the normal rectangle kept in the profile). It is shown at once instead:
+  // a maximized or minimized window takes the screen's size anyway, and the normal size is given back once the
+  // window manager has framed the window (AlTamano).
+  if (m_decorSize.left == 0 && m_decorSize.right == 0 && m_decorSize.top == 0 && m_decorSize.bottom == 0) {
+    m_deferShow = false;
+    m_bTamanoAlEnmarcar = true;
+  }
+#endif
   switch (m_colocacion.mostrar) {
     case EMostrarVentana::Normal:
       // Some window managers place a new window where they like: when the window manager has placed it, it is
@@ -473,6 +485,19 @@ void CMainFrame::AlCerrar(wxCloseEvent& evento) {
 }
 
 void CMainFrame::AlTamano(wxSizeEvent& evento) {
+#ifdef __WXGTK__
+  // Framed by the window manager, a window shown before the toolkit knew the frame's size grew by it: it takes the
+  // outer size it was given back, once.
+  if (m_bTamanoAlEnmarcar && IsShown() && !IsIconized() && !IsMaximized()) {
+    const wxSize marco(m_decorSize.left + m_decorSize.right, m_decorSize.top + m_decorSize.bottom);
+    const SRectangulo& r = m_colocacion.normal;
+    const wxSize pedido(r.derecha - r.izquierda, r.abajo - r.arriba);
+    if (marco != wxSize(0, 0) && GetSize() == pedido + marco) {
+      m_bTamanoAlEnmarcar = false;
+      CallAfter([this, pedido] { SetSize(pedido); });
+    }
+  }
+#endif
   if (!IsIconized() && !IsMaximized()) {
     const wxRect r = GetRect();
     m_rectNormal = SRectangulo{r.GetLeft(), r.GetTop(), r.GetLeft() + r.GetWidth(), r.GetTop() + r.GetHeight()};

@@ -98,6 +98,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool m_bRetirado = false;
   // The window manager's first placement of a normal window is undone (Mostrar).
   bool m_bColocarAlMostrar = false;
+  // A window shown before the frame's size was known takes its normal size back once framed (Mostrar, AlTamano).
+  bool m_bTamanoAlEnmarcar = false;
 };
 
 }  // namespace shell
