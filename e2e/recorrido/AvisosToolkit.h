@@ -1,7 +1,5 @@
-// What the toolkit says on the error output about the program's own windows while the walk runs: a warning or a
-// critical of GTK, GDK or GObject (a control laid out with a negative size, an event for a window not yet made)
-// fails the page that met it. Messages of the machine's own set-up (the settings store, the accessibility bus) are
-// not the program's and are left out.
+// What the toolkit says on the error output about the program's own windows while the walk runs (e2e/soporte's
+// Toolkit.h says which messages count): one fails the page that met it, from the program's start on.
 #pragma once
 
 #include <string>

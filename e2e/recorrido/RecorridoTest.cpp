@@ -108,7 +108,8 @@ std::string Casilla(const std::string& pagina, int numero, const std::string& im
   return s;
 }
 
-// The toolkit said nothing about the program's windows while the page was opened and walked (AvisosToolkit.h).
+// The toolkit said nothing about the program's windows from the program's start to the page opened and walked
+// (AvisosToolkit.h).
 void ComprobarAvisosToolkit(const std::string& pagina) {
   const std::vector<std::string> avisos = recorrido::AvisosToolkit();
   std::string lista;
@@ -216,9 +217,6 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     recorrido::Asentar();
     ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
   }
-  // From here on (the page opened and walked) the toolkit must say nothing; what it said while this process made
-  // the program's main window (maximized by the window manager without the introduction) is not looked at.
-  recorrido::AvisosToolkit();
   marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
   ASSERT_NE(doc, nullptr);
   ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);

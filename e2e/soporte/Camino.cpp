@@ -41,6 +41,10 @@ CCamino::~CCamino() {
 bool CCamino::ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia,
                                       const std::vector<std::string>& otras) {
   if (!m_pEscritorio || !m_pEscritorio->Listo()) return false;
+  if (m_pPrograma) {
+    m_pPrograma->Matar();
+    for (std::string& a : m_pPrograma->AvisosToolkitNuevos()) m_avisosToolkit.push_back(std::move(a));
+  }
   m_pPrograma.reset();
   m_pPrograma = std::make_unique<CKorvelix>(*m_pEscritorio, m_carpeta / subcarpeta);
   return m_pPrograma->Arrancar(unaInstancia, otras);
@@ -448,8 +452,28 @@ void CPasoCamino::SetUp() {
   if (!camino->ErrorArranque().empty()) GTEST_FAIL() << camino->ErrorArranque();
 }
 
+std::vector<std::string> CCamino::AvisosToolkit() {
+  std::vector<std::string> avisos = std::move(m_avisosToolkit);
+  m_avisosToolkit.clear();
+  if (m_pPrograma) {
+    for (std::string& a : m_pPrograma->AvisosToolkitNuevos()) avisos.push_back(std::move(a));
+  }
+  return avisos;
+}
+
+void ComprobarAvisosToolkit(CCamino& camino, const std::string& cuando) {
+  if (!camino.ErrorArranque().empty()) return;
+  const std::vector<std::string> avisos = camino.AvisosToolkit();
+  if (avisos.empty()) return;
+  std::string lista;
+  for (const std::string& a : avisos) lista += "\n  " + a;
+  ADD_FAILURE() << "the toolkit wrote " << avisos.size() << " lines about the program's windows on its error output "
+                << cuando << " (" << camino.Programa().Salida().string() << "):" << lista;
+}
+
 void CPasoCamino::TearDown() {
   CCamino* camino = CaminoActual();
+  if (camino != nullptr) ComprobarAvisosToolkit(*camino, "during this step");
   if (!HasFailure() || camino == nullptr) return;
   const std::string paso = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::filesystem::path png = camino->GuardarFallo(paso);

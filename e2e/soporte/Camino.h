@@ -176,6 +176,9 @@ class CCamino {
 
   // Keeps the screen, the windows and the program's output for a failed step; gives the picture's path.
   std::filesystem::path GuardarFallo(const std::string& paso);
+  // The toolkit's warnings and criticals about the program's windows (Toolkit.h) written since the last call, by
+  // the program and by those the road started before it; every step of a road fails on one (CPasoCamino).
+  std::vector<std::string> AvisosToolkit();
 
  private:
   // The keys that copy a text (the last one Ctrl+C), then the clipboard's text once it has one (3 s).
@@ -186,10 +189,16 @@ class CCamino {
   std::unique_ptr<CKorvelix> m_pPrograma;
   std::string m_errorArranque;
   std::set<std::string> m_pasos;
+  // What an earlier program of the road wrote and no step has read yet.
+  std::vector<std::string> m_avisosToolkit;
 };
 
-// The base of the steps of a road: a failed step leaves its picture; a road whose desktop could not start fails
-// every step with the reason.
+// A failure naming every line about the program's windows the toolkit wrote (CCamino::AvisosToolkit) `cuando`.
+void ComprobarAvisosToolkit(CCamino& camino, const std::string& cuando);
+
+// The base of the steps of a road: a step fails when the toolkit wrote a warning or a critical about the program's
+// windows while it ran (the program's start-up in the first step); a failed step leaves its picture; a road whose
+// desktop could not start fails every step with the reason.
 class CPasoCamino : public ::testing::Test {
  protected:
   virtual CCamino* CaminoActual() = 0;
@@ -207,7 +216,10 @@ class CPasoDe : public CPasoCamino {
     Estado() = std::make_unique<CCamino>(::testing::UnitTest::GetInstance()->current_test_suite()->name(),
                                          Camino::AntesDeArrancar());
   }
-  static void TearDownTestSuite() { Estado().reset(); }
+  static void TearDownTestSuite() {
+    if (Estado()) ComprobarAvisosToolkit(*Estado(), "after the last step");
+    Estado().reset();
+  }
   static std::function<void(const CKorvelix&)> AntesDeArrancar() { return {}; }
 
  protected:

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <utility>
 
+#include "Toolkit.h"
+
 namespace e2e {
 
 SDeclaracionGuardada SDeclaracionGuardada::Nueva(std::string clave, int tipodec, std::size_t tamano) {
@@ -264,6 +266,19 @@ std::optional<int> CKorvelix::EsperarFin(std::chrono::milliseconds plazo) {
 
 void CKorvelix::Matar() {
   if (m_pPrograma) m_pPrograma->Matar();
+}
+
+std::vector<std::string> CKorvelix::AvisosToolkitNuevos() {
+  std::ifstream salida(Salida(), std::ios::binary);
+  if (!salida) return {};
+  salida.seekg(static_cast<std::streamoff>(m_leidoSalida));
+  std::string nuevo((std::istreambuf_iterator<char>(salida)), std::istreambuf_iterator<char>());
+  // A line the program is still writing is read with the next call.
+  const auto fin = nuevo.rfind('\n');
+  if (fin == std::string::npos) return {};
+  nuevo.resize(fin + 1);
+  m_leidoSalida += nuevo.size();
+  return AvisosToolkitEnSalida(nuevo);
 }
 
 bool CKorvelix::EnListaDeProcesos() const {

@@ -80,6 +80,9 @@ class CKorvelix {
   const std::filesystem::path& Carpeta() const { return m_carpeta; }
   std::filesystem::path Almacen() const { return m_carpeta / "datos" / "red" / "DatosDec.DBF"; }
   std::filesystem::path Salida() const { return m_carpeta / "korvelix.log"; }
+  // The toolkit's warnings and criticals about the program's windows (Toolkit.h) that its output gained since the
+  // last call, from the start of the program on.
+  std::vector<std::string> AvisosToolkitNuevos();
 
   // Writes the store of declarations before the program starts, as an installation that already holds these
   // rows (built with the table tool from the store's own schema); false with the reason when it could not.
@@ -101,6 +104,8 @@ class CKorvelix {
   std::filesystem::path m_carpeta;
   std::unique_ptr<CProceso> m_pPrograma;
   pid_t m_pid = -1;
+  // How much of the program's output AvisosToolkitNuevos has read (whole lines).
+  std::uintmax_t m_leidoSalida = 0;
 };
 
 }  // namespace e2e

@@ -1,9 +1,10 @@
 // The pieces of the roads that read data, checked without a desktop: the dump of the store and the Tab walk of the
-// page sources.
+// page sources, and the toolkit's lines of a program's output.
 #include <gtest/gtest.h>
 
 #include "Korvelix.h"
 #include "Paginas.h"
+#include "Toolkit.h"
 
 namespace {
 
@@ -109,6 +110,31 @@ TEST(SoporteE2E, LasCasillasDeUnaPaginaTienenSuSitioEnSuLineaDeInternet) {
   // The fiscal year is not filed, and a page has no box 99.
   EXPECT_FALSE(pagina->CampoInternet(40).has_value());
   EXPECT_FALSE(pagina->CampoInternet(99).has_value());
+}
+
+// The toolkit's warnings and criticals about the program's windows are found among the program's output; its other
+// messages, the machine's set-up and the program's own lines are not.
+TEST(SoporteE2E, LaSalidaDelProgramaDaLosAvisosDelToolkitSobreSusVentanas) {
+  const std::string salida =
+      "\n(korvelix:25080): Gtk-WARNING **: 12:06:23.170: Negative content width -5 (allocation 2, extents 4x3) while "
+      "allocating gadget (node toolbar, owner GtkToolbar)\n"
+      "\n(korvelix:25080): Gtk-CRITICAL **: 12:06:23.170: gtk_distribute_natural_allocation: assertion "
+      "'extra_space >= 0' failed\n"
+      "(korvelix:25080): dconf-WARNING **: 12:06:23.794: failed to commit changes to dconf: no bus\n"
+      "(korvelix:25080): Gtk-WARNING **: 12:06:24.000: Unable to acquire the address of the accessibility bus\n"
+      "(korvelix:25080): Gtk-Message: 12:06:24.100: Failed to load module \"canberra-gtk-module\"\n"
+      "(korvelix:25080): GLib-GObject-CRITICAL **: 12:06:25.000: g_object_unref: assertion 'G_IS_OBJECT (object)' "
+      "failed\n"
+      "(korvelix:25080): Pango-WARNING **: 12:06:25.500: Invalid UTF-8 string passed to pango_layout_set_text()\n"
+      "12:06:28: Debug: window wxTextCtrl@0x55f9 (\"text\") lost focus even though it didn't have it\n"
+      "korvelix: Opción desconocida: --perfl=/tmp/x\n";
+  const std::vector<std::string> avisos = e2e::AvisosToolkitEnSalida(salida);
+  ASSERT_EQ(avisos.size(), 4u);
+  EXPECT_EQ(avisos[0], "Gtk-WARNING: Negative content width -5 (allocation 2, extents 4x3) while allocating gadget "
+                       "(node toolbar, owner GtkToolbar)");
+  EXPECT_EQ(avisos[1], "Gtk-CRITICAL: gtk_distribute_natural_allocation: assertion 'extra_space >= 0' failed");
+  EXPECT_EQ(avisos[2], "GLib-GObject-CRITICAL: g_object_unref: assertion 'G_IS_OBJECT (object)' failed");
+  EXPECT_EQ(avisos[3], "Pango-WARNING: Invalid UTF-8 string passed to pango_layout_set_text()");
 }
 
 }  // namespace
