@@ -50,7 +50,7 @@ CDlgImprimir::CDlgImprimir(wxWindow* padre, const CInfoImpresion& info, wxPrintD
   auto* filaFichero = new wxBoxSizer(wxHORIZONTAL);
   m_pAFichero = new wxRadioButton(this, kIdFichero, AWx("&Fichero PDF:"));
   m_pRuta = new wxTextCtrl(this, kIdRutaFichero, wxString::FromUTF8(m_reglas.RutaFichero()), wxDefaultPosition, wxSize(220, -1));
-  auto* examinar = new wxButton(this, wxID_ANY, AWx("..."), wxDefaultPosition, wxSize(32, -1));
+  auto* examinar = new wxButton(this, wxID_ANY, AWx("..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   filaFichero->Add(m_pAFichero, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   filaFichero->Add(m_pRuta, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   filaFichero->Add(examinar, 0);

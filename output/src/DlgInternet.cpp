@@ -48,7 +48,7 @@ CDlgInternet::CDlgInternet(wxWindow* padre, const std::filesystem::path& ruta)
   fila->Add(new wxStaticText(this, wxID_ANY, AWx("&Fichero:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   m_pRuta = new wxTextCtrl(this, wxID_ANY, RutaWx(ruta), wxDefaultPosition, wxSize(340, -1));
   fila->Add(m_pRuta, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  auto* examinar = new wxButton(this, wxID_ANY, AWx("..."), wxDefaultPosition, wxSize(32, -1));
+  auto* examinar = new wxButton(this, wxID_ANY, AWx("..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   fila->Add(examinar, 0);
   columna->Add(fila, 0, wxEXPAND | wxALL, 8);
 
