@@ -5,9 +5,12 @@
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
+
+#include <algorithm>
 
 #include "framework/BaseDatos.h"
 #include "framework/DlgMensaje.h"
@@ -43,6 +46,20 @@ void AnchoParaTitulo(wxDialog& dialogo) {
     dialogo.SetMinSize(wxSize(anchoTitulo, -1));
     dialogo.SetSize(wxSize(anchoTitulo, tamano.GetHeight()));
     dialogo.CentreOnParent();
+  }
+}
+
+// The list of a choice among a few entries is tall enough for the scroll bar the toolkit always shows beside it
+// (its arrows and its thumb): sized to its two rows it left the bar less than its least height, and the toolkit
+// complained about the bar's negative size on the error output.
+void AltoParaBarra(wxDialog& dialogo) {
+  for (wxWindow* hijo : dialogo.GetChildren()) {
+    auto* lista = dynamic_cast<wxListBox*>(hijo);
+    if (lista == nullptr) continue;
+    const int alto = std::max(lista->GetBestSize().GetHeight(), 5 * lista->GetCharHeight());
+    if (lista->GetSize().GetHeight() >= alto) continue;
+    lista->SetMinSize(wxSize(-1, alto));
+    if (dialogo.GetSizer() != nullptr) dialogo.GetSizer()->SetSizeHints(&dialogo);
   }
 }
 
@@ -111,6 +128,7 @@ void OnExportar(wxWindow* padre, const SSeleccionExportacion* inicial) {
   const wxString impuestos[] = {Traduce("Renta"), Traduce("Patrimonio")};
   wxSingleChoiceDialog tipo(padre, Traduce("Declaraciones que se exportan:"), titulo, 2, impuestos);
   if (inicial != nullptr) tipo.SetSelection(inicial->clase == EClaseIntercambio::Patrimonio ? 1 : 0);
+  AltoParaBarra(tipo);
   AnchoParaTitulo(tipo);
   if (tipo.ShowModal() != wxID_OK) return;
   const EClaseIntercambio clase = tipo.GetSelection() == 1 ? EClaseIntercambio::Patrimonio : EClaseIntercambio::Renta;
