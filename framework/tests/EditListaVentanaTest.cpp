@@ -235,5 +235,48 @@ TEST_F(EditListaVentana, SeleccionAbreElDialogoRegistradoDesdeElBoton) {
   EXPECT_EQ(otra.Boton(), nullptr);
 }
 
+// A box too narrow to keep a square for its text beside a button (the one-character activity key of a page) keeps
+// its whole width and gets no button: the edit was laid out 1 pixel wide and the toolkit complained about its
+// negative width. Its selection still opens with a double click, its list with the keys.
+TEST_F(EditListaVentana, UnaCasillaEstrechaNoCedeSuAnchoAUnBoton) {
+  REQUIERE_PANTALLA();
+  char texto[2] = {};
+  char bloque[4] = {};
+  CRegistroSelecciones registro;
+  int abiertos = 0;
+  registro.Registrar("IDD_NOMAPE", [&abiertos](const SContextoSeleccion&) {
+    ++abiertos;
+    return 1;
+  });
+  CCampo campo = Caja("S1", texto, 9);
+  campo.NombreVent = "IDD_NOMAPE";
+  campo.Enlace = bloque;
+  CSelStrEdit seleccion;
+  seleccion.Inicializar(campo);
+  seleccion.PonerRegistro(&registro);
+  ASSERT_EQ(seleccion.CrearEnDialogo(panel_, 9, 10, 10, 30, 24, nullptr), 1);
+  EXPECT_EQ(seleccion.Boton(), nullptr);
+  EXPECT_EQ(seleccion.DameVentana()->GetSize().x, 30);
+  wxMouseEvent doble(wxEVT_LEFT_DCLICK);
+  doble.SetEventObject(seleccion.DameVentana());
+  seleccion.DameVentana()->GetEventHandler()->ProcessEvent(doble);
+  EXPECT_EQ(abiertos, 1);
+
+  std::array<char, 20> valor{};
+  std::memset(valor.data(), ' ', valor.size());
+  CCampo lista = Caja("L20", valor.data(), 5);
+  lista.FicheroTab = "PRUEBASE.TAB";
+  CListaEdit edit(lista, &base_);
+  ASSERT_EQ(edit.CrearEnDialogo(panel_, 5, 10, 50, 40, 24, nullptr), 1);
+  ASSERT_NE(edit.Ventanas(), nullptr);
+  EXPECT_EQ(edit.Ventanas()->Boton(), nullptr);
+  EXPECT_EQ(edit.DameVentana()->GetSize().x, 40);
+  // Wide enough for both: the button takes its square.
+  CListaEdit ancha(lista, &base_);
+  ASSERT_EQ(ancha.CrearEnDialogo(panel_, 6, 10, 90, 48, 24, nullptr), 1);
+  ASSERT_NE(ancha.Ventanas()->Boton(), nullptr);
+  EXPECT_EQ(ancha.DameVentana()->GetSize().x, 24);
+}
+
 }  // namespace
 }  // namespace marco

@@ -67,6 +67,11 @@ class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
   wxWindow* DameDueno() const;
   // Margins of one pixel.
   void PonerMargenes();
+  // Gives up a square of the edit's height at its right edge, after `separacion` pixels, to a button: the
+  // button's place. A box too narrow to keep a square for its own text keeps its whole width and gets no button
+  // (an empty rectangle): the edit would be laid out with a negative width. Its list or window still opens with a
+  // double click and the keys.
+  wxRect CederParaBoton(int separacion);
   // The focus back to the box after a modal window it opened: now, and again once that window is gone.
   void DevolverFoco();
 

@@ -48,7 +48,9 @@ class CVentanasLista {
   void AlPerderFocoLista();
 
   CListaEdit& m_edit;
+  // The button's side once placed for the edit's window (-1: its box has no room for one), 0 before.
   int m_nLadoBoton = 0;
+  wxRect m_sitioBoton;
   wxWeakRef<wxButton> m_boton;
   wxWeakRef<wxFrame> m_marco;
   wxWeakRef<wxListBox> m_lista;

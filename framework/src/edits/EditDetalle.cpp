@@ -203,18 +203,6 @@ void CDetalleBoton::Situar(CEditEx& edit, std::function<void()> abrir, std::func
   m_pEstado->abrir = std::move(abrir);
   m_pEstado->alDestruir = std::move(alDestruir);
 
-  // The edit gives up a square of its height at its right edge.
-  const wxRect rect = ventana->GetRect();
-  m_nAncho = rect.height;
-  ventana->SetSize(rect.width - m_nAncho, rect.height);
-  auto* boton = new CBotonDetalle();
-  if (!boton->Create(ventana->GetParent(), kIdBotonDetalle, "...",
-                     wxPoint(rect.x + rect.width - m_nAncho, rect.y), wxSize(m_nAncho, m_nAncho))) {
-    delete boton;
-    return;
-  }
-  m_pEstado->boton = boton;
-
   const std::shared_ptr<SEstado> estado = m_pEstado;
   const auto abrirSiVivo = [estado] {
     if (estado->abrir) {
@@ -222,7 +210,18 @@ void CDetalleBoton::Situar(CEditEx& edit, std::function<void()> abrir, std::func
       abrirAhora();
     }
   };
-  boton->Bind(wxEVT_BUTTON, [abrirSiVivo](wxCommandEvent&) { abrirSiVivo(); });
+  // The edit gives up a square of its height at its right edge.
+  const wxRect sitio = ventana->CederParaBoton(0);
+  m_nAncho = sitio.width;
+  if (!sitio.IsEmpty()) {
+    auto* boton = new CBotonDetalle();
+    if (!boton->Create(ventana->GetParent(), kIdBotonDetalle, "...", sitio.GetPosition(), sitio.GetSize())) {
+      delete boton;
+      return;
+    }
+    m_pEstado->boton = boton;
+    boton->Bind(wxEVT_BUTTON, [abrirSiVivo](wxCommandEvent&) { abrirSiVivo(); });
+  }
   ventana->Bind(wxEVT_LEFT_DCLICK, [abrirSiVivo, ventana, &edit](wxMouseEvent& evento) {
     if (ventana->DameEdit() != &edit) {
       evento.Skip();

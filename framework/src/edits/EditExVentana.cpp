@@ -127,6 +127,15 @@ bool CVentanaEdit::Crear(wxWindow* padre, int id, const wxPoint& posicion, const
   return true;
 }
 
+wxRect CVentanaEdit::CederParaBoton(int separacion) {
+  const wxRect rect = GetRect();
+  const int lado = rect.height;
+  const int queda = rect.width - lado - separacion;
+  if (lado <= 0 || queda < lado) return wxRect();
+  SetSize(queda, rect.height);
+  return wxRect(rect.x + queda + separacion, rect.y, lado, lado);
+}
+
 wxWindow* CVentanaEdit::DameDueno() const { return m_pDueno != nullptr ? m_pDueno : GetParent(); }
 
 void CVentanaEdit::PonerMargenes() { SetMargins(1, -1); }

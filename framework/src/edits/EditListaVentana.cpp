@@ -54,17 +54,16 @@ void CVentanasLista::CrearBoton(bool soloLectura) {
       DestruirBoton();
     });
   }
-  wxRect rect = ventana->GetRect();
   if (m_nLadoBoton == 0) {
-    m_nLadoBoton = rect.height;
-    rect.width = std::max(rect.width - m_nLadoBoton, 1);
-    ventana->SetSize(rect);
+    m_sitioBoton = ventana->CederParaBoton(0);
+    // A box with no room for a button (an empty place) is placed all the same.
+    m_nLadoBoton = m_sitioBoton.IsEmpty() ? -1 : m_sitioBoton.width;
     ventana->Refresh();
   }
-  if (soloLectura || m_boton) return;
+  if (soloLectura || m_boton || m_sitioBoton.IsEmpty()) return;
   wxWindow* padre = ventana->GetParent();
   if (padre == nullptr) return;
-  auto* boton = new CBotonLista(padre, wxPoint(rect.GetRight() + 1, rect.y), m_nLadoBoton);
+  auto* boton = new CBotonLista(padre, m_sitioBoton.GetPosition(), m_nLadoBoton);
   m_boton = boton;
   const std::weak_ptr<bool> vivo = m_pVivo;
   boton->Bind(wxEVT_BUTTON, [this, vivo](wxCommandEvent&) {

@@ -114,19 +114,20 @@ void CSelStrEdit::AlCrearVentana() {
   CVentanaEdit* ventana = DameVentana();
   if (ventana == nullptr) return;
   // The edit gives up a square of its height, and a pixel, for the button.
-  wxRect rect = ventana->GetRect();
-  m_nLadoBoton = rect.height;
-  rect.width = std::max(rect.width - m_nLadoBoton - 1, 1);
-  ventana->SetSize(rect);
+  const wxRect sitio = ventana->CederParaBoton(1);
+  m_nLadoBoton = sitio.width;
   if (EsSoloLectura() || ventana->GetParent() == nullptr) return;
-  auto* boton = new wxButton(ventana->GetParent(), kIdBotonLista, "...", wxPoint(rect.GetRight() + 2, rect.y),
-                             wxSize(m_nLadoBoton, m_nLadoBoton), wxBU_EXACTFIT);
-  boton->DisableFocusFromKeyboard();
-  m_boton = boton;
   const std::weak_ptr<bool> vivo = m_pVivoSeleccion;
-  boton->Bind(wxEVT_BUTTON, [this, vivo](wxCommandEvent&) {
-    if (!vivo.expired()) PulsarBoton();
-  });
+  wxButton* boton = nullptr;
+  if (!sitio.IsEmpty()) {
+    boton = new wxButton(ventana->GetParent(), kIdBotonLista, "...", sitio.GetPosition(), sitio.GetSize(),
+                         wxBU_EXACTFIT);
+    boton->DisableFocusFromKeyboard();
+    m_boton = boton;
+    boton->Bind(wxEVT_BUTTON, [this, vivo](wxCommandEvent&) {
+      if (!vivo.expired()) PulsarBoton();
+    });
+  }
   ventana->Bind(wxEVT_LEFT_DCLICK, [this, vivo, ventana](wxMouseEvent& evento) {
     if (vivo.expired() || DameVentana() != ventana) {
       evento.Skip();
