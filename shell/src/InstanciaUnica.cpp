@@ -11,14 +11,20 @@ namespace {
 
 constexpr const char* kTema = "korvelix";
 constexpr const char* kOrdenActivar = "activar";
+// What the running instance answers: it came forward, or it could not.
+constexpr char kRespuestaSi[] = "1";
+constexpr char kRespuestaNo[] = "0";
 
 class CConexionInstancia : public wxConnection {
  public:
   explicit CConexionInstancia(const std::function<bool()>* activar) : m_pActivar(activar) {}
-  // False when this instance could not come forward, so the one asking tells its user.
-  bool OnExec(const wxString& /*tema*/, const wxString& orden) override {
-    if (orden != kOrdenActivar || m_pActivar == nullptr || !*m_pActivar) return false;
-    return (*m_pActivar)();
+  // The answer goes back to the instance that asked (a request, not an order whose result the toolkit does not
+  // carry back), so that it tells its user when this one could not come forward.
+  const void* OnRequest(const wxString& /*tema*/, const wxString& orden, size_t* tamano,
+                        wxIPCFormat /*formato*/) override {
+    const bool hecho = orden == kOrdenActivar && m_pActivar != nullptr && *m_pActivar && (*m_pActivar)();
+    *tamano = sizeof kRespuestaSi;
+    return hecho ? kRespuestaSi : kRespuestaNo;
   }
 
  private:
@@ -62,7 +68,9 @@ bool CInstanciaUnica::ActivarOtraInstancia() const {
   std::unique_ptr<wxConnectionBase> conexion(
       cliente.MakeConnection(wxS("localhost"), wxString::FromUTF8(m_socket.string()), kTema));
   if (!conexion) return false;
-  const bool hecho = conexion->Execute(kOrdenActivar);
+  size_t tamano = 0;
+  const void* respuesta = conexion->Request(kOrdenActivar, &tamano, wxIPC_TEXT);
+  const bool hecho = respuesta != nullptr && tamano >= 1 && *static_cast<const char*>(respuesta) == kRespuestaSi[0];
   conexion->Disconnect();
   return hecho;
 }

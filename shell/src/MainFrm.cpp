@@ -31,6 +31,7 @@
 #include "shell/DlgIntercambio.h"
 #include "shell/Intercambio.h"
 #include "shell/Idiomas.h"
+#include "shell/IntroduccionVentana.h"
 #include "shell/IrAApartado.h"
 #include "shell/Prog32App.h"
 
@@ -501,10 +502,11 @@ void CMainFrame::AlComando(wxCommandEvent& evento) {
     case kComandoNuevo: m_aplicacion.ElegirDeclaracion(1); break;
     case kComandoAbrir: m_aplicacion.ElegirDeclaracion(0); break;
     case kComandoSalir: Close(); break;
-    case kComandoAcercaDe:
-      marco::PreguntaVentana(Traduce("Korvelix\nDeclaraciones de la Renta y del Patrimonio, ejercicio 1999."),
-                             Traduce("Acerca de Korvelix"), wxOK | wxICON_INFORMATION, this);
+    case kComandoAcercaDe: {
+      CDlgAcercaDe acercaDe(this);
+      acercaDe.ShowModal();
       break;
+    }
     case kComandoBarraHerramientas:
       if (GetToolBar() != nullptr) GetToolBar()->Show(!GetToolBar()->IsShown());
       SendSizeEvent();

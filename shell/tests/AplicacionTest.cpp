@@ -14,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/docview.h>
+#include <wx/timer.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -31,6 +32,7 @@
 #include "shell/ArbolApartados.h"
 #include "shell/CalculadoraVentana.h"
 #include "shell/Idiomas.h"
+#include "shell/IntroduccionVentana.h"
 #include "shell/IrAApartado.h"
 #include "shell/MainFrm.h"
 #include "shell/Plantillas.h"
@@ -145,6 +147,48 @@ TEST_F(AplicacionTest, ArrancaConSuVentanaBarrasYArbolYAlTerminarGuardaElPerfil)
   EXPECT_EQ(perfil.LeerCadena("Aspecto", "Posicion", "").size(), 19u);
   // Folders the profile did not name keep following the program's own.
   EXPECT_FALSE(perfil.Existe("Directorios", "DirBDRed"));
+}
+
+// Started as a person starts it, with the introduction screen, the program's own loop ends when its main window is
+// closed (Ctrl+Q), as it does without the screen: the screen, shown before that loop runs, leaves the program's
+// end to its main window. The loop is the program's (OnRun), run here once; a timer ends it after 10 s if the close
+// did not.
+TEST_F(AplicacionTest, TrasLaIntroduccionCerrarLaVentanaTerminaElPrograma) {
+  REQUIERE_PANTALLA();
+  opciones_.mostrarIntroduccion = true;
+  opciones_.abrirAlArrancar = false;
+  bool introduccion = false;
+  wxTheApp->CallAfter([&introduccion] {
+    for (wxWindow* ventana : wxTopLevelWindows) {
+      auto* dialogo = dynamic_cast<shell::CDlgIntroduccion*>(ventana);
+      if (dialogo == nullptr || !dialogo->IsModal()) continue;
+      introduccion = true;
+      // "Continuar", as Return presses it.
+      wxCommandEvent pulsar(wxEVT_BUTTON, wxID_OK);
+      pulsar.SetEventObject(dialogo->FindWindow(wxID_OK));
+      dialogo->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(pulsar);
+    }
+  });
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  EXPECT_TRUE(introduccion) << "the introduction screen was not shown";
+  ASSERT_NE(app.DameMarcoPrincipal(), nullptr);
+  // Nothing the screen made is left: the main window is the only top-level window.
+  for (wxWindow* ventana : wxTopLevelWindows) EXPECT_EQ(ventana, app.DameMarcoPrincipal()) << ventana->GetLabel();
+
+  bool cerrado = true;
+  wxTimer plazo;
+  plazo.Bind(wxEVT_TIMER, [&cerrado](wxTimerEvent&) {
+    cerrado = false;
+    wxTheApp->ExitMainLoop();
+  });
+  plazo.StartOnce(10000);
+  wxTheApp->CallAfter([&app] { app.DameMarcoPrincipal()->Close(); });
+  wxTheApp->OnRun();
+  plazo.Stop();
+  // The other tests never run the program's loop: the toolkit does not end anything when their windows go.
+  wxTheApp->SetExitOnFrameDelete(false);
+  EXPECT_TRUE(cerrado) << "the program's loop still ran 10 s after its main window was closed";
 }
 
 // Every command of a declaration is in a menu with the text and accelerator users and the end-to-end suite

@@ -176,4 +176,19 @@ void PonerAplicacionPrograma(CProg32App* aplicacion);
 // Ends the dialogs that run a loop of their own (as with Cancel); true when there was one.
 bool TerminarDialogosModales();
 
+// While it lives, a top-level window that goes does not end the program: a screen shown before the main window,
+// a main window replaced by another. What the toolkit would have done is left as it was: before its loop runs the
+// toolkit has not decided yet (it ends the program with its last window once the loop starts), and reading that
+// as "no" and writing it back would keep the program running for good after its last window.
+class CSinFinAlCerrarVentana {
+ public:
+  CSinFinAlCerrarVentana();
+  ~CSinFinAlCerrarVentana();
+  CSinFinAlCerrarVentana(const CSinFinAlCerrarVentana&) = delete;
+  CSinFinAlCerrarVentana& operator=(const CSinFinAlCerrarVentana&) = delete;
+
+ private:
+  bool m_bRestablecer = false;
+};
+
 }  // namespace shell
