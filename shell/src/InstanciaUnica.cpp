@@ -1,5 +1,11 @@
 #include "shell/InstanciaUnica.h"
 
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include <wx/ipc.h>
@@ -31,7 +37,31 @@ class CConexionInstancia : public wxConnection {
   const std::function<bool()>* m_pActivar;
 };
 
+// What a local socket's address holds of its path, its end included.
+constexpr std::size_t kLargoDireccionLocal = sizeof(sockaddr_un::sun_path);
+
 }  // namespace
+
+std::filesystem::path RutaSocketInstancia(const std::filesystem::path& carpeta) {
+  std::filesystem::path propia = carpeta / ".korvelix-instancia";
+  if (propia.native().size() < kLargoDireccionLocal) return propia;
+  // The same folder always gives the same name (FNV-1a over its path), so every start finds the running one.
+  std::uint64_t huella = 14695981039346656037ull;
+  for (const unsigned char c : carpeta.native()) {
+    huella ^= c;
+    huella *= 1099511628211ull;
+  }
+  char nombre[48];
+  std::snprintf(nombre, sizeof nombre, "korvelix-%u-%016llx", static_cast<unsigned>(::getuid()),
+                static_cast<unsigned long long>(huella));
+  const char* ejecucion = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  const std::filesystem::path base = ejecucion != nullptr && *ejecucion != '\0' &&
+                                             std::filesystem::is_directory(ejecucion, ec)
+                                         ? std::filesystem::path(ejecucion)
+                                         : std::filesystem::temp_directory_path(ec);
+  return base / nombre;
+}
 
 class CServidorInstancia : public wxServer {
  public:
@@ -46,7 +76,7 @@ class CServidorInstancia : public wxServer {
 };
 
 CInstanciaUnica::CInstanciaUnica(const std::filesystem::path& carpeta)
-    : m_socket(carpeta / ".korvelix-instancia"),
+    : m_socket(RutaSocketInstancia(carpeta)),
       m_pComprobador(std::make_unique<wxSingleInstanceChecker>()) {
   std::error_code ec;
   std::filesystem::create_directories(carpeta, ec);

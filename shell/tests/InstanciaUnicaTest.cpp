@@ -27,17 +27,41 @@ TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
   REQUIERE_PANTALLA();
   const fs::path carpeta = fs::temp_directory_path() / ("korvelix-instancia-" + std::to_string(::getpid()));
   fs::remove_all(carpeta);
-  fs::create_directories(carpeta / "perfil");
-  const std::string perfil = (carpeta / "perfil" / "KORVELIX.INI").string();
   const std::string usuario = (carpeta / "usuario").string();
+  // A profile in a folder as deep as a person's may be: its path is longer than a local socket's address.
+  const fs::path honda = carpeta / std::string(60, 'h') / std::string(60, 'o');
+  ASSERT_GT(honda.native().size(), 110u);
+  EXPECT_LT(shell::RutaSocketInstancia(honda).native().size(), 108u);
+  EXPECT_EQ(shell::RutaSocketInstancia(honda), shell::RutaSocketInstancia(honda));
+  EXPECT_NE(shell::RutaSocketInstancia(honda), shell::RutaSocketInstancia(honda / "otra"));
+  EXPECT_EQ(shell::RutaSocketInstancia(carpeta), carpeta / ".korvelix-instancia");
 
-  for (const bool puede : {true, false}) {
-    SCOPED_TRACE(puede ? "the running one comes forward" : "the running one cannot come forward");
+  // Beside it, the running program of another profile in a deep folder, which no start here must reach.
+  const fs::path otraHonda = carpeta / std::string(60, 'h') / std::string(60, 'x');
+  fs::create_directories(otraHonda);
+  shell::CInstanciaUnica otra(otraHonda);
+  int ajenas = 0;
+  otra.Escuchar([&ajenas] {
+    ++ajenas;
+    return true;
+  });
+
+  const struct {
+    fs::path perfil;
+    bool puede;
+    const char* que;
+  } casos[] = {{carpeta / "perfil", true, "the running one comes forward"},
+               {carpeta / "perfil", false, "the running one cannot come forward"},
+               {honda, true, "the running one, of a profile in a deep folder, comes forward"}};
+  for (const auto& [carpetaPerfil, puede, que] : casos) {
+    SCOPED_TRACE(que);
+    fs::create_directories(carpetaPerfil);
+    const std::string perfil = (carpetaPerfil / "KORVELIX.INI").string();
     // This process is the running program of that profile.
-    shell::CInstanciaUnica primera(carpeta / "perfil");
+    shell::CInstanciaUnica primera(carpetaPerfil);
     ASSERT_FALSE(primera.HayOtraInstancia());
     int pedidas = 0;
-    primera.Escuchar([&pedidas, puede] {
+    primera.Escuchar([&pedidas, puede = puede] {
       ++pedidas;
       return puede;
     });
@@ -59,6 +83,7 @@ TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
       if (!puede && respondida && Reloj::now() - *respondida > std::chrono::seconds(2)) break;
     }
     EXPECT_EQ(pedidas, 1);
+    EXPECT_EQ(ajenas, 0) << "the start reached the program of another profile";
     if (puede) {
       ASSERT_TRUE(estado.has_value()) << "the second start did not end";
       EXPECT_TRUE(WIFEXITED(*estado) && WEXITSTATUS(*estado) == 0) << *estado;
