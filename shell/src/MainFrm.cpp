@@ -341,8 +341,9 @@ bool CMainFrame::BarraApartadosVisible() const { return m_pBarraApartados != nul
 
 void CMainFrame::OcultarBarraApartados() {
   if (m_bCerrando || m_pBarraApartados == nullptr) return;
+  // Its size is kept; whether it shows is the person's choice (BarApartados), which a declaration that closes and
+  // takes the bar away with it does not change: the next declaration shows it as the person left it.
   SAjustesPrograma& ajustes = AjustesPrograma();
-  ajustes.barApartados = m_pBarraApartados->IsShown() ? 2 : 0;
   ajustes.barApartadosX = m_nAnchoBarra;
   ajustes.barApartadosY = m_pBarraApartados->GetSize().GetHeight() > 0 ? m_pBarraApartados->GetSize().GetHeight()
                                                                        : ajustes.barApartadosY;
@@ -400,10 +401,8 @@ void CMainFrame::RecogerEstadoVentana() {
   ajustes.posicion = TextoPosicion(m_rectNormal);
   if (GetToolBar() != nullptr) ajustes.barTool = GetToolBar()->IsShown() ? 1 : 0;
   if (GetStatusBar() != nullptr) ajustes.barStat = GetStatusBar()->IsShown() ? 1 : 0;
-  if (m_pBarraApartados != nullptr && !m_bCerrando) {
-    ajustes.barApartados = m_pBarraApartados->IsShown() ? 2 : 0;
-    ajustes.barApartadosX = m_nAnchoBarra;
-  }
+  // The bar's state is not read from the window: it may be hidden only because no declaration is open.
+  if (m_pBarraApartados != nullptr && !m_bCerrando) ajustes.barApartadosX = m_nAnchoBarra;
 }
 
 int CMainFrame::OnIrAApartado(int pagina, long casilla, bool deHallazgo) {
@@ -516,8 +515,10 @@ void CMainFrame::AlComando(wxCommandEvent& evento) {
       SendSizeEvent();
       break;
     case kComandoApartados:
+      // The person shows or hides the bar: the one change of BarApartados.
       if (BarraApartadosVisible()) {
         OcultarBarraApartados();
+        AjustesPrograma().barApartados = 0;
       } else {
         m_pBarraApartados->Show();
         AjustesPrograma().barApartados = 2;

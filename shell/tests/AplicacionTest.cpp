@@ -376,6 +376,71 @@ TEST_F(AplicacionTest, SinElCatalogoDelIdiomaLoDiceYSigueEnCastellano) {
   EXPECT_EQ(marco::LetraIdiomaV(), 'c');
 }
 
+// The tree of sections as the person left it. Shown, it goes with a declaration that closes and comes back with the
+// next one, and the profile keeps it shown (BarApartados 2) when the program ends with or without a declaration
+// open, so the next start shows it too. Hidden by the person ("Apartados de la Declaración"), it stays hidden for
+// the next declaration and the next start; shown again by the person, it is 2 again.
+TEST_F(AplicacionTest, ElArbolDeApartadosQuedaComoLoDejoLaPersona) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
+    return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
+                                      CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
+  });
+  auto abrir = [this](const char* clave) {
+    app_->AbrirDeclaracion(clave, 0, "", 0);
+    ASSERT_NE(app_->DameDocumentoActivo(), nullptr);
+    app_->DameDocumentoActivo()->PonerClave(clave);
+  };
+  auto apartados = [this] {
+    wxCommandEvent orden(wxEVT_MENU, shell::IdWxComando(shell::kComandoApartados));
+    app_->DameMarcoPrincipal()->GetEventHandler()->ProcessEvent(orden);
+  };
+  auto guardado = [this] { return plataforma::CPerfil(opciones_.perfil).LeerEntero("Aspecto", "BarApartados", -1); };
+
+  // Shown: a declaration closed, another opened, the program ended with it open.
+  Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  abrir("UNA");
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  abrir("OTRA");
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible()) << "the next declaration opened without the tree";
+  app_->DameMarcoPrincipal()->Close();
+  Reposo();
+  app_.reset();
+  EXPECT_EQ(guardado(), 2);
+
+  // The next start shows it; ended after a declaration was closed, the profile still keeps it shown.
+  Arrancar();
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  abrir("UNA");
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  app_.reset();
+  EXPECT_EQ(guardado(), 2);
+
+  // Hidden by the person: the next declaration opens without it, and so does the next start.
+  Arrancar();
+  abrir("UNA");
+  apartados();
+  EXPECT_FALSE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  abrir("OTRA");
+  EXPECT_FALSE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  app_.reset();
+  EXPECT_EQ(guardado(), 0);
+  Arrancar();
+  abrir("UNA");
+  EXPECT_FALSE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  // Shown again by the person.
+  apartados();
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  app_.reset();
+  EXPECT_EQ(guardado(), 2);
+}
+
 TEST_F(AplicacionTest, ElCambioDeIdiomaCierraLaDeclaracionYLaVuelveAAbrir) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;
