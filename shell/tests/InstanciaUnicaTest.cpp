@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,12 +37,13 @@ TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
   EXPECT_NE(shell::RutaSocketInstancia(honda), shell::RutaSocketInstancia(honda / "otra"));
   EXPECT_EQ(shell::RutaSocketInstancia(carpeta), carpeta / ".korvelix-instancia");
 
-  // Beside it, the running program of another profile in a deep folder, which no start here must reach.
+  // Beside it, the running program of another profile in a deep folder, which no start here must reach (it goes
+  // before its folder does).
   const fs::path otraHonda = carpeta / std::string(60, 'h') / std::string(60, 'x');
   fs::create_directories(otraHonda);
-  shell::CInstanciaUnica otra(otraHonda);
+  auto otra = std::make_unique<shell::CInstanciaUnica>(otraHonda);
   int ajenas = 0;
-  otra.Escuchar([&ajenas] {
+  otra->Escuchar([&ajenas] {
     ++ajenas;
     return true;
   });
@@ -95,6 +97,7 @@ TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
           << "the second start did not say that the program is already running";
     }
   }
+  otra.reset();
   fs::remove_all(carpeta);
 }
 
