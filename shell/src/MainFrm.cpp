@@ -140,6 +140,10 @@ CMainFrame::CMainFrame(CProg32App& aplicacion, wxDocManager* gestor)
   // open declaration first.
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnImportar(this); }, IdWxComando(marco::kComandoImportar));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { AlExportar(); }, IdWxComando(marco::kComandoExportar));
+  // The store's indexes rebuilt; with a declaration open the command says to close it first.
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_aplicacion.OnReorganizarDatos(); }, IdWxComando(kComandoReorganizar));
+  Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(marco::DameBaseDatosRed() != nullptr); },
+       IdWxComando(kComandoReorganizar));
   // The calculator and help. A page view takes the calculator first (with an active box the figure goes into it);
   // what reaches the frame has no box: the calculator alone. "Ayuda" of a box's menu arrives here too.
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_aplicacion.AbrirCalculadora(this, false); },

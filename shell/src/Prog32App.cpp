@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
@@ -32,6 +33,7 @@
 #include "shell/IntroduccionVentana.h"
 #include "shell/IrAApartado.h"
 #include "shell/MainFrm.h"
+#include "shell/Reorganizar.h"
 
 namespace shell {
 
@@ -511,6 +513,28 @@ void CProg32App::CambiarIdioma(char letra) {
   ActualizarRutaAyuda();
 
   if (habiaDeclaracion) AbrirDeclaracion(clave, tipoDec == marco::kTipoDecPatrimonio ? 3 : 0, std::string(), 0);
+}
+
+void CProg32App::OnReorganizarDatos() {
+  const CReorganizacion reorganizacion(marco::DameBaseDatosRed());
+  std::unique_ptr<wxProgressDialog> progreso;
+  const SReorganizacion r = reorganizacion.Ejecutar(
+      DameDocumentoActivo() != nullptr, [&](int hechas, int total, std::string_view tabla) {
+        const wxString texto = tabla.empty() ? Traduce("Índices reconstruidos")
+                                             : Traduce("Reconstruyendo el índice de") + " " + wxString::FromUTF8(tabla.data(), tabla.size());
+        if (!progreso) {
+          progreso = std::make_unique<wxProgressDialog>(Traduce("Reorganizar Datos"), texto, total, m_pMarco,
+                                                        wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        }
+        progreso->Update(hechas, texto);
+      });
+  progreso.reset();
+  const SMensajeReorganizacion mensaje = reorganizacion.Mensaje(r);
+  if (mensaje.codigo.empty()) return;
+  const int icono = r.resultado == EResultadoReorganizar::Hecho    ? marco::IconoAsterisco
+                    : r.resultado == EResultadoReorganizar::Danada ? marco::IconoMano
+                                                                   : marco::IconoExclamacion;
+  marco::CDlgMensaje(m_pMarco).MostrarMensaje(mensaje.codigo, icono, mensaje.extra);
 }
 
 void CProg32App::ElegirDeclaracion(int nueva) {

@@ -441,6 +441,37 @@ TEST_F(AplicacionTest, ElArbolDeApartadosQuedaComoLoDejoLaPersona) {
   EXPECT_EQ(guardado(), 2);
 }
 
+// "&Archivo", "&Reorganizar Datos" from the main window: with a declaration open it asks to close it first
+// (REORG01); with none it rebuilds the store's indexes and says so with the count (REORG03).
+TEST_F(AplicacionTest, ReorganizarDatosDesdeElMenu) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
+    return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
+                                      CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
+  });
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  auto reorganizar = [&app] {
+    wxCommandEvent orden(wxEVT_MENU, shell::IdWxComando(shell::kComandoReorganizar));
+    app.DameMarcoPrincipal()->GetEventHandler()->ProcessEvent(orden);
+  };
+  app.AbrirDeclaracion("PEPE", 0, "", 0);
+  ASSERT_NE(app.DameDocumentoActivo(), nullptr);
+  {
+    marco::CGuionMensajes guion;
+    reorganizar();
+    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"REORG01"});
+  }
+  ASSERT_EQ(app.CerrarDeclaraciones(), 1);
+  {
+    marco::CGuionMensajes guion;
+    reorganizar();
+    ASSERT_EQ(guion.Codigos(), std::vector<std::string>{"REORG03"});
+    EXPECT_EQ(guion.Mensajes()[0].icono, marco::IconoAsterisco);
+  }
+}
+
 TEST_F(AplicacionTest, ElCambioDeIdiomaCierraLaDeclaracionYLaVuelveAAbrir) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;

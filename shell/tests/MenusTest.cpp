@@ -2,6 +2,7 @@
 // loaded with the interface language; none needs a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <functional>
 #include <span>
@@ -62,6 +63,7 @@ TEST(MenusPrincipales, LasOrdenesDeLaDeclaracionConSusTextos) {
       {marco::kComandoBorrador, "&Presentaci\u00f3n borrador"},
       {marco::kComandoImportar, "I&mportar"},
       {marco::kComandoExportar, "&Exportar"},
+      {shell::kComandoReorganizar, "&Reorganizar Datos"},
       {shell::kComandoApartados, "&Apartados de la Declaraci\u00f3n"},
       // The persons, each with its mnemonic and its own accelerator (in their submenu of "Declaración").
       {marco::kComandoUnidadFamiliar, "&Unidad Familiar\tCtrl+F"},
@@ -82,6 +84,12 @@ TEST(MenusPrincipales, LasOrdenesDeLaDeclaracionConSusTextos) {
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoGuardar));
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoEstadoDeclaracion));
   EXPECT_FALSE(shell::NecesitaDeclaracion(marco::kComandoExportar));
+  // The store's indexes are the application's: with the exchange files in "&Archivo", offered with no declaration.
+  EXPECT_FALSE(shell::NecesitaDeclaracion(shell::kComandoReorganizar));
+  const auto archivo = shell::OrdenesDelMenu(shell::MenusPrincipales()[0]);
+  EXPECT_EQ(shell::MenusPrincipales()[0].titulo, "&Archivo");
+  EXPECT_TRUE(std::any_of(archivo.begin(), archivo.end(),
+                          [](const shell::SOpcionMenu& o) { return o.comando == shell::kComandoReorganizar; }));
   EXPECT_FALSE(shell::NecesitaDeclaracion(shell::kComandoNuevo));
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoConyuge));
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoResumenResultados));

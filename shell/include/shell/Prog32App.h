@@ -105,6 +105,10 @@ class CProg32App {
   // in the new language and reopens the declaration.
   void CambiarIdioma(char letra);
 
+  // "&Reorganizar Datos": the store's indexes rebuilt (Reorganizar.h), with the progress shown while it works and
+  // a message at the end; refused with a message while a declaration is open or another user holds the store.
+  void OnReorganizarDatos();
+
   // File New (flag 1) and File Open (flag 0): the declaration index dialog, then the opening.
   void ElegirDeclaracion(int nueva);
   // Runs the declaration index dialog after closing the open declaration: the kind (3, 0) or -1.
