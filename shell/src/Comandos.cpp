@@ -75,7 +75,7 @@ constexpr SOpcionMenu kMenuDeclaracion[] = {
     {marco::kComandoDatosPersonales, "&Datos personales y familiares"},
     {marco::kComandoResumenResultados, "&Resumen de resultados"},
     kSeparador,
-    {marco::kComandoSimplificada, "&Simplificada (D-101)", ETipo::Marca},
+    {marco::kComandoSimplificada, "Si&mplificada (D-101)", ETipo::Marca},
     {marco::kComandoOrdinaria, "&Ordinaria (D-100)", ETipo::Marca},
 };
 constexpr SOpcionMenu kMenuAyuda[] = {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <unistd.h>
 
@@ -214,7 +215,7 @@ TEST_F(AplicacionTest, LasOrdenesDeLaDeclaracionEstanEnLosMenusYSinDeclaracionSe
       {marco::kComandoPaginaSiguiente, "&Siguiente", false},
       {marco::kComandoUltimaPagina, "&Ultima Página", false},
       {marco::kComandoEstadoDeclaracion, "&Estado de la Declaración", false},
-      {marco::kComandoSimplificada, "&Simplificada (D-101)", false},
+      {marco::kComandoSimplificada, "Si&mplificada (D-101)", false},
       {marco::kComandoOrdinaria, "&Ordinaria (D-100)", false},
       {marco::kComandoBorrador, "&Presentación borrador", false},
       {marco::kComandoImprimir, "&Imprimir...\tCtrl+P", false},
@@ -321,6 +322,46 @@ TEST_F(AplicacionTest, UnaOpcionDesconocidaLoDiceYTermina) {
   EXPECT_NE(shell::kSalidaOpcionDesconocida, 0);
 }
 
+// In every language, each menu of the main window as built (and its submenus, and the bar itself) gives each of its
+// entries a letter of its own: the letter typed in an open menu chooses that entry at once, never one of two (the
+// toolkit only moves between entries that share a letter).
+TEST_F(AplicacionTest, CadaEntradaDeUnMenuTieneSuLetraEnCadaIdioma) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  Perfil("[Idioma]\nIdioDisp=1111\n");
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  const auto letra = [](const wxString& texto) {
+    const int amp = texto.Find('&');
+    return amp == wxNOT_FOUND || static_cast<std::size_t>(amp) + 1 >= texto.length()
+               ? wxString()
+               : texto.Mid(static_cast<std::size_t>(amp) + 1, 1).Upper();
+  };
+  std::function<void(wxMenu*, const std::string&)> revisar = [&](wxMenu* menu, const std::string& donde) {
+    std::map<wxString, wxString> vistas;
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+      if (item->IsSeparator()) continue;
+      const wxString l = letra(item->GetItemLabel());
+      EXPECT_FALSE(l.empty()) << donde << ": " << item->GetItemLabel() << " has no letter";
+      const auto [posicion, nueva] = vistas.emplace(l, item->GetItemLabel());
+      EXPECT_TRUE(nueva) << donde << ": \"" << item->GetItemLabel() << "\" and \"" << posicion->second
+                         << "\" share the letter " << l;
+      if (item->GetSubMenu() != nullptr) revisar(item->GetSubMenu(), donde + " > " + item->GetItemLabelText().utf8_string());
+    }
+  };
+  for (const char idioma : {'e', 'c', 'g', 'v'}) {
+    app.CambiarIdioma(idioma);
+    Reposo();
+    wxMenuBar* barra = app.DameMarcoPrincipal()->GetMenuBar();
+    std::map<wxString, wxString> titulos;
+    for (std::size_t m = 0; m < barra->GetMenuCount(); ++m) {
+      const std::string donde = std::string(1, idioma) + ": " + barra->GetMenuLabelText(m).utf8_string();
+      EXPECT_TRUE(titulos.emplace(letra(barra->GetMenuLabel(m)), barra->GetMenuLabel(m)).second) << donde;
+      revisar(barra->GetMenu(m), donde);
+    }
+  }
+}
+
 TEST_F(AplicacionTest, CambiarDeIdiomaRehaceLosMenusYGuardaLaLetra) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;
@@ -338,7 +379,7 @@ TEST_F(AplicacionTest, CambiarDeIdiomaRehaceLosMenusYGuardaLaLetra) {
     const char* archivo;
     const char* salir;
   };
-  for (const Caso& c : {Caso{'c', "&Arxiu", "&Sortir"}, Caso{'v', "&Arxiu", "&Eixir"},
+  for (const Caso& c : {Caso{'c', "&Arxiu", "&Sortir"}, Caso{'v', "&Arxiu", "Ei&xir"},
                         Caso{'g', "&Arquivo", "&Saír"}, Caso{'e', "&Archivo", "&Salir"}}) {
     shell::CMainFrame* anterior = app.DameMarcoPrincipal();
     app.CambiarIdioma(c.letra);

@@ -106,9 +106,9 @@ std::string Mnemonico(std::string_view texto) {
   return wxString::FromUTF8(std::string(texto.substr(amp + 1))).Left(1).Upper().ToStdString(wxConvUTF8);
 }
 
-// A letter typed in the open "Declaración" menu reaches the persons, the personal data and the summary without
-// a second entry of the same letter in the way (the older entries "&Siguiente" and "&Simplificada" share theirs);
-// the persons' submenu has a letter per person; no two commands share an accelerator.
+// A letter typed in the open "Declaración" menu reaches each entry without a second entry of the same letter in the
+// way ("&Siguiente" and "Si&mplificada" each have their own); the persons' submenu has a letter per person; no two
+// commands share an accelerator.
 TEST(MenusPrincipales, LasPersonasSeEligenConUnaLetraYTienenSuAtajo) {
   std::multiset<std::string> letras;
   const shell::SOpcionMenu* persona = nullptr;
@@ -133,7 +133,8 @@ TEST(MenusPrincipales, LasPersonasSeEligenConUnaLetraYTienenSuAtajo) {
   }
   ASSERT_NE(persona, nullptr);
   EXPECT_EQ(persona->texto, "&Persona");
-  for (const char* letra : {"P", "D", "R"}) EXPECT_EQ(letras.count(letra), 1u) << letra;
+  for (const std::string& letra : letras) EXPECT_EQ(letras.count(letra), 1u) << letra;
+  for (const char* letra : {"P", "D", "R", "S", "M"}) EXPECT_EQ(letras.count(letra), 1u) << letra;
   std::set<std::string> dePersonas;
   for (const shell::SOpcionMenu& opcion : persona->submenu) {
     EXPECT_EQ(opcion.tipo, shell::ETipoOpcion::Marca) << opcion.texto;
