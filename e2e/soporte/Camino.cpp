@@ -72,10 +72,12 @@ CCamino::~CCamino() {
 }
 
 ::testing::AssertionResult CCamino::ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia,
-                                                            const std::vector<std::string>& otras) {
+                                                            const std::vector<std::string>& otras,
+                                                            const std::filesystem::path& programa) {
   if (!m_pEscritorio || !m_pEscritorio->Listo()) return ::testing::AssertionFailure() << "no desktop";
   m_pPrograma.reset();
   m_pPrograma = std::make_unique<CKorvelix>(*m_pEscritorio, m_carpeta / subcarpeta);
+  if (!programa.empty()) m_pPrograma->PonerPrograma(programa);
   if (!m_pPrograma->Arrancar(unaInstancia, otras)) {
     return ::testing::AssertionFailure() << "the program did not start (see " << m_pPrograma->Salida() << ")";
   }

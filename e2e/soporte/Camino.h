@@ -57,11 +57,12 @@ class CCamino {
   ~CCamino();
 
   // Ends the program and starts it again with new, empty folders in `subcarpeta` of the road's folder (another
-  // installation on the same desktop), as the one instance of them unless `unaInstancia` is false. A person's
-  // start (no further options `otras`) has its introduction screen passed too; with options, what comes up is the
-  // caller's.
+  // installation on the same desktop), as the one instance of them unless `unaInstancia` is false; `programa`, when
+  // given, is the program started (an installed one) in place of the build's. A person's start (no further options
+  // `otras`) has its introduction screen passed too; with options, what comes up is the caller's.
   ::testing::AssertionResult ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia = true,
-                                                     const std::vector<std::string>& otras = {});
+                                                     const std::vector<std::string>& otras = {},
+                                                     const std::filesystem::path& programa = {});
   // The introduction screen of a start comes up in front with the focus, and Return (its "Continuar") closes it
   // before it would close by itself.
   ::testing::AssertionResult PasarIntroduccion();

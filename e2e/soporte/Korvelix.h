@@ -66,6 +66,9 @@ class CKorvelix {
   // --varias-instancias; `otras` are further options (--sin-introduccion for a road that says why it needs no
   // introduction). False when it could not be started.
   bool Arrancar(bool unaInstancia = true, const std::vector<std::string>& otras = {});
+  // The program to start from now on: the build's unless another (an installed one) is given.
+  void PonerPrograma(std::filesystem::path programa) { m_programa = std::move(programa); }
+  const std::filesystem::path& RutaPrograma() const { return m_programa; }
   // Starts the program once more on the same folders, as one instance, and waits for that start to end (it should
   // bring the running one forward and end at once): its result, -1 when it did not end within `plazo`.
   SResultado ArrancarOtraVez(std::chrono::milliseconds plazo) const;
@@ -103,6 +106,7 @@ class CKorvelix {
 
   const CEscritorio& m_escritorio;
   std::filesystem::path m_carpeta;
+  std::filesystem::path m_programa;
   std::unique_ptr<CProceso> m_pPrograma;
   pid_t m_pid = -1;
 };

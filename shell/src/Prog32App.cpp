@@ -347,6 +347,9 @@ void CProg32App::PrepararAlmacenUsuario() {
     // Copied under a temporary name first, so a copy cut short never looks like a store.
     const fs::path temporal = destino / (fichero + ".copia");
     fs::copy_file(*fuente, temporal, fs::copy_options::overwrite_existing, ec);
+    // The copy is the user's own store: writable by the user, whatever the installed tables' mode (read-only
+    // where the program was installed for every user).
+    if (!ec) fs::permissions(temporal, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
     if (!ec) fs::rename(temporal, destino / fichero, ec);
     if (ec) fs::remove(temporal, ec);
   }

@@ -192,6 +192,27 @@ TEST_F(AplicacionTest, TrasLaIntroduccionCerrarLaVentanaTerminaElPrograma) {
   EXPECT_TRUE(cerrado) << "the program's loop still ran 10 s after its main window was closed";
 }
 
+// Installed for every user, the program's empty store tables are read-only; the copy a first start makes in the
+// user's data folder is the user's to write.
+TEST_F(AplicacionTest, ElAlmacenDelUsuarioSeCopiaEscribible) {
+  REQUIERE_PANTALLA();
+  const fs::path instalados = carpeta_ / "instalados";
+  fs::create_directories(instalados);
+  fs::copy(KORVELIX_DATOS, instalados, fs::copy_options::recursive);
+  for (const char* tabla : {"DatosDec.DBF", "Corregix.DBF"}) {
+    fs::permissions(instalados / "red" / tabla, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+  }
+  opciones_.datosPrograma = instalados;
+  opciones_.abrirAlArrancar = false;
+  Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  for (const char* tabla : {"DatosDec.DBF", "Corregix.DBF"}) {
+    const fs::perms modo = fs::status(opciones_.datosUsuario / "red" / tabla).permissions();
+    EXPECT_NE(modo & fs::perms::owner_write, fs::perms::none) << tabla << " was copied read-only";
+  }
+}
+
 // Every command of a declaration is in a menu with the text and accelerator users and the end-to-end suite
 // know; with no declaration open they are disabled, and the export stays available.
 TEST_F(AplicacionTest, LasOrdenesDeLaDeclaracionEstanEnLosMenusYSinDeclaracionSeDeshabilitan) {
