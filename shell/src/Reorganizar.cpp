@@ -78,7 +78,11 @@ SMensajeReorganizacion CReorganizacion::Mensaje(const SReorganizacion& r) const 
     case EResultadoReorganizar::DeclaracionAbierta: return {"REORG01", {}};
     case EResultadoReorganizar::EnUso: return {"REORG02", {}};
     case EResultadoReorganizar::SinBloqueos: return {"ALM003", {}};
-    case EResultadoReorganizar::AlmacenDanado: return {"ALM008", {}};
+    // A damaged findings table has its own message (the declarations are still written); the declarations' one
+    // makes the whole store only read.
+    case EResultadoReorganizar::AlmacenDanado:
+      return r.tabla == marco::kTablasAlmacen[1] ? SMensajeReorganizacion{"ALM009", fichero}
+                                                 : SMensajeReorganizacion{"ALM008", {}};
     case EResultadoReorganizar::NoAbre: return {{}, {}};
     case EResultadoReorganizar::Danada: return {"REORG04", fichero};
     case EResultadoReorganizar::SinEspacio: return {"ALM005", {}};
