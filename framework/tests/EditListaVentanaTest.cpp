@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,21 @@ class EditListaVentana : public pruebas_edit::CFixtureTablasConsulta {
     ventana->GetEventHandler()->ProcessEvent(evento);
   }
 
+  // A list box of the test's table on the page (the frame's panel), over `valor` (blanked), with the frame raised.
+  std::unique_ptr<CListaEdit> ListaEnPagina(std::array<char, 20>& valor) {
+    std::memset(valor.data(), ' ', valor.size());
+    campo_ = Caja("L20", valor.data(), 5);
+    campo_.FicheroTab = "PRUEBASE.TAB";
+    campo_.Coor_3 = 220;
+    campo_.Coor_4 = 30;
+    auto edit = std::make_unique<CListaEdit>(campo_, &base_);
+    if (edit->CrearEnVista(panel_, 0, 0, nullptr) != 1) return nullptr;
+    marco_->Raise();
+    for (int i = 0; i < 50 && !marco_->IsActive(); ++i) pruebas::Esperar(1);
+    return edit;
+  }
+
+  CCampo campo_;
   wxFrame* marco_ = nullptr;
   wxPanel* panel_ = nullptr;
   std::vector<int> avisos_;
@@ -144,15 +160,9 @@ TEST_F(EditListaVentana, ElDesplegableDeUnaPaginaTomaElTeclado) {
   pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   std::array<char, 20> valor{};
-  std::memset(valor.data(), ' ', valor.size());
-  CCampo campo = Caja("L20", valor.data(), 5);
-  campo.FicheroTab = "PRUEBASE.TAB";
-  campo.Coor_3 = 220;
-  campo.Coor_4 = 30;
-  CListaEdit edit(campo, &base_);
-  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
-  marco_->Raise();
-  for (int i = 0; i < 50 && !marco_->IsActive(); ++i) pruebas::Esperar(1);
+  auto editado = ListaEnPagina(valor);
+  ASSERT_TRUE(editado);
+  CListaEdit& edit = *editado;
   if (!marco_->IsActive()) GTEST_SKIP() << "the display gives no keyboard focus";
   Lanzar(edit.Ventanas()->Boton(), wxEVT_BUTTON);
   ASSERT_TRUE(edit.DesplegableAbierto());
@@ -171,15 +181,9 @@ TEST_F(EditListaVentana, UnClicEnUnaEntradaLaToma) {
   pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   std::array<char, 20> valor{};
-  std::memset(valor.data(), ' ', valor.size());
-  CCampo campo = Caja("L20", valor.data(), 5);
-  campo.FicheroTab = "PRUEBASE.TAB";
-  campo.Coor_3 = 220;
-  campo.Coor_4 = 30;
-  CListaEdit edit(campo, &base_);
-  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
-  marco_->Raise();
-  for (int i = 0; i < 50 && !marco_->IsActive(); ++i) pruebas::Esperar(1);
+  auto editado = ListaEnPagina(valor);
+  ASSERT_TRUE(editado);
+  CListaEdit& edit = *editado;
   const auto clicEn = [&](int fila, bool doble) {
     Lanzar(edit.Ventanas()->Boton(), wxEVT_BUTTON);
     wxListBox* lista = edit.Ventanas()->Lista();

@@ -93,6 +93,13 @@ class AplicacionTest : public ::testing::Test {
     return marco->GetMenuBar()->GetMenuLabel(static_cast<size_t>(posicion));
   }
   static std::string Cp(std::string_view utf8) { return plataforma::Utf8ACp1252(utf8); }
+  // An income-tax template whose declarations have a page view that draws nothing.
+  static void PlantillaDePrueba() {
+    shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
+      return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
+                                        CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
+    });
+  }
 
   fs::path carpeta_;
   shell::SOpcionesArranque opciones_;
@@ -445,10 +452,7 @@ TEST_F(AplicacionTest, SinElCatalogoDelIdiomaLoDiceYSigueEnCastellano) {
 TEST_F(AplicacionTest, ElArbolDeApartadosQuedaComoLoDejoLaPersona) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;
-  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
-    return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
-                                      CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
-  });
+  PlantillaDePrueba();
   auto abrir = [this](const char* clave) {
     app_->AbrirDeclaracion(clave, 0, "", 0);
     ASSERT_NE(app_->DameDocumentoActivo(), nullptr);
@@ -508,10 +512,7 @@ TEST_F(AplicacionTest, ElArbolDeApartadosQuedaComoLoDejoLaPersona) {
 TEST_F(AplicacionTest, ReorganizarDatosDesdeElMenu) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;
-  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
-    return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
-                                      CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
-  });
+  PlantillaDePrueba();
   shell::CProg32App& app = Arrancar();
   ASSERT_EQ(resultado_, 1);
   auto reorganizar = [&app] {
@@ -539,10 +540,7 @@ TEST_F(AplicacionTest, ElCambioDeIdiomaCierraLaDeclaracionYLaVuelveAAbrir) {
   opciones_.abrirAlArrancar = false;
   Perfil("[Idioma]\nIdioDisp=1111\n");
   marco::CGuionMensajes guion;
-  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
-    return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
-                                      CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
-  });
+  PlantillaDePrueba();
   shell::CProg32App& app = Arrancar();
   ASSERT_EQ(resultado_, 1);
   app.AbrirDeclaracion("PEPE", 0, "", 0);
