@@ -42,6 +42,21 @@ namespace {
 // The section bar is never narrower than this, whatever the profile kept: a narrower tree cannot be read.
 constexpr int kAnchoMinimoBarra = 220;
 
+// The status bar: a new text is drawn with the next paint of the window, never at once. The toolkit's own bar draws
+// the whole window there and then, which a page that has just opened (its box's text shown as it takes the focus)
+// meets before the toolkit has given the page's area its size: the tabs and scroll bars were then drawn with
+// negative sizes, and the toolkit said so on the error output.
+class CBarraEstado : public wxStatusBar {
+ public:
+  CBarraEstado(wxWindow* padre, wxWindowID id, long estilo) : wxStatusBar(padre, id, estilo) {}
+
+ protected:
+  void DoUpdateStatusText(int campo) override {
+    wxRect zona;
+    if (GetFieldRect(campo, zona)) RefreshRect(zona);
+  }
+};
+
 // The page a tree item stands for: its number in its form.
 class CDatosApartado : public wxTreeItemData {
  public:
@@ -353,6 +368,13 @@ void CMainFrame::OcultarBarraApartados() {
                                                                        : ajustes.barApartadosY;
   m_pBarraApartados->Hide();
   RecolocarCliente();
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int campos, long estilo, wxWindowID id, const wxString& nombre) {
+  auto* barra = new CBarraEstado(this, id, estilo);
+  barra->SetName(nombre);
+  barra->SetFieldsCount(campos);
+  return barra;
 }
 
 void CMainFrame::RecolocarCliente() {

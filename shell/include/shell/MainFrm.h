@@ -26,6 +26,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   CMainFrame(CProg32App& aplicacion, wxDocManager* gestor);
   ~CMainFrame() override;
 
+  // The frame's status bar: one whose new texts wait for the next paint (MainFrm.cpp, CBarraEstado).
+  wxStatusBar* OnCreateStatusBar(int campos, long estilo, wxWindowID id, const wxString& nombre) override;
+
   // Reads the profile (LeerPerfil), builds menus and bars in the interface language, fills the tree of sections
   // and places the window as the profile says (not shown yet). False when the window cannot be made.
   bool Crear();
