@@ -69,7 +69,8 @@ void ComponerAviso(marco::CPlantillaDialogo& plantilla, const std::vector<std::s
     plantilla.Propio(-1, {kMargen, y, kAnchoAviso - 2 * kMargen, alto},
                      [copia](wxWindow* padre, int id, const marco::SRectDialogo& px) -> wxWindow* {
                        auto* etiqueta = new wxStaticText(padre, id, marco::TextoFijoWx(copia),
-                                                         wxPoint(px.x, px.y), wxSize(px.ancho, px.alto));
+                                                         wxPoint(px.x, px.y), wxSize(px.ancho, px.alto),
+                                                         wxST_NO_AUTORESIZE);
                        etiqueta->Wrap(px.ancho);
                        return etiqueta;
                      });

@@ -104,10 +104,11 @@ void CDlgIndiceDeclaraciones::Crear() {
   centro->Add(botones, 0, wxEXPAND);
   principal->Add(centro, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
-  // The navigation buttons show their arrows as text.
+  // The navigation buttons show their arrows as text, never narrower than the toolkit needs for them.
   auto* navegacion = new wxBoxSizer(wxHORIZONTAL);
   auto navegar = [&](int id, const char* texto) {
-    auto* boton = new wxButton(this, id, texto, wxDefaultPosition, wxSize(36, -1));
+    auto* boton = new wxButton(this, id, texto, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    boton->SetMinSize(wxSize(std::max(36, boton->GetBestSize().GetWidth()), -1));
     boton->Bind(wxEVT_BUTTON, &CDlgIndiceDeclaraciones::AlBoton, this);
     navegacion->Add(boton, 0, wxRIGHT, 2);
   };
