@@ -1,14 +1,17 @@
 // What a person reads in every dialog is whole, in each of the four languages: every detail dialog a box of the
-// pages opens (with the numbers its box gives it), every registered detail dialog besides, and every selection
-// dialog, opened in a real window over an open declaration and looked over as the toolkit laid it out
+// pages opens (with the numbers its box gives it), every registered detail dialog besides, every selection dialog,
+// and the program's own dialogs (index, search, go to page, calculator, introduction, about, print, Internet file,
+// printing notices and progress, export), opened in a real window over an open declaration and looked over as the toolkit laid it out
 // (pruebas::RevisarVentana: no text cut by its control, no control over another, none past its window; no grid
 // cell whose text passes its column). A failure lists every offender, by language and dialog.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/cmndata.h>
 #include <wx/toplevel.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -21,6 +24,7 @@
 #include "PartesPrograma.h"
 #include "PruebasWx.h"
 #include "RevisionVentanas.h"
+#include "framework/BaseDatos.h"
 #include "framework/EditDetalle.h"
 #include "framework/EditDetalleDialogos.h"
 #include "framework/EditSeleccion.h"
@@ -30,7 +34,22 @@
 #include "income/Asistente.h"
 #include "income/DatosFamilia.h"
 #include "platform/Texto.h"
+#include "output/DlgImprimir.h"
+#include "output/ImpreVista.h"
+#include "output/DlgInternet.h"
+#include "output/ImpresionAvisos.h"
+#include "output/ProgresoImpresion.h"
+#include "platform/Perfil.h"
+#include "shell/AlmacenDeclaraciones.h"
+#include "shell/ArbolApartados.h"
+#include "shell/BuscarDecl.h"
+#include "shell/CalculadoraVentana.h"
+#include "shell/DlgIndiceDeclaraciones.h"
+#include "shell/DlgIntercambio.h"
+#include "shell/DlgIrPagina.h"
 #include "shell/Idiomas.h"
+#include "shell/IndiceDeclaraciones.h"
+#include "shell/IntroduccionVentana.h"
 #include "shell/Plantillas.h"
 
 namespace {
@@ -218,6 +237,91 @@ TEST_F(LecturaDialogos, NingunDialogoCortaUnTextoNiMontaUnControlSobreOtro) {
   for (const std::string& v : sinAbrir) {
     EXPECT_EQ(kSoloPatrimonio.count(marco::AnalizarVentanaDetalle(v).nombre), 1u) << v << " did not open";
   }
+}
+
+// The program's own dialogs, each opened as the program opens it, in each language.
+TEST_F(LecturaDialogos, LosDialogosDelProgramaNoCortanUnTextoNiMontanUnControlSobreOtro) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion({}, marco::kBotonContinuar);
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "lectura-programa";
+  std::filesystem::remove_all(carpeta);
+  std::filesystem::create_directories(carpeta);
+  plataforma::CPerfil perfil(carpeta / "KORVELIX.INI");
+  std::vector<std::string> fallos;
+  std::vector<std::string> sinAbrir;
+  for (const char letra : {'e', 'c', 'g', 'v'}) {
+    Idioma(letra);
+    renta::pruebas::CDeclaracionAbierta declaracion;
+    declaracion.Doc().PonerTipoDec(2);
+    // Looks over the dialog `nombre` that `abrir` runs modal.
+    const auto revisar = [&](const std::string& nombre, const std::function<void()>& abrir) {
+      const std::string donde = std::string("[") + letra + "] " + nombre;
+      bool visto = false;
+      RevisarAlAbrirse(donde, fallos, visto);
+      abrir();
+      pruebas::Esperar(2);
+      if (!visto) sinAbrir.push_back(donde);
+    };
+    revisar("index", [] {
+      shell::CIndiceDeclaraciones indice(marco::DameBaseDatosRed(), marco::DameBaseDatosLocal());
+      shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+      dialogo.ShowModal();
+    });
+    revisar("search", [] {
+      const shell::CAlmacenDeclaraciones almacen(marco::DameBaseDatosRed());
+      shell::CBuscarDecl reglas(almacen, false, false);
+      shell::CDlgBuscarDecl dialogo(nullptr, reglas);
+      dialogo.ShowModal();
+    });
+    revisar("go to page", [&] {
+      shell::CIrPagina reglas(shell::LeerApartados(marco::DameBaseDatosLocal(), letra), 2,
+                              static_cast<int>(declaracion.Doc().ListaPaginas().size()), 1);
+      shell::CDlgIrPagina dialogo(nullptr, declaracion.Doc(), std::move(reglas));
+      dialogo.ShowModal();
+    });
+    for (const bool conCasilla : {false, true}) {
+      revisar(conCasilla ? "calculator of a box" : "calculator", [&] {
+        shell::CCalculadora calculadora(nullptr, perfil, conCasilla);
+        calculadora.ShowModal();
+      });
+    }
+    revisar("introduction", [&] {
+      shell::CDlgIntroduccion introduccion(nullptr, perfil, 0);
+      introduccion.ShowModal();
+    });
+    revisar("about", [] {
+      shell::CDlgAcercaDe acerca(nullptr);
+      acerca.ShowModal();
+    });
+    for (const bool antes : {false, true}) {
+      revisar(antes ? "print, printed before" : "print", [antes] {
+        wxPrintData datos;
+        salida::CInfoImpresion info;
+        info.rango = {1, 10, 1, 10};
+        info.impresaAntes = antes;
+        salida::CDlgImprimir dialogo(nullptr, info, datos);
+        dialogo.ShowModal();
+      });
+    }
+    revisar("Internet file", [&] {
+      salida::CDlgInternet dialogo(nullptr, carpeta / "KVXINET");
+      dialogo.ShowModal();
+    });
+    revisar("notice on the income tax print", [] { salida::CDlgAvisoSobreRenta().DoModal(); });
+    revisar("notice on the wealth tax print", [] { salida::CDlgAvisoSobrePatrimonio().DoModal(); });
+    revisar("printing", [] {
+      salida::CDlgImprimiendo progreso(nullptr);
+      progreso.MostrarDocumento("Modelo D-100");
+      progreso.MostrarPagina("1");
+      progreso.ShowModal();
+    });
+    revisar("export", [] { shell::OnExportar(nullptr); });
+  }
+  std::filesystem::remove_all(carpeta);
+  std::string lista;
+  for (const std::string& f : fallos) lista += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;
+  for (const std::string& d : sinAbrir) ADD_FAILURE() << d << " did not open";
 }
 
 }  // namespace
