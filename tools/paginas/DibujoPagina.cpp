@@ -26,8 +26,8 @@ CRectangulo D(const CRectangulo& r) { return CRectangulo{D(r.left), D(r.top), D(
 
 class CDibujante {
  public:
-  explicit CDibujante(const CPagina& pagina, int idioma)
-      : p_(pagina), idioma_(idioma), w_(CajaDibujo(), kUnidadesPorPulgada) {
+  CDibujante(const CPagina& pagina, int idioma, CDibujado* dibujado)
+      : p_(pagina), idioma_(idioma), dibujado_(dibujado), w_(CajaDibujo(), kUnidadesPorPulgada) {
     fina_ = w_.CrearPluma(CPluma{plataforma::EstiloPluma::Solida, D(1), plataforma::kNegro});
     gruesa_ = w_.CrearPluma(CPluma{plataforma::EstiloPluma::Solida, D(2), plataforma::kNegro});
     blanco_ = w_.CrearPincel(CPincel{plataforma::EstiloPincel::Solido, plataforma::kBlanco, {}});
@@ -63,6 +63,7 @@ class CDibujante {
       it = fuentes_.emplace(clave, w_.CrearFuente(f)).first;
     }
     w_.Seleccionar(it->second);
+    fuente_ = clave;
   }
 
   // A line of text centred between `arriba` and `abajo` (page units), aligned at `x`.
@@ -70,13 +71,19 @@ class CDibujante {
     if (texto.empty()) return;
     w_.PonAlineacionTexto(alineacion | plataforma::kAlineaArriba);
     // The cell's top a little above half its height: the eye centres on the small letters, not on the cell.
-    w_.Texto(CPunto{D(x), (D(arriba) + D(abajo)) / 2 - D(alto) * 65 / 100}, texto);
+    const CPunto punto{D(x), (D(arriba) + D(abajo)) / 2 - D(alto) * 65 / 100};
+    w_.Texto(punto, texto);
+    if (dibujado_ != nullptr) {
+      dibujado_->textos.push_back(CTextoDibujado{punto, alineacion, D(std::get<0>(fuente_)), std::get<1>(fuente_),
+                                                 std::get<2>(fuente_), texto});
+    }
   }
 
   void Caja(const CRectangulo& r, int pincel) {
     w_.Seleccionar(fina_);
     w_.Seleccionar(pincel);
     w_.Rectangulo(D(r));
+    if (dibujado_ != nullptr) dibujado_->cajas.push_back(D(r));
   }
 
   void Cabecera() {
@@ -141,7 +148,9 @@ class CDibujante {
 
   const CPagina& p_;
   int idioma_;
+  CDibujado* dibujado_;
   CEscritorMetaFile w_;
+  std::tuple<int, bool, bool> fuente_{};
   int fina_ = -1;
   int gruesa_ = -1;
   int blanco_ = -1;
@@ -154,8 +163,8 @@ class CDibujante {
 
 CRectangulo CajaDibujo() { return CRectangulo{0, 0, D(kAnchoPagina), D(kAltoPagina)}; }
 
-std::vector<std::uint8_t> DibujaPagina(const CPagina& pagina, int idioma, std::string& error) {
-  return CDibujante(pagina, idioma).Dibuja(error);
+std::vector<std::uint8_t> DibujaPagina(const CPagina& pagina, int idioma, std::string& error, CDibujado* dibujado) {
+  return CDibujante(pagina, idioma, dibujado).Dibuja(error);
 }
 
 }  // namespace paginas

@@ -11,9 +11,28 @@
 
 namespace paginas {
 
+// A line of text the picture draws, in the picture's units: its font (character height, weight, slant), its
+// reference point and its alignment (plataforma::kAlinea...; the point is the text's top).
+struct CTextoDibujado {
+  plataforma::CPunto punto{};
+  int alineacion = 0;
+  int alto = 0;
+  bool negrita = false;
+  bool cursiva = false;
+  std::string texto;  // Windows-1252
+};
+
+// What a picture draws, for checks that measure its texts with the fonts the program draws them in: every framed
+// rectangle and every line of text, in the picture's units.
+struct CDibujado {
+  std::vector<plataforma::CRectangulo> cajas;
+  std::vector<CTextoDibujado> textos;
+};
+
 // The picture of a prepared page in one language (index into kIdiomas). Empty with the reason in `error` when a
-// value does not fit the format.
-std::vector<std::uint8_t> DibujaPagina(const CPagina& pagina, int idioma, std::string& error);
+// value does not fit the format. `dibujado`, when given, gets what it draws.
+std::vector<std::uint8_t> DibujaPagina(const CPagina& pagina, int idioma, std::string& error,
+                                       CDibujado* dibujado = nullptr);
 
 // The picture's rectangle in its own units: the page in tenths of a page unit.
 plataforma::CRectangulo CajaDibujo();

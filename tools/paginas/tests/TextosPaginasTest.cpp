@@ -1,0 +1,160 @@
+// Every text of every page picture of the three forms, in the four languages, measured with the fonts the program
+// draws the pictures in (the generator lays the pages out with fixed font metrics): no text runs past the page's
+// frame, across a box's frame or over another text. A failure lists every offender, by page and language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DibujoPagina.h"
+#include "FuentePagina.h"
+#include "platform/Lienzo.h"
+#include "platform/Texto.h"
+
+namespace fs = std::filesystem;
+using plataforma::CRectangulo;
+
+namespace {
+
+// The pages of the three forms, read and laid out as the build does.
+std::vector<paginas::CPagina> PaginasDelPrograma() {
+  std::vector<paginas::CPagina> lista;
+  std::vector<fs::path> fuentes;
+  for (const auto& f : fs::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+    if (f.path().extension() == ".txt" && f.path().filename() != "CMakeLists.txt") fuentes.push_back(f.path());
+  }
+  std::sort(fuentes.begin(), fuentes.end());
+  for (const fs::path& ruta : fuentes) {
+    std::ifstream entrada(ruta);
+    std::stringstream texto;
+    texto << entrada.rdbuf();
+    paginas::CPagina p;
+    std::string error;
+    EXPECT_TRUE(paginas::LeePagina(texto.str(), ruta.filename().string(), p, error)) << error;
+    lista.push_back(std::move(p));
+  }
+  std::string error;
+  EXPECT_TRUE(paginas::PreparaPaginas(lista, error)) << error;
+  return lista;
+}
+
+bool Dentro(const CRectangulo& dentro, const CRectangulo& fuera) {
+  return dentro.left >= fuera.left && dentro.right <= fuera.right && dentro.top >= fuera.top &&
+         dentro.bottom <= fuera.bottom;
+}
+
+bool Cruzan(const CRectangulo& a, const CRectangulo& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string Describe(const paginas::CTextoDibujado& t) { return "\"" + plataforma::Cp1252AUtf8(t.texto) + "\""; }
+
+// A page unit a pixel, as the page view shows a page unzoomed: the canvas the texts are measured on.
+plataforma::CLienzo LienzoDePagina() {
+  plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(paginas::kAnchoPagina, paginas::kAltoPagina);
+  lienzo.PonModoMapeo(plataforma::ModoMapeo::Anisotropico);
+  const CRectangulo caja = paginas::CajaDibujo();
+  lienzo.PonExtensionVentana({caja.right, caja.bottom});
+  lienzo.PonExtensionVista({paginas::kAnchoPagina, paginas::kAltoPagina});
+  return lienzo;
+}
+
+// The offenders of a drawn page (its first frame is the page's own), each named after `donde`.
+std::vector<std::string> Revisar(const paginas::CDibujado& dibujado, plataforma::CLienzo& lienzo,
+                                 const std::string& donde) {
+  std::vector<std::string> fallos;
+  if (dibujado.cajas.empty()) return fallos;
+  // What the toolkit may round away: a pixel on every side.
+  const int tolerancia = paginas::kEscalaDibujo;
+  const CRectangulo marco = dibujado.cajas.front();
+  std::vector<CRectangulo> rects;
+  for (const paginas::CTextoDibujado& t : dibujado.textos) {
+    plataforma::CFuente fuente;
+    fuente.nombre = "Arial";
+    fuente.alto = -t.alto;
+    fuente.peso = t.negrita ? 700 : 400;
+    fuente.cursiva = t.cursiva;
+    lienzo.PonFuente(fuente);
+    const plataforma::CTamano medida = lienzo.MedirTexto(t.texto);
+    int izquierda = t.punto.x;
+    if ((t.alineacion & plataforma::kAlineaCentro) == plataforma::kAlineaCentro) {
+      izquierda -= medida.cx / 2;
+    } else if ((t.alineacion & plataforma::kAlineaDerecha) != 0) {
+      izquierda -= medida.cx;
+    }
+    // The letters, not the cell's leading: a pixel less on every side.
+    rects.push_back(CRectangulo{izquierda + tolerancia, t.punto.y + tolerancia, izquierda + medida.cx - tolerancia,
+                                t.punto.y + medida.cy - tolerancia});
+  }
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const paginas::CTextoDibujado& t = dibujado.textos[i];
+    if (!Dentro(rects[i], marco)) fallos.push_back(donde + Describe(t) + " runs past the page's frame");
+    for (std::size_t c = 1; c < dibujado.cajas.size(); ++c) {
+      const CRectangulo& r = dibujado.cajas[c];
+      if (Cruzan(rects[i], r) && !Dentro(rects[i], r)) {
+        fallos.push_back(donde + Describe(t) + " runs into the frame at (" + std::to_string(r.left / 10) + "," +
+                         std::to_string(r.top / 10) + ")-(" + std::to_string(r.right / 10) + "," +
+                         std::to_string(r.bottom / 10) + ")");
+      }
+    }
+    for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      if (Cruzan(rects[i], rects[j])) {
+        fallos.push_back(donde + Describe(t) + " overlaps " + Describe(dibujado.textos[j]));
+      }
+    }
+  }
+  return fallos;
+}
+
+TEST(TextosPaginas, NingunTextoSaleDeLaPaginaNiCruzaUnaCasillaNiOtroTexto) {
+  const std::vector<paginas::CPagina> lista = PaginasDelPrograma();
+  ASSERT_GT(lista.size(), 30u);
+  plataforma::CLienzo lienzo = LienzoDePagina();
+  ASSERT_TRUE(lienzo.Correcto());
+  std::vector<std::string> fallos;
+  std::size_t textos = 0;
+  for (const paginas::CPagina& pagina : lista) {
+    for (int idioma = 0; idioma < paginas::kNumIdiomas; ++idioma) {
+      paginas::CDibujado dibujado;
+      std::string error;
+      EXPECT_FALSE(paginas::DibujaPagina(pagina, idioma, error, &dibujado).empty()) << error;
+      textos += dibujado.textos.size();
+      const std::string donde = pagina.origen + " [" + paginas::kIdiomas[static_cast<std::size_t>(idioma)] + "]: ";
+      for (std::string& f : Revisar(dibujado, lienzo, donde)) fallos.push_back(std::move(f));
+    }
+  }
+  EXPECT_GT(textos, 4000u);
+  std::string texto;
+  for (const std::string& f : fallos) texto += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << texto;
+}
+
+// The check finds what it looks for: a label across a box's frame, a text over another, one past the page's frame.
+TEST(TextosPaginas, LaRevisionNombraCadaTextoQueSeSale) {
+  plataforma::CLienzo lienzo = LienzoDePagina();
+  ASSERT_TRUE(lienzo.Correcto());
+  paginas::CDibujado dibujado;
+  dibujado.cajas = {paginas::CajaDibujo(), CRectangulo{3000, 1000, 4000, 1200}, CRectangulo{3000, 1400, 4000, 1600}};
+  const auto texto = [](int x, int y, int alineacion, std::string t) {
+    return paginas::CTextoDibujado{{x, y}, alineacion, 110, false, false, std::move(t)};
+  };
+  dibujado.textos = {
+      texto(2500, 1040, plataforma::kAlineaIzquierda, "Una etiqueta demasiado larga"),  // into the box
+      texto(500, 2000, plataforma::kAlineaIzquierda, "Primera"),
+      texto(600, 2020, plataforma::kAlineaIzquierda, "Segunda"),                          // over the first
+      texto(9900, 3000, plataforma::kAlineaIzquierda, "Fuera"),                           // past the page
+      texto(2900, 1440, plataforma::kAlineaDerecha, "Cabe"),                              // before its box: fine
+      texto(3500, 1440, plataforma::kAlineaCentro, "Dentro"),                             // inside its box: fine
+  };
+  const std::vector<std::string> fallos = Revisar(dibujado, lienzo, "P: ");
+  ASSERT_EQ(fallos.size(), 3u) << ::testing::PrintToString(fallos);
+  EXPECT_EQ(fallos[0], "P: \"Una etiqueta demasiado larga\" runs into the frame at (300,100)-(400,120)");
+  EXPECT_EQ(fallos[1], "P: \"Primera\" overlaps \"Segunda\"");
+  EXPECT_EQ(fallos[2], "P: \"Fuera\" runs past the page's frame");
+}
+
+}  // namespace
