@@ -1,7 +1,7 @@
 // What a person reads in every dialog is whole, in each of the four languages: every detail dialog a box of the
 // pages opens (with the numbers its box gives it), every registered detail dialog besides, every selection dialog,
 // and the program's own dialogs (index, search, go to page, calculator, introduction, about, print, Internet file,
-// printing notices and progress, export), opened in a real window over an open declaration and looked over as the toolkit laid it out
+// printing notices and progress, export, findings list, summary of results), opened in a real window over an open declaration and looked over as the toolkit laid it out
 // (pruebas::RevisarVentana: no text cut by its control, no control over another, none past its window; no grid
 // cell whose text passes its column). A failure lists every offender, by language and dialog.
 #include <gtest/gtest.h>
@@ -25,14 +25,17 @@
 #include "PruebasWx.h"
 #include "RevisionVentanas.h"
 #include "framework/BaseDatos.h"
+#include "framework/DlgErrores.h"
 #include "framework/EditDetalle.h"
 #include "framework/EditDetalleDialogos.h"
 #include "framework/EditSeleccion.h"
 #include "framework/GridCtrl.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
+#include "framework/TextosVentana.h"
 #include "income/Asistente.h"
 #include "income/DatosFamilia.h"
+#include "income/ResumenResultados.h"
 #include "platform/Texto.h"
 #include "output/DlgImprimir.h"
 #include "output/ImpreVista.h"
@@ -316,6 +319,26 @@ TEST_F(LecturaDialogos, LosDialogosDelProgramaNoCortanUnTextoNiMontanUnControlSo
       progreso.ShowModal();
     });
     revisar("export", [] { shell::OnExportar(nullptr); });
+    for (const bool fichero : {false, true}) {
+      revisar(fichero ? "findings list for the Internet file" : "findings list", [&] {
+        marco::CDlgErrores lista(nullptr);
+        lista.PonerDocumento(&declaracion.Doc());
+        lista.PonerClave("LECTURA");
+        lista.PonerModoFichero(fichero);
+        lista.DoModal();
+      });
+    }
+    revisar("summary of results", [] {
+      // A joint declaration of a couple with a refund for one of them: every row and sentence of the summary.
+      renta::SResumenDeclaraciones resumen;
+      resumen.individuales = {{2, {1234567.0, 1500000.0, -265433.0}}, {3, {845000.0, 600000.0, 245000.0}}};
+      resumen.sumaIndividuales = {2079567.0, 2100000.0, -20433.0};
+      resumen.conjunta = {2250000.0, 2100000.0, 150000.0};
+      resumen.masBarata = renta::EOpcionMasBarata::Individuales;
+      resumen.diferencia = 170433.0;
+      renta::MostrarResumenDeclaraciones(
+          nullptr, renta::LineasResumen(resumen, 0, false, [](std::string_view t) { return marco::TextoFijo1252(t); }));
+    });
   }
   std::filesystem::remove_all(carpeta);
   std::string lista;
