@@ -1,7 +1,5 @@
 #include "shell/Prog32App.h"
 
-#include <dlfcn.h>
-
 #include <clocale>
 #include <cstdio>
 #include <span>
@@ -192,28 +190,8 @@ int CProg32App::ActivarInstanciaPrevia() {
   return 1;
 }
 
-namespace {
-
-// The toolkit's theme animates a box's padding from that of a framed text control down to a frameless one's as the
-// control is made; the edit of a narrow box (a one-character key) was laid out with a negative width meanwhile, and
-// the toolkit complained on the error output each time such a box became active. The program's boxes appear at
-// once instead: the toolkit's animations are off. Reached through the toolkit's own library, already loaded.
-void SinAnimacionesDelToolkit() {
-#ifdef __WXGTK__
-  using FAjustes = void* (*)();
-  using FPoner = void (*)(void*, const char*, ...);
-  const auto ajustes = reinterpret_cast<FAjustes>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-  const auto poner = reinterpret_cast<FPoner>(dlsym(RTLD_DEFAULT, "g_object_set"));
-  if (ajustes == nullptr || poner == nullptr) return;
-  if (void* objeto = ajustes(); objeto != nullptr) poner(objeto, "gtk-enable-animations", 0, nullptr);
-#endif
-}
-
-}  // namespace
-
 int CProg32App::InitInstance() {
   gAplicacion = this;
-  SinAnimacionesDelToolkit();
   // Whatever the toolkit made of the environment's locale, numbers are read and written the one same way.
   std::setlocale(LC_NUMERIC, "C");
 
