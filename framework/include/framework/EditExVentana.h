@@ -94,6 +94,8 @@ class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
   wxWindow* Ventana() const override { return const_cast<CVentanaEdit*>(this); }
 
  private:
+  // The control takes its theme's padding at once, without the theme's transition (Crear).
+  void SinTransiciones();
   void AlTeclaAbajo(wxKeyEvent& evento);
   void AlCaracterWx(wxKeyEvent& evento);
   void AlFocoGanado(wxFocusEvent& evento);

@@ -1,5 +1,7 @@
 #include "framework/EditExVentana.h"
 
+#include <dlfcn.h>
+
 #include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -111,6 +113,7 @@ bool CVentanaEdit::Crear(wxWindow* padre, int id, const wxPoint& posicion, const
   // framed by the page's drawing, in a dialog by the dialog's.
   estiloWx |= wxBORDER_NONE;
   if (!Create(padre, id, wxString(), posicion, tamano, estiloWx)) return false;
+  SinTransiciones();
   // Capitals are the edit's own work (it writes every character itself).
 
   Bind(wxEVT_KEY_DOWN, &CVentanaEdit::AlTeclaAbajo, this);
@@ -125,6 +128,21 @@ bool CVentanaEdit::Crear(wxWindow* padre, int id, const wxPoint& posicion, const
   Bind(wxEVT_MIDDLE_DOWN, &CVentanaEdit::AlBotonCentral, this);
   Bind(wxEVT_MIDDLE_UP, &CVentanaEdit::AlBotonCentral, this);
   return true;
+}
+
+void CVentanaEdit::SinTransiciones() {
+#ifdef __WXGTK3__
+  // The theme animates a new control's padding from that of a framed text control down to the frameless one's; a
+  // narrow box (a one-character key) was laid out with a negative width meanwhile, and the toolkit said so on the
+  // error output each time such a box became active. The edit takes its padding at once. One style, shared by every
+  // edit of the process (each control keeps a reference to it); reached through the toolkit's library, loaded.
+  using FNuevo = GtkCssProvider* (*)();
+  static GtkCssProvider* const estilo = [] {
+    const auto nuevo = reinterpret_cast<FNuevo>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+    return nuevo != nullptr ? nuevo() : nullptr;
+  }();
+  if (estilo != nullptr) GTKApplyCssStyle(estilo, "* { transition: none; }");
+#endif
 }
 
 wxRect CVentanaEdit::CederParaBoton(int separacion) {
