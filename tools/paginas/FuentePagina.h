@@ -74,7 +74,10 @@ struct CCasilla {
   int ayuda = 0;  // NumeroDeCo
   bool soloLectura = false;
   bool admiteNegativos = false;
-  int pintarEn = 0;
+  int pintarEn = 0;  // 0 always, 1 not in text mode, 2 not on screen
+  // A box placed anywhere (EN) and printed only: a text of the printed sheet, such as the copy label, that says
+  // what it is. The picture, which the screen shows too, draws neither its frame nor its label.
+  bool TextoImpreso() const { return libre && pintarEn == 2; }
 
   std::string numeroImpreso;  // the number the picture prints beside the box
   CTextos etiqueta;           // the label the picture prints

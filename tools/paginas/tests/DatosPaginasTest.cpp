@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,8 @@ struct CCaja {
   CRectangulo rect{};
   std::string mascara;
   bool soloLectura = false;
+  std::string identifica;
+  int pintarEn = 0;
 };
 
 // The boxes of a page as the program loads them: order CLAVE, seek the "%4d" page id, read while it matches.
@@ -48,6 +51,8 @@ std::vector<CCaja> CajasDePagina(const std::string& clave) {
                          static_cast<int>(t->LeerEntero("Coor_3")), static_cast<int>(t->LeerEntero("Coor_4"))};
     c.mascara = t->LeerTexto("StrValidac");
     c.soloLectura = t->LeerLogico("SoloLectur");
+    c.identifica = std::string(RecortaDerecha(t->LeerTexto("Identifica")));
+    c.pintarEn = static_cast<int>(t->LeerEntero("PintarEn"));
     cajas.push_back(c);
     t->Saltar(1);
   }
@@ -214,6 +219,36 @@ TEST(DatosPaginas, ElDibujoEnmarcaCadaCasillaDondeDiceControlX) {
       EXPECT_TRUE(Blanco(lienzo, r.right - 3, ym)) << "box " << c.numero;
     }
   }
+}
+
+// The copy label of the printed sheet is printed only: the page's picture, which the screen shows too, draws
+// nothing where it goes (no empty white box, no "Ejemplar" beside it), on every page that has one, in every
+// language. The pages print its text there alone.
+TEST(DatosPaginas, ElEjemplarNoSeDibujaEnLaPantalla) {
+  int vistas = 0;
+  for (const char* pagina : {"PAGD101", "PAGD201", "PAGD301", "PAGD302", "PAGD303", "PAGD304", "PAGD305", "PAGD306",
+                             "PAGD307", "PAGD308", "PAGD309", "PAGD310", "PAGD311", "PAGD312"}) {
+    const std::string clave = std::string(" ") + (pagina + 4);
+    const std::vector<CCaja> cajas = CajasDePagina(clave);
+    const auto ejemplar = std::find_if(cajas.begin(), cajas.end(), [](const CCaja& c) { return c.identifica == "EJEMPLAR"; });
+    ASSERT_NE(ejemplar, cajas.end()) << pagina;
+    ASSERT_EQ(ejemplar->pintarEn, 2) << pagina;
+    for (const char letra : paginas::kIdiomas) {
+      CMetaFile mf;
+      ASSERT_EQ(mf.Cargar((kDatos / (std::string(pagina) + letra + ".WMF")).string()), 1) << pagina << letra;
+      CLienzo lienzo = CLienzo::Imagen(paginas::kAnchoPagina, paginas::kAltoPagina);
+      ASSERT_EQ(mf.Dibujar(lienzo, CRectangulo{0, 0, paginas::kAnchoPagina, paginas::kAltoPagina}, 0), 1);
+      // The box and the room of its label, just left of it.
+      const CRectangulo& r = ejemplar->rect;
+      int oscuros = 0;
+      for (int y = r.top - 1; y <= r.bottom; ++y) {
+        for (int x = r.left - 60; x <= r.right; ++x) oscuros += Oscuro(lienzo, x, y) ? 1 : 0;
+      }
+      EXPECT_EQ(oscuros, 0) << pagina << letra << ": the copy label's place is drawn on";
+      ++vistas;
+    }
+  }
+  EXPECT_EQ(vistas, 14 * 4);
 }
 
 TEST(DatosPaginas, ElGeneradorRehaceLoMismoYRechazaNombresCortos) {
