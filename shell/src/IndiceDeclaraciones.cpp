@@ -11,6 +11,10 @@ namespace shell {
 
 namespace {
 
+// A stored name as the name edit shows it: without the blanks that pad it to its stored width, which would fill
+// the edit and leave no room for what is typed after the name.
+std::string NombreMostrado(std::string_view nombre) { return std::string(plataforma::RecortaDerecha(nombre)); }
+
 std::string NumeroDeFila(int n) {
   std::string texto = std::to_string(n);
   if (texto.size() < 5) texto.insert(0, 5 - texto.size(), ' ');
@@ -132,7 +136,7 @@ void CIndiceDeclaraciones::Refrescar() {
   } else {
     SeleccionarFila(1);
     NombreDeclaracion = NombreDeFila(1);
-    m_textoNombre = NombreDeclaracion;
+    m_textoNombre = NombreMostrado(NombreDeclaracion);
     ActualizarBotones(1);
     m_foco = EFoco::Rejilla;
   }
@@ -213,7 +217,7 @@ void CIndiceDeclaraciones::OnSeleccionFila(int fila) {
   if (fila < 1 || fila > NumeroFilas()) return;
   const SFila& f = m_filas[static_cast<std::size_t>(fila - 1)];
   NombreDeclaracion = f.nombre;
-  m_textoNombre = f.nombre;
+  m_textoNombre = NombreMostrado(f.nombre);
   TipoDeclaracion = f.modelo == "714" ? 1 : 0;
   ActualizarBotones(1);
   m_nBotonDefecto = kIdSeleccionar;

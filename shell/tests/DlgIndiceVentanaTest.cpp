@@ -130,4 +130,37 @@ TEST_F(DlgIndiceVentanaTest, UnNombreTecleadoEnLaListaEsElQueSeAbre) {
   EXPECT_TRUE(guion.Codigos().empty());
 }
 
+// The name edit shows the chosen row's name as it reads, without the blanks that pad it in the store: a click at its
+// right end puts the caret at the end of the text, and what is typed there goes on with the name (an edit filled
+// with blanks to its 50 characters dropped it).
+TEST_F(DlgIndiceVentanaTest, TrasElNombreElegidoSeSigueTecleando) {
+  REQUIERE_PANTALLA();
+  Guardar({Declaracion("DOS", 1), Declaracion("UNO", 1)});
+  marco::CGuionMensajes guion;
+  shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+  shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+  auto* nombre = static_cast<wxTextCtrl*>(dialogo.FindWindow(shell::kIdNombre));
+  std::string alAbrir;
+  std::string tecleado;
+  wxTheApp->CallAfter([&] {
+    dialogo.Raise();
+    EsperarA([&] { return wxWindow::FindFocus() == dialogo.Rejilla(); });
+    alAbrir = nombre->GetValue().utf8_string();
+    // Where a click at the edit's right end puts the keyboard and the caret.
+    nombre->SetFocus();
+    EsperarA([&] { return wxWindow::FindFocus() == nombre; });
+    nombre->SetInsertionPointEnd();
+    Teclear("S2");
+    EsperarA([&] { return nombre->GetValue().length() >= 5; });
+    tecleado = nombre->GetValue().utf8_string();
+    dialogo.EndModal(99);
+  });
+  dialogo.ShowModal();
+  EXPECT_EQ(alAbrir, "DOS");
+  EXPECT_EQ(tecleado, "DOSS2");
+  EXPECT_EQ(indice.FilaSeleccionada(), 0);
+  EXPECT_TRUE(dialogo.FindWindow(shell::kIdAlta)->IsEnabled());
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
 }  // namespace

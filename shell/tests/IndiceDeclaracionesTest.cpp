@@ -89,7 +89,7 @@ TEST_F(IndiceTest, AbrirEligeLaPrimeraYNuevaEnfocaElNombre) {
   // Choosing a row takes its name and its tax.
   nueva->OnSeleccionFila(2);
   EXPECT_EQ(nueva->TipoDeclaracion, 1);
-  EXPECT_EQ(nueva->TextoNombre(), NombreAlmacen("LUIS"));
+  EXPECT_EQ(nueva->TextoNombre(), "LUIS");
   EXPECT_EQ(nueva->BotonPorDefecto(), shell::kIdSeleccionar);
   EXPECT_EQ(nueva->TextoNumeroFila(), "2");
 }
