@@ -705,7 +705,7 @@ std::vector<CZonaDibujo> ZonasDibujo(const CPagina& pagina) {
     plataforma::CRectangulo caja = c.rect;
     if (!c.numeroImpreso.empty()) caja.left -= kHuecoNumero + kAnchoNumero;
     zonas.push_back({caja, nombre});
-    if (!TextoEn(c.etiqueta, 0).empty() && !c.TextoImpreso()) {
+    if (!TextoEn(c.etiqueta, 0).empty()) {
       const CSitioEtiqueta sitio = SitioEtiqueta(pagina, c);
       // Its lines are centred on the box, two at most, each a label's height and two units apart.
       const int centro = (c.rect.top + c.rect.bottom) / 2;

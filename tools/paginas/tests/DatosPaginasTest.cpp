@@ -1,5 +1,6 @@
 // The tables and pictures the build makes from data/paginas: what the program reads of page 202 (ORD002) and
-// page 102 (SIM002), the dump of the table tool, and the picture rendered to PNG with a frame at every box.
+// page 102 (SIM002), the dump of the table tool, and the picture rendered to PNG with a frame at every box (but
+// the copy label, printed only, which the pictures leave out).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuentePagina.h"
@@ -200,6 +202,7 @@ TEST(DatosPaginas, ElDibujoEnmarcaCadaCasillaDondeDiceControlX) {
     EXPECT_GT(fs::file_size(png), 1000u);
 
     for (const CCaja& c : cajas) {
+      if (c.identifica == "EJEMPLAR") continue;  // printed only, not drawn (the next test)
       const CRectangulo& r = c.rect;
       const int xm = (r.left + r.right) / 2;
       const int ym = (r.top + r.bottom) / 2;
@@ -225,17 +228,20 @@ TEST(DatosPaginas, ElDibujoEnmarcaCadaCasillaDondeDiceControlX) {
 // nothing where it goes (no empty white box, no "Ejemplar" beside it), on every page that has one, in every
 // language. The pages print its text there alone.
 TEST(DatosPaginas, ElEjemplarNoSeDibujaEnLaPantalla) {
+  std::vector<std::pair<std::string, std::string>> paginas;  // key, picture
+  for (int id : {101, 103, 104}) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  for (int id = 201; id <= 218; ++id) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  for (int id = 301; id <= 312; ++id) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  paginas.emplace_back(" 222", "PAGD1PD");  // the draft's page
   int vistas = 0;
-  for (const char* pagina : {"PAGD101", "PAGD201", "PAGD301", "PAGD302", "PAGD303", "PAGD304", "PAGD305", "PAGD306",
-                             "PAGD307", "PAGD308", "PAGD309", "PAGD310", "PAGD311", "PAGD312"}) {
-    const std::string clave = std::string(" ") + (pagina + 4);
+  for (const auto& [clave, pagina] : paginas) {
     const std::vector<CCaja> cajas = CajasDePagina(clave);
     const auto ejemplar = std::find_if(cajas.begin(), cajas.end(), [](const CCaja& c) { return c.identifica == "EJEMPLAR"; });
     ASSERT_NE(ejemplar, cajas.end()) << pagina;
     ASSERT_EQ(ejemplar->pintarEn, 2) << pagina;
     for (const char letra : paginas::kIdiomas) {
       CMetaFile mf;
-      ASSERT_EQ(mf.Cargar((kDatos / (std::string(pagina) + letra + ".WMF")).string()), 1) << pagina << letra;
+      ASSERT_EQ(mf.Cargar((kDatos / (pagina + letra + ".WMF")).string()), 1) << pagina << letra;
       CLienzo lienzo = CLienzo::Imagen(paginas::kAnchoPagina, paginas::kAltoPagina);
       ASSERT_EQ(mf.Dibujar(lienzo, CRectangulo{0, 0, paginas::kAnchoPagina, paginas::kAltoPagina}, 0), 1);
       // The box and the room of its label, just left of it.
@@ -248,7 +254,7 @@ TEST(DatosPaginas, ElEjemplarNoSeDibujaEnLaPantalla) {
       ++vistas;
     }
   }
-  EXPECT_EQ(vistas, 14 * 4);
+  EXPECT_EQ(vistas, 34 * 4);
 }
 
 TEST(DatosPaginas, ElGeneradorRehaceLoMismoYRechazaNombresCortos) {
