@@ -425,9 +425,9 @@ EClase ClaseDe(marco::CEditEx* e) {
 
 class CRecorrido {
  public:
-  CRecorrido(marco::CProg32Doc& documento, const e2e::CPaginaFuente& fuente, std::string nombre,
+  CRecorrido(const e2e::CPaginaFuente& fuente, std::string nombre, std::string clave,
              std::set<std::string>& dialogosVistos)
-      : m_doc(documento),
+      : m_sClave(std::move(clave)),
         m_fuente(fuente),
         m_dialogosVistos(dialogosVistos),
         m_vigilante([this](wxDialog* dlg) { Imprevisto(dlg); }) {
@@ -446,7 +446,7 @@ class CRecorrido {
   marco::CEditEx* Edit() { return m_pVista->DameEditActivo(); }
   marco::CCampo* Campo(int indice) { return m_pVista->DameCampo(indice); }
   CFoto Foto() {
-    const auto a = Area(m_doc);
+    const auto a = Area(Doc());
     return {a.begin(), a.end()};
   }
   int Sujeto() const { return std::max(1, static_cast<int>(marco::DameSujetoActual())); }
@@ -470,8 +470,18 @@ class CRecorrido {
   }
   void SinCubrir(const e2e::SCasillaPagina& c, const std::string& motivo) { m_r.sinCubrir.push_back({c.numero, motivo}); }
 
-  // Tab until the box of index `indice` is active; false when Tab passes it by or goes nowhere.
-  bool Llegar(const e2e::SCasillaPagina& c, std::string& motivo);
+  // The box walked now: its kind's values, then what it kept read again after the whole recalculation.
+  void RecorrerCasilla(const e2e::SCasillaPagina& c);
+  // Tab from the active box towards the next box of `pendientes` that is open for typing now (the one Tab reaches
+  // first); false when none is. Tab passing such a box by is a failure, and the walk goes to it itself.
+  bool Avanzar();
+  // Tab went from box `desde` to box `hasta` (indexes; round the page when `hasta` is not further down): a box
+  // between them that is open for typing and not yet walked was passed by, which is a failure (once a box). The
+  // first such box (index), or -1.
+  int NotarSalto(int desde, int hasta);
+  std::set<int> m_saltadas;
+  // The boxes of the page source the walk has still to walk.
+  std::vector<const e2e::SCasillaPagina*> m_pendientes;
   // Tab from the active box; true when another box became active.
   bool Salir(int indice);
   // The box stays active after Tab: its text erased and Tab again, then the walk's own move as a last resort.
@@ -524,7 +534,41 @@ class CRecorrido {
   // Waits until the dialog the vigilant was told about came and went.
   bool EsperarDialogo(const e2e::SCasillaPagina& c, const std::string& queEs);
 
-  marco::CProg32Doc& m_doc;
+  // ---- what was kept ----
+  // What the walk reads again of a box it walked: the box's field for the person shown and what it shows (when they
+  // are what it kept), and the amounts the box's dialog put into the area.
+  struct SLectura {
+    std::optional<std::vector<unsigned char>> valor;
+    std::string texto;
+    std::vector<std::optional<double>> lugares;
+    bool operator==(const SLectura&) const = default;
+  };
+  struct SConservado {
+    const e2e::SCasillaPagina* casilla = nullptr;
+    std::string queEs;       // "1234 typed"
+    bool conCampo = true;    // the box's field and text are what it kept, not a figure the calculation draws
+    std::vector<std::size_t> lugares;  // where in the box's detail block the amount typed into its dialog stands
+    std::size_t tamanoBloque = 0;      // the bytes of that block
+    double importe = 0.0;    // that amount
+    SLectura esperado;       // what it held and showed once its value was committed
+  };
+  SLectura Leer(const SConservado& k);
+  std::string DescribirLectura(const SConservado& k, const SLectura& l);
+  // The box just walked kept what m_sConservado says: noted with what it holds and shows now.
+  void Anotar(const e2e::SCasillaPagina& c);
+  // The whole recalculation a commit runs (the document's Calcular, every view told), then every box walked on the
+  // page read again: what changed without a message is a failure.
+  void RecalcularYReleer(const e2e::SCasillaPagina& c);
+  // Ctrl+G, the declaration closed and opened again from the index (Ctrl+O, its name, "Seleccionar"), the page
+  // shown again; every box walked is read again against what it kept.
+  void GuardarYReabrir();
+  // The boxes whose kept value differs from what is read now: a failure each, `cuando` saying after what.
+  void Releer(const std::string& cuando, bool conMensajes);
+
+  // The declaration open (another one once the walk has closed it and opened it again), and the name it is stored
+  // under.
+  marco::CProg32Doc& Doc() { return *marco::DameDocumentoActivo(); }
+  std::string m_sClave;
   marco::CProg32View* m_pVista = nullptr;
   const e2e::CPaginaFuente& m_fuente;
   std::set<std::string>& m_dialogosVistos;
@@ -534,41 +578,100 @@ class CRecorrido {
   std::chrono::steady_clock::time_point m_inicio = std::chrono::steady_clock::now();
   const e2e::SCasillaPagina* m_pActual = nullptr;
   std::set<std::string> m_dialogosRecorridos;
+  // What the box being walked kept ("1234 typed"; empty: nothing), whether that is its field, and where the amount
+  // its dialog took stands in the area.
+  std::string m_sConservado;
+  bool m_bConservaCampo = true;
+  std::vector<std::size_t> m_lugaresConservados;
+  std::size_t m_nTamanoBloqueConservado = 0;
+  double m_dImporteConservado = 0.0;
+
+  std::vector<SConservado> m_conservados;
+  int m_nNumeroPagina = 0;
+  int m_nIdPagina = 0;
 };
 
 // ---- moving between boxes ----
 
-bool CRecorrido::Llegar(const e2e::SCasillaPagina& c, std::string& motivo) {
-  const int destino = c.numero - 1;
-  for (int vueltas = 0; vueltas < 60; ++vueltas) {
-    const int activo = Activo();
-    if (activo == destino) return true;
-    if (activo > destino) {
-      motivo = "Tab goes from box " + std::to_string(m_pVista->DameCampo(std::max(0, activo))->IndNumero) +
-               " past it: the page keeps it read-only now";
-      return false;
-    }
-    const int antes = activo;
-    Pulsar(WXK_TAB);
-    if (Activo() == antes) {
-      motivo = UnicaQueTomaEntrada(antes)
-                   ? "Tab stays in box " + std::to_string(antes + 1) +
-                         ", the only box that takes input: the page keeps it read-only now"
-                   : "Tab does not leave box " + std::to_string(antes + 1);
-      return false;
-    }
-    if (Activo() < antes) {
-      motivo = "Tab goes back to the page's first box from box " + std::to_string(antes + 1) +
-               ": the page keeps it read-only now";
-      return false;
+int CRecorrido::NotarSalto(int desde, int hasta) {
+  const int n = m_pVista != nullptr ? m_pVista->NumeroCampos() : 0;
+  if (desde < 0 || hasta < 0 || hasta == desde || n <= 0) return -1;
+  for (int k = 1; k < n; ++k) {
+    const int i = (desde + k) % n;
+    if (i == hasta) break;
+    const marco::CCampo* campo = Campo(i);
+    if (campo == nullptr || campo->SoloLectur != 0) continue;
+    for (const auto* p : m_pendientes) {
+      if (p->numero - 1 != i) continue;
+      if (m_saltadas.insert(i).second) {
+        Fallo(*p, "open for typing, but Tab from box " + std::to_string(desde + 1) + " goes to box " +
+                      std::to_string(hasta + 1) + ", past it");
+      }
+      return i;
     }
   }
-  motivo = "not reached within 60 presses of Tab";
-  return false;
+  return -1;
+}
+
+bool CRecorrido::Avanzar() {
+  const auto& pendientes = m_pendientes;
+  const int n = m_pVista->NumeroCampos();
+  const auto abierta = [&](int i) {
+    const marco::CCampo* campo = i >= 0 && i < n ? Campo(i) : nullptr;
+    return campo != nullptr && campo->SoloLectur == 0;
+  };
+  const auto pendiente = [&](int i) {
+    return std::any_of(pendientes.begin(), pendientes.end(), [i](const auto* c) { return c->numero - 1 == i; });
+  };
+  // The boxes open now that the walk has still to give a value, in Tab order after the active one.
+  const auto siguiente = [&](int desde) {
+    for (int k = 1; k <= n; ++k) {
+      const int i = ((desde + k) % n + n) % n;
+      if (pendiente(i) && abierta(i)) return i;
+    }
+    return -1;
+  };
+  const int activo = Activo();
+  const int objetivo = siguiente(activo);
+  if (objetivo < 0) return false;
+  if (activo < 0 || Edit() == nullptr) {
+    // No box is active (the page took it away): the walk's own move.
+    m_pVista->IrACampo(objetivo);
+    Asentar();
+    return true;
+  }
+  Pulsar(WXK_TAB);
+  const int ahora = Activo();
+  if (ahora < 0) {
+    m_pVista->IrACampo(objetivo);
+    Asentar();
+    return true;
+  }
+  if (ahora == activo) {
+    const e2e::SCasillaPagina* c = nullptr;
+    for (const auto* p : pendientes) {
+      if (p->numero - 1 == objetivo) c = p;
+    }
+    if (c != nullptr) {
+      Fallo(*c, "open for typing, but Tab does not leave box " + std::to_string(activo + 1) + " for it");
+    }
+    m_pVista->IrACampo(objetivo);
+    Asentar();
+    return true;
+  }
+  // Tab goes to the next box open for typing: a box it passes by that is open now is one a person does not reach
+  // with it; the walk goes there itself.
+  if (const int saltada = NotarSalto(activo, ahora); saltada >= 0) {
+    m_pVista->IrACampo(saltada);
+    Asentar();
+  }
+  return true;
 }
 
 bool CRecorrido::Salir(int indice) {
   Pulsar(WXK_TAB);
+  // Tab goes down the page to the next box open for typing, also to one the value just committed opened.
+  if (Activo() > indice) NotarSalto(indice, Activo());
   return Activo() != indice;
 }
 
@@ -621,7 +724,7 @@ std::optional<std::vector<unsigned char>> CRecorrido::Valor(int indice) {
 
 bool CRecorrido::EnArea(int indice) {
   marco::CCampo* campo = Campo(indice);
-  const auto area = Area(m_doc);
+  const auto area = Area(Doc());
   const auto* p = campo != nullptr ? static_cast<const unsigned char*>(campo->Dato) : nullptr;
   return p != nullptr && p >= area.data() && p < area.data() + area.size();
 }
@@ -655,7 +758,7 @@ void CRecorrido::ComprobarGuardado(const e2e::SCasillaPagina& c, int indice, con
     Fallo(c, queEs + ": its field holds something else after Tab");
     return;
   }
-  const auto area = Area(m_doc);
+  const auto area = Area(Doc());
   if (!EnArea(indice) && !EnCambio(antes, area, esperado)) {
     Fallo(c, queEs + ": the value stays in the page's working copy; the declaration's data area did not receive it");
   }
@@ -780,6 +883,7 @@ void CRecorrido::Numero(const e2e::SCasillaPagina& c, int indice, EClase clase) 
     return;
   }
   ++m_r.casillasCubiertas;
+  m_sConservado = valido + " typed";
   const std::string mostrado = SoloDigitos(TextoVisible(indice));
   if (mostrado != valido) Fallo(c, valido + " typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
   const std::int32_t entero = std::stoi(valido);
@@ -849,6 +953,7 @@ void CRecorrido::Texto(const e2e::SCasillaPagina& c, int indice, EClase clase) {
       continue;
     }
     ++m_r.casillasCubiertas;
+    m_sConservado = "\"" + valor + "\" typed";
     const std::string esperado = Recortar(valor.substr(0, static_cast<std::size_t>(n)));
     if (Recortar(TextoVisible(indice)) != esperado) {
       Fallo(c, "\"" + valor + "\" typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
@@ -870,35 +975,53 @@ void CRecorrido::Texto(const e2e::SCasillaPagina& c, int indice, EClase clase) {
 }
 
 void CRecorrido::Fecha(const e2e::SCasillaPagina& c, int indice) {
-  const CFoto antes = Foto();
-  const std::size_t desde = m_mensajes.Cuenta();
-  SeleccionarTodo();
-  Escribir("15061999");
+  // A date of 1999; where the page refuses it with its reason (a date its row wants before 1998), one of 1990.
+  std::string fecha;
+  CFoto antes;
+  SRechazos rechazos;
   bool salio = false;
-  // Tab walks day, month, year and then the next box.
-  for (int i = 0; i < 4 && !salio; ++i) salio = Salir(indice);
-  ComprobarTextos(c, desde, "15/06/1999 typed");
-  marco::CCampo* campo = Campo(indice);
-  {
+  for (const std::string candidata : {"15061999", "15061990"}) {
+    if (Activo() != indice && !Volver(indice)) break;
+    const std::string legible = candidata.substr(0, 2) + "/" + candidata.substr(2, 2) + "/" + candidata.substr(4);
+    antes = Foto();
+    const std::size_t desde = m_mensajes.Cuenta();
+    // What a refused date left is erased first (a digit typed goes to the caret's place, which a full place
+    // refuses).
+    SeleccionarTodo();
+    Pulsar(WXK_DELETE);
+    Escribir(candidata);
+    salio = false;
+    // Tab walks day, month, year and then the next box.
+    for (int i = 0; i < 4 && !salio; ++i) salio = Salir(indice);
+    ComprobarTextos(c, desde, legible + " typed");
     const auto mensajes = m_mensajes.Desde(desde);
     const auto valor = Valor(indice);
-    const bool guardada = valor && *valor == Bytes("15061999", campo->Longitud);
-    if (!salio || (!mensajes.empty() && !guardada)) {
-      // A message that shows its text is the page's own rule; a date lost without one is a failure.
-      if (mensajes.empty() || !SinTexto(mensajes).empty()) {
-        Fallo(c, "15/06/1999 was refused: " + (mensajes.empty() ? std::string("no message") : Describir(mensajes)));
-      } else {
-        SinCubrir(c, "the page refuses the date the walk types: 15/06/1999 " + Describir(mensajes));
-      }
+    const bool guardada = valor && Campo(indice) != nullptr && *valor == Bytes(candidata, Campo(indice)->Longitud);
+    if (salio && (mensajes.empty() || guardada)) {
+      fecha = candidata;
+      break;
+    }
+    // A message that shows its text is the page's own rule; a date lost without one is a failure.
+    if (mensajes.empty() || !SinTexto(mensajes).empty()) {
+      Fallo(c, legible + " was refused: " + (mensajes.empty() ? std::string("no message") : Describir(mensajes)));
       if (!salio) Despegar(c, indice);
       return;
     }
+    rechazos.Anotar(legible, mensajes);
   }
+  if (fecha.empty()) {
+    SinCubrir(c, "the page refuses every date the walk types: " + rechazos.texto);
+    if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
+    return;
+  }
+  const std::string legible = fecha.substr(0, 2) + "/" + fecha.substr(2, 2) + "/" + fecha.substr(4);
+  marco::CCampo* campo = Campo(indice);
   ++m_r.casillasCubiertas;
-  if (TextoVisible(indice) != "15/06/1999") {
-    Fallo(c, "15/06/1999 typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
+  m_sConservado = legible + " typed";
+  if (TextoVisible(indice) != legible) {
+    Fallo(c, legible + " typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
   }
-  ComprobarGuardado(c, indice, antes, Bytes("15061999", campo->Longitud), "15/06/1999 typed");
+  ComprobarGuardado(c, indice, antes, Bytes(fecha, campo->Longitud), legible + " typed");
   // A date that does not exist.
   if (!Volver(indice)) return;
   const CFoto antesInvalida = Foto();
@@ -947,6 +1070,7 @@ void CRecorrido::Marca(const e2e::SCasillaPagina& c, int indice) {
     Fallo(c, std::string("the blank did not ") + (marcada ? "clear" : "tick") + " the box's field");
   } else {
     ++m_r.casillasCubiertas;
+    m_sConservado = marcada ? "the blank typed to clear it" : "the blank typed to tick it";
     const std::string visto = TextoVisible(indice);
     if (Recortar(visto) != (esperado != 0 ? "X" : "")) {
       Fallo(c, "the blank typed: the box shows \"" + Visible(visto) + "\"");
@@ -991,10 +1115,11 @@ void CRecorrido::Titular(const e2e::SCasillaPagina& c, int indice) {
     Despegar(c, indice);
   }
   ++m_r.casillasCubiertas;
+  m_sConservado = "D typed (the declarant)";
   if (Recortar(TextoVisible(indice)) != "DECLARANTE") {
     Fallo(c, "D typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
   }
-  if (!EnArea(indice) && !EnCambio(antes, Area(m_doc), {esperado})) {
+  if (!EnArea(indice) && !EnCambio(antes, Area(Doc()), {esperado})) {
     Fallo(c, "the holder stays in the page's working copy; the declaration's data area did not receive it");
   }
   // A holder the declaration does not have.
@@ -1058,6 +1183,7 @@ void CRecorrido::Lista(const e2e::SCasillaPagina& c, int indice) {
              "box shows \"" + Visible(mostrado) + "\")");
   } else {
     ++m_r.casillasCubiertas;
+    m_sConservado = "the entry \"" + elegida + "\" taken from its list";
     if (Visible(mostrado) != elegida && elegida.find(Visible(mostrado)) == std::string::npos) {
       Fallo(c, "the entry \"" + elegida + "\" taken from the list: the box shows \"" + Visible(mostrado) + "\"");
     }
@@ -1090,6 +1216,7 @@ void CRecorrido::Codigo(const e2e::SCasillaPagina& c, int indice) {
       continue;
     }
     ++m_r.casillasCubiertas;
+    m_sConservado = valor + " typed";
     if (Recortar(TextoVisible(indice)) != valor) {
       Fallo(c, valor + " typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
     }
@@ -1246,6 +1373,7 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
                                  const std::string& nombre, const std::string& ventana) {
   if (!m_dialogosVistos.insert(nombre).second) return;
   m_dialogosRecorridos.insert(ventana);
+  m_r.dialogos.insert(ventana);
   m_r.dialogosCubiertos = static_cast<int>(m_dialogosRecorridos.size());
   for (int vez = 0; vez < 2; ++vez) {
     const bool escape = vez == 0;
@@ -1356,8 +1484,11 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   // The page may make a new edit for the box after OK: what is needed of this one is kept.
   const std::string ventana = edit->NombreDialogo();
   const std::string nombre = "the dialog " + ventana + " (\"" + Visible(edit->TituloDialogo()) + "\")";
-  if (!marco::DialogoDetalleAbre(edit->NombreDialogo())) {
-    SinCubrir(c, edit->NombreDialogo() + " opens no dialog in the program");
+  // Whether the box opens a dialog is the program's register's to say: the window its page source names is
+  // registered with the function that runs it.
+  if (const marco::SDialogoDetalle* registrado = marco::BuscarDialogoDetalle(ventana);
+      registrado == nullptr || !registrado->abrir) {
+    SinCubrir(c, ventana + " is not in the program's register of dialogs: the box opens none");
     if (!Salir(indice)) Despegar(c, indice);
     return;
   }
@@ -1367,6 +1498,13 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   const std::string resto = std::to_string(999 - (indice * 7) % 800);
   const std::string importe = "1" + resto;
   const CFoto antes = Foto();
+  const std::size_t tamanoBloque = marco::BuscarDialogoDetalle(ventana)->tamanoBloque;
+  const auto bloqueDe = [&]() -> CFoto {
+    const marco::CCampo* campo = Campo(indice);
+    const auto* bloque = campo != nullptr ? static_cast<const unsigned char*>(campo->Enlace) : nullptr;
+    return bloque != nullptr ? CFoto(bloque, bloque + tamanoBloque) : CFoto();
+  };
+  const CFoto bloqueAntes = bloqueDe();
   const std::size_t desde = m_mensajes.Cuenta();
   const std::string textoAntes = TextoVisible(indice);
   std::string visto;
@@ -1376,6 +1514,8 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   std::string sinCampo;
   std::vector<marco::SMensaje> mensajesAceptar;
   bool aceptado = false;
+  // What the walk typed into a second field the dialog's check asked for.
+  std::string segundoCampo;
   m_vigilante.Esperar([&](wxDialog* dlg) {
     std::vector<wxWindow*> todos;
     Descendientes(dlg, todos);
@@ -1469,10 +1609,28 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
       if (visto.empty()) visto = "the dialog has no \"Aceptar\"";
       Pulsar(WXK_ESCAPE);
     } else {
-      const std::size_t desdeAceptar = m_mensajes.Cuenta();
+      std::size_t desdeAceptar = m_mensajes.Cuenta();
       PulsarBoton(dlg, aceptar);
       aceptado = DialogoModal() != dlg;
       mensajesAceptar = m_mensajes.Desde(desdeAceptar);
+      // The dialog's check refused the amount, saying why, and keeps the focus on the field at fault: a person
+      // fills that field in too (with the same amount, else leaves it empty) and accepts again.
+      for (const bool mismo : {true, false}) {
+        if (aceptado || mensajesAceptar.empty() || !SinTexto(mensajesAceptar).empty()) break;
+        wxWindow* culpable = wxWindow::FindFocus();
+        if (culpable == nullptr || wxGetTopLevelParent(culpable) != dlg || !EsCampo(culpable) || !EsImporte(culpable)) {
+          break;
+        }
+        SeleccionarTodo();
+        Pulsar(WXK_DELETE);
+        if (mismo) Escribir(importe);
+        segundoCampo = (mismo ? "the same amount typed into " : "emptied ") + Nombre(culpable) + " (" +
+                       Describir(mensajesAceptar) + ")";
+        desdeAceptar = m_mensajes.Cuenta();
+        PulsarBoton(dlg, aceptar);
+        aceptado = DialogoModal() != dlg;
+        mensajesAceptar = m_mensajes.Desde(desdeAceptar);
+      }
       if (!aceptado) {
         rechazoAceptar = m_mensajes.Desde(desdeAceptar);
         const std::string m = Describir(m_mensajes.Desde(desde));
@@ -1552,6 +1710,28 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
       Fallo(c, "after \"Aceptar\" the box shows \"" + Visible(ahora) + "\" for a total of " +
                    marco::FormatearImporte(total, campo->Decimales));
     }
+    if (despues != antes) {
+      // What it kept: the amount where it landed in the area (the calculation draws the box's own value from the
+      // block, unless the box shows a field of it).
+      m_sConservado = importe + " typed into its dialog and accepted" +
+                      (segundoCampo.empty() ? std::string() : ", with " + segundoCampo);
+      m_bConservaCampo = MuestraElBloque(campo, ventana);
+      m_dImporteConservado = std::stod(importe);
+      m_nTamanoBloqueConservado = tamanoBloque;
+      const CFoto bloqueDespues = bloqueDe();
+      for (std::size_t i = 0; i + sizeof(double) <= bloqueDespues.size() && i + sizeof(double) <= bloqueAntes.size();
+           ++i) {
+        double d = 0.0;
+        std::memcpy(&d, bloqueDespues.data() + i, sizeof d);
+        if (d == m_dImporteConservado && std::memcmp(bloqueDespues.data() + i, bloqueAntes.data() + i, sizeof d) != 0) {
+          m_lugaresConservados.push_back(i);
+        }
+      }
+      if (m_lugaresConservados.empty() && !m_bConservaCampo) {
+        Fallo(c, "\"Aceptar\" after " + importe + " typed changed the area at " + Diferencias(antes, despues) +
+                     ", but the amount typed stands nowhere in the box's detail block");
+      }
+    }
   }
   // Escape and Cancelar change nothing; Tab walks the fields in reading order.
   EscapeYCancelar(c, indice, "5", nombre, ventana);
@@ -1579,13 +1759,192 @@ void CRecorrido::AbreDialogo(const e2e::SCasillaPagina& c, int indice, const cha
   if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
 }
 
+// ---- what was kept ----
+
+namespace {
+
+// What a box shows, as the walk compares it: the digits of a number (its edit shows them without the thousands
+// points while the box is active), the text of anything else without the blanks around it.
+std::string Normal(const std::string& texto, const std::string& mascara) {
+  const char letra = mascara.empty() ? ' ' : mascara.front();
+  if (std::string_view("FRMIC").find(letra) != std::string_view::npos) {
+    std::string d = SoloDigitos(texto);
+    if (texto.find('-') != std::string::npos && !d.empty()) d.insert(d.begin(), '-');
+    return d;
+  }
+  return Recortar(texto);
+}
+
+std::string ValorLegible(const std::vector<unsigned char>& v) {
+  std::ostringstream s;
+  if (v.size() == sizeof(double)) {
+    double d = 0.0;
+    std::memcpy(&d, v.data(), sizeof d);
+    s.precision(15);
+    s << d;
+  } else if (v.size() == sizeof(std::int32_t)) {
+    std::int32_t i = 0;
+    std::memcpy(&i, v.data(), sizeof i);
+    s << i;
+  } else {
+    s << '"';
+    for (unsigned char b : v) s << (b >= 0x20 && b < 0x7F ? static_cast<char>(b) : '.');
+    s << '"';
+  }
+  return s.str();
+}
+
+}  // namespace
+
+CRecorrido::SLectura CRecorrido::Leer(const SConservado& k) {
+  SLectura l;
+  const int indice = k.casilla->numero - 1;
+  if (k.conCampo && m_pVista != nullptr) {
+    l.valor = Valor(indice);
+    l.texto = Normal(TextoVisible(indice), k.casilla->mascara);
+  }
+  // The block the box's link designates now (the page binds it again after each calculation).
+  const marco::CCampo* campo = m_pVista != nullptr ? Campo(indice) : nullptr;
+  const auto* bloque = campo != nullptr ? static_cast<const unsigned char*>(campo->Enlace) : nullptr;
+  for (const std::size_t lugar : k.lugares) {
+    if (bloque == nullptr || lugar + sizeof(double) > k.tamanoBloque) {
+      l.lugares.emplace_back();
+      continue;
+    }
+    double d = 0.0;
+    std::memcpy(&d, bloque + lugar, sizeof d);
+    l.lugares.emplace_back(d);
+  }
+  return l;
+}
+
+std::string CRecorrido::DescribirLectura(const SConservado& k, const SLectura& l) {
+  std::ostringstream s;
+  if (k.conCampo) {
+    s << (l.valor ? "its field " + ValorLegible(*l.valor) : std::string("no field")) << ", shown \""
+      << Visible(l.texto) << "\"";
+  }
+  for (std::size_t i = 0; i < k.lugares.size() && i < l.lugares.size(); ++i) {
+    s << (k.conCampo || i > 0 ? ", " : "") << "its dialog's block at +" << k.lugares[i] << " ";
+    if (l.lugares[i]) {
+      s.precision(15);
+      s << *l.lugares[i];
+    } else {
+      s << "nothing";
+    }
+  }
+  return s.str();
+}
+
+void CRecorrido::Anotar(const e2e::SCasillaPagina& c) {
+  SConservado k;
+  k.casilla = &c;
+  k.queEs = m_sConservado;
+  k.conCampo = m_bConservaCampo;
+  k.lugares = m_lugaresConservados;
+  k.tamanoBloque = m_nTamanoBloqueConservado;
+  k.importe = m_dImporteConservado;
+  if (!k.conCampo && k.lugares.empty()) return;
+  k.esperado = Leer(k);
+  std::erase_if(m_conservados, [&](const SConservado& o) { return o.casilla->numero == c.numero; });
+  m_conservados.push_back(std::move(k));
+}
+
+void CRecorrido::Releer(const std::string& cuando, bool conMensajes) {
+  // What the boxes show is what the page draws: it is drawn now, as the display would draw it a moment later.
+  if (m_pVista != nullptr && m_pVista->DameVentana() != nullptr) {
+    m_pVista->DameVentana()->Refresh();
+    m_pVista->DameVentana()->Update();
+  }
+  for (SConservado& k : m_conservados) {
+    const SLectura l = Leer(k);
+    if (l == k.esperado) continue;
+    if (!conMensajes) {
+      Fallo(*k.casilla, "what it kept (" + k.queEs + ") changed " + cuando + " without a message: " +
+                            DescribirLectura(k, k.esperado) + " before, " + DescribirLectura(k, l) + " after");
+    }
+    k.esperado = l;
+  }
+}
+
+void CRecorrido::RecalcularYReleer(const e2e::SCasillaPagina& c) {
+  if (m_conservados.empty() || marco::DameDocumentoActivo() == nullptr) return;
+  // What the page's own rules made of the boxes walked before, with the value just typed (a tick of one of a pair
+  // clears the other), is what they keep from now on.
+  if (m_pVista != nullptr && m_pVista->DameVentana() != nullptr) {
+    m_pVista->DameVentana()->Refresh();
+    m_pVista->DameVentana()->Update();
+  }
+  for (SConservado& k : m_conservados) {
+    const SLectura l = Leer(k);
+    if (l == k.esperado) continue;
+    if (HayTraza()) {
+      std::cerr << "    box " << k.casilla->numero << " (" << k.queEs << ") changed with box " << c.numero << ": "
+                << DescribirLectura(k, k.esperado) << " -> " << DescribirLectura(k, l) << "\n";
+    }
+    k.esperado = l;
+  }
+  const std::size_t desde = m_mensajes.Cuenta();
+  Doc().Calcular(1);
+  Asentar();
+  ComprobarTextos(c, desde, "the whole recalculation");
+  Releer("by the whole recalculation after box " + std::to_string(c.numero), m_mensajes.Cuenta() > desde);
+}
+
+void CRecorrido::GuardarYReabrir() {
+  if (m_conservados.empty() || m_pVista == nullptr || marco::DameDocumentoActivo() == nullptr) return;
+  const auto pagina = [this](const std::string& visto) { m_r.fallos.push_back({0, "", visto}); };
+  // Saved as a person saves it.
+  EsperarHasta([] { return wxWindow::FindFocus() != nullptr; }, kPlazo);
+  std::size_t desde = m_mensajes.Cuenta();
+  Pulsar('G', wxMOD_CONTROL);
+  if (!EsperarHasta([this] { return !Doc().IsModified(); }, kPlazo)) {
+    pagina("Ctrl+G left the declaration unsaved (messages: " + Describir(m_mensajes.Desde(desde)) + ")");
+  }
+  Releer("by Ctrl+G (the declaration saved)", m_mensajes.Cuenta() > desde);
+  // Closed and opened again from the index: Ctrl+O closes it and shows the index, where its name is typed and
+  // "Seleccionar" opens it.
+  std::string visto;
+  m_vigilante.Esperar([&](wxDialog* dlg) {
+    EsperarHasta([&] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr; }, 1000);
+    Escribir(m_sClave);
+    Pulsar('S', wxMOD_ALT);
+    EsperarHasta([&] { return DialogoModal() != dlg; }, kPlazo);
+    if (DialogoModal() == dlg) {
+      visto = "the index stayed open after the declaration's name and \"Seleccionar\"";
+      dlg->EndModal(wxID_CANCEL);
+    }
+  });
+  m_pVista = nullptr;
+  desde = m_mensajes.Cuenta();
+  Pulsar('O', wxMOD_CONTROL);
+  EsperarHasta([this] { return !m_vigilante.Pendiente(); }, kPlazo);
+  if (m_vigilante.Pendiente()) {
+    m_vigilante.Cancelar();
+    visto = "Ctrl+O did not show the index (messages: " + Describir(m_mensajes.Desde(desde)) + ")";
+  }
+  if (visto.empty() && !EsperarHasta([] { return marco::DameDocumentoActivo() != nullptr; }, kPlazo)) {
+    visto = "the declaration did not open again from the index";
+  }
+  if (!visto.empty()) {
+    pagina(visto);
+    return;
+  }
+  if (!IrAPagina(m_nNumeroPagina, m_nIdPagina)) return;
+  if (m_pVista->SiguienteCampoEditable(-1, 1) >= 0) EsperarHasta([this] { return Edit() != nullptr; }, kPlazo);
+  Asentar();
+  Releer("once the declaration was saved with Ctrl+G, closed and opened again from the index", false);
+}
+
 bool CRecorrido::IrAPagina(int numero, int idPagina) {
+  m_nNumeroPagina = numero;
+  m_nIdPagina = idPagina;
   const auto vista = [&]() -> marco::CProg32View* {
-    const auto& lista = m_doc.ListaPaginas();
+    const auto& lista = Doc().ListaPaginas();
     if (numero < 1 || numero > static_cast<int>(lista.size())) return nullptr;
-    return dynamic_cast<marco::CProg32View*>(m_doc.BuscarVista(lista[static_cast<std::size_t>(numero - 1)]));
+    return dynamic_cast<marco::CProg32View*>(Doc().BuscarVista(lista[static_cast<std::size_t>(numero - 1)]));
   };
-  if (m_doc.DamePaginaActual() + 1 != numero || vista() == nullptr) {
+  if (Doc().DamePaginaActual() + 1 != numero || vista() == nullptr) {
     // The program is ready for the person: its main window has the keyboard.
     wxWindow* principal = wxTheApp->GetTopWindow();
     EsperarHasta([&] {
@@ -1671,7 +2030,7 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
   }
   if (sinEntrada) {
     // Nothing to type into: the page holds its boxes for what this declaration does not have.
-    for (const auto& c : casillas) SinCubrir(c, "the page keeps every box read-only for the walk's declaration");
+    for (const auto& c : casillas) SinCubrir(c, "the page keeps it read-only for the walk's declaration");
     return m_r;
   }
   // The keys go to the box that is active.
@@ -1686,91 +2045,117 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
     if (Edit() != nullptr) Clic(Edit()->DameVentana());
     RatonAlRincon();
   }
-  for (const e2e::SCasillaPagina& c : casillas) {
-    m_pActual = &c;
-    std::string motivo;
-    if (!Llegar(c, motivo)) {
-      SinCubrir(c, motivo);
-      if (Activo() < 0 || Activo() > c.numero - 1) {
-        // Tab went past it or round the page: go on from where Tab stands.
-      }
+  // The walk follows Tab: the box Tab brings up is walked when it has not been; when it has, Tab goes on to the next
+  // box open for typing that has not. A box the page opens only once another holds a value is walked when it opens.
+  auto& pendientes = m_pendientes;
+  for (const auto& c : casillas) pendientes.push_back(&c);
+  for (std::size_t vueltas = 0; vueltas < 4 * casillas.size() + 20 && !pendientes.empty(); ++vueltas) {
+    const int activo = Activo();
+    const auto esta = std::find_if(pendientes.begin(), pendientes.end(),
+                                   [activo](const auto* c) { return c->numero - 1 == activo; });
+    if (esta == pendientes.end()) {
+      if (!Avanzar()) break;
       continue;
     }
-    const int indice = c.numero - 1;
-    // The active box is in view, whole.
-    if (wxWindow* ventana = m_pVista->DameVentana(); ventana != nullptr && Campo(indice) != nullptr) {
-      const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
-      const wxSize cliente = ventana->GetClientSize();
-      if (r.left < 0 || r.top < 0 || r.right > cliente.x || r.bottom > cliente.y) {
-        Fallo(c, "active but not wholly in view (" + std::to_string(r.left) + "," + std::to_string(r.top) + " to " +
-                     std::to_string(r.right) + "," + std::to_string(r.bottom) + " in a window of " +
-                     std::to_string(cliente.x) + "x" + std::to_string(cliente.y) + ")");
-      }
-    }
-    marco::CEditEx* edit = Edit();
-    if (edit == nullptr) {
-      SinCubrir(c, "active without an edit");
-      continue;
-    }
-    const int cubiertasAntes = m_r.casillasCubiertas;
-    const std::size_t sinCubrirAntes = m_r.sinCubrir.size();
-    const EClase clase = ClaseDe(edit);
-    if (HayTraza()) {
-      std::cerr << "  [" << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_inicio).count() << " ms] box " << c.numero << " " << c.mascara << " kind " << static_cast<int>(clase) << " ("
-                << typeid(*edit).name() << ") text \"" << Visible(edit->Texto()) << "\"\n";
-    }
-    switch (clase) {
-      case EClase::Importe:
-      case EClase::Entero:
-        Numero(c, indice, clase);
-        break;
-      case EClase::Digitos:
-      case EClase::Letras:
-      case EClase::TextoLibre:
-        Texto(c, indice, clase);
-        break;
-      case EClase::Fecha:
-        Fecha(c, indice);
-        break;
-      case EClase::Marca:
-        Marca(c, indice);
-        break;
-      case EClase::Titular:
-        Titular(c, indice);
-        break;
-      case EClase::Lista:
-        Lista(c, indice);
-        break;
-      case EClase::Codigo:
-        Codigo(c, indice);
-        break;
-      case EClase::Detalle:
-        Detalle(c, indice);
-        break;
-      case EClase::MarcaDialogo:
-        AbreDialogo(c, indice, " ");
-        break;
-      case EClase::Seleccion:
-        // A selection opens its dialog with Alt+Down (a typed character is taken as a code of its list).
-        AbreDialogo(c, indice, kAltAbajo);
-        break;
-      case EClase::Otra:
-        SinCubrir(c, std::string("its edit (") + typeid(*edit).name() + ") is of no kind the walk knows");
-        if (!Salir(indice)) Despegar(c, indice);
-        break;
-    }
-    // A box the walk typed into counts as covered, whatever it saw there; one it could not give a value, not.
-    if (m_r.sinCubrir.size() != sinCubrirAntes) {
-      m_r.casillasCubiertas = cubiertasAntes;
-    } else if (m_r.casillasCubiertas == cubiertasAntes) {
-      ++m_r.casillasCubiertas;
+    const e2e::SCasillaPagina& c = **esta;
+    pendientes.erase(esta);
+    RecorrerCasilla(c);
+  }
+  // What is left the page keeps read-only for the walk's declaration (its state says so), or it is a box open for
+  // typing that the walk could not reach.
+  for (const auto* c : pendientes) {
+    const marco::CCampo* campo = Campo(c->numero - 1);
+    if (campo != nullptr && campo->SoloLectur != 0) {
+      SinCubrir(*c, "the page keeps it read-only for the walk's declaration");
     } else {
-      m_r.casillasCubiertas = cubiertasAntes + 1;
+      Fallo(*c, "open for typing, but the walk did not reach it with Tab");
+      SinCubrir(*c, "not reached");
     }
   }
   m_pActual = nullptr;
+  GuardarYReabrir();
   return m_r;
 }
+
+void CRecorrido::RecorrerCasilla(const e2e::SCasillaPagina& c) {
+  m_pActual = &c;
+  const int indice = c.numero - 1;
+  // The active box is in view, whole.
+  if (wxWindow* ventana = m_pVista->DameVentana(); ventana != nullptr && Campo(indice) != nullptr) {
+    const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
+    const wxSize cliente = ventana->GetClientSize();
+    if (r.left < 0 || r.top < 0 || r.right > cliente.x || r.bottom > cliente.y) {
+      Fallo(c, "active but not wholly in view (" + std::to_string(r.left) + "," + std::to_string(r.top) + " to " +
+                   std::to_string(r.right) + "," + std::to_string(r.bottom) + " in a window of " +
+                   std::to_string(cliente.x) + "x" + std::to_string(cliente.y) + ")");
+    }
+  }
+  marco::CEditEx* edit = Edit();
+  if (edit == nullptr) {
+    SinCubrir(c, "active without an edit");
+    return;
+  }
+  const int cubiertasAntes = m_r.casillasCubiertas;
+  const std::size_t sinCubrirAntes = m_r.sinCubrir.size();
+  const EClase clase = ClaseDe(edit);
+  if (HayTraza()) {
+    std::cerr << "  [" << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_inicio).count() << " ms] box " << c.numero << " " << c.mascara << " kind " << static_cast<int>(clase) << " ("
+              << typeid(*edit).name() << ") text \"" << Visible(edit->Texto()) << "\"\n";
+  }
+  m_sConservado.clear();
+  m_bConservaCampo = true;
+  m_lugaresConservados.clear();
+  switch (clase) {
+    case EClase::Importe:
+    case EClase::Entero:
+      Numero(c, indice, clase);
+      break;
+    case EClase::Digitos:
+    case EClase::Letras:
+    case EClase::TextoLibre:
+      Texto(c, indice, clase);
+      break;
+    case EClase::Fecha:
+      Fecha(c, indice);
+      break;
+    case EClase::Marca:
+      Marca(c, indice);
+      break;
+    case EClase::Titular:
+      Titular(c, indice);
+      break;
+    case EClase::Lista:
+      Lista(c, indice);
+      break;
+    case EClase::Codigo:
+      Codigo(c, indice);
+      break;
+    case EClase::Detalle:
+      Detalle(c, indice);
+      break;
+    case EClase::MarcaDialogo:
+      AbreDialogo(c, indice, " ");
+      break;
+    case EClase::Seleccion:
+      // A selection opens its dialog with Alt+Down (a typed character is taken as a code of its list).
+      AbreDialogo(c, indice, kAltAbajo);
+      break;
+    case EClase::Otra:
+      SinCubrir(c, std::string("its edit (") + typeid(*edit).name() + ") is of no kind the walk knows");
+      if (!Salir(indice)) Despegar(c, indice);
+      break;
+  }
+  // A box the walk typed into counts as covered, whatever it saw there; one it could not give a value, not.
+  if (m_r.sinCubrir.size() != sinCubrirAntes) {
+    m_r.casillasCubiertas = cubiertasAntes;
+  } else {
+    m_r.casillasCubiertas = cubiertasAntes + 1;
+    m_r.cubiertas.insert(c.numero);
+    if (!m_sConservado.empty()) Anotar(c);
+  }
+  RecalcularYReleer(c);
+}
+
 
 }  // namespace
 
@@ -1782,12 +2167,35 @@ std::vector<e2e::SCasillaPagina> CasillasDeEntrada(const e2e::CPaginaFuente& fue
   return casillas;
 }
 
-SResultadoPagina RecorrerPagina(marco::CProg32Doc& documento, int numero, int idPagina,
-                                const e2e::CPaginaFuente& fuente, const std::string& nombre,
-                                std::set<std::string>& dialogosVistos) {
-  CRecorrido recorrido(documento, fuente, nombre, dialogosVistos);
+SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
+                                const std::string& clave, std::set<std::string>& dialogosVistos) {
+  CRecorrido recorrido(fuente, nombre, clave, dialogosVistos);
   if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.Recorrer(false);
   return recorrido.Recorrer(true);
+}
+
+void JuntarResultados(SResultadoPagina& total, const SResultadoPagina& pasada, const std::string& queDeclaracion) {
+  if (total.pagina.empty()) {
+    total.pagina = pasada.pagina;
+    total.casillasFuente = pasada.casillasFuente;
+    total.dialogosFuente = pasada.dialogosFuente;
+  }
+  total.cubiertas.insert(pasada.cubiertas.begin(), pasada.cubiertas.end());
+  total.dialogos.insert(pasada.dialogos.begin(), pasada.dialogos.end());
+  for (SFallo f : pasada.fallos) {
+    if (!queDeclaracion.empty()) f.visto = "(" + queDeclaracion + ") " + f.visto;
+    total.fallos.push_back(std::move(f));
+  }
+  // Not covered: what no walk covered, for the reason the last one gave.
+  for (const SSinCubrir& s : pasada.sinCubrir) {
+    std::erase_if(total.sinCubrir, [&](const SSinCubrir& o) { return o.casilla == s.casilla; });
+    total.sinCubrir.push_back(s);
+  }
+  std::erase_if(total.sinCubrir, [&](const SSinCubrir& o) { return total.cubiertas.count(o.casilla) != 0; });
+  std::sort(total.sinCubrir.begin(), total.sinCubrir.end(),
+            [](const SSinCubrir& a, const SSinCubrir& b) { return a.casilla < b.casilla; });
+  total.casillasCubiertas = static_cast<int>(total.cubiertas.size());
+  total.dialogosCubiertos = static_cast<int>(total.dialogos.size());
 }
 
 }  // namespace recorrido

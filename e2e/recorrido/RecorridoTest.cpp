@@ -40,6 +40,7 @@
 #include "framework/Prog32View.h"
 #include "framework/DocumentoServicios.h"
 #include "income/DatosFamiliaReglas.h"
+#include "income/Liquidacion.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "recalculo/Recalculo.h"
@@ -148,16 +149,16 @@ class Recorrido : public ::testing::TestWithParam<SPaginaRecorrido> {
 constexpr const char* kClave = "RECORRIDO";
 
 // The declaration the walk types into: an income-tax one of a declarant alone (single, no children, born in 1960,
-// community 04) with a salary of 1,500,000 from one payer, so that the deductions have a quota to come from; a
-// wealth-tax one empty.
-std::vector<char> DatosDeclaracion(int tipodec) {
+// community 04 unless another is given) with a salary of 1,500,000 from one payer, so that the deductions have a
+// quota to come from; a wealth-tax one empty.
+std::vector<char> DatosDeclaracion(int tipodec, const std::string& comunidad = "04") {
   std::vector<char> datos(shell::LongitudDatosDeTipo(tipodec), 0);
   if (tipodec == marco::kTipoDecPatrimonio) return datos;
   DatosRenta renta{};
   RegDatosFamilia& familia = renta.DatosFamilia;
   familia.octetos[renta::kDespEstadoCivil] = renta::kEstadoSoltero;
   std::memcpy(familia.octetos + renta::kDespAnioDeclarante, "1960", renta::kAnchoAnio);
-  renta::PonerComunidad(familia, renta::kMiembroDeclarante, "04", "ILLES BALEARS");
+  renta::PonerComunidad(familia, renta::kMiembroDeclarante, comunidad, comunidad == "04" ? "ILLES BALEARS" : "");
   unsigned char* pagador = renta.RendTrabajo.octetos + renta::kDespFilasPlanes;
   pagador[0] = static_cast<unsigned char>(marco::kSujetoDeclarante);
   const double salario = 1500000.0;
@@ -168,6 +169,21 @@ std::vector<char> DatosDeclaracion(int tipodec) {
   recalculo::RecalcularRenta(renta, importesPersona);
   std::memcpy(datos.data(), &renta, std::min(datos.size(), sizeof renta));
   return datos;
+}
+
+// The communities whose regional deductions a page holds (the groups its rule opens by the community code of the
+// declaration's persons), in order; none for a page of another kind.
+std::vector<std::string> ComunidadesDeLaPagina(const SPaginaRecorrido& p, const e2e::CPaginaFuente& fuente) {
+  wxClassInfo* clase = wxClassInfo::FindClass(wxString::FromUTF8(p.nombre));
+  if (clase == nullptr || !clase->IsKindOf(wxCLASSINFO(renta::CVistaDeduccionesAutonomicas))) return {};
+  std::vector<std::string> comunidades;
+  for (const auto& c : fuente.Casillas()) {
+    const std::string codigo(renta::CControlesORD013::CodigoDeCasilla(c.numero));
+    if (!codigo.empty() && std::find(comunidades.begin(), comunidades.end(), codigo) == comunidades.end()) {
+      comunidades.push_back(codigo);
+    }
+  }
+  return comunidades;
 }
 
 TEST_P(Recorrido, CadaCasillaDeLaPagina) {
@@ -194,23 +210,40 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
       return m_app->DameMarcoPrincipal() != nullptr && m_app->DameMarcoPrincipal()->IsMaximized();
     }, 8000);
     recorrido::Asentar();
-    // A declaration of the form, stored before it is opened as a person opens one from the index.
-    shell::SDeclaracionAlmacen d;
-    d.clave = shell::NombreAlmacen(kClave);
-    d.tipodec = p.tipodec;
-    d.datos = DatosDeclaracion(p.tipodec);
-    ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}), shell::EResultadoAlmacen::Hecho);
-    m_app->AbrirDeclaracion(kClave, p.tipodec == 3 ? 3 : 0, "", 0);
-    recorrido::Asentar();
     ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
   }
-  marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
-  ASSERT_NE(doc, nullptr);
-  ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
-
+  // A declaration of the form, stored before it is opened as a person opens one from the index; a page of regional
+  // deductions is walked over one declaration for each community whose deductions it holds.
+  std::vector<std::string> comunidades = ComunidadesDeLaPagina(p, *fuente);
+  if (comunidades.empty()) comunidades.push_back("04");
   std::set<std::string> dialogos;
-  const recorrido::SResultadoPagina r =
-      recorrido::RecorrerPagina(*doc, p.numero, p.idPagina, *fuente, p.nombre, dialogos);
+  recorrido::SResultadoPagina r;
+  for (const std::string& comunidad : comunidades) {
+    const std::string clave = comunidades.size() > 1 ? std::string(kClave) + comunidad : std::string(kClave);
+    {
+      marco::CGuionMensajes apertura;
+      if (marco::CProg32Doc* abierto = m_app->DameDocumentoActivo()) {
+        abierto->Modify(false);
+        m_app->CerrarDeclaraciones();
+        recorrido::Asentar();
+      }
+      shell::SDeclaracionAlmacen d;
+      d.clave = shell::NombreAlmacen(clave);
+      d.tipodec = p.tipodec;
+      d.datos = DatosDeclaracion(p.tipodec, comunidad);
+      ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}),
+                shell::EResultadoAlmacen::Hecho);
+      m_app->AbrirDeclaracion(clave, p.tipodec == 3 ? 3 : 0, "", 0);
+      recorrido::Asentar();
+      ASSERT_TRUE(apertura.Mensajes().empty()) << apertura.Codigos().front();
+    }
+    marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
+    const recorrido::SResultadoPagina pasada =
+        recorrido::RecorrerPagina(p.numero, p.idPagina, *fuente, p.nombre, clave, dialogos);
+    recorrido::JuntarResultados(r, pasada, comunidades.size() > 1 ? "community " + comunidad : std::string());
+  }
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   EscribirResultado(p, r, segundos);
 
@@ -235,14 +268,24 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
             << Casilla(p.nombre, f.casilla, f.impreso) << ": " << f.visto << "\n";
     if (conocido == nullptr) ++desconocidos;
   }
+  // A box not covered is listed with the reason the walk found for it this time: a listed reason the walk does not
+  // find again is wrong.
   std::set<int> sinCubrir;
   int sinListar = 0;
   for (const auto& s : r.sinCubrir) {
     sinCubrir.insert(s.casilla);
-    const bool enLista = listada(listas.sinCubrir, s.casilla) != nullptr;
-    informe << "  " << (enLista ? "not covered (listed)" : "NOT COVERED AND NOT LISTED") << ": "
-            << Casilla(p.nombre, s.casilla, "") << ": " << s.motivo << "\n";
-    if (!enLista) ++sinListar;
+    const auto* entrada = listada(listas.sinCubrir, s.casilla);
+    if (entrada != nullptr && entrada->texto == s.motivo) {
+      informe << "  not covered (listed): " << Casilla(p.nombre, s.casilla, "") << ": " << s.motivo << "\n";
+      continue;
+    }
+    ++sinListar;
+    if (entrada == nullptr) {
+      informe << "  NOT COVERED AND NOT LISTED: " << Casilla(p.nombre, s.casilla, "") << ": " << s.motivo << "\n";
+    } else {
+      informe << "  NOT COVERED, LISTED FOR ANOTHER REASON: " << Casilla(p.nombre, s.casilla, "") << ": listed \""
+              << entrada->texto << "\", the walk finds \"" << s.motivo << "\"\n";
+    }
   }
   for (const auto& e : listas.conocidos) {
     if (e.pagina == p.nombre && conFallo.count(e.casilla) == 0) {
@@ -250,15 +293,20 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
               << " (fault " << e.texto << ")\n";
     }
   }
+  // A box listed as not covered that the walk covers is listed for a wrong reason too.
+  int cubiertasListadas = 0;
   for (const auto& e : listas.sinCubrir) {
     if (e.pagina == p.nombre && sinCubrir.count(e.casilla) == 0) {
-      informe << "  covered now (take it out of the list of boxes not covered): " << Casilla(p.nombre, e.casilla, "")
+      informe << "  COVERED BUT LISTED AS NOT COVERED (take it out of the list): " << Casilla(p.nombre, e.casilla, "")
               << "\n";
+      ++cubiertasListadas;
     }
   }
   std::cout << informe.str() << std::flush;
   EXPECT_EQ(desconocidos, 0) << "failures not among the known ones (above)";
-  EXPECT_EQ(sinListar, 0) << "boxes the walk did not cover and docs/RECORRIDO.md does not list (above)";
+  EXPECT_EQ(sinListar, 0) << "boxes the walk did not cover and docs/RECORRIDO.md does not list with the reason the walk "
+                             "finds (above)";
+  EXPECT_EQ(cubiertasListadas, 0) << "boxes docs/RECORRIDO.md lists as not covered that the walk covers (above)";
   EXPECT_EQ(r.casillasCubiertas + static_cast<int>(r.sinCubrir.size()), r.casillasFuente)
       << "every input box of the source is either covered or listed";
 }
