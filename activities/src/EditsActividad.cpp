@@ -128,7 +128,7 @@ int CSelActividadEdit::ValidarAlSalir(const std::string* texto) {
       Notificar(marco::kAvisoCampoBorrado);
       return 0;
     }
-    SeleccionarYAvisar();
+    TomarTecleado();
   }
   return 0;
 }
@@ -168,6 +168,12 @@ bool CSelClaveEdit::AdmiteTecleado(unsigned caracter) {
 bool CSelClaveEdit::HayEleccion() const {
   const unsigned char clave = Fila()[FilaAgraria::Clave];
   return clave != 0 && clave != ' ';
+}
+
+void CSelClaveEdit::TomarTecleado() {
+  m_nTecleado = 0;
+  MarcarDeclaracionModificada();
+  Notificar(marco::kAvisoValorCambiado);
 }
 
 int CSelClaveEdit::Seleccionar() {

@@ -157,6 +157,34 @@ TEST_F(EditsActividad, LaClaveDeSectorSoloAdmiteDeUnoASiete) {
   EXPECT_EQ(edit.Texto(), "7");
 }
 
+// An agricultural row is declared by its sector key typed: every figure it needs (the net-yield index of each
+// product, the reduced index, the calculation's own reference and corrective indexes) comes with the program, so the
+// key is kept as typed and the page is told, without the selection window (whose list of sectors, from the module
+// tables, is empty) and without its message.
+TEST_F(EditsActividad, LaClaveDeSectorTecleadaDeclaraLaFilaSinAbrirLaSeleccion) {
+  for (const char clave : {'1', '2', '3', '4', '5', '6', '7'}) {
+    SCOPED_TRACE(clave);
+    std::array<unsigned char, kLargoFilaAgraria> fila{};
+    campo_.StrValidac = "X1";
+    campo_.LeerMascara(marco::kMonedaPesetas);
+    campo_.Dato = fila.data();
+    campo_.Enlace = fila.data();
+    campo_.Longitud = 1;
+    CSelClaveEdit edit(campo_, &base_);
+    SVentana ventana;
+    edit.PonerVentana(ventana.Funcion());
+    const std::size_t mensajes = guion_.Mensajes().size();
+    Teclear(edit, std::string(1, clave));
+    const std::string texto = edit.Texto();
+    edit.ValidarAlSalir(&texto);
+    EXPECT_EQ(ventana.veces, 0);
+    EXPECT_EQ(guion_.Mensajes().size(), mensajes);
+    EXPECT_EQ(fila[FilaAgraria::Clave], static_cast<unsigned char>(clave));
+    EXPECT_EQ(edit.Texto(), std::string(1, clave));
+    EXPECT_FALSE(edit.Tecleado());
+  }
+}
+
 TEST(FabricaActividades, LasCajasDeActividadTomanSusEdits) {
   marco::CFabricaEdit fabrica;
   RegistrarEditsActividad(fabrica);
