@@ -28,6 +28,9 @@
 #include <X11/Xlib.h>
 
 #include "Teclado.h"
+#include "activities/DlgProductos.h"
+#include "activities/EditsModulos.h"
+#include "activities/EntradaModulo.h"
 #include "framework/BotonDibujado.h"
 #include "framework/Campo.h"
 #include "framework/CodigoDescripcion.h"
@@ -408,6 +411,7 @@ enum class EClase {
 
 EClase ClaseDe(marco::CEditEx* e) {
   if (dynamic_cast<marco::CImporteDetalleEdit*>(e)) return EClase::Detalle;
+  if (dynamic_cast<actividades::CModsProductoEdit*>(e)) return EClase::Detalle;
   if (dynamic_cast<marco::CEditDialogo*>(e)) return EClase::MarcaDialogo;
   if (dynamic_cast<marco::CCasillaEdit*>(e)) return EClase::Marca;
   if (dynamic_cast<marco::CFechaEdit*>(e)) return EClase::Fecha;
@@ -425,9 +429,10 @@ EClase ClaseDe(marco::CEditEx* e) {
 
 class CRecorrido {
  public:
-  CRecorrido(const e2e::CPaginaFuente& fuente, std::string nombre, std::string clave,
+  CRecorrido(const e2e::CPaginaFuente& fuente, std::string nombre, std::string clave, char tecla,
              std::set<std::string>& dialogosVistos)
       : m_sClave(std::move(clave)),
+        m_cClave(tecla),
         m_fuente(fuente),
         m_dialogosVistos(dialogosVistos),
         m_vigilante([this](wxDialog* dlg) { Imprevisto(dlg); }) {
@@ -468,7 +473,10 @@ class CRecorrido {
                 << Nombre(wxWindow::FindFocus()) << "]\n";
     }
   }
-  void SinCubrir(const e2e::SCasillaPagina& c, const std::string& motivo) { m_r.sinCubrir.push_back({c.numero, motivo}); }
+  void SinCubrir(const e2e::SCasillaPagina& c, const std::string& motivo) {
+    m_r.sinCubrir.push_back({c.numero, motivo});
+    if (HayTraza()) std::cerr << "    box " << c.numero << " not covered: " << motivo << "\n";
+  }
 
   // The box walked now: its kind's values, then what it kept read again after the whole recalculation.
   void RecorrerCasilla(const e2e::SCasillaPagina& c);
@@ -508,7 +516,22 @@ class CRecorrido {
   void Lista(const e2e::SCasillaPagina& c, int indice);
   void Codigo(const e2e::SCasillaPagina& c, int indice);
   void Detalle(const e2e::SCasillaPagina& c, int indice);
+  // What a detail box opens, and the block its dialog works on, as its edit and its link say.
+  struct SDetalleCasilla {
+    bool abre = false;
+    std::string ventana;  // the dialog's window name ("IDD_TIT2DAT1", "PRODUCTO 3")
+    std::string titulo;
+    const unsigned char* bloque = nullptr;
+    std::size_t tamanoBloque = 0;
+  };
+  SDetalleCasilla DetalleDe(int indice);
+  // Whether the box shows a value of the block its dialog edits (rather than one the calculation draws from it):
+  // what the dialog's OK keeps then shows in the box.
+  bool MuestraElBloque(int indice);
   void AbreDialogo(const e2e::SCasillaPagina& c, int indice, const char* tecla);
+  // A selection box that also takes a key typed (an agricultural row's sector key) is given the walk's key; when
+  // the page opens boxes for it, the result says so.
+  void TeclearClave(const e2e::SCasillaPagina& c, int indice);
 
   // A valid value typed and committed: true when the box let go (Tab moved on).
   bool Teclear(int indice, const std::string& texto, bool seleccionar = true);
@@ -569,6 +592,8 @@ class CRecorrido {
   // under.
   marco::CProg32Doc& Doc() { return *marco::DameDocumentoActivo(); }
   std::string m_sClave;
+  // The key typed into a selection box that takes one (0: none).
+  char m_cClave = 0;
   marco::CProg32View* m_pVista = nullptr;
   const e2e::CPaginaFuente& m_fuente;
   std::set<std::string>& m_dialogosVistos;
@@ -1467,27 +1492,53 @@ std::string SinCampoAbierto(wxDialog* dlg, int sujeto) {
   return "the dialog keeps every amount of the entry of the person shown closed (it computes them)";
 }
 
-// Whether the box shows a value of the block its dialog edits (rather than one the calculation draws from it): what
-// the dialog's OK keeps then shows in the box.
-bool MuestraElBloque(const marco::CCampo* campo, const std::string& ventana) {
-  const marco::SDialogoDetalle* dialogo = marco::BuscarDialogoDetalle(ventana);
-  if (campo == nullptr || dialogo == nullptr || campo->Dato == nullptr || campo->Enlace == nullptr) return false;
-  const auto* dato = static_cast<const unsigned char*>(campo->Dato);
-  const auto* bloque = static_cast<const unsigned char*>(campo->Enlace);
-  return dato >= bloque && dato < bloque + dialogo->tamanoBloque;
-}
-
 }  // namespace
 
+CRecorrido::SDetalleCasilla CRecorrido::DetalleDe(int indice) {
+  SDetalleCasilla d;
+  marco::CCampo* campo = Campo(indice);
+  if (campo == nullptr) return d;
+  marco::CEditEx* edit = Activo() == indice ? Edit() : nullptr;
+  if (auto* producto = dynamic_cast<actividades::CModsProductoEdit*>(edit);
+      producto != nullptr || (campo->Letra() == 'M' && campo->Repeticion == 1)) {
+    const auto* enlace = static_cast<const actividades::SEnlaceModulo*>(campo->Enlace);
+    if (enlace == nullptr || enlace->entrada == nullptr) return d;
+    const unsigned char clase =
+        enlace->registro != nullptr ? enlace->registro[actividades::RegistroAgrario::Clase] : static_cast<unsigned char>(0);
+    const auto dialogo = actividades::CrearDialogoProducto(enlace->producto, clase);
+    d.abre = dialogo != nullptr;
+    d.ventana = "PRODUCTO " + std::to_string(enlace->producto);
+    d.titulo = d.ventana;
+    d.bloque = enlace->entrada;
+    d.tamanoBloque = dialogo != nullptr ? dialogo->Valores() * sizeof(double) : 0;
+    return d;
+  }
+  const marco::SVentanaDetalle ventana = marco::AnalizarVentanaDetalle(campo->NombreVent);
+  const marco::SDialogoDetalle* registrado = marco::BuscarDialogoDetalle(ventana.nombre);
+  d.abre = registrado != nullptr && static_cast<bool>(registrado->abrir);
+  d.ventana = ventana.nombre;
+  d.titulo = campo->TituloVent;
+  d.bloque = static_cast<const unsigned char*>(campo->Enlace);
+  d.tamanoBloque = registrado != nullptr ? registrado->tamanoBloque : 0;
+  return d;
+}
+
+bool CRecorrido::MuestraElBloque(int indice) {
+  const marco::CCampo* campo = Campo(indice);
+  const SDetalleCasilla d = DetalleDe(indice);
+  if (campo == nullptr || campo->Dato == nullptr || d.bloque == nullptr) return false;
+  const auto* dato = static_cast<const unsigned char*>(campo->Dato);
+  return dato >= d.bloque && dato < d.bloque + d.tamanoBloque;
+}
+
 void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
-  auto* edit = dynamic_cast<marco::CImporteDetalleEdit*>(Edit());
   // The page may make a new edit for the box after OK: what is needed of this one is kept.
-  const std::string ventana = edit->NombreDialogo();
-  const std::string nombre = "the dialog " + ventana + " (\"" + Visible(edit->TituloDialogo()) + "\")";
-  // Whether the box opens a dialog is the program's register's to say: the window its page source names is
-  // registered with the function that runs it.
-  if (const marco::SDialogoDetalle* registrado = marco::BuscarDialogoDetalle(ventana);
-      registrado == nullptr || !registrado->abrir) {
+  const SDetalleCasilla detalle = DetalleDe(indice);
+  const std::string ventana = detalle.ventana;
+  const std::string nombre = "the dialog " + ventana + " (\"" + Visible(detalle.titulo) + "\")";
+  // Whether the box opens a dialog is the program's to say: the window its page source names is registered with
+  // the function that runs it (or the box is a product's, whose dialog its link chooses).
+  if (!detalle.abre) {
     SinCubrir(c, ventana + " is not in the program's register of dialogs: the box opens none");
     if (!Salir(indice)) Despegar(c, indice);
     return;
@@ -1498,10 +1549,9 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   const std::string resto = std::to_string(999 - (indice * 7) % 800);
   const std::string importe = "1" + resto;
   const CFoto antes = Foto();
-  const std::size_t tamanoBloque = marco::BuscarDialogoDetalle(ventana)->tamanoBloque;
+  const std::size_t tamanoBloque = detalle.tamanoBloque;
   const auto bloqueDe = [&]() -> CFoto {
-    const marco::CCampo* campo = Campo(indice);
-    const auto* bloque = campo != nullptr ? static_cast<const unsigned char*>(campo->Enlace) : nullptr;
+    const unsigned char* bloque = DetalleDe(indice).bloque;
     return bloque != nullptr ? CFoto(bloque, bloque + tamanoBloque) : CFoto();
   };
   const CFoto bloqueAntes = bloqueDe();
@@ -1703,7 +1753,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
       --m_r.casillasCubiertas;
     } else if (despues == antes) {
       Fallo(c, "\"Aceptar\" after " + importe + " typed brought nothing back: the area is unchanged");
-    } else if (ahora == textoAntes && MuestraElBloque(campo, ventana)) {
+    } else if (ahora == textoAntes && MuestraElBloque(indice)) {
       Fallo(c, "\"Aceptar\" after " + importe + " typed changed the area at " + Diferencias(antes, despues) +
                    ", yet the box still shows \"" + Visible(ahora) + "\": the digits went to a field it does not show");
     } else if (SoloDigitos(ahora) != SoloDigitos(total == 0.0 ? std::string() : marco::FormatearImporte(total, campo->Decimales))) {
@@ -1715,7 +1765,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
       // block, unless the box shows a field of it).
       m_sConservado = importe + " typed into its dialog and accepted" +
                       (segundoCampo.empty() ? std::string() : ", with " + segundoCampo);
-      m_bConservaCampo = MuestraElBloque(campo, ventana);
+      m_bConservaCampo = MuestraElBloque(indice);
       m_dImporteConservado = std::stod(importe);
       m_nTamanoBloqueConservado = tamanoBloque;
       const CFoto bloqueDespues = bloqueDe();
@@ -1756,7 +1806,39 @@ void CRecorrido::AbreDialogo(const e2e::SCasillaPagina& c, int indice, const cha
     ComprobarTextos(c, desde, nombre);
   }
   ++m_r.casillasCubiertas;
+  if (tecla == std::string(kAltAbajo)) TeclearClave(c, indice);
   if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
+}
+
+void CRecorrido::TeclearClave(const e2e::SCasillaPagina& c, int indice) {
+  if (m_cClave == 0 || Activo() != indice || Edit() == nullptr || !Recortar(Edit()->Texto()).empty()) return;
+  EsperarFocoEnCasilla();
+  const std::string clave(1, m_cClave);
+  Escribir(clave);
+  if (Edit() == nullptr || Activo() != indice || Edit()->Texto() != clave) return;  // it takes no key typed
+  // The boxes the page keeps closed now: a key that opens some of them declares its row.
+  std::vector<int> cerradas;
+  for (int i = 0, n = m_pVista->NumeroCampos(); i < n; ++i) {
+    if (Campo(i) != nullptr && Campo(i)->SoloLectur != 0) cerradas.push_back(i);
+  }
+  const std::size_t desde = m_mensajes.Cuenta();
+  const CFoto antes = Foto();
+  Salir(indice);
+  ComprobarTextos(c, desde, clave + " typed");
+  const auto mensajes = m_mensajes.Desde(desde);
+  const auto valor = Valor(indice);
+  const bool guardada = valor && !valor->empty() && (*valor)[0] == static_cast<unsigned char>(m_cClave);
+  if (!guardada) {
+    // A key the page refuses says why (a heading that no activity of the shipped catalogue has); lost without a
+    // word it is a failure.
+    if (mensajes.empty()) Fallo(c, clave + " typed and Tab: the box did not keep it, and nothing was said");
+    return;
+  }
+  if (!mensajes.empty()) Fallo(c, clave + " typed, kept, yet the page said " + Describir(mensajes));
+  if (Foto() == antes) Fallo(c, clave + " typed and kept, yet the declaration's data area did not receive it");
+  m_sConservado = clave + " typed";
+  m_r.claveTomada = std::any_of(cerradas.begin(), cerradas.end(),
+                                [this](int i) { return Campo(i) != nullptr && Campo(i)->SoloLectur == 0; });
 }
 
 // ---- what was kept ----
@@ -1804,8 +1886,7 @@ CRecorrido::SLectura CRecorrido::Leer(const SConservado& k) {
     l.texto = Normal(TextoVisible(indice), k.casilla->mascara);
   }
   // The block the box's link designates now (the page binds it again after each calculation).
-  const marco::CCampo* campo = m_pVista != nullptr ? Campo(indice) : nullptr;
-  const auto* bloque = campo != nullptr ? static_cast<const unsigned char*>(campo->Enlace) : nullptr;
+  const unsigned char* bloque = m_pVista != nullptr ? DetalleDe(indice).bloque : nullptr;
   for (const std::size_t lugar : k.lugares) {
     if (bloque == nullptr || lugar + sizeof(double) > k.tamanoBloque) {
       l.lugares.emplace_back();
@@ -2168,8 +2249,8 @@ std::vector<e2e::SCasillaPagina> CasillasDeEntrada(const e2e::CPaginaFuente& fue
 }
 
 SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
-                                const std::string& clave, std::set<std::string>& dialogosVistos) {
-  CRecorrido recorrido(fuente, nombre, clave, dialogosVistos);
+                                const std::string& clave, char tecla, std::set<std::string>& dialogosVistos) {
+  CRecorrido recorrido(fuente, nombre, clave, tecla, dialogosVistos);
   if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.Recorrer(false);
   return recorrido.Recorrer(true);
 }
@@ -2194,6 +2275,7 @@ void JuntarResultados(SResultadoPagina& total, const SResultadoPagina& pasada, c
   std::erase_if(total.sinCubrir, [&](const SSinCubrir& o) { return total.cubiertas.count(o.casilla) != 0; });
   std::sort(total.sinCubrir.begin(), total.sinCubrir.end(),
             [](const SSinCubrir& a, const SSinCubrir& b) { return a.casilla < b.casilla; });
+  total.claveTomada = pasada.claveTomada;
   total.casillasCubiertas = static_cast<int>(total.cubiertas.size());
   total.dialogosCubiertos = static_cast<int>(total.dialogos.size());
 }

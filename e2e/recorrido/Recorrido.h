@@ -39,6 +39,7 @@ struct SResultadoPagina {
                               // 10^12, Escape, Cancelar)
   std::set<int> cubiertas;     // the numbers of the boxes covered
   std::set<std::string> dialogos;  // the windows whose dialog was walked
+  bool claveTomada = false;        // a key typed into a selection box was kept and opened boxes of the page
   std::vector<SFallo> fallos;
   std::vector<SSinCubrir> sinCubrir;
 };
@@ -46,10 +47,11 @@ struct SResultadoPagina {
 // The walk over page `numero` (1 first) of the page list of the declaration open, stored under `clave` (the name
 // typed into the index to open it again), whose source is `fuente` and whose page id is `idPagina`; `nombre` names
 // it ("ORD009"). A page other than the one shown is reached as a person reaches it: Ctrl+I, its number and Enter.
-// The dialogs in `dialogosVistos` (by window) were walked already and are not again. At the end the declaration is
-// saved, closed and opened again from the index (so the document open afterwards is another one).
+// A selection box that also takes a key typed is given `tecla` (0: none). The dialogs in `dialogosVistos` (by
+// window) were walked already and are not again. At the end the declaration is saved, closed and opened again from
+// the index (so the document open afterwards is another one).
 SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
-                                const std::string& clave, std::set<std::string>& dialogosVistos);
+                                const std::string& clave, char tecla, std::set<std::string>& dialogosVistos);
 
 // The results of several walks over one page (each over another declaration) as one: a box is covered when some
 // walk covered it, and not covered (for the reason the last walk gave) when none did.

@@ -212,25 +212,35 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     recorrido::Asentar();
     ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
   }
-  // A declaration of the form, stored before it is opened as a person opens one from the index; a page of regional
-  // deductions is walked over one declaration for each community whose deductions it holds.
-  std::vector<std::string> comunidades = ComunidadesDeLaPagina(p, *fuente);
-  if (comunidades.empty()) comunidades.push_back("04");
+  // A declaration of the form, stored before it is opened as a person opens one from the index. A page of regional
+  // deductions is walked over one declaration for each community whose deductions it holds; a page whose rows open
+  // for a key typed (an agricultural row's sector key) once for each key it takes, from '1' up to one it refuses.
+  struct SPasada {
+    std::string comunidad;
+    char tecla = '1';
+  };
+  std::vector<SPasada> pasadas;
+  for (const std::string& comunidad : ComunidadesDeLaPagina(p, *fuente)) pasadas.push_back({comunidad});
+  if (pasadas.empty()) pasadas.push_back({"04"});
   std::set<std::string> dialogos;
   recorrido::SResultadoPagina r;
-  for (const std::string& comunidad : comunidades) {
-    const std::string clave = comunidades.size() > 1 ? std::string(kClave) + comunidad : std::string(kClave);
+  for (std::size_t i = 0; i < pasadas.size(); ++i) {
+    const SPasada pasada = pasadas[i];
+    // One declaration in the store at a time, so that the index opens it as the one it lists.
+    const std::string clave = kClave;
     {
       marco::CGuionMensajes apertura;
       if (marco::CProg32Doc* abierto = m_app->DameDocumentoActivo()) {
         abierto->Modify(false);
         m_app->CerrarDeclaraciones();
         recorrido::Asentar();
+        ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Borrar(shell::NombreAlmacen(clave)),
+                  shell::EResultadoAlmacen::Hecho);
       }
       shell::SDeclaracionAlmacen d;
       d.clave = shell::NombreAlmacen(clave);
       d.tipodec = p.tipodec;
-      d.datos = DatosDeclaracion(p.tipodec, comunidad);
+      d.datos = DatosDeclaracion(p.tipodec, pasada.comunidad);
       ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}),
                 shell::EResultadoAlmacen::Hecho);
       m_app->AbrirDeclaracion(clave, p.tipodec == 3 ? 3 : 0, "", 0);
@@ -240,9 +250,18 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
     ASSERT_NE(doc, nullptr);
     ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
-    const recorrido::SResultadoPagina pasada =
-        recorrido::RecorrerPagina(p.numero, p.idPagina, *fuente, p.nombre, clave, dialogos);
-    recorrido::JuntarResultados(r, pasada, comunidades.size() > 1 ? "community " + comunidad : std::string());
+    const recorrido::SResultadoPagina resultado =
+        recorrido::RecorrerPagina(p.numero, p.idPagina, *fuente, p.nombre, clave, pasada.tecla, dialogos);
+    std::string cual;
+    if (pasadas.size() > 1 || resultado.claveTomada) {
+      cual = pasada.tecla != '1' || resultado.claveTomada ? "key " + std::string(1, pasada.tecla)
+                                                          : "community " + pasada.comunidad;
+      if (ComunidadesDeLaPagina(p, *fuente).size() > 1) cual = "community " + pasada.comunidad;
+    }
+    recorrido::JuntarResultados(r, resultado, cual);
+    if (resultado.claveTomada && i + 1 == pasadas.size() && pasada.tecla < '9') {
+      pasadas.push_back({pasada.comunidad, static_cast<char>(pasada.tecla + 1)});
+    }
   }
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   EscribirResultado(p, r, segundos);
