@@ -301,9 +301,12 @@ int CModsProductoEdit::AbrirDialogoProducto(unsigned caracter) {
   if (vivo.expired() || resultado != marco::kIdAceptar) return 1;
   std::memcpy(enlace->entrada, dialogo->m_valores.data(), bytes);
   MarcarDeclaracionModificada();
-  MostrarValor(0);
   PonerModificado(false);
+  // The page stores the row and calculates its section, which adds up the volume the box shows (and may delete
+  // this edit meanwhile); the box then shows it.
   Notificar(marco::kAvisoValorFijado);
+  if (vivo.expired()) return 2;
+  MostrarValor(0);
   return 2;
 }
 
