@@ -84,6 +84,9 @@ void CSelActividadEdit::SeleccionarYAvisar() {
   } else if (r == kSeleccionEscrita) {
     Notificar(marco::kAvisoValorCambiado);
   }
+  // The selection's window had the keyboard: it comes back to the box (else the page gives it to its first box).
+  if (vivo.expired()) return;
+  if (marco::CVentanaEdit* ventana = DameVentana()) ventana->DevolverFoco();
 }
 
 int CSelActividadEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) {
