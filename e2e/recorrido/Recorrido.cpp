@@ -1441,6 +1441,13 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
     AbrirConTecla(tecla);
     if (!EsperarDialogo(c, nombre + " opened with " + tecla)) return;
     if (!visto.empty()) Fallo(c, nombre + ": " + visto);
+    // Closed without a change, it gives the keyboard back to the box that opened it.
+    if (Activo() != indice) {
+      Fallo(c, nombre + ": closed with " + (escape ? "Escape" : "\"Cancelar\"") +
+                   ", it left the keyboard in box " + std::to_string(Activo() + 1) + ", not in the box");
+      m_pVista->IrACampo(indice);
+      Asentar();
+    }
     if (Foto() != antes) {
       Fallo(c, nombre + ": " + (escape ? "Escape" : "\"Cancelar\"") + " changed the area at " +
                    Diferencias(antes, Foto()));
@@ -1804,6 +1811,12 @@ void CRecorrido::AbreDialogo(const e2e::SCasillaPagina& c, int indice, const cha
     AbrirConTecla(tecla);
     EsperarDialogo(c, nombre + " opened with " + tecla);
     ComprobarTextos(c, desde, nombre);
+    if (Activo() != indice) {
+      Fallo(c, nombre + ": closed with Escape, it left the keyboard in box " + std::to_string(Activo() + 1) +
+                   ", not in the box");
+      m_pVista->IrACampo(indice);
+      Asentar();
+    }
   }
   ++m_r.casillasCubiertas;
   if (tecla == std::string(kAltAbajo)) TeclearClave(c, indice);
