@@ -1461,6 +1461,19 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
 
 namespace {
 
+// The digits a field of a dialog has room for: its box edit's, or the length its layout gives a plain field; 0 when
+// none is known.
+int Cabida(wxDialog* dlg, wxWindow* campo) {
+  if (campo == nullptr) return 0;
+  if (marco::CEditEx* e = EditDe(campo)) return e->DameCampo() != nullptr ? e->DameCampo()->Longitud : 0;
+  if (const marco::CDialogoBase* plantilla = marco::DialogoDeVentana(dlg)) {
+    for (const marco::SControlDialogo& control : plantilla->Plantilla().Controles()) {
+      if (control.id == campo->GetId()) return control.longitud;
+    }
+  }
+  return 0;
+}
+
 // Why no field of the dialog can take what is typed into the box, found from its windows: the box shows a field of
 // a grid of entries (or the entries' amounts) and that field of the entry of the person shown is not open for
 // typing (the dialog computes it, or a rule of its row closes it), or a dialog of plain fields has no amount field
@@ -1553,8 +1566,8 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   // The digits typed reach the dialog's first amount field of the person shown; OK brings the total back. They are
   // a 1 and three digits of the box's own, fewer for each box further on (an amount of a row may not exceed the one
   // before it), so that a field an earlier box of the page filled still changes.
-  const std::string resto = std::to_string(999 - (indice * 7) % 800);
-  const std::string importe = "1" + resto;
+  std::string resto = std::to_string(999 - (indice * 7) % 800);
+  std::string importe = "1" + resto;
   const CFoto antes = Foto();
   const std::size_t tamanoBloque = detalle.tamanoBloque;
   const auto bloqueDe = [&]() -> CFoto {
@@ -1600,6 +1613,11 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     EsperarHasta([&] { return wxWindow::FindFocus() != nullptr && wxGetTopLevelParent(wxWindow::FindFocus()) == dlg; },
                  1000);
     wxWindow* primero = conDigitos("1");
+    // A field with room for fewer digits (a count) takes as many as fit: the keys past its room are refused.
+    if (const int cabe = Cabida(dlg, primero); cabe > 0 && static_cast<std::size_t>(cabe) < importe.size()) {
+      resto = resto.substr(0, static_cast<std::size_t>(cabe - 1));
+      importe = "1" + resto;
+    }
     Escribir(resto);
     wxWindow* foco = wxWindow::FindFocus();
     wxWindow* donde = conDigitos(importe);
@@ -1674,6 +1692,11 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
       // fills that field in too (with the same amount, else leaves it empty) and accepts again.
       for (const bool mismo : {true, false}) {
         if (aceptado || mensajesAceptar.empty() || !SinTexto(mensajesAceptar).empty()) break;
+        // The dialog puts the focus there once its message is answered.
+        EsperarHasta([&] {
+          wxWindow* f = wxWindow::FindFocus();
+          return f != nullptr && wxGetTopLevelParent(f) == dlg && EsCampo(f) && EsImporte(f);
+        }, 1000);
         wxWindow* culpable = wxWindow::FindFocus();
         if (culpable == nullptr || wxGetTopLevelParent(culpable) != dlg || !EsCampo(culpable) || !EsImporte(culpable)) {
           break;
@@ -1986,7 +2009,7 @@ void CRecorrido::RecalcularYReleer(const e2e::SCasillaPagina& c) {
 }
 
 void CRecorrido::GuardarYReabrir() {
-  if (m_conservados.empty() || m_pVista == nullptr || marco::DameDocumentoActivo() == nullptr) return;
+  if (m_pVista == nullptr || marco::DameDocumentoActivo() == nullptr) return;
   const auto pagina = [this](const std::string& visto) { m_r.fallos.push_back({0, "", visto}); };
   // Saved as a person saves it.
   EsperarHasta([] { return wxWindow::FindFocus() != nullptr; }, kPlazo);
@@ -2109,10 +2132,17 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
     Asentar();
   }
   // The page opens at its top, and at the window's size it is shown whole across (its labels beside their boxes),
-  // whether it has a box to type into or not.
+  // whether it has a box to type into or not: once the window has come to its size.
+  EsperarHasta([&] {
+    return m_pVista->DameVentana() != nullptr && m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
+  }, kPlazo);
   if (m_pVista->DameVentana() != nullptr) {
     const wxSize cliente = m_pVista->DameVentana()->GetClientSize();
-    if (m_pVista->Desplazamiento().y != 0) {
+    // (Unless the first box open for typing lies below the window at the top: the page shows it.)
+    const marco::CCampo* primera = Activo() >= 0 ? Campo(Activo()) : nullptr;
+    const bool primeraAbajo =
+        primera != nullptr && marco::RectanguloCampoEnVentana(*primera, {0, 0}).bottom > cliente.y;
+    if (m_pVista->Desplazamiento().y != 0 && !primeraAbajo) {
       m_r.fallos.push_back({0, "", "the page opens scrolled " + std::to_string(m_pVista->Desplazamiento().y) +
                                         " pixels down, not at its top"});
     }
