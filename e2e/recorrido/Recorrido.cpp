@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/control.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -278,6 +279,22 @@ std::vector<wxWindow*> CeldasEnOrdenDeLectura(wxDialog* dlg) {
     orden.insert(orden.end(), fila.begin(), fila.end());
   }
   return orden;
+}
+
+// The fields and the tick boxes of a dialog open for input, in reading order of their tops.
+std::vector<wxWindow*> CeldasYCasillas(wxDialog* dlg) {
+  std::vector<wxWindow*> todos;
+  Descendientes(dlg, todos);
+  std::vector<wxWindow*> abiertos;
+  for (wxWindow* w : todos) {
+    if (EsCampo(w) || (dynamic_cast<wxCheckBox*>(w) != nullptr && Utilizable(w))) abiertos.push_back(w);
+  }
+  std::stable_sort(abiertos.begin(), abiertos.end(), [](wxWindow* a, wxWindow* b) {
+    const wxRect ra = a->GetScreenRect();
+    const wxRect rb = b->GetScreenRect();
+    return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
+  });
+  return abiertos;
 }
 
 // A button of the dialog by its caption without the mnemonic ("Aceptar", "Cancelar").
@@ -564,6 +581,7 @@ class CRecorrido {
     std::optional<std::vector<unsigned char>> valor;
     std::string texto;
     std::vector<std::optional<double>> lugares;
+    std::vector<int> octetos;
     bool operator==(const SLectura&) const = default;
   };
   struct SConservado {
@@ -572,6 +590,7 @@ class CRecorrido {
     bool conCampo = true;    // the box's field and text are what it kept, not a figure the calculation draws
     std::vector<std::size_t> lugares;  // where in the box's detail block the amount typed into its dialog stands
     std::size_t tamanoBloque = 0;      // the bytes of that block
+    std::vector<std::size_t> octetos;  // the bytes of the block a tick box of its dialog changed
     double importe = 0.0;    // that amount
     SLectura esperado;       // what it held and showed once its value was committed
   };
@@ -609,6 +628,7 @@ class CRecorrido {
   bool m_bConservaCampo = true;
   std::vector<std::size_t> m_lugaresConservados;
   std::size_t m_nTamanoBloqueConservado = 0;
+  std::vector<std::size_t> m_octetosConservados;
   double m_dImporteConservado = 0.0;
 
   std::vector<SConservado> m_conservados;
@@ -1584,8 +1604,9 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   std::string sinCampo;
   std::vector<marco::SMensaje> mensajesAceptar;
   bool aceptado = false;
-  // What the walk typed into a second field the dialog's check asked for.
+  // What the walk typed into a second field the dialog's check asked for; the tick it gave a dialog of tick boxes.
   std::string segundoCampo;
+  std::string marcaDialogo;
   m_vigilante.Esperar([&](wxDialog* dlg) {
     std::vector<wxWindow*> todos;
     Descendientes(dlg, todos);
@@ -1625,7 +1646,25 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     const bool focoEnTitular = rejilla != nullptr && foco != nullptr && rejilla->FilaDeControl(foco->GetId()) == 0;
     if (primero == nullptr && donde == nullptr && !focoEnTitular &&
         !(sinCampo = SinCampoAbierto(dlg, Sujeto() == 1 ? 2 : Sujeto())).empty()) {
-      // Nothing could take the character: the dialog is closed with "Cancelar" below.
+      // Nothing could take the character. A dialog of tick boxes takes a tick instead (the first one open, with a
+      // click); one that has none is closed with "Cancelar" below.
+      for (wxWindow* w : CeldasYCasillas(dlg)) {
+        if (auto* casilla = dynamic_cast<wxCheckBox*>(w)) {
+          Clic(w);
+          marcaDialogo = "the tick box \"" + wxControl::GetLabelText(w->GetLabel()).utf8_string() +
+                         "\" of its dialog " + (casilla->GetValue() ? "ticked" : "cleared");
+        } else if (EsCampo(w) && Cabida(dlg, w) == 1) {
+          // A mark of one character: an X typed.
+          Clic(w);
+          SeleccionarTodo();
+          Escribir("X");
+          marcaDialogo = "X typed into " + Nombre(w) + " of its dialog";
+        } else {
+          continue;
+        }
+        sinCampo.clear();
+        break;
+      }
     } else if (primero == nullptr && donde == nullptr) {
       visto = "1 typed into the box opened the dialog, and the 1 is in no field of it (fields with digits after " +
               resto + " was typed: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
@@ -1776,21 +1815,31 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     double total = 0.0;
     if (valor && valor->size() == sizeof(double)) std::memcpy(&total, valor->data(), sizeof total);
     const std::string ahora = TextoVisible(indice);
+    const std::string tecleado = marcaDialogo.empty() ? importe + " typed" : marcaDialogo;
     if (despues == antes && !mensajesAceptar.empty() && SinTexto(mensajesAceptar).empty()) {
       // The dialog said why it kept what it had (an amount past its field's room): its rule, with its message.
       SinCubrir(c, "the dialog keeps what it had when it takes the amount the walk types: " + importe + " " +
                        Describir(mensajesAceptar));
       --m_r.casillasCubiertas;
     } else if (despues == antes) {
-      Fallo(c, "\"Aceptar\" after " + importe + " typed brought nothing back: the area is unchanged");
+      Fallo(c, "\"Aceptar\" after " + tecleado + " brought nothing back: the area is unchanged");
     } else if (ahora == textoAntes && MuestraElBloque(indice)) {
-      Fallo(c, "\"Aceptar\" after " + importe + " typed changed the area at " + Diferencias(antes, despues) +
+      Fallo(c, "\"Aceptar\" after " + tecleado + " changed the area at " + Diferencias(antes, despues) +
                    ", yet the box still shows \"" + Visible(ahora) + "\": the digits went to a field it does not show");
     } else if (SoloDigitos(ahora) != SoloDigitos(total == 0.0 ? std::string() : marco::FormatearImporte(total, campo->Decimales))) {
       Fallo(c, "after \"Aceptar\" the box shows \"" + Visible(ahora) + "\" for a total of " +
                    marco::FormatearImporte(total, campo->Decimales));
     }
-    if (despues != antes) {
+    if (despues != antes && !marcaDialogo.empty()) {
+      // What it kept: the bytes of the block the tick changed.
+      m_sConservado = marcaDialogo + " and accepted";
+      m_bConservaCampo = MuestraElBloque(indice);
+      m_nTamanoBloqueConservado = tamanoBloque;
+      const CFoto bloqueDespues = bloqueDe();
+      for (std::size_t i = 0; i < bloqueDespues.size() && i < bloqueAntes.size(); ++i) {
+        if (bloqueDespues[i] != bloqueAntes[i]) m_octetosConservados.push_back(i);
+      }
+    } else if (despues != antes) {
       // What it kept: the amount where it landed in the area (the calculation draws the box's own value from the
       // block, unless the box shows a field of it).
       m_sConservado = importe + " typed into its dialog and accepted" +
@@ -1932,6 +1981,9 @@ CRecorrido::SLectura CRecorrido::Leer(const SConservado& k) {
     std::memcpy(&d, bloque + lugar, sizeof d);
     l.lugares.emplace_back(d);
   }
+  for (const std::size_t octeto : k.octetos) {
+    l.octetos.push_back(bloque != nullptr && octeto < k.tamanoBloque ? bloque[octeto] : -1);
+  }
   return l;
 }
 
@@ -1940,6 +1992,9 @@ std::string CRecorrido::DescribirLectura(const SConservado& k, const SLectura& l
   if (k.conCampo) {
     s << (l.valor ? "its field " + ValorLegible(*l.valor) : std::string("no field")) << ", shown \""
       << Visible(l.texto) << "\"";
+  }
+  for (std::size_t i = 0; i < k.octetos.size() && i < l.octetos.size(); ++i) {
+    s << (k.conCampo || i > 0 ? ", " : "") << "its dialog's block at +" << k.octetos[i] << " byte " << l.octetos[i];
   }
   for (std::size_t i = 0; i < k.lugares.size() && i < l.lugares.size(); ++i) {
     s << (k.conCampo || i > 0 ? ", " : "") << "its dialog's block at +" << k.lugares[i] << " ";
@@ -1960,8 +2015,9 @@ void CRecorrido::Anotar(const e2e::SCasillaPagina& c) {
   k.conCampo = m_bConservaCampo;
   k.lugares = m_lugaresConservados;
   k.tamanoBloque = m_nTamanoBloqueConservado;
+  k.octetos = m_octetosConservados;
   k.importe = m_dImporteConservado;
-  if (!k.conCampo && k.lugares.empty()) return;
+  if (!k.conCampo && k.lugares.empty() && k.octetos.empty()) return;
   k.esperado = Leer(k);
   std::erase_if(m_conservados, [&](const SConservado& o) { return o.casilla->numero == c.numero; });
   m_conservados.push_back(std::move(k));
@@ -2185,6 +2241,28 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
     pendientes.erase(esta);
     RecorrerCasilla(c);
   }
+  // A box whose every value the page refused, saying why, may take one once the other boxes of the page have theirs
+  // (a payer's tax number before the payer's amounts): it is tried once more, gone to as a person goes back to it.
+  std::vector<const e2e::SCasillaPagina*> rehusadas;
+  for (const SSinCubrir& s : m_r.sinCubrir) {
+    if (s.motivo.rfind("the page refuses every", 0) != 0) continue;
+    for (const auto& c : casillas) {
+      if (c.numero == s.casilla) rehusadas.push_back(&c);
+    }
+  }
+  for (const e2e::SCasillaPagina* c : rehusadas) {
+    const marco::CCampo* campo = Campo(c->numero - 1);
+    if (campo == nullptr || campo->SoloLectur != 0) continue;
+    std::erase_if(m_r.sinCubrir, [c](const SSinCubrir& s) { return s.casilla == c->numero; });
+    m_pVista->IrACampo(c->numero - 1);
+    Asentar();
+    EsperarHasta([&] { return Activo() == c->numero - 1 && Edit() != nullptr; }, kPlazo);
+    if (Activo() != c->numero - 1) {
+      SinCubrir(*c, "the page refuses every value the walk types, and then does not take the keyboard back");
+      continue;
+    }
+    RecorrerCasilla(*c);
+  }
   // What is left the page keeps read-only for the walk's declaration (its state says so), or it is a box open for
   // typing that the walk could not reach.
   for (const auto* c : pendientes) {
@@ -2229,6 +2307,7 @@ void CRecorrido::RecorrerCasilla(const e2e::SCasillaPagina& c) {
   m_sConservado.clear();
   m_bConservaCampo = true;
   m_lugaresConservados.clear();
+  m_octetosConservados.clear();
   switch (clase) {
     case EClase::Importe:
     case EClase::Entero:
