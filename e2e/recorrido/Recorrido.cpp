@@ -1648,7 +1648,9 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
         !(sinCampo = SinCampoAbierto(dlg, Sujeto() == 1 ? 2 : Sujeto())).empty()) {
       // Nothing could take the character. A dialog of tick boxes takes a tick instead (the first one open, with a
       // click); one that has none is closed with "Cancelar" below.
-      for (wxWindow* w : CeldasYCasillas(dlg)) {
+      const bool deMarcas = marco::DialogoDeVentana(dlg) == nullptr ||
+                            dynamic_cast<marco::CTemplateDlgTitulares*>(marco::DialogoDeVentana(dlg)) == nullptr;
+      for (wxWindow* w : deMarcas ? CeldasYCasillas(dlg) : std::vector<wxWindow*>{}) {
         if (auto* casilla = dynamic_cast<wxCheckBox*>(w)) {
           Clic(w);
           marcaDialogo = "the tick box \"" + wxControl::GetLabelText(w->GetLabel()).utf8_string() +
