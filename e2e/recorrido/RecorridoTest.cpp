@@ -94,12 +94,14 @@ fs::path CarpetaResultados() {
 }
 
 // What one page leaves for the summary: its counts, then one line per failure and per box not covered.
-void EscribirResultado(const SPaginaRecorrido& p, const recorrido::SResultadoPagina& r, double segundos) {
+// What one page leaves for the summary: its counts (the failures, and of them the known ones).
+void EscribirResultado(const SPaginaRecorrido& p, const recorrido::SResultadoPagina& r, int conocidos,
+                       double segundos) {
   fs::create_directories(CarpetaResultados());
   std::ofstream s(CarpetaResultados() / (p.formulario + "_" + p.nombre + ".txt"));
   s << p.formulario << ' ' << p.nombre << ' ' << r.casillasFuente << ' ' << r.casillasCubiertas << ' '
     << r.dialogosFuente << ' ' << r.dialogosCubiertos << ' ' << r.fallos.size() << ' ' << r.sinCubrir.size() << ' '
-    << segundos << '\n';
+    << segundos << ' ' << conocidos << '\n';
 }
 
 std::string Casilla(const std::string& pagina, int numero, const std::string& impreso) {
@@ -264,7 +266,6 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     }
   }
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  EscribirResultado(p, r, segundos);
 
   // The report: the counts against the page source, then every failure and every box not covered.
   std::ostringstream informe;
@@ -321,6 +322,7 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
       ++cubiertasListadas;
     }
   }
+  EscribirResultado(p, r, static_cast<int>(r.fallos.size()) - desconocidos, segundos);
   std::cout << informe.str() << std::flush;
   EXPECT_EQ(desconocidos, 0) << "failures not among the known ones (above)";
   EXPECT_EQ(sinListar, 0) << "boxes the walk did not cover and docs/RECORRIDO.md does not list with the reason the walk "
@@ -339,15 +341,15 @@ INSTANTIATE_TEST_SUITE_P(Formularios, Recorrido, ::testing::ValuesIn(PaginasReco
 // it after the pages (recorrido.Resumen); a run of the whole binary leaves it out unless asked.
 TEST(RecorridoResumen, TodasLasPaginas) {
   if (std::getenv("KORVELIX_RECORRIDO_RESUMEN") == nullptr) GTEST_SKIP() << "run by ctest after the pages";
-  int fuente = 0, cubiertas = 0, dialogosFuente = 0, dialogos = 0, fallos = 0, sinCubrir = 0;
+  int fuente = 0, cubiertas = 0, dialogosFuente = 0, dialogos = 0, fallos = 0, sinCubrir = 0, conocidos = 0;
   double segundos = 0.0;
   std::vector<std::string> faltan;
   for (const SPaginaRecorrido& p : PaginasRecorrido()) {
     std::ifstream s(CarpetaResultados() / (p.formulario + "_" + p.nombre + ".txt"));
     std::string formulario, nombre;
-    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
     double t = 0.0;
-    if (!(s >> formulario >> nombre >> a >> b >> c >> d >> e >> f >> t)) {
+    if (!(s >> formulario >> nombre >> a >> b >> c >> d >> e >> f >> t >> g)) {
       faltan.push_back(p.formulario + " " + p.nombre);
       continue;
     }
@@ -356,13 +358,15 @@ TEST(RecorridoResumen, TodasLasPaginas) {
     dialogosFuente += c;
     dialogos += d;
     fallos += e;
+    conocidos += g;
     sinCubrir += f;
     segundos += t;
   }
   std::cout << "The walk over " << PaginasRecorrido().size() << " pages: " << cubiertas << " of " << fuente
             << " input boxes of the page sources covered, " << sinCubrir << " not covered (listed in "
             << "docs/RECORRIDO.md); " << dialogos << " dialogs walked (the sources' boxes name " << dialogosFuente
-            << " windows, page by page); " << fallos << " failures seen; " << segundos << " s of walking\n";
+            << " windows, page by page); " << fallos - conocidos << " failures, and " << conocidos
+            << " failures of faults still open (listed in docs/RECORRIDO.md); " << segundos << " s of walking\n";
   EXPECT_TRUE(faltan.empty()) << "pages without a result: " << faltan.front();
   EXPECT_EQ(cubiertas + sinCubrir, fuente);
 }
