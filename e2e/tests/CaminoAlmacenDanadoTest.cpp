@@ -48,11 +48,7 @@ const std::vector<std::string> kNombres = {"ANA E2E", "BEA E2E", "CARLOS E2E", "
 const std::vector<std::string> kNifs = {"11111111H", "22222222J", "33333333P", "44444444A", "55555555K", "66666666Q"};
 
 e2e::SDeclaracionGuardada Declaracion(std::size_t i) {
-  auto d = e2e::SDeclaracionGuardada::Nueva(kNombres[i], 1, sizeof(DatosRenta));
-  d.PonerTexto(e2e::declaracion::kNifDeclarante, kNifs[i]);
-  // A salary, so the data area is more than its NIF.
-  e2e::declaracion::PonerSalario(d, 1000000.0 * static_cast<double>(i + 1));
-  return d;
+  return e2e::declaracion::ConNifYSalario(kNombres[i], kNifs[i], 1000000.0 * static_cast<double>(i + 1));
 }
 
 // What the road learns when it prepares the store.
