@@ -36,6 +36,14 @@ class EditsActividad : public CPruebaModulos {
     campo_.Enlace = fila_.data();
     campo_.Longitud = 5;
   }
+  // The box of an agricultural row's sector key (one character), over `fila`.
+  void CajaClave(std::array<unsigned char, kLargoFilaAgraria>& fila) {
+    campo_.StrValidac = "X1";
+    campo_.LeerMascara(marco::kMonedaPesetas);
+    campo_.Dato = fila.data();
+    campo_.Enlace = fila.data();
+    campo_.Longitud = 1;
+  }
   void Teclear(marco::CEditEx& edit, std::string_view texto) {
     for (const char c : texto) edit.AlCaracter(static_cast<unsigned char>(c));
   }
@@ -145,11 +153,7 @@ TEST_F(EditsActividad, SinEnlaceAvisaYNoAbre) {
 
 TEST_F(EditsActividad, LaClaveDeSectorSoloAdmiteDeUnoASiete) {
   std::array<unsigned char, kLargoFilaAgraria> fila{};
-  campo_.StrValidac = "X1";
-  campo_.LeerMascara(marco::kMonedaPesetas);
-  campo_.Dato = fila.data();
-  campo_.Enlace = fila.data();
-  campo_.Longitud = 1;
+  CajaClave(fila);
   CSelClaveEdit edit(campo_, &base_);
   Teclear(edit, "089");
   EXPECT_EQ(edit.Texto(), "");
@@ -165,11 +169,7 @@ TEST_F(EditsActividad, LaClaveDeSectorTecleadaDeclaraLaFilaSinAbrirLaSeleccion) 
   for (const char clave : {'1', '2', '3', '4', '5', '6', '7'}) {
     SCOPED_TRACE(clave);
     std::array<unsigned char, kLargoFilaAgraria> fila{};
-    campo_.StrValidac = "X1";
-    campo_.LeerMascara(marco::kMonedaPesetas);
-    campo_.Dato = fila.data();
-    campo_.Enlace = fila.data();
-    campo_.Longitud = 1;
+    CajaClave(fila);
     CSelClaveEdit edit(campo_, &base_);
     SVentana ventana;
     edit.PonerVentana(ventana.Funcion());

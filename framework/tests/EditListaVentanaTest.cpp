@@ -225,6 +225,15 @@ TEST_F(EditListaVentana, SeleccionAbreElDialogoRegistradoDesdeElBoton) {
   Lanzar(edit.Boton(), wxEVT_BUTTON);
   EXPECT_EQ(abiertos, 1);
   EXPECT_EQ(avisos_, (std::vector<int>{kAvisoCampoBorrado, kAvisoValorFijado, kAvisoValorCambiado}));
+  // Alt+Down opens it too, and nothing else: the key-down is the edit's, so the toolkit does not also take the Down
+  // for moving the keyboard to another window (the page then gave it to another box).
+  wxKeyEvent abajo(wxEVT_KEY_DOWN);
+  abajo.m_keyCode = WXK_DOWN;
+  abajo.m_altDown = true;
+  abajo.SetEventObject(edit.DameVentana());
+  edit.DameVentana()->GetEventHandler()->ProcessEvent(abajo);
+  EXPECT_EQ(abiertos, 2);
+  EXPECT_FALSE(abajo.GetSkipped()) << "Alt+Down went on to the toolkit after the selection";
 
   // A read-only selection box has no button.
   CCampo soloLectura = campo;
@@ -233,34 +242,6 @@ TEST_F(EditListaVentana, SeleccionAbreElDialogoRegistradoDesdeElBoton) {
   otra.PonerSoloLectura(true);
   ASSERT_EQ(otra.CrearEnDialogo(panel_, 10, 10, 50, 200, 24, nullptr), 1);
   EXPECT_EQ(otra.Boton(), nullptr);
-}
-
-// Alt+Down in a selection box opens its selection and nothing else: the key-down is the edit's, so the toolkit does
-// not also take the Down for moving the keyboard to another window (the page then gave it to another box).
-TEST_F(EditListaVentana, AltAbajoAbreLaSeleccionYNadaMas) {
-  REQUIERE_PANTALLA();
-  char texto[21] = {};
-  char bloque[4] = {};
-  CRegistroSelecciones registro;
-  int abiertos = 0;
-  registro.Registrar("IDD_NOMAPE", [&abiertos](const SContextoSeleccion&) {
-    ++abiertos;
-    return 0;
-  });
-  CCampo campo = Caja("S20", texto, 9);
-  campo.NombreVent = "IDD_NOMAPE";
-  campo.Enlace = bloque;
-  CSelStrEdit edit;
-  edit.Inicializar(campo);
-  edit.PonerRegistro(&registro);
-  ASSERT_EQ(edit.CrearEnDialogo(panel_, 9, 10, 10, 200, 24, nullptr), 1);
-  wxKeyEvent abajo(wxEVT_KEY_DOWN);
-  abajo.m_keyCode = WXK_DOWN;
-  abajo.m_altDown = true;
-  abajo.SetEventObject(edit.DameVentana());
-  edit.DameVentana()->GetEventHandler()->ProcessEvent(abajo);
-  EXPECT_EQ(abiertos, 1);
-  EXPECT_FALSE(abajo.GetSkipped()) << "Alt+Down went on to the toolkit after the selection";
 }
 
 }  // namespace

@@ -2,13 +2,11 @@
 // with the digit typed into it, and once the dialog is accepted the box shows the product's income as the page's
 // calculation left it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "PaginasPrueba.h"
 #include "PruebasWx.h"
 #include "activities/DlgProductos.h"
 #include "activities/EditsModulos.h"
@@ -22,8 +20,6 @@
 #include "framework/Prog32View.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaDoc.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,17 +39,10 @@ std::string Digitos(const std::string& t) {
   return d;
 }
 
-class ORD006Ventana : public ::testing::Test {
+class ORD006Ventana : public ordinaria::pruebas::CPaginaEnVentana {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-ord006-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
-    ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
-    marco::PonerIdiomaV("e");
-    marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
-    marco::PonerZoomTexto("1.0");
+    CPaginaEnVentana::SetUp();
     // The program's edits of the 'M' boxes, as the program registers them (taken out again afterwards).
     m_bHabiaProducto = marco::FabricaEdit().EstaRegistrada(marco::EClaseEdit::ModsProductoEdit);
     m_bHabiaEmpre = marco::FabricaEdit().EstaRegistrada(marco::EClaseEdit::ModsEmpreEdit);
@@ -62,13 +51,8 @@ class ORD006Ventana : public ::testing::Test {
   void TearDown() override {
     if (!m_bHabiaProducto) marco::FabricaEdit().Registrar(marco::EClaseEdit::ModsProductoEdit, {});
     if (!m_bHabiaEmpre) marco::FabricaEdit().Registrar(marco::EClaseEdit::ModsEmpreEdit, {});
-    marco::CerrarBasesDatos();
-    marco::PonerDirBase("");
-    marco::PonerZoomTexto("");
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
+    CPaginaEnVentana::TearDown();
   }
-  fs::path m_dir;
   bool m_bHabiaProducto = false;
   bool m_bHabiaEmpre = false;
 };
