@@ -2264,6 +2264,25 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
       continue;
     }
     RecorrerCasilla(*c);
+    // Refused again: what the page refuses may be the value beside it (a row takes a gain or a loss of a part of
+    // the base, not both), so the box before it is emptied, as a person empties it, and the value typed again.
+    const bool rehusada = std::any_of(m_r.sinCubrir.begin(), m_r.sinCubrir.end(), [c](const SSinCubrir& s) {
+      return s.casilla == c->numero && s.motivo.rfind("the page refuses every", 0) == 0;
+    });
+    const int anterior = m_pVista->SiguienteCampoEditable(c->numero - 1, 0);
+    if (!rehusada || anterior < 0 || anterior == c->numero - 1 || ClaseDe(Edit()) == EClase::Otra) continue;
+    m_pVista->IrACampo(anterior);
+    Asentar();
+    if (!EsperarHasta([&] { return Activo() == anterior && Edit() != nullptr; }, kPlazo)) continue;
+    SeleccionarTodo();
+    Pulsar(WXK_DELETE);
+    Salir(anterior);
+    std::erase_if(m_r.sinCubrir, [c](const SSinCubrir& s) { return s.casilla == c->numero; });
+    m_r.cubiertas.erase(c->numero);
+    m_pVista->IrACampo(c->numero - 1);
+    Asentar();
+    EsperarHasta([&] { return Activo() == c->numero - 1 && Edit() != nullptr; }, kPlazo);
+    RecorrerCasilla(*c);
   }
   // What is left the page keeps read-only for the walk's declaration (its state says so), or it is a box open for
   // typing that the walk could not reach.
