@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "AvisosToolkit.h"
 #include "GestorVentanas.h"
 #include "Listas.h"
 #include "Paginas.h"
@@ -93,7 +94,6 @@ fs::path CarpetaResultados() {
   return KORVELIX_RECORRIDO_SALIDA_DEFECTO;
 }
 
-// What one page leaves for the summary: its counts, then one line per failure and per box not covered.
 // What one page leaves for the summary: its counts (the failures, and of them the known ones).
 void EscribirResultado(const SPaginaRecorrido& p, const recorrido::SResultadoPagina& r, int conocidos,
                        double segundos) {
@@ -108,6 +108,15 @@ std::string Casilla(const std::string& pagina, int numero, const std::string& im
   std::string s = pagina + " box " + std::to_string(numero);
   if (!impreso.empty()) s += " (" + impreso + ")";
   return s;
+}
+
+// The toolkit said nothing about the program's windows while the page was opened and walked (AvisosToolkit.h).
+void ComprobarAvisosToolkit(const std::string& pagina) {
+  const std::vector<std::string> avisos = recorrido::AvisosToolkit();
+  std::string lista;
+  for (const std::string& a : avisos) lista += "\n  " + a;
+  EXPECT_TRUE(avisos.empty()) << pagina << ": the toolkit wrote " << avisos.size() << " lines on the error output:"
+                              << lista;
 }
 
 class Recorrido : public ::testing::TestWithParam<SPaginaRecorrido> {
@@ -127,6 +136,8 @@ class Recorrido : public ::testing::TestWithParam<SPaginaRecorrido> {
     m_opciones.instanciaUnica = false;
     m_opciones.abrirAlArrancar = false;
     m_opciones.mostrarIntroduccion = false;
+    recorrido::VigilarAvisosToolkit();
+    recorrido::AvisosToolkit();
   }
   void TearDown() override {
     if (m_app) {
@@ -214,6 +225,10 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     recorrido::Asentar();
     ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
   }
+  // From here on (the pages opened and walked) the toolkit must say nothing; what it said while this process made
+  // the program's main window (maximized by the window manager without the introduction) is not looked at.
+  recorrido::AvisosToolkit();
+
   // A declaration of the form, stored before it is opened as a person opens one from the index. A page of regional
   // deductions is walked over one declaration for each community whose deductions it holds; a page whose rows open
   // for a key typed (an agricultural row's sector key) once for each key it takes, from '1' up to one it refuses.
@@ -266,6 +281,7 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     }
   }
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  ComprobarAvisosToolkit(p.nombre);
 
   // The report: the counts against the page source, then every failure and every box not covered.
   std::ostringstream informe;

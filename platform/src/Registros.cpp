@@ -682,6 +682,9 @@ bool CTablaRegistros::Reindexar() {
   };
   if (!EsquemaAlDia()) return deshaz(false);
   if (etiquetas_.empty()) return deshaz(true);
+  // The tags' trees are made again from the rows first: a tree that lost rows (or keeps rows that are gone) would
+  // hide them from every order by its tag, and would stand in the way of the keys' update below.
+  if (!Ejecutar("REINDEX filas")) return deshaz(false);
   std::vector<long> numeros;
   {
     sqlite3_stmt* s = Sentencia("SELECT recno FROM filas ORDER BY recno");
@@ -705,9 +708,30 @@ bool CTablaRegistros::Reindexar() {
     sqlite3_bind_int64(u, static_cast<int>(claves.size() + 1), n);
     if (sqlite3_step(u) != SQLITE_DONE) return deshaz(FalloSql("clave"));
   }
+  // What was made again is checked whole, the trees against the rows: a file that still does not hold together is
+  // left as it was.
+  if (std::string problemas; !ComprobarEntera(problemas)) return deshaz(Fallo("fichero dañado: " + problemas, EFallo::Danado));
   if (propia && !Terminar(true)) return deshaz(false);
   if (fila_.numero != 0) CargarFila(fila_.numero, fila_);
   return true;
+}
+
+bool CTablaRegistros::ComprobarEntera(std::string& problemas) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(bd_, "PRAGMA integrity_check(20)", -1, &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    problemas = sqlite3_errmsg(bd_);
+    return false;
+  }
+  problemas.clear();
+  int r;
+  while ((r = sqlite3_step(s)) == SQLITE_ROW) {
+    if (!problemas.empty()) problemas += "\n";
+    problemas += Bytes(s, 0);
+  }
+  if (r != SQLITE_DONE) problemas = sqlite3_errmsg(bd_);
+  sqlite3_finalize(s);
+  return r == SQLITE_DONE && problemas == "ok";
 }
 
 // --- rows and moving ---

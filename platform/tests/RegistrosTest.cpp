@@ -12,6 +12,7 @@
 
 #include "CarpetaTablas.h"
 #include "DiscoLleno.h"
+#include "IndiceDanado.h"
 
 using namespace plataforma;
 
@@ -125,6 +126,31 @@ TEST_F(Registros, LasClavesSiguenACadaEscritura) {
   EXPECT_FALSE(t->CrearIndice("MALA", "Coor_1 > 3"));
   EXPECT_EQ(t->NumeroOrden("MALA"), 0);
   EXPECT_EQ(t->Etiquetas().size(), 2u);
+}
+
+// Re-indexing makes every tag again: a tree that lost rows (the file otherwise sound, its quick check passes) and a
+// key that no longer matches its row are rebuilt from the rows, and every row is found in its order again.
+TEST_F(Registros, ReindexarRehaceLosArbolesYLasClaves) {
+  const auto ruta = CrearTabla("ControlX", kControlX);
+  std::string error;
+  ASSERT_TRUE(pruebas::CambiarClaveDelIndice(ruta, 1, 3, "ZZZZ", &error)) << error;
+  ASSERT_TRUE(pruebas::PerderFilasDelIndice(ruta, 1, 2, &error)) << error;
+  auto t = Abre(ruta);
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->Comprobar());
+  ASSERT_TRUE(t->PonerOrden(1));
+  EXPECT_EQ(Recorrido(*t), (std::vector<long>{1}));
+  EXPECT_FALSE(t->Buscar(" 102   1"));
+
+  ASSERT_TRUE(t->Reindexar()) << t->UltimoError();
+  EXPECT_EQ(Recorrido(*t), (std::vector<long>{1, 2, 3}));
+  ASSERT_TRUE(t->Buscar(" 102   1"));
+  EXPECT_EQ(t->NumeroRegistro(), 3);
+  EXPECT_EQ(t->LeerEntero("Coor_1"), 30);
+  // Another object that opens the file afterwards finds the same.
+  auto otra = Abre(ruta);
+  ASSERT_TRUE(otra->PonerOrden(1));
+  EXPECT_EQ(Recorrido(*otra), (std::vector<long>{1, 2, 3}));
 }
 
 TEST_F(Registros, FiltrosCuentanLasFilasQuePasan) {
@@ -638,6 +664,28 @@ TEST_F(Rescate, PaginaConBasuraSoloPierdeSusFilas) {
     t.reset();
     EXPECT_TRUE(Contenido(ruta) == dañado) << "the file was written";
   }
+}
+
+// A file whose rows cannot all be read is not re-indexed: the tags are left as they were, the file is not written,
+// and the failure says the file is damaged.
+TEST_F(Rescate, ReindexarUnFicheroDanadoNoLoEscribe) {
+  const auto original = CrearAlmacen();
+  std::string danado = Contenido(original);
+  const std::size_t paginas = danado.size() / 4096;
+  std::mt19937 azar(58);
+  // A page of the rows' data.
+  for (std::size_t i = 0; i < 4096; ++i) danado[(paginas / 2) * 4096 + i] = static_cast<char>(azar());
+  const auto ruta = carpeta_ / "Danado.DBF";
+  {
+    std::ofstream f(ruta, std::ios::binary);
+    f << danado;
+  }
+  auto t = CTablaRegistros::Abrir(ruta);
+  ASSERT_TRUE(t);
+  EXPECT_FALSE(t->Reindexar());
+  EXPECT_EQ(t->UltimoFallo(), EFallo::Danado) << t->UltimoError();
+  t.reset();
+  EXPECT_TRUE(Contenido(ruta) == danado) << "the file was written";
 }
 
 // A key expression that no longer compiles (here: nested 20,000 deep) makes the file damaged; its rescue keeps the

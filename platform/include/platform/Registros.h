@@ -128,7 +128,9 @@ class CTablaRegistros {
   int Orden() const { return orden_; }
   // Adds a tag (or gives an existing one a new key expression) and computes its key for every row.
   bool CrearIndice(std::string_view etiqueta, std::string_view expresion, int opcion = 0);
-  // Computes again the keys of every tag for every row.
+  // Makes every tag again: its tree from the rows, and the key of every row; then checks the whole file, the trees
+  // against the rows. All in one transaction: a file whose rows cannot all be read, or that does not hold together
+  // afterwards, is left as it was (Danado).
   bool Reindexar();
 
   // --- moving ---
@@ -265,6 +267,8 @@ class CTablaRegistros {
   bool PonerBorrado(bool borrado);
   bool ClavesDe(CFila& fila, std::vector<CValor>& claves);
   bool Ejecutar(const char* sql);
+  // The full check of the file (the tags' trees against the rows too): true when sound; else the problems found.
+  bool ComprobarEntera(std::string& problemas);
   bool Fallo(std::string que, EFallo tipo = EFallo::Otro);
   bool FalloSql(const char* que);
   // Rescue: reads every row that can be read; the rows in the order of the current tag; moving over them.
