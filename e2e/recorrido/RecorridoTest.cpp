@@ -225,10 +225,6 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     recorrido::Asentar();
     ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
   }
-  // From here on (the pages opened and walked) the toolkit must say nothing; what it said while this process made
-  // the program's main window (maximized by the window manager without the introduction) is not looked at.
-  recorrido::AvisosToolkit();
-
   // A declaration of the form, stored before it is opened as a person opens one from the index. A page of regional
   // deductions is walked over one declaration for each community whose deductions it holds; a page whose rows open
   // for a key typed (an agricultural row's sector key) once for each key it takes, from '1' up to one it refuses.
@@ -264,6 +260,10 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
       recorrido::Asentar();
       ASSERT_TRUE(apertura.Mensajes().empty()) << apertura.Codigos().front();
     }
+    // From here on (the page walked, the declarations of the later passes opened) the toolkit must say nothing; what
+    // it said while this process made the program's main window (maximized by the window manager without the
+    // introduction) and opened the first declaration in it is not looked at.
+    if (i == 0) recorrido::AvisosToolkit();
     marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
     ASSERT_NE(doc, nullptr);
     ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
