@@ -1543,8 +1543,8 @@ CRecorrido::SDetalleCasilla CRecorrido::DetalleDe(int indice) {
       producto != nullptr || (campo->Letra() == 'M' && campo->Repeticion == 1)) {
     const auto* enlace = static_cast<const actividades::SEnlaceModulo*>(campo->Enlace);
     if (enlace == nullptr || enlace->entrada == nullptr) return d;
-    const unsigned char clase =
-        enlace->registro != nullptr ? enlace->registro[actividades::RegistroAgrario::Clase] : static_cast<unsigned char>(0);
+    const unsigned char clase = enlace->registro != nullptr ? enlace->registro[actividades::RegistroAgrario::Clase]
+                                                            : static_cast<unsigned char>(0);
     const auto dialogo = actividades::CrearDialogoProducto(enlace->producto, clase);
     d.abre = dialogo != nullptr;
     d.ventana = "PRODUCTO " + std::to_string(enlace->producto);
@@ -2177,11 +2177,13 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
   }
   if (casillas.empty()) return m_r;
   const bool sinEntrada = m_pVista->SiguienteCampoEditable(-1, 1) < 0;
+  const auto aSuTamano = [&] {
+    return m_pVista->DameVentana() != nullptr &&
+           m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
+  };
   if (sinEntrada) {
     // Nothing becomes active to tell that the page is up: it is once its window has its size in the frame.
-    EsperarHasta([&] {
-      return m_pVista->DameVentana() != nullptr && m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
-    }, kPlazo);
+    EsperarHasta(aSuTamano, kPlazo);
     Asentar();
   } else if (!EsperarHasta([&] { return Edit() != nullptr; }, kPlazo)) {
     // The page activates its first box that takes input.
@@ -2191,9 +2193,7 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
   }
   // The page opens at its top, and at the window's size it is shown whole across (its labels beside their boxes),
   // whether it has a box to type into or not: once the window has come to its size.
-  EsperarHasta([&] {
-    return m_pVista->DameVentana() != nullptr && m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
-  }, kPlazo);
+  EsperarHasta(aSuTamano, kPlazo);
   if (m_pVista->DameVentana() != nullptr) {
     const wxSize cliente = m_pVista->DameVentana()->GetClientSize();
     // (Unless the first box open for typing lies below the window at the top: the page shows it.)
@@ -2322,8 +2322,10 @@ void CRecorrido::RecorrerCasilla(const e2e::SCasillaPagina& c) {
   const std::size_t sinCubrirAntes = m_r.sinCubrir.size();
   const EClase clase = ClaseDe(edit);
   if (HayTraza()) {
-    std::cerr << "  [" << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_inicio).count() << " ms] box " << c.numero << " " << c.mascara << " kind " << static_cast<int>(clase) << " ("
-              << typeid(*edit).name() << ") text \"" << Visible(edit->Texto()) << "\"\n";
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_inicio).count();
+    std::cerr << "  [" << ms << " ms] box " << c.numero << " " << c.mascara << " kind " << static_cast<int>(clase)
+              << " (" << typeid(*edit).name() << ") text \"" << Visible(edit->Texto()) << "\"\n";
   }
   m_sConservado.clear();
   m_bConservaCampo = true;

@@ -341,8 +341,8 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
   EscribirResultado(p, r, static_cast<int>(r.fallos.size()) - desconocidos, segundos);
   std::cout << informe.str() << std::flush;
   EXPECT_EQ(desconocidos, 0) << "failures not among the known ones (above)";
-  EXPECT_EQ(sinListar, 0) << "boxes the walk did not cover and docs/RECORRIDO.md does not list with the reason the walk "
-                             "finds (above)";
+  EXPECT_EQ(sinListar, 0) << "boxes the walk did not cover and docs/RECORRIDO.md does not list with the reason "
+                             "the walk finds (above)";
   EXPECT_EQ(cubiertasListadas, 0) << "boxes docs/RECORRIDO.md lists as not covered that the walk covers (above)";
   EXPECT_EQ(r.casillasCubiertas + static_cast<int>(r.sinCubrir.size()), r.casillasFuente)
       << "every input box of the source is either covered or listed";

@@ -94,7 +94,8 @@ TEST_F(CaminoDeduccionProporcional, CtrlGGuardaLaEntradaDondeLaLeeElCalculo) {
   const auto fila = C().EsperarGuardada(
       kClave, [](const e2e::SDeclaracionGuardada& f) { return f.Importe(kImporteEntrada) == kRendimientos; }, motivo);
   ASSERT_TRUE(fila) << motivo;
-  EXPECT_EQ(fila->datos.at(kTitularEntrada), static_cast<std::uint8_t>(marco::kSujetoDeclarante)) << "the entry is the declarant's";
+  EXPECT_EQ(fila->datos.at(kTitularEntrada), static_cast<std::uint8_t>(marco::kSujetoDeclarante))
+      << "the entry is the declarant's";
   EXPECT_EQ(fila->Importe(kDeduccion), s_deduccion) << "the stored deduction is the one the box showed";
   s_suma = fila->Importe(kSumaDeducciones).value_or(0.0);
   EXPECT_GE(s_suma, s_deduccion) << "the sum of the deductions does not hold it";

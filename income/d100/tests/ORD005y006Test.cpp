@@ -451,7 +451,8 @@ TEST_F(PaginasD, ORD006LaCajaDeProductoAbreSuDialogoSobreLaEntradaDeLaFila) {
   Fila6(0)[0] = '1';
   Fila6(0)[8] = marco::kSujetoDeclarante;
   auto c = Cargar<CControlesORD006>(206);
-  for (const auto& [numero, producto, lineas] : {std::tuple{8, 1, std::size_t{64}}, std::tuple{14, 3, std::size_t{336}}}) {
+  for (const auto& [numero, producto, lineas] :
+       {std::tuple{8, 1, std::size_t{64}}, std::tuple{14, 3, std::size_t{336}}}) {
     SCOPED_TRACE(numero);
     marco::CCampo* volumen = c->CampoDeNumero(numero);
     ASSERT_NE(volumen, nullptr);
