@@ -532,7 +532,9 @@ class CRecorrido {
   void Titular(const e2e::SCasillaPagina& c, int indice);
   void Lista(const e2e::SCasillaPagina& c, int indice);
   void Codigo(const e2e::SCasillaPagina& c, int indice);
-  void Detalle(const e2e::SCasillaPagina& c, int indice);
+  // `soloUno`: the 1 that opens the dialog is the whole amount (tried once more when the dialog kept what it had
+  // because the amount the walk typed is past its field's room, a count).
+  void Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno = false);
   // What a detail box opens, and the block its dialog works on, as its edit and its link say.
   struct SDetalleCasilla {
     bool abre = false;
@@ -1571,7 +1573,7 @@ bool CRecorrido::MuestraElBloque(int indice) {
   return dato >= d.bloque && dato < d.bloque + d.tamanoBloque;
 }
 
-void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
+void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno) {
   // The page may make a new edit for the box after OK: what is needed of this one is kept.
   const SDetalleCasilla detalle = DetalleDe(indice);
   const std::string ventana = detalle.ventana;
@@ -1586,7 +1588,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   // The digits typed reach the dialog's first amount field of the person shown; OK brings the total back. They are
   // a 1 and three digits of the box's own, fewer for each box further on (an amount of a row may not exceed the one
   // before it), so that a field an earlier box of the page filled still changes.
-  std::string resto = std::to_string(999 - (indice * 7) % 800);
+  std::string resto = soloUno ? std::string() : std::to_string(999 - (indice * 7) % 800);
   std::string importe = "1" + resto;
   const CFoto antes = Foto();
   const std::size_t tamanoBloque = detalle.tamanoBloque;
@@ -1604,6 +1606,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   std::string sinCampo;
   std::vector<marco::SMensaje> mensajesAceptar;
   bool aceptado = false;
+  bool reintentar = false;
   // What the walk typed into a second field the dialog's check asked for; the tick it gave a dialog of tick boxes.
   std::string segundoCampo;
   std::string marcaDialogo;
@@ -1819,10 +1822,15 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     const std::string ahora = TextoVisible(indice);
     const std::string tecleado = marcaDialogo.empty() ? importe + " typed" : marcaDialogo;
     if (despues == antes && !mensajesAceptar.empty() && SinTexto(mensajesAceptar).empty()) {
-      // The dialog said why it kept what it had (an amount past its field's room): its rule, with its message.
-      SinCubrir(c, "the dialog keeps what it had when it takes the amount the walk types: " + importe + " " +
-                       Describir(mensajesAceptar));
+      // The dialog said why it kept what it had (an amount past its field's room): its rule, with its message. A
+      // person then gives a smaller number: the 1 alone, once.
       --m_r.casillasCubiertas;
+      if (resto.empty()) {
+        SinCubrir(c, "the dialog keeps what it had when it takes the amount the walk types: " + importe + " " +
+                         Describir(mensajesAceptar));
+      } else {
+        reintentar = true;
+      }
     } else if (despues == antes) {
       Fallo(c, "\"Aceptar\" after " + tecleado + " brought nothing back: the area is unchanged");
     } else if (ahora == textoAntes && MuestraElBloque(indice)) {
@@ -1866,6 +1874,19 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   }
   // Escape and Cancelar change nothing; Tab walks the fields in reading order.
   EscapeYCancelar(c, indice, "5", nombre, ventana);
+  if (reintentar) {
+    if (Activo() != indice) {
+      m_pVista->IrACampo(indice);
+      Asentar();
+      EsperarHasta([&] { return Activo() == indice && Edit() != nullptr; }, kPlazo);
+    }
+    if (Activo() == indice) {
+      Detalle(c, indice, true);
+      return;
+    }
+    Fallo(c, "the dialog kept what it had, saying why, and the box did not take the keyboard back for a smaller "
+             "amount");
+  }
   if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
 }
 
