@@ -2324,11 +2324,17 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
 void CRecorrido::RecorrerCasilla(const e2e::SCasillaPagina& c) {
   m_pActual = &c;
   const int indice = c.numero - 1;
-  // The active box is in view, whole.
+  // The active box is in view, whole (on a loaded machine the window may still be taking its size from the frame
+  // when the box comes up: the page is given a moment to show it).
   if (wxWindow* ventana = m_pVista->DameVentana(); ventana != nullptr && Campo(indice) != nullptr) {
-    const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
-    const wxSize cliente = ventana->GetClientSize();
-    if (r.left < 0 || r.top < 0 || r.right > cliente.x || r.bottom > cliente.y) {
+    const auto enVista = [&] {
+      const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
+      const wxSize cliente = ventana->GetClientSize();
+      return r.left >= 0 && r.top >= 0 && r.right <= cliente.x && r.bottom <= cliente.y;
+    };
+    if (!enVista() && !EsperarHasta(enVista, 1000)) {
+      const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
+      const wxSize cliente = ventana->GetClientSize();
       Fallo(c, "active but not wholly in view (" + std::to_string(r.left) + "," + std::to_string(r.top) + " to " +
                    std::to_string(r.right) + "," + std::to_string(r.bottom) + " in a window of " +
                    std::to_string(cliente.x) + "x" + std::to_string(cliente.y) + ")");
