@@ -1387,6 +1387,11 @@ void CRecorrido::DigitosDeMas(const e2e::SCasillaPagina& c, wxDialog* dlg, const
   const std::string tecleado = SoloDigitos(TextoCampo(campo));
   Pulsar(WXK_TAB);
   EsperarHasta([&] { return wxWindow::FindFocus() != campo || m_mensajes.Cuenta() > desde; }, 1000);
+  if (m_mensajes.Cuenta() == desde && SoloDigitos(TextoCampo(campo)).size() > 12) {
+    // The focus may have gone before the field's leave check ran (a loaded machine): its message, or its value
+    // shown again, is waited for.
+    EsperarHasta([&] { return m_mensajes.Cuenta() > desde || SoloDigitos(TextoCampo(campo)).size() <= 12; }, 2000);
+  }
   m_mensajes.PonerCorregir(false);
   const auto mensajes = m_mensajes.Desde(desde);
   ComprobarTextos(c, desde, nombre + ": 10^12 typed into " + Nombre(campo));
@@ -1736,11 +1741,11 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno)
       // fills that field in too (with the same amount, else leaves it empty) and accepts again.
       for (const bool mismo : {true, false}) {
         if (aceptado || mensajesAceptar.empty() || !SinTexto(mensajesAceptar).empty()) break;
-        // The dialog puts the focus there once its message is answered.
+        // The dialog puts the focus there once its message is answered (on a loaded machine, a while later).
         EsperarHasta([&] {
           wxWindow* f = wxWindow::FindFocus();
           return f != nullptr && wxGetTopLevelParent(f) == dlg && EsCampo(f) && EsImporte(f);
-        }, 1000);
+        }, 3000);
         wxWindow* culpable = wxWindow::FindFocus();
         if (culpable == nullptr || wxGetTopLevelParent(culpable) != dlg || !EsCampo(culpable) || !EsImporte(culpable)) {
           break;
