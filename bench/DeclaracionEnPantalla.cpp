@@ -6,8 +6,8 @@
 // - BM_TeclaHastaPaginaRepintada: a value committed in box 001 of page 2 (the work-income box): the character the box
 //   takes opens its detail dialog, which here accepts a new salary of the first payer at once (the dialog's own
 //   window is not timed), then the page's rules, the whole recalculation and every box refreshed, to the page
-//   repainted in its window; 1,000 commits, median and 95th percentile. Floor: the same window asked to repaint
-//   (one frame of the toolkit).
+//   repainted in its window; 1,000 commits, median and 95th percentile. Floor: the same window repainted at once,
+//   nothing changed (what drawing the page costs).
 // A time ends when the window's paint has run (its paint event handled). Counters: ms or mediana_ms and p95_ms,
 // suelo_ms, proporcion (the figure, or the 95th percentile, over the floor); trabajo_ms, the median of the commit's
 // own work until the page is left to be repainted. Any coded message raised fails the benchmark.
@@ -314,10 +314,11 @@ void BM_TeclaHastaPaginaRepintada(benchmark::State& state) {
     const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
     state.SetIterationTime(ms / 1000.0);
     tecla.push_back(ms);
-    // The floor: the same window asked to repaint, nothing changed.
+    // The floor: the same window repainted at once, nothing changed.
     vigia.Olvidar();
     const auto inicioSuelo = Reloj::now();
     ventana->Refresh();
+    ventana->Update();
     if (!Atender([&] { return vigia.Pintada(ventana); })) {
       Fallar(state, "the page was not repainted");
       break;
