@@ -4,7 +4,8 @@
 // the moment the window manager has the window (index or empty window) mapped on the screen, watched through the
 // X server's own notices; starts of the program and of the floor alternate, so both meet the same load.
 // Counters: ms (median start of the program), suelo_ms (median start of the empty window), proporcion (ms over
-// suelo_ms; the goal is at most 2).
+// suelo_ms; the goal is at most 2); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in the processor time of the
+// process's main thread until its window was on the screen (less disturbed by a loaded machine).
 // KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one).
 // Bibliotecas: korvelix_e2e_soporte korvelix_wx -lX11
 #include <X11/Xatom.h>
@@ -143,9 +144,23 @@ class CVigiaVentanas {
   std::set<Window> m_vigiladas;
 };
 
+// The processor time the process has had so far (its main thread, in milliseconds): what a start costs whatever
+// else the machine is doing.
+double MilisegundosProcesador(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanosegundos = 0.0;
+  f >> nanosegundos;
+  return nanosegundos / 1e6;
+}
+
+struct SArranque {
+  double ms = 0.0;          // from the fork to the window on the screen
+  double procesadorMs = 0.0;  // of it, the process's own processor time
+};
+
 // Starts a process on the desktop and times it until its window is on the screen; it is then ended as a person
 // ends it (SIGTERM closes the program's windows) and, if it does not end, killed. None when the window never came.
-std::optional<double> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVentanas& vigia,
+std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVentanas& vigia,
                                const std::vector<std::string>& argumentos, std::map<std::string, std::string> entorno,
                                const std::string& titulo, const fs::path& registro) {
   for (const auto& [nombre, valor] : escritorio.Entorno()) entorno[nombre] = valor;
@@ -157,13 +172,15 @@ std::optional<double> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVentana
   const auto inicio = Reloj::now();
   e2e::CProceso proceso(arranque);
   const bool visto = vigia.Esperar(titulo, std::chrono::seconds(20));
-  const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+  SArranque medida;
+  medida.ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+  medida.procesadorMs = MilisegundosProcesador(proceso.Pid());
   proceso.Senal(SIGTERM);
   if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
   // The window manager has forgotten the window before the next start is timed.
   e2e::Dormir(std::chrono::milliseconds(100));
   if (!visto) return std::nullopt;
-  return ms;
+  return medida;
 }
 
 void BM_ArranqueHastaIndice(benchmark::State& state) {
@@ -198,7 +215,7 @@ void BM_ArranqueHastaIndice(benchmark::State& state) {
       state.SkipWithError("the index or the empty window did not come up (see the logs in the temporary folder)");
       return;
     }
-    std::vector<double> programaMs, vaciaMs;
+    std::vector<double> programaMs, vaciaMs, programaCpu, vaciaCpu;
     for (auto _ : state) {
       const auto vacia = arrancarVacia();
       const auto indice = arrancarPrograma();
@@ -206,14 +223,21 @@ void BM_ArranqueHastaIndice(benchmark::State& state) {
         state.SkipWithError("a start did not show its window within 20 s");
         break;
       }
-      vaciaMs.push_back(*vacia);
-      programaMs.push_back(*indice);
-      state.SetIterationTime(*indice / 1000.0);
+      vaciaMs.push_back(vacia->ms);
+      programaMs.push_back(indice->ms);
+      vaciaCpu.push_back(vacia->procesadorMs);
+      programaCpu.push_back(indice->procesadorMs);
+      state.SetIterationTime(indice->ms / 1000.0);
     }
     const double suelo = banco::Mediana(vaciaMs);
     state.counters["ms"] = banco::Mediana(programaMs);
     state.counters["suelo_ms"] = suelo;
     state.counters["proporcion"] = suelo > 0.0 ? banco::Mediana(programaMs) / suelo : 0.0;
+    // The same in processor time, which a loaded machine disturbs less.
+    const double sueloCpu = banco::Mediana(vaciaCpu);
+    state.counters["cpu_ms"] = banco::Mediana(programaCpu);
+    state.counters["suelo_cpu_ms"] = sueloCpu;
+    state.counters["proporcion_cpu"] = sueloCpu > 0.0 ? banco::Mediana(programaCpu) / sueloCpu : 0.0;
   }
   std::error_code ec;
   fs::remove_all(carpeta, ec);
