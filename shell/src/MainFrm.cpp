@@ -222,8 +222,8 @@ void CMainFrame::Mostrar() {
       Iconize(true);
       break;
     case EMostrarVentana::Maximizada:
-      Show();
       Maximize(true);
+      Show();
       break;
   }
   RecolocarCliente();
