@@ -325,7 +325,10 @@ void BM_TeclaHastaPaginaRepintada(benchmark::State& state) {
     }
     suelo.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - inicioSuelo).count());
   }
-  // The program's own dialogs back.
+  // What the box still holds is committed while the benchmark's dialog answers (else closing the declaration would
+  // commit it, and ask whether to save, with the program's own windows), then the program's own dialogs are back.
+  doc->ConfirmarCampoActivo();
+  Asentar();
   dialogos::RegistrarDialogosDetalle();
   doc->Modify(false);
   if (!SinMensajes(state, guion) || tecla.empty()) return;
