@@ -15,7 +15,12 @@ constexpr int kAnchoImporte = 60;
 constexpr int kAnchoIndice = 36;
 constexpr int kAltoCampo = 12;
 constexpr int kAltoFila = 16;
-constexpr int kLargoImporte = 9;
+// An income takes nine digits, shown with the points between thousands ("999.999.999"): the room of its field is
+// that of the text shown, which the window refuses whole when it is longer. A yield or a total gets the room of one
+// more group ("9.999.999.999").
+constexpr int kDigitosImporte = 9;
+constexpr int kLargoImporte = 11;
+constexpr int kLargoRendimiento = 13;
 constexpr int kLargoIndice = 5;  // one digit, the comma and three decimals
 
 constexpr int kIdsResto[3][3] = {{1584, 1042, 1100}, {1585, 1051, 1120}, {1588, 1065, 1133}};
@@ -77,14 +82,14 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<SL
     p.Edicion(lineas[l].idIndice, {kXIndice, y, kAnchoIndice, kAltoCampo},
               marco::kEdicionDerecha | marco::kEdicionImporte | (fijo ? marco::kEdicionSoloLectura : 0u), kLargoIndice);
     p.Edicion(lineas[l].idRendimiento, {kXRendimiento, y, kAnchoImporte, kAltoCampo},
-              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoImporte);
+              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoRendimiento);
     y += kAltoFila;
   }
   y = yTotales;
   for (const auto& [id, texto] : totales) {
     p.Estatico(-1, texto, {kXEtiqueta, y + 1, kXRendimiento - kXEtiqueta - 4, 10});
     p.Edicion(id, {kXRendimiento, y, kAnchoImporte, kAltoCampo},
-              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoImporte + 3);
+              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoRendimiento);
     y += kAltoFila;
   }
   p.Estatico(kIdNotaProducto, "", {kXEtiqueta, yNota, kAncho - 2 * kXEtiqueta, 20});
@@ -104,14 +109,15 @@ CDlgProducto::CDlgProducto(int idRecurso, wxWindow* padre, std::size_t valores, 
       m_totales(std::move(totales)),
       m_indicesFijos(std::move(indicesFijos)) {}
 
-void CDlgProducto::EnlazarValor(int id, double* valor, int decimales) {
+void CDlgProducto::EnlazarValor(int id, double* valor, int decimales, int enteros) {
   Enlazar(id, {[valor, decimales] { return marco::TextoImporteDialogo(*valor, decimales, false); },
                [valor](std::string_view texto) {
                  double v = 0.0;
                  if (!marco::LeerImporteDialogo(texto, v) || v < 0.0 || !std::isfinite(v)) return false;
                  *valor = v;
                  return true;
-               }});
+               },
+               enteros > 0 ? std::pow(10.0, enteros) - 1.0 : 0.0});
 }
 
 int CDlgProducto::OnInitDialog() {
@@ -121,8 +127,8 @@ int CDlgProducto::OnInitDialog() {
   }
   for (std::size_t l = 0; l < m_lineas.size(); ++l) {
     const SLineaProducto& linea = m_lineas[l];
-    EnlazarValor(linea.idIngresos, &m_valores[linea.ingresos], 0);
-    EnlazarValor(linea.idIndice, &m_valores[linea.ingresos + 1], 3);
+    EnlazarValor(linea.idIngresos, &m_valores[linea.ingresos], 0, kDigitosImporte);
+    EnlazarValor(linea.idIndice, &m_valores[linea.ingresos + 1], 3, 1);
     EnlazarValor(linea.idRendimiento, &m_valores[linea.ingresos + 2], 0);
     HabilitarControl(linea.idRendimiento, false);
     const bool fijo = std::find(m_indicesFijos.begin(), m_indicesFijos.end(), l) != m_indicesFijos.end();

@@ -105,6 +105,18 @@ class CLienzoPagina : public wxScrolledCanvas {
 
   void Soltar() { m_pVista = nullptr; }
 
+  // Values changed: the page is drawn again as soon as the event that changed them is over, not at the toolkit's
+  // next frame (up to a frame later). Several changes in one event are drawn once.
+  void RepintarPronto() {
+    Refresh();
+    if (m_bRepintePendiente) return;
+    m_bRepintePendiente = true;
+    CallAfter([this] {
+      m_bRepintePendiente = false;
+      if (IsShownOnScreen()) Update();
+    });
+  }
+
   // The view brings its active box into sight itself (HacerVisible), in page units. The toolkit's own scrolling to a
   // child that takes the focus would act on the edit's place of the moment, before the view has set it, and leave
   // the page scrolled sideways.
@@ -282,6 +294,7 @@ class CLienzoPagina : public wxScrolledCanvas {
   static constexpr int kSinActivar = -2;
   static constexpr int kActivarPrimera = -1;
   int m_nActivarPendiente = kSinActivar;
+  bool m_bRepintePendiente = false;
   // The key of the last key-down: the character event that follows it tells a Tab from Control and I only by it.
   int m_teclaAbajo = 0;
 };
@@ -330,7 +343,7 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
     m_pLienzo = nullptr;
     return false;
   }
-  marco->SetTitle(AWx(m_pagina.titulo));
+  OnChangeFilename();
   marco->Show(true);
   // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
   // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
@@ -339,6 +352,14 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
   m_pLienzo->SetFocus();
   EnfocarCampoInicial();
   return true;
+}
+
+void CProg32View::OnChangeFilename() {
+  auto* marco = dynamic_cast<wxTopLevelWindow*>(GetFrame());
+  if (marco == nullptr) return;
+  const CProg32Doc* doc = DameDocumento();
+  const wxString titulo = AWx(TituloVentanaPagina(m_pagina.titulo, doc != nullptr && doc->IsModified()));
+  if (marco->GetTitle() != titulo) marco->SetTitle(titulo);
 }
 
 plataforma::CPunto CProg32View::Desplazamiento() const {
@@ -453,7 +474,7 @@ void CProg32View::OnUpdate(wxView* /*emisor*/, wxObject* pista) {
 }
 
 void CProg32View::RefrescarControles() {
-  if (m_pLienzo != nullptr) m_pLienzo->Refresh();
+  if (m_pLienzo != nullptr) m_pLienzo->RepintarPronto();
 }
 
 void CProg32View::CambioZoom() {
