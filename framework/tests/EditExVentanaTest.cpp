@@ -312,6 +312,75 @@ TEST_F(EditExVentana, UnCaracterRechazadoSobreUnaSeleccionNoBorraNada) {
   }
 }
 
+// The box that has the keyboard opens its menu from the keyboard (Shift+F10): the persons come enabled and ticked
+// as the document above the box says (here: the declarant alone, shown), as on any other box of the page.
+TEST_F(EditExVentana, ElMenuDeLaCasillaActivaMarcaLasPersonasComoSuDocumento) {
+  REQUIERE_PANTALLA();
+  const std::int32_t sujeto = kSujetoDeclarante;
+  PublicarSujetoActual(&sujeto);
+  for (const SOpcionMenuEdit& persona : MenuContextualPersonas()) {
+    marco_->Bind(
+        wxEVT_UPDATE_UI,
+        [id = persona.id](wxUpdateUIEvent& e) {
+          e.Enable(id == kComandoDeclarante);
+          e.Check(id == kComandoDeclarante);
+        },
+        ComandoAWx(persona.id));
+  }
+  std::array<char, 10> dato{};
+  CCampo campo = Caja("Z10", dato.data(), 2);
+  campo.Coor_3 = 150;
+  campo.Coor_4 = 30;
+  CANumEdit edit(campo);
+  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
+  CVentanaEdit* ventana = edit.DameVentana();
+  struct SEstado {
+    int id;
+    bool habilitada;
+    bool marcada;
+  };
+  std::vector<SEstado> estados;
+  bool abierto = false;
+  ventana->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+    e.Skip();
+    if (e.GetMenu() == nullptr || abierto) return;
+    abierto = true;
+    for (const wxMenuItem* entrada : e.GetMenu()->GetMenuItems()) {
+      if (entrada->IsCheckable()) estados.push_back({entrada->GetId(), entrada->IsEnabled(), entrada->IsChecked()});
+    }
+    wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+  });
+  marco_->Raise();
+  ventana->SetFocus();
+  for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  if (wxWindow::FindFocus() != ventana) {
+    PublicarSujetoActual(nullptr);
+    GTEST_SKIP() << "the display gives no keyboard focus";
+  }
+  wxUIActionSimulator().Char(WXK_F10, wxMOD_SHIFT);
+  for (int i = 0; i < 200 && !abierto; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  for (int i = 0; i < 20; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  PublicarSujetoActual(nullptr);
+  ASSERT_TRUE(abierto) << "Shift+F10 opened no menu on the box";
+  const std::vector<SOpcionMenuEdit>& personas = MenuContextualPersonas();
+  ASSERT_EQ(estados.size(), personas.size());
+  for (std::size_t i = 0; i < personas.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(estados[i].id, ComandoAWx(personas[i].id));
+    EXPECT_EQ(estados[i].habilitada, personas[i].id == kComandoDeclarante);
+    EXPECT_EQ(estados[i].marcada, personas[i].id == kComandoDeclarante);
+  }
+}
+
 TEST(EditExVentanaMenu, LasOrdenesDelMenuDeLaCasillaVanPorIdsQueElMenuAdmite) {
   // The program's command ids (57634 ...) are beyond what a toolkit menu takes; each entry goes by an id of the
   // menu's own range and comes back as its command.

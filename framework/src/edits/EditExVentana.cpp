@@ -85,12 +85,19 @@ int ComandoDeIdMenu(int idMenu) {
   return 0;
 }
 
-void AnadirPersonasAlMenu(wxMenu& menu) {
+void AnadirPersonasAlMenu(wxMenu& menu, wxWindow* origen) {
   if (DameSujetoActual() == 0) return;
   const std::size_t entradas = menu.GetMenuItemCount();
   if (entradas > 0 && !menu.FindItemByPosition(entradas - 1)->IsSeparator()) menu.AppendSeparator();
   for (const SOpcionMenuEdit& persona : MenuContextualPersonas()) {
-    menu.AppendCheckItem(ComandoAWx(persona.id), TextoFijoWx(persona.texto));
+    wxMenuItem* entrada = menu.AppendCheckItem(ComandoAWx(persona.id), TextoFijoWx(persona.texto));
+    if (origen == nullptr) continue;
+    // Asked now, from the box up to its document, as the page's own menu asks when it pops up.
+    wxUpdateUIEvent estado(entrada->GetId());
+    estado.SetEventObject(origen);
+    if (!origen->GetEventHandler()->ProcessEvent(estado)) continue;
+    if (estado.GetSetEnabled()) entrada->Enable(estado.GetEnabled());
+    if (estado.GetSetChecked()) entrada->Check(estado.GetChecked());
   }
 }
 
@@ -468,7 +475,9 @@ void CVentanaEdit::AlMenuContextual(wxContextMenuEvent& evento) {
       menu.Append(IdMenuDeOpcion(i), TextoFijoWx(opciones[i].texto));
     }
   }
-  AnadirPersonasAlMenu(menu);
+  // The toolkit asks nobody for the state of the entries of a menu whose choice it hands back: the persons get
+  // theirs here.
+  AnadirPersonasAlMenu(menu, this);
   const int elegido = ComandoDeIdMenu(GetPopupMenuSelectionFromUser(menu, posicion));
   if (elegido == 0) return;
   wxWindow* superior = wxGetTopLevelParent(this);
