@@ -22,6 +22,7 @@
 #include "EditPrueba.h"
 #include "PruebasWx.h"
 #include "framework/EditEx.h"
+#include "framework/EditFecha.h"
 #include "framework/EditNumerico.h"
 #include "framework/EditTexto.h"
 
@@ -310,6 +311,49 @@ TEST_F(EditExVentana, UnCaracterRechazadoSobreUnaSeleccionNoBorraNada) {
     EXPECT_EQ(edit->EstaModificado(), std::strcmp(caso.texto, caso.esperado) != 0);
     edit.reset();
   }
+}
+
+// Half a date typed with real keys, then the mouse clicked on another control: the box is left, the declaration keeps
+// the date it had, and FECHAM says so, as Tab would.
+TEST_F(EditExVentana, UnaFechaAMediasDejadaConUnClicDiceFECHAM) {
+  REQUIERE_PANTALLA();
+  std::array<char, 8> dato;
+  std::string("15031999").copy(dato.data(), dato.size());
+  CCampo campo = Caja("D8", dato.data(), 3);
+  campo.Coor_3 = 150;
+  campo.Coor_4 = 30;
+  CFechaEdit edit(campo);
+  edit.AsignarDato(dato.data());
+  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
+  auto* otro = new wxTextCtrl(panel_, wxID_ANY, "", wxPoint(250, 0), wxSize(120, 28));
+  CVentanaEdit* ventana = edit.DameVentana();
+  marco_->Raise();
+  ventana->SetFocus();
+  for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  if (wxWindow::FindFocus() != ventana) GTEST_SKIP() << "the display gives no keyboard focus";
+  ventana->SetSelection(0, 0);
+  wxUIActionSimulator simulador;
+  // The day erased with two Deletes: a date left half typed.
+  simulador.Char(WXK_DELETE);
+  simulador.Char(WXK_DELETE);
+  for (int i = 0; i < 50 && edit.Texto() != "  /03/1999"; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  ASSERT_EQ(edit.Texto(), "  /03/1999");
+  simulador.MouseMove(otro->GetScreenRect().GetPosition() + wxPoint(10, 10));
+  simulador.MouseClick();
+  for (int i = 0; i < 100 && wxWindow::FindFocus() != otro; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  ASSERT_EQ(wxWindow::FindFocus(), otro) << "the click did not take the focus";
+  EXPECT_EQ(guion_.Veces("FECHAM"), 1);
+  EXPECT_EQ(std::string(dato.data(), dato.size()), "15031999");
+  EXPECT_EQ(edit.Texto(), "15/03/1999");
 }
 
 // The box that has the keyboard opens its menu from the keyboard (Shift+F10): the persons come enabled and ticked
