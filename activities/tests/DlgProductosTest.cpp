@@ -8,6 +8,7 @@
 
 #include "activities/DlgProductos.h"
 #include "framework/DialogoSimulado.h"
+#include "framework/MensajeGuion.h"
 
 namespace actividades {
 namespace {
@@ -55,6 +56,37 @@ TEST(DlgProductos, RestoProductosRendimientosYTotal) {
   EXPECT_EQ(d.v.ResultadoVentana(), marco::kIdAceptar);
   EXPECT_EQ(d.dlg.m_valores[7], 0.0);
   EXPECT_DOUBLE_EQ(d.dlg.m_valores[4], 0.13);
+}
+
+// The income of a product has nine whole digits and a typed index one, with three decimals: past them the field
+// keeps its value and IMPT01 says how much it takes; a text that is no amount (or a fourth decimal) gets IMPT02.
+TEST(DlgProductos, CadaImporteTieneSuSitioYSuAviso) {
+  struct SCaso {
+    int id;
+    const char* texto;
+    const char* codigo;
+    const char* extra;
+  };
+  const SCaso casos[] = {
+      {1584, "1000000000", "IMPT01", "999.999.999"}, {1584, "80.0000000", "IMPT02", ""},
+      {1051, "12", "IMPT01", "9"},                   {1051, "0,1234", "IMPT02", ""},
+      {1584, "999999999", "", ""},                    {1051, "0,125", "", ""},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    marco::CGuionMensajes guion;
+    SAbierto<CDlgRestoProductos> d;
+    d.Abrir(4, 3);
+    d.Poner(c.id, c.texto, 1585);
+    if (*c.codigo == '\0') {
+      EXPECT_TRUE(guion.Codigos().empty());
+      continue;
+    }
+    ASSERT_EQ(guion.Codigos(), std::vector<std::string>{c.codigo});
+    EXPECT_EQ(guion.Mensajes().front().extra, c.extra);
+    EXPECT_EQ(d.v.Texto(c.id), "");
+    EXPECT_DOUBLE_EQ(d.dlg.m_valores[c.id == 1584 ? 0 : 4], 0.0);
+  }
 }
 
 TEST(DlgProductos, NotasEIndicesFijosPorProductoYCodigo) {

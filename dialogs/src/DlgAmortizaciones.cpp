@@ -85,7 +85,7 @@ int CDlgAmortizaciones::OnInitDialog() {
     const SImporte& imp = kImportes[i];
     m_importes[i] = Leer(m_fila, imp.desplazamiento);
     bool habilitar = Enlazado(imp.id);
-    if (habilitar) EnlazarImporte(imp.id, &m_importes[i], 0);
+    if (habilitar) EnlazarImporte(imp.id, &m_importes[i], {.decimales = 0, .maximo = 9999999.0, .negativos = false});
     // An unbound box stays disabled: it has no value to edit.
     if (imp.id == kIdAmortAccesorias) habilitar = habilitar && clase == '1';
     if (imp.id == kIdAmortArrendadas) habilitar = habilitar && (clase == '1' || clase == '5');

@@ -428,6 +428,7 @@ TEST_F(EditEx, Calculadora) {
                           numerico = esNumerico;
                           return std::string(caso.resultado);
                         },
+                        {},
                         {}});
     const int antes = guion_.Veces("WIN059");
     EXPECT_FALSE(Tecla(edit, kTeclaF5));
@@ -445,6 +446,7 @@ TEST_F(EditEx, Calculadora) {
                         ++llamadas;
                         return std::nullopt;
                       },
+                      {},
                       {}});
   edit.PonerTexto("5");
   Tecla(edit, kTeclaF5);
@@ -532,7 +534,7 @@ TEST_F(EditEx, LaCalculadoraRespetaLaReglaDeLaCasilla) {
 
 TEST_F(EditEx, AyudaConElContextoDelCampo) {
   std::vector<int> contextos;
-  PonerServiciosEdit({{}, [&](int contexto) { contextos.push_back(contexto); }});
+  PonerServiciosEdit({{}, [&](int contexto) { contextos.push_back(contexto); }, {}});
   CCampo campo = Caja("A5", nullptr);
   campo.NumeroDeCo = 345;
   CEditEx edit(campo);

@@ -117,10 +117,16 @@ struct SServiciosEdit {
   std::function<std::optional<std::string>(wxWindow* padre, bool numerico)> calculadora;
   // The application's help on a context number. Without one, F1 does nothing.
   std::function<void(int contexto)> ayuda;
+  // The program's one signal for a key it does not take: a character refused by a box's rules, and a character
+  // that finds its box full (in a page box, a dialog's box edit or a dialog's plain field alike). Without one,
+  // the system's bell.
+  std::function<void()> pitido;
 };
 // The services in use; the shell sets them at start-up (tests too, and put back empty ones afterwards).
 const SServiciosEdit& ServiciosEdit();
 void PonerServiciosEdit(SServiciosEdit servicios);
+// Gives the signal of a key not taken (SServiciosEdit::pitido).
+void Pitido();
 
 class CEditEx {
  public:

@@ -211,7 +211,15 @@ int CVentanaEdit::InicioLinea(int linea) const {
   return inicios[static_cast<std::size_t>(linea)];
 }
 
-void CVentanaEdit::Pitar() { wxBell(); }
+void Pitido() {
+  if (const auto& pitido = ServiciosEdit().pitido) {
+    pitido();
+  } else {
+    wxBell();
+  }
+}
+
+void CVentanaEdit::Pitar() { Pitido(); }
 
 void CVentanaEdit::DevolverFoco() {
   SetFocus();
@@ -392,7 +400,7 @@ void CVentanaEdit::AlCaracterWx(wxKeyEvent& evento) {
     const int byte = plataforma::ByteDeCodigo1252(static_cast<char32_t>(unicode));
     if (byte < 0) {
       // A character the declaration's code page cannot hold.
-      wxBell();
+      Pitido();
       return;
     }
     caracter = static_cast<unsigned>(byte);
