@@ -313,6 +313,88 @@ TEST_F(EditExVentana, UnCaracterRechazadoSobreUnaSeleccionNoBorraNada) {
   }
 }
 
+// D-714's postal code after its province: the box holds the province's two digits, the person clicks into it (at its
+// right, where the caret lands after the digits, or on the digits themselves) or comes to it with Tab, and types with
+// real keys a whole code, or its last three digits: the box keeps that code. A sixth digit finds the box full and is
+// refused with the beep (counted here), never dropped in silence.
+TEST_F(EditExVentana, CodigoPostalTecleadoTrasUnClicEnElPrefijo) {
+  REQUIERE_PANTALLA();
+  int pitidos = 0;
+  SServiciosEdit servicios;
+  servicios.pitido = [&pitidos] { ++pitidos; };
+  PonerServiciosEdit(servicios);
+  struct SCaso {
+    const char* nombre;
+    int clicX;  // where the click falls, from the box's left (0: Tab from the control before it, no click)
+    const char* teclas;
+    const char* queda;
+    int pitidos;
+  };
+  const SCaso casos[] = {
+      {"click at the right, a whole code", 140, "28001", "28001", 0},
+      {"click on the digits, a whole code", 8, "28001", "28001", 0},
+      {"click at the right, the last three digits", 140, "001", "28001", 0},
+      {"Tab, a whole code", 0, "28001", "28001", 0},
+      {"click at the right, six digits", 140, "280019", "28001", 1},
+  };
+  auto* otro = new wxTextCtrl(panel_, wxID_ANY, "", wxPoint(250, 0), wxSize(120, 28));
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::array<char, 5> dato;
+    std::string("28   ").copy(dato.data(), dato.size());
+    CCampo campo = Caja("P5", dato.data(), 17);
+    campo.Prefijo = 2;
+    campo.Coor_3 = 150;
+    campo.Coor_4 = 30;
+    CEditEx edit(campo);
+    edit.AsignarDato(dato.data());
+    edit.MostrarValor(0);
+    ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
+    CVentanaEdit* ventana = edit.DameVentana();
+    marco_->Raise();
+    otro->SetFocus();
+    for (int i = 0; i < 20 && wxWindow::FindFocus() != otro; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+    if (wxWindow::FindFocus() != otro) GTEST_SKIP() << "the display gives no keyboard focus";
+    wxUIActionSimulator simulador;
+    // A click the display lets go by (no window manager to raise the window) is made again.
+    for (int intento = 0; intento < 3 && wxWindow::FindFocus() != ventana; ++intento) {
+      if (c.clicX > 0) {
+        const wxRect r = ventana->GetScreenRect();
+        simulador.MouseMove(r.x + std::min(c.clicX, r.width - 2), r.y + r.height / 2);
+        simulador.MouseClick();
+      } else {
+        // Tab from the control before it, with the real key: the toolkit selects the whole text of the box.
+        simulador.Char(WXK_TAB);
+      }
+      for (int i = 0; i < 60 && wxWindow::FindFocus() != ventana; ++i) {
+        wxTheApp->Yield();
+        wxMilliSleep(10);
+      }
+    }
+    ASSERT_EQ(wxWindow::FindFocus(), ventana) << (wxWindow::FindFocus() == otro ? "the other control" : "another window");
+    const int antes = pitidos;
+    simulador.Text(c.teclas);
+    for (int i = 0; i < 50; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+    EXPECT_EQ(ventana->GetValue(), c.queda);
+    EXPECT_EQ(pitidos - antes, c.pitidos);
+    edit.DestruirVentana();
+    EXPECT_EQ(std::string(dato.data(), dato.size()), c.queda);
+    // The window goes at the next idle time; the next click must not make a double click with this one.
+    wxTheApp->ProcessIdle();
+    for (int i = 0; i < 60; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+  }
+  PonerServiciosEdit({});
+}
+
 // Half a date typed with real keys, then the mouse clicked on another control: the box is left, the declaration keeps
 // the date it had, and FECHAM says so, as Tab would.
 TEST_F(EditExVentana, UnaFechaAMediasDejadaConUnClicDiceFECHAM) {

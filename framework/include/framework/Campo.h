@@ -129,6 +129,10 @@ class CCampo {
   std::int32_t Opcion = 0;  // for amounts, the decimals always shown: 2 for 'R' boxes in euros
   std::int32_t MascaraResuelta = 0;
   std::int32_t Desbordado = 0;  // 1 while the display text is the overflow marker
+  // The characters a rule of the page writes at the start of the value ahead of the person (the province's two
+  // digits of a postal code, after the province is typed): 0 for a box without such a rule. A value that holds only
+  // them is a start to type after, not a value to type over (CEditEx).
+  std::int32_t Prefijo = 0;
 
   // ---- the picture ----
   char Letra() const { return LetraMascara(StrValidac); }

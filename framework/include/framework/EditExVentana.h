@@ -76,6 +76,7 @@ class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
   void PonerTexto(std::string_view texto) override;
   void Seleccion(int& inicio, int& fin) const override;
   void PonerSeleccion(int inicio, int fin) override;
+  void PonerSeleccionAlEntrar(int inicio, int fin) override;
   int NumeroLineas() const override;
   int InicioLinea(int linea) const override;
   void Pitar() override;

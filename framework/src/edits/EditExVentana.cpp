@@ -170,6 +170,15 @@ void CVentanaEdit::PonerSeleccion(int inicio, int fin) {
   if (hasta != desde) SetSelection(desde, hasta);
 }
 
+void CVentanaEdit::PonerSeleccionAlEntrar(int inicio, int fin) {
+  PonerSeleccion(inicio, fin);
+  // The toolkit selects the whole text of a control that takes the focus from the keyboard once the focus events are
+  // over: the selection is put again after them, while this window still has the focus.
+  CallAfter([this, inicio, fin] {
+    if (m_pEdit != nullptr && wxWindow::FindFocus() == this) PonerSeleccion(inicio, fin);
+  });
+}
+
 std::vector<int> CVentanaEdit::Inicios() const {
   const wxString texto = GetValue();
   std::vector<int> inicios{0};
