@@ -29,6 +29,7 @@ inline constexpr std::size_t kAnchoAscendiente = 80;
 inline constexpr std::size_t kFilaFamiliarFecha = 0;        // 6 characters
 inline constexpr std::size_t kFilaFamiliarNif = 9;          // 4 characters tested
 inline constexpr std::size_t kFilaFamiliarAno = 42;         // year of birth, 4 characters
+inline constexpr std::size_t kFilaFamiliarVinculo = 56;     // the kinship typed in the list ('D', 'C', 'O')
 inline constexpr std::size_t kFilaFamiliarMarcas = 57;      // one mark per person, 57 + (person - 1)
 inline constexpr std::size_t kFilaDescendienteSituacion = 62;
 inline constexpr std::size_t kFilaDescendienteCasillas = 63;  // two mark boxes, 63 and 64
