@@ -36,6 +36,12 @@ inline constexpr std::size_t kFilaDescendienteCasillas = 63;  // two mark boxes,
 // The finding of a person with more than one marital status ticked on page 1 (its boxes 18 to 21, one byte per
 // person each; a byte other than NUL and blank is ticked): an error, on the first box ticked.
 inline constexpr const char* kHallazgoEstadosCiviles = "FAM002";
+// The finding of children given in the personal data wizard (the first and second child of the family unit) that
+// the list of descendants of page 1 lacks: the minimum for descendants is the list's, so it leaves them out. A child
+// is in the list when a row has its year of birth (each row counts for one child); a child without a year, when the
+// list has a row no other child took. A warning (the declaration still prints and files), on the first box of the
+// list, which opens it; for the family unit, the declarant and the spouse, whose minimum it is.
+inline constexpr const char* kHallazgoHijosFueraDeLista = "FAM004";
 inline constexpr int kCasillaEstadoCivil = 18;
 // A descendant born this year or later is one whose parents share the minimum (see SeleccionarFilasFamiliares).
 inline constexpr int kAnoDescendienteMenor = 1982;
