@@ -94,6 +94,13 @@ bool CCamino::Tabular(int veces) {
   return ::testing::AssertionSuccess();
 }
 
+bool CCamino::SiguientePagador() {
+  // The payer's rows: holder, disability key (closed here), money pay, withholding, then ten more amounts; after
+  // the withholding, ten Tabs walk those amounts and the eleventh reaches the next payer's holder.
+  constexpr int kImportesTrasRetencion = 10;
+  return Tabular(kImportesTrasRetencion + 1);
+}
+
 std::optional<std::string> CCamino::Copiar(const std::vector<std::string>& teclas) {
   if (!m_pEscritorio->Teclas(teclas)) return std::nullopt;
   std::optional<std::string> texto;

@@ -102,6 +102,10 @@ class CCamino {
   // `retencion`; the focus stays on the withholding.
   ::testing::AssertionResult TeclearPagador(const std::string& titular, const std::string& cifras,
                                             const std::string& retencion);
+  // In the work-income dialog, from the withholding of a payer whose holder takes no disability key: Tab along the
+  // payer's own fields below it (the dialog walks a payer, one column of the layout, before the next one) to the
+  // next payer's holder.
+  bool SiguientePagador();
 
   // The page source of a page of the program.
   std::optional<CPaginaFuente> Pagina(int pagina) const;
