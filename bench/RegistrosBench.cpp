@@ -1,4 +1,5 @@
-// The record engine: find one stored declaration by its key and read its 61,624-byte data area, among 50.
+// The record engine: find one stored declaration by its key and read its 61,624-byte data area, among 50; and save
+// one, as the program saves a declaration (its row written in one transaction, which first checks the file).
 // Bibliotecas: korvelix_platform
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -74,6 +75,25 @@ void BuscarYLeerDeclaracion(benchmark::State& estado) {
   estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * static_cast<int64_t>(kTamDatos));
 }
 BENCHMARK(BuscarYLeerDeclaracion);
+
+// The save of a declaration among 50: its key, type and data area written in one batch, committed to the disk.
+// Every write transaction begins with the file's quick check: this is what a save costs with it.
+void GuardarDeclaracion(benchmark::State& estado) {
+  CAlmacen almacen;
+  CTablaRegistros& t = almacen.Tabla();
+  std::vector<char> datos(kTamDatos);
+  int i = 0;
+  for (auto _ : estado) {
+    for (std::size_t j = 0; j < datos.size(); j += 512) datos[j] = static_cast<char>(i);
+    const bool hallada = t.Buscar(Clave(i));
+    const bool guardada = hallada && t.EmpezarLote() && t.PonerTexto("clave", Clave(i)) &&
+                          t.PonerEntero("tipodec", i % 4) && t.EscribirBinario("datos", datos) == static_cast<long>(kTamDatos);
+    if (!t.TerminarLote(guardada) || !guardada) estado.SkipWithError("declaración no guardada");
+    i = (i + 17) % kDeclaraciones;
+  }
+  estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * static_cast<int64_t>(kTamDatos));
+}
+BENCHMARK(GuardarDeclaracion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -91,8 +91,8 @@ CDlgEpigrafes::CDlgEpigrafes(wxWindow* padre, int tipo, std::string_view codigo,
   marco::CPlantillaDialogo p(262, 152, "EP\xCDGRAFES");
   p.Marco("Grupo", {6, 4, 250, 46});
   p.Opcion(kIdArtistas, "&Artistas y Deportistas", {14, 13, 110, 12}, true);
-  p.Opcion(kIdProfesionales, "&Profesionales", {14, 24, 110, 12});
-  p.Opcion(kIdMercantil, "De car\xE1" "cter &Mercantil", {14, 35, 110, 12});
+  p.Opcion(kIdProfesionales, "&Profesionales", {14, 25, 110, 12});
+  p.Opcion(kIdMercantil, "De car\xE1" "cter &Mercantil", {14, 37, 110, 12});
   p.Estatico(-1, "Ep\xEDgrafe:", {6, 58, 40, 10});
   p.Edicion(kIdCodigoEpigrafe, {48, 56, 34, 12}, marco::kEdicionSoloLectura, 5);
   p.Lista(kIdListaEpigrafes, {}, {6, 74, 250, 14});

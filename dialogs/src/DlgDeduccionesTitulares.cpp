@@ -224,11 +224,10 @@ CDlgEstudiosUniversitarios::CDlgEstudiosUniversitarios(wxWindow* padre, std::int
 
 CDlgCuentasVivienda::CDlgCuentasVivienda(wxWindow* padre, std::int32_t segundoParametro)
     : CDlgImportesTitulares(191, padre, segundoParametro, kFormaVivienda, kIdsCuentas, 0, 0) {
-  marco::CPlantillaDialogo p = PlantillaLineasTitulares(
-      kTituloCuentas, kIdsCuentas,
-      {"Titular", "Importe", "Fecha apertura", "Entidad", "Oficina", "D.C.", "N\xFAmero de cuenta"}, {}, false, -1,
-      14, 0);
-  p.Estatico(1278, "Debe estar comprendida entre 02/01/1994 y  31/12/1999", {6, YBandaLineas(3), 300, 10});
+  const std::vector<std::string_view> cabeceras = {"Titular", "Importe", "Fecha apertura", "Entidad",
+                                                   "Oficina", "D.C.", "N\xFAmero de cuenta"};
+  marco::CPlantillaDialogo p = PlantillaLineasTitulares(kTituloCuentas, kIdsCuentas, cabeceras, {}, false, -1, 14, 0);
+  p.Estatico(1278, "Debe estar comprendida entre 02/01/1994 y  31/12/1999", {6, YBandaLineas(3, cabeceras), 300, 10});
   Plantilla() = p;
   // The holders are those of the housing investment; an entry without account data is not dropped.
   PonerQuitarVacias(false);
@@ -314,12 +313,12 @@ int CDlgCuentasVivienda::AlSalirDeCampo(int id) {
 CDlgInversionVivienda::CDlgInversionVivienda(wxWindow* padre, std::int32_t segundoParametro)
     : CDlgImportesTitulares(1575, padre, segundoParametro, kFormaVivienda, kIdsVivienda, kIdAyudaTitularOtra,
                             kContextoVivienda) {
-  marco::CPlantillaDialogo p = PlantillaLineasTitulares(
-      "INVERSI\xD3N EN VIVIENDA HABITUAL", kIdsVivienda,
-      {"Titular", "Financiaci\xF3n ajena:\nen los dos a\xF1os\nsiguientes", "Financiaci\xF3n ajena:\ndespu\xE9s de los\ndos a\xF1os",
-       "Sin financiaci\xF3n\najena: inversi\xF3n\ndel ejercicio", "Construcci\xF3n o\nampliaci\xF3n", "Cuentas vivienda"},
-      {}, true, -1, 22, kIdAyudaTitularOtra);
-  p.Boton(kIdCuentas, "Cuen&tas vivienda...", {6, YBandaLineas(3, 3), 100, 16});
+  const std::vector<std::string_view> cabeceras = {
+      "Titular", "Financiaci\xF3n ajena:\nen los dos a\xF1os\nsiguientes", "Financiaci\xF3n ajena:\ndespu\xE9s de los\ndos a\xF1os",
+      "Sin financiaci\xF3n\najena: inversi\xF3n\ndel ejercicio", "Construcci\xF3n o\nampliaci\xF3n", "Cuentas vivienda"};
+  marco::CPlantillaDialogo p = PlantillaLineasTitulares("INVERSI\xD3N EN VIVIENDA HABITUAL", kIdsVivienda, cabeceras, {},
+                                                        true, -1, 22, kIdAyudaTitularOtra);
+  p.Boton(kIdCuentas, "Cuen&tas vivienda...", {6, YBandaLineas(3, cabeceras), 100, 16});
   Plantilla() = p;
   PonerVaciarAyuda(false);
 }
@@ -367,13 +366,14 @@ bool CDlgInversionVivienda::AbrirCuentas() {
 CDlgCompensacionVivienda::CDlgCompensacionVivienda(wxWindow* padre, std::int32_t segundoParametro)
     : CDlgImportesTitulares(1578, padre, segundoParametro, kFormaCompensacion, kIdsCompensacion, kIdAyudaTitularOtra,
                             kContextoCompensacion) {
-  marco::CPlantillaDialogo p = PlantillaLineasTitulares(
-      "COMPENSACI\xD3N ADQUIRIENTES VIVIENDA HABITUAL", kIdsCompensacion,
-      {"Titular", "Intereses\nsatisfechos en 1999", "Inversi\xF3n en\nvivienda en 1999", "Valor catastral\nrevisado",
-       "N\xBA" " de d\xED" "as de\npropiedad", "Valor catastral\nno revisado", "N\xBA" " de d\xED" "as de\npropiedad",
-       "Impuesto sobre\nbienes inmuebles"},
-      {}, true, -1, 26, kIdAyudaTitularOtra);
-  FilaExtra(p, YBandaLineas(3), "Deducci\xF3n por la adquisici\xF3n\nde la vivienda en 1999",
+  const std::vector<std::string_view> cabeceras = {
+      "Titular", "Intereses\nsatisfechos en 1999", "Inversi\xF3n en\nvivienda en 1999", "Valor catastral\nrevisado",
+      "N\xBA" " de d\xED" "as de\npropiedad", "Valor catastral\nno revisado", "N\xBA" " de d\xED" "as de\npropiedad",
+      "Impuesto sobre\nbienes inmuebles"};
+  marco::CPlantillaDialogo p = PlantillaLineasTitulares("COMPENSACI\xD3N ADQUIRIENTES VIVIENDA HABITUAL",
+                                                        kIdsCompensacion, cabeceras, {}, true, -1, 26,
+                                                        kIdAyudaTitularOtra);
+  FilaExtra(p, YBandaLineas(3, cabeceras), "Deducci\xF3n por la adquisici\xF3n\nde la vivienda en 1999",
             {kIdsDeduccion[0], kIdsDeduccion[1], kIdsDeduccion[2]}, {"Conjunta", "Declarante", "C\xF3nyuge"});
   Plantilla() = p;
 }

@@ -206,11 +206,11 @@ CDlgCantidadesTitular::CDlgCantidadesTitular(wxWindow* padre, std::int32_t segun
 
 CDlgTransparenciaFiscal2::CDlgTransparenciaFiscal2(wxWindow* padre, std::int32_t segundoParametro)
     : CDlgImportesTitulares(1595, padre, segundoParametro, kFormaTransparencia2, kIdsDos, kIdAyudaTitularLineas, 0) {
-  marco::CPlantillaDialogo p = PlantillaLineasTitulares(
-      "TRANSPARENCIA FISCAL INTERNACIONAL", kIdsDos, {"Titular", "Declaraciones\nindividuales:\nImporte"}, {},
-      false, -1, 18);
-  p.Estatico(-1, "Declaraci\xF3n conjunta: Importe", {6, YBandaLineas(2, 3) + 2, 100, 10});
-  p.Importe(kIdConjunta, {110, YBandaLineas(2, 3), 64, 12}, 14);
+  const std::vector<std::string_view> cabeceras = {"Titular", "Declaraciones\nindividuales:\nImporte"};
+  marco::CPlantillaDialogo p = PlantillaLineasTitulares("TRANSPARENCIA FISCAL INTERNACIONAL", kIdsDos, cabeceras, {},
+                                                        false, -1, 18);
+  p.Estatico(-1, "Declaraci\xF3n conjunta: Importe", {6, YBandaLineas(2, cabeceras) + 2, 100, 10});
+  p.Importe(kIdConjunta, {110, YBandaLineas(2, cabeceras), 64, 12}, 14);
   Plantilla() = p;
   PonerVaciarAyuda(false);
 }

@@ -403,7 +403,9 @@ marco::CPlantillaDialogo PlantillaAdquisicion(const SFormaAdquisicion& forma, co
                                               bool conBotones) {
   const int filas = static_cast<int>(forma.filas.size());
   const int alto = 176 + 16 * filas;
-  marco::CPlantillaDialogo p(330, alto, "VALOR DE ADQUISICI\xD3N");
+  // Room right of the updated amounts for the buttons of the depreciation rows.
+  constexpr int kAnchoDialogo = 340;
+  marco::CPlantillaDialogo p(kAnchoDialogo, alto, "VALOR DE ADQUISICI\xD3N");
   constexpr int kXFecha = 130;
   constexpr int kXImporte = 178;
   constexpr int kXActualizado = 250;
@@ -453,8 +455,8 @@ marco::CPlantillaDialogo PlantillaAdquisicion(const SFormaAdquisicion& forma, co
   p.Estatico(-1, "Diferimiento por reinversi\xF3n de elementos afectos", {8, y + 2, 236, 10});
   p.Importe(kIdDiferimiento, {kXActualizado, y, kAncho, 12}, kLongitudImporte);
   y += 22;
-  p.Aceptar({138, y, 60, 18}).Cancelar({202, y, 60, 18}).Ayuda({266, y, 60, 18});
-  p.Tamano(330, y + 24);
+  p.Aceptar({kAnchoDialogo - 192, y, 60, 18}).Cancelar({kAnchoDialogo - 128, y, 60, 18}).Ayuda({kAnchoDialogo - 64, y, 60, 18});
+  p.Tamano(kAnchoDialogo, y + 24);
   return p;
 }
 

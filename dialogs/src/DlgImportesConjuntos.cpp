@@ -49,11 +49,11 @@ CDlgDeduccionDobleImposicion::CDlgDeduccionDobleImposicion(wxWindow* padre, std:
 CDlgDevolucionesAcordadas::CDlgDevolucionesAcordadas(wxWindow* padre, std::int32_t segundoParametro)
     : CDlgImportesTitulares(1596, padre, segundoParametro, kFormaDevoluciones, kIdsDevoluciones, kIdAyudaTitularLineas,
                             0) {
-  marco::CPlantillaDialogo p = PlantillaLineasTitulares(
-      "DEVOLUCIONES ACORDADAS POR LA ADMON. DE 1999", kIdsDevoluciones,
-      {"Titular", "Para declaraciones\nindividuales: Importe"}, {}, false, -1, 18);
-  p.Estatico(-1, "Para la declaraci\xF3n conjunta: Importe", {6, YBandaLineas(4) + 2, 120, 10});
-  p.Importe(kIdConjunta, {130, YBandaLineas(4), 64, 12}, 14);
+  const std::vector<std::string_view> cabeceras = {"Titular", "Para declaraciones\nindividuales: Importe"};
+  marco::CPlantillaDialogo p = PlantillaLineasTitulares("DEVOLUCIONES ACORDADAS POR LA ADMON. DE 1999",
+                                                        kIdsDevoluciones, cabeceras, {}, false, -1, 18);
+  p.Estatico(-1, "Para la declaraci\xF3n conjunta: Importe", {6, YBandaLineas(4, cabeceras) + 2, 120, 10});
+  p.Importe(kIdConjunta, {130, YBandaLineas(4, cabeceras), 64, 12}, 14);
   Plantilla() = p;
 }
 
@@ -99,15 +99,19 @@ int CDlgDevolucionesAcordadas::AlSalirDeCampo(int id) {
 CDlgCeutaMelilla::CDlgCeutaMelilla(wxWindow* padre, std::int32_t segundoParametro)
     : CDlgImportesTitulares(1576, padre, segundoParametro, kFormaCeuta, kIdsCeuta, kIdAyudaTitularLineas,
                             kContextoCeuta) {
+  const std::vector<std::string_view> cabeceras = {"Titular", kRentaGeneral, kRentaEspecial};
+  // The joint declaration's two amounts under the columns of the entries' two parts, their heading over them.
+  constexpr int kAltoConjunta = 11 + 12 + 4;
   marco::CPlantillaDialogo p = PlantillaLineasTitulares(
-      "RENTAS OBTENIDAS EN CEUTA Y MELILLA", kIdsCeuta, {"Titular", kRentaGeneral, kRentaEspecial},
+      "RENTAS OBTENIDAS EN CEUTA Y MELILLA", kIdsCeuta, cabeceras,
       "Si entre las rentas obtenidas en Ceuta o Melilla hay rendimientos del trabajo personal, el importe a reflejar "
       "para la declaraci\xF3n conjunta puede diferir de la suma de las cantidades consignadas a efectos de las "
       "declaraciones individuales. Vea la ayuda",
-      true, -1, 16);
-  p.Estatico(-1, "Declaraci\xF3n Conjunta", {6, YBandaLineas(6, 3) + 2, 34, 12});
-  p.Importe(kIdConjuntaGeneral, {40, YBandaLineas(6, 3), 60, 12}, 14);
-  p.Importe(kIdConjuntaEspecial, {104, YBandaLineas(6, 3), 60, 12}, 14);
+      true, -1, kAltoConjunta);
+  const int y = YBandaLineas(6, cabeceras);
+  p.Estatico(-1, "Declaraci\xF3n Conjunta", {40, y, 124, 10});
+  p.Importe(kIdConjuntaGeneral, {40, y + 11, 60, 12}, 14);
+  p.Importe(kIdConjuntaEspecial, {104, y + 11, 60, 12}, 14);
   Plantilla() = p;
 }
 

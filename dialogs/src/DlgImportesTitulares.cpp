@@ -87,40 +87,46 @@ namespace {
 constexpr int kXLineas = 6;
 constexpr int kYLineas = 28;
 constexpr int kAltoLinea = 16;
-constexpr int kAltoLineaCabecera = 9;
+constexpr int kAnchoTitular = 34;
+constexpr int kAnchoImporte = 64;
 
-// The lines of the tallest heading: two fit in the usual band, each one more pushes the grid down.
+int AnchoColumna(std::size_t campo) { return campo == 0 ? kAnchoTitular : kAnchoImporte; }
+
+// The lines of the tallest heading in the interface language, broken to its column: two fit in the usual band, each
+// one more pushes the grid down.
 int LineasCabecera(const std::vector<std::string_view>& cabeceras) {
   int lineas = 1;
-  for (std::string_view c : cabeceras) {
-    lineas = std::max(lineas, 1 + static_cast<int>(std::count(c.begin(), c.end(), '\n')));
+  for (std::size_t campo = 0; campo < cabeceras.size(); ++campo) {
+    lineas = std::max(lineas, marco::LineasTextoDialogo(cabeceras[campo], AnchoColumna(campo) - 2));
   }
   return lineas;
 }
 
-int YRejilla(int lineasCabecera) { return kYLineas + kAltoLineaCabecera * std::max(0, lineasCabecera - 2); }
+int YRejilla(int lineasCabecera) { return kYLineas + marco::kAltoLineaDialogo * std::max(0, lineasCabecera - 2); }
 
 }  // namespace
 
-int YBandaLineas(int entradas, int lineasCabecera) { return YRejilla(lineasCabecera) + kAltoLinea * entradas + 4; }
+int YBandaLineas(int entradas, const std::vector<std::string_view>& cabeceras) {
+  return YRejilla(LineasCabecera(cabeceras)) + kAltoLinea * entradas + 4;
+}
 
 marco::CPlantillaDialogo PlantillaLineasTitulares(std::string_view titulo, const std::vector<int>& ids,
                                                   const std::vector<std::string_view>& cabeceras,
                                                   std::string_view nota, bool ayuda, int idUltimaCabecera,
                                                   int altoExtra, int idAyuda) {
-  constexpr int kAnchoTitular = 34;
-  constexpr int kAnchoImporte = 64;
   const int campos = static_cast<int>(cabeceras.size());
   const int entradas = campos > 0 ? static_cast<int>(ids.size()) / campos : 0;
   const int ancho = std::max(kXLineas * 2 + kAnchoTitular + kAnchoImporte * (campos - 1), 200);
   const int lineas = LineasCabecera(cabeceras);
   const int yRejilla = YRejilla(lineas);
-  const int yPie = YBandaLineas(entradas, lineas) + altoExtra;
-  const int altoNota = nota.empty() ? 0 : 28;
+  const int yPie = YBandaLineas(entradas, cabeceras) + altoExtra;
+  // The note takes the lines its text takes in the language shown.
+  const int altoNota =
+      nota.empty() ? 0 : marco::LineasTextoDialogo(nota, ancho - 2 * kXLineas) * marco::kAltoLineaDialogo + 4;
   marco::CPlantillaDialogo p(ancho, yPie + 14 + altoNota + 24, titulo);
   for (int campo = 0; campo < campos; ++campo) {
     const int x = campo == 0 ? kXLineas : kXLineas + kAnchoTitular + kAnchoImporte * (campo - 1);
-    const int w = campo == 0 ? kAnchoTitular : kAnchoImporte;
+    const int w = AnchoColumna(static_cast<std::size_t>(campo));
     const int id = campo == campos - 1 ? idUltimaCabecera : -1;
     p.Estatico(id, cabeceras[static_cast<std::size_t>(campo)], {x, 6, w - 2, yRejilla - 8});
     for (int e = 0; e < entradas; ++e) {

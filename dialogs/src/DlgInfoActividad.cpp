@@ -169,6 +169,16 @@ int CDlgNuevasActividades::OnInitDialog() { return CTemplateDlg::OnInitDialog();
 // Nothing of its own to keep: "&Aceptar" only closes with 1.
 void CDlgNuevasActividades::OnOK() { Terminar(marco::kIdAceptar); }
 
+namespace {
+
+// A label of the information dialogs before its box: one line, or as many as its text takes in the language shown.
+constexpr int kAnchoEtiquetaInfo = 250;
+int AltoEtiquetaInfo(std::string_view etiqueta) {
+  return std::max(10, marco::LineasTextoDialogo(etiqueta, kAnchoEtiquetaInfo) * marco::kAltoLineaDialogo);
+}
+
+}  // namespace
+
 // ---- the four variants of page ORD005 ----
 
 CDlgInfoActividadModulos::CDlgInfoActividadModulos(wxWindow* padre, EVarianteInfo variante)
@@ -182,13 +192,14 @@ CDlgInfoActividadModulos::CDlgInfoActividadModulos(wxWindow* padre, EVarianteInf
     // The mark goes before the label in its language (the window looks up the label, not the marked text).
     std::string etiqueta = Estrellada(id) ? "* " : "";
     etiqueta += marco::TextoFijo1252(c->etiqueta);
-    p.Estatico(-1, etiqueta, {6, y + 2, 250, 10});
+    const int alto = AltoEtiquetaInfo(etiqueta);
+    p.Estatico(-1, etiqueta, {6, y + 2, kAnchoEtiquetaInfo, alto});
     if (c->siNo || id == ai::kIdNif) {
       p.Edicion(id, {262, y, id == ai::kIdNif ? 56 : 20, 12}, marco::kEdicionMayusculas, c->longitud);
     } else {
       p.Importe(id, {262, y, 56, 12}, c->longitud);
     }
-    y += 16;
+    y += std::max(16, alto + 6);
     if (id == ai::kIdMunicipio) {
       for (const std::string_view clase : clases) {
         p.Estatico(-1, clase, {20, y, 240, 10});
@@ -439,14 +450,15 @@ CDlgInfoActividad::CDlgInfoActividad(wxWindow* padre, char tipo)
   marco::CPlantillaDialogo p(330, 10, kTituloInfo);
   int y = 8;
   for (const SCajaAgraria& c : kCajasAgrarias) {
-    p.Estatico(-1, c.etiqueta, {6, y + 2, 250, 10});
+    const int alto = AltoEtiquetaInfo(c.etiqueta);
+    p.Estatico(-1, c.etiqueta, {6, y + 2, kAnchoEtiquetaInfo, alto});
     const bool siNo = c.id != ai::kIdPorcentajeAgraria && c.id != ai::kIdNif && c.id != ai::kIdCostePersonal;
     if (siNo || c.id == ai::kIdNif) {
       p.Edicion(c.id, {262, y, c.id == ai::kIdNif ? 56 : 20, 12}, marco::kEdicionMayusculas, siNo ? 2 : 9);
     } else {
       p.Importe(c.id, {262, y, 56, 12}, c.id == ai::kIdCostePersonal ? 13 : 5);
     }
-    y += 16;
+    y += std::max(16, alto + 6);
   }
   p.Estatico(kIdPistaInfo,
              "Las retenciones por I.R.P.F.  y los pagos fraccionados se consignan en la liquidaci\xF3n.",

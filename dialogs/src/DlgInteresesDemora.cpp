@@ -570,7 +570,7 @@ marco::CPlantillaDialogo PlantillaIntereses() {
   marco::CPlantillaDialogo p(kAncho, kYPrimera + kAltoFila * kEntradasIntereses + 60, "INTERESES DE DEMORA");
   p.Estatico(-1, "Titular", {kX, 8, 34, 16});
   p.Estatico(-1, "Intereses", {44, 8, 70, 16});
-  p.Estatico(-1, "Desglose", {120, 8, 40, 16});
+  p.Estatico(-1, "Desglose", {120, 8, kAncho - 120 - kX, 16});
   for (int e = 0; e < kEntradasIntereses; ++e) {
     const int y = kYPrimera + kAltoFila * e;
     p.Edicion(kIdsTitular[e], {kX, y, 30, 12}, marco::kEdicionMayusculas, 1);

@@ -137,8 +137,10 @@ CDlgRendimientosTrabajo::CDlgRendimientosTrabajo(wxWindow* padre, std::int32_t s
       "En favor de minusv\xE1lidos (grado >=65%)",
   };
   for (int i = 0; i < 7; ++i) {
-    p.Estatico(-1, etiquetas[i], {kXEtiqueta, YFila(kFilaPrimerImporte + i) + (i == 4 ? 0 : 2), kAnchoEtiqueta,
-                                  i == 4 ? kAltoFila : 10});
+    // The two longest labels take two lines of their row.
+    const bool dosLineas = i == 4 || i == 6;
+    p.Estatico(-1, etiquetas[i], {kXEtiqueta, YFila(kFilaPrimerImporte + i) + (dosLineas ? 0 : 2), kAnchoEtiqueta,
+                                  dosLineas ? kAltoFila : 10});
   }
   const char* const otras[] = {
       "Reducci\xF3n rdtos.irregul.",

@@ -55,7 +55,14 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<in
     x += c == 0 ? kAnchoTitular : c == kClaveCanarias ? kAnchoClave : kAnchoImporte;
   }
   const int ancho = std::max(x + kX, 260);
-  const int yRejilla = kYCabecera + kAltoCabecera + 2;
+  // The headings take the lines their texts take in the language shown, two at least.
+  int lineas = 2;
+  for (int c = 0; c < campos; ++c) {
+    const int w = (c == 0 ? kAnchoTitular : c == kClaveCanarias ? kAnchoClave : kAnchoImporte) - 4;
+    lineas = std::max(lineas, marco::LineasTextoDialogo(cabeceras[static_cast<std::size_t>(c)], w));
+  }
+  const int altoCabecera = kAltoCabecera + marco::kAltoLineaDialogo * (lineas - 2);
+  const int yRejilla = kYCabecera + altoCabecera + 2;
   const int yAyuda = yRejilla + kAltoLinea * kEntradasCanarias + 4;
   const int yNota = yAyuda + 14;
   const int altoNota = nota.empty() ? 0 : 14;
@@ -64,7 +71,7 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<in
   for (int c = 0; c < campos; ++c) {
     const int w = (c == 0 ? kAnchoTitular : c == kClaveCanarias ? kAnchoClave : kAnchoImporte) - 4;
     p.Estatico(-1, cabeceras[static_cast<std::size_t>(c)], {xs[static_cast<std::size_t>(c)], kYCabecera, w,
-                                                           kAltoCabecera});
+                                                           altoCabecera});
     for (int e = 0; e < kEntradasCanarias; ++e) {
       const int id = ids[static_cast<std::size_t>(c * kEntradasCanarias + e)];
       const marco::SRectDialogo celda{xs[static_cast<std::size_t>(c)], yRejilla + kAltoLinea * e, w, 12};

@@ -65,8 +65,9 @@ double ValorTipoElemento(std::string_view texto) {
 }
 
 CDlgTipoElemento::CDlgTipoElemento(wxWindow* padre) : CTemplateDlg(kRecursoTipoElemento, padre) {
-  marco::CPlantillaDialogo p(300, 170, "TIPO DE ELEMENTO PATRIMONIAL");
-  p.Propio(kIdRejillaTipoElemento, {6, 6, 288, 132}, [this](wxWindow* padre, int id, const marco::SRectDialogo& r) {
+  // Wide enough for the longest kind of element in every language (about ninety characters).
+  marco::CPlantillaDialogo p(420, 170, "TIPO DE ELEMENTO PATRIMONIAL");
+  p.Propio(kIdRejillaTipoElemento, {6, 6, 408, 132}, [this](wxWindow* padre, int id, const marco::SRectDialogo& r) {
     auto* rejilla = new marco::CGridCtrl(padre, id, wxPoint(r.x, r.y), wxSize(r.ancho, r.alto));
     m_pRejilla = rejilla;
     rejilla->Bind(wxEVT_DESTROY, [this, rejilla](wxWindowDestroyEvent& evento) {
@@ -82,7 +83,7 @@ CDlgTipoElemento::CDlgTipoElemento(wxWindow* padre) : CTemplateDlg(kRecursoTipoE
     });
     return rejilla;
   });
-  p.Aceptar({170, 146, 60, 18}).Cancelar({234, 146, 60, 18});
+  p.Aceptar({290, 146, 60, 18}).Cancelar({354, 146, 60, 18});
   Plantilla() = p;
 }
 
@@ -111,6 +112,9 @@ int CDlgTipoElemento::OnInitDialog() {
     m_pRejilla->PonFilasFijas(0);
     m_pRejilla->PonColumnasFijas(0);
     for (int c = 0; c < 3; ++c) m_pRejilla->PonAnchoColumna(c, kAnchosColumnas[c]);
+    // The descriptions take the rest of the grid, so none runs past its right edge.
+    const int resto = m_pRejilla->GetClientSize().GetWidth() - kAnchosColumnas[0];
+    if (resto > 0) m_pRejilla->PonAnchoColumna(1, resto);
   }
   Repintar();
   return 1;

@@ -22,6 +22,7 @@
 #include "dialogs/DlgDeduccionesTitulares.h"
 #include "dialogs/DlgDetallesTitular.h"
 #include "dialogs/DlgGanancias.h"
+#include "dialogs/DlgImportesConjuntos.h"
 #include "dialogs/DlgInfoActividad.h"
 #include "framework/EditDetalle.h"
 #include "framework/EditDetalleDialogos.h"
@@ -156,6 +157,10 @@ TEST(RecorridoPaginas, CadaDialogoRegistradoLoAbreAlgo) {
        "no place of the data area is laid out as one holder entry alone (docs/DETALLES_CASILLAS.md)"},
       {dialogos::kVentanaImporteEstudios,
        "no place of the data area is laid out as one amount followed by 16 bytes it keeps (docs/DETALLES_CASILLAS.md)"},
+      {dialogos::kVentanaCantidadesTitular,
+       "page 16's box 44 is a typed amount with no detail behind it (docs/DETALLES_CASILLAS.md)"},
+      {dialogos::kVentanaDevoluciones,
+       "page 16's box 45 is a typed amount with no detail behind it (docs/DETALLES_CASILLAS.md)"},
   };
   if (!TablaConFilas("EPIGRAFE.txt")) {
     sinAbrir.emplace(actividades::kVentanaEpigrafe, "the heading search waits for its table (EPIGRAFE.txt is empty)");

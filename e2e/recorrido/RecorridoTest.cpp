@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "AvisosToolkit.h"
 #include "GestorVentanas.h"
 #include "Listas.h"
 #include "Paginas.h"
@@ -107,6 +108,15 @@ std::string Casilla(const std::string& pagina, int numero, const std::string& im
   return s;
 }
 
+// The toolkit said nothing about the program's windows while the page was opened and walked (AvisosToolkit.h).
+void ComprobarAvisosToolkit(const std::string& pagina) {
+  const std::vector<std::string> avisos = recorrido::AvisosToolkit();
+  std::string lista;
+  for (const std::string& a : avisos) lista += "\n  " + a;
+  EXPECT_TRUE(avisos.empty()) << pagina << ": the toolkit wrote " << avisos.size() << " lines on the error output:"
+                              << lista;
+}
+
 class Recorrido : public ::testing::TestWithParam<SPaginaRecorrido> {
  protected:
   void SetUp() override {
@@ -124,6 +134,8 @@ class Recorrido : public ::testing::TestWithParam<SPaginaRecorrido> {
     m_opciones.instanciaUnica = false;
     m_opciones.abrirAlArrancar = false;
     m_opciones.mostrarIntroduccion = false;
+    recorrido::VigilarAvisosToolkit();
+    recorrido::AvisosToolkit();
   }
   void TearDown() override {
     if (m_app) {
@@ -204,6 +216,9 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     recorrido::Asentar();
     ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
   }
+  // From here on (the page opened and walked) the toolkit must say nothing; what it said while this process made
+  // the program's main window (maximized by the window manager without the introduction) is not looked at.
+  recorrido::AvisosToolkit();
   marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
   ASSERT_NE(doc, nullptr);
   ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
@@ -213,6 +228,7 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
       recorrido::RecorrerPagina(*doc, p.numero, p.idPagina, *fuente, p.nombre, dialogos);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   EscribirResultado(p, r, segundos);
+  ComprobarAvisosToolkit(p.nombre);
 
   // The report: the counts against the page source, then every failure and every box not covered.
   std::ostringstream informe;

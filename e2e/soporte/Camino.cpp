@@ -1,5 +1,7 @@
 #include "Camino.h"
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -29,7 +31,38 @@ CCamino::CCamino(const std::string& nombre, std::function<void(const CKorvelix&)
   if (antesDeArrancar) antesDeArrancar(*m_pPrograma);
   if (!m_pPrograma->Arrancar()) {
     m_errorArranque = "the program did not start (see " + m_pPrograma->Salida().string() + ")";
+    return;
   }
+  if (const ::testing::AssertionResult pasada = PasarIntroduccion(); !pasada) {
+    m_errorArranque = std::string("the start went wrong: ") + pasada.message();
+  }
+}
+
+::testing::AssertionResult CCamino::PasarIntroduccion() {
+  // The screen closes by itself after a few seconds: it is waited for no longer than that.
+  const auto introduccion = m_pEscritorio->EsperarVentana(titulos::kIntroduccion, std::chrono::seconds(6));
+  if (!introduccion) return ::testing::AssertionFailure() << "the introduction screen did not come up";
+  if (!m_pEscritorio->EsperarActiva(introduccion->id, std::chrono::seconds(3))) {
+    return ::testing::AssertionFailure() << "the introduction screen came up without the focus";
+  }
+  if (!m_pEscritorio->Tecla("Return") || !m_pEscritorio->EsperarCerrada(introduccion->id, std::chrono::seconds(3))) {
+    return ::testing::AssertionFailure() << "Return did not close the introduction screen";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CCamino::SalirConCtrlQ(std::chrono::milliseconds plazo) {
+  TraerPrincipal();
+  if (!m_pEscritorio->Tecla("ctrl+q")) return ::testing::AssertionFailure() << "the keys could not be sent";
+  const std::optional<int> estado = m_pPrograma->EsperarFin(plazo);
+  if (!estado) {
+    return ::testing::AssertionFailure() << "the program still runs " << plazo.count() << " ms after Ctrl+Q";
+  }
+  if (!WIFEXITED(*estado) || WEXITSTATUS(*estado) != 0) {
+    return ::testing::AssertionFailure() << "the program ended with wait status " << *estado;
+  }
+  if (m_pPrograma->EnListaDeProcesos()) return ::testing::AssertionFailure() << "the process is still listed";
+  return ::testing::AssertionSuccess();
 }
 
 CCamino::~CCamino() {
@@ -38,12 +71,17 @@ CCamino::~CCamino() {
   m_pEscritorio.reset();
 }
 
-bool CCamino::ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia,
-                                      const std::vector<std::string>& otras) {
-  if (!m_pEscritorio || !m_pEscritorio->Listo()) return false;
+::testing::AssertionResult CCamino::ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia,
+                                                            const std::vector<std::string>& otras,
+                                                            const std::filesystem::path& programa) {
+  if (!m_pEscritorio || !m_pEscritorio->Listo()) return ::testing::AssertionFailure() << "no desktop";
   m_pPrograma.reset();
   m_pPrograma = std::make_unique<CKorvelix>(*m_pEscritorio, m_carpeta / subcarpeta);
-  return m_pPrograma->Arrancar(unaInstancia, otras);
+  if (!programa.empty()) m_pPrograma->PonerPrograma(programa);
+  if (!m_pPrograma->Arrancar(unaInstancia, otras)) {
+    return ::testing::AssertionFailure() << "the program did not start (see " << m_pPrograma->Salida() << ")";
+  }
+  return otras.empty() ? PasarIntroduccion() : ::testing::AssertionSuccess();
 }
 
 std::optional<SVentana> CCamino::VentanaDelante(const std::string& patron, const std::string& queEs,

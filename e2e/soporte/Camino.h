@@ -30,6 +30,7 @@ inline constexpr const char* kNif = "12345678Z";
 
 // Titles of the windows the roads wait for (extended regular expressions, matched without regard to case).
 namespace titulos {
+inline constexpr const char* kIntroduccion = "^INTRODUCCI.{1,2}N$";
 inline constexpr const char* kPrincipal = "^Korvelix";
 inline constexpr const char* kIndice = "ndice de Declaraciones";
 inline constexpr const char* kAsistente = "^DATOS FAMILIARES AL 31/12/1999";
@@ -49,15 +50,25 @@ inline constexpr const char* kAyuda = "^AYUDA$";
 
 class CCamino {
  public:
-  // `antesDeArrancar`, when given, prepares the program's folders (e.g. a store of declarations) before it starts.
+  // Starts the program as a person does (CKorvelix::Arrancar) and passes its introduction screen
+  // (PasarIntroduccion); `antesDeArrancar`, when given, prepares the program's folders (e.g. a store of
+  // declarations) before it starts. What failed is in ErrorArranque.
   explicit CCamino(const std::string& nombre, std::function<void(const CKorvelix&)> antesDeArrancar = {});
   ~CCamino();
 
   // Ends the program and starts it again with new, empty folders in `subcarpeta` of the road's folder (another
-  // installation on the same desktop), as the one instance of them with `unaInstancia`; false when it could not
-  // start.
-  bool ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia = false,
-                               const std::vector<std::string>& otras = {});
+  // installation on the same desktop), as the one instance of them unless `unaInstancia` is false; `programa`, when
+  // given, is the program started (an installed one) in place of the build's. A person's start (no further options
+  // `otras`) has its introduction screen passed too; with options, what comes up is the caller's.
+  ::testing::AssertionResult ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia = true,
+                                                     const std::vector<std::string>& otras = {},
+                                                     const std::filesystem::path& programa = {});
+  // The introduction screen of a start comes up in front with the focus, and Return (its "Continuar") closes it
+  // before it would close by itself.
+  ::testing::AssertionResult PasarIntroduccion();
+  // Ctrl+Q in the main window (brought forward first) ends the process within `plazo`; it is then gone from the
+  // process list.
+  ::testing::AssertionResult SalirConCtrlQ(std::chrono::milliseconds plazo = std::chrono::seconds(5));
 
   CEscritorio& Escritorio() { return *m_pEscritorio; }
   CKorvelix& Programa() { return *m_pPrograma; }

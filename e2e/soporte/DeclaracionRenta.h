@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "Camino.h"
 #include "Korvelix.h"
@@ -71,6 +73,15 @@ inline void PonerSalario(SDeclaracionGuardada& d, double salario, double retenci
   d.datos[kPagador] = static_cast<unsigned char>(marco::kSujetoDeclarante);
   d.PonerImporte(kPagador + 8, salario);
   d.PonerImporte(kPagador + 16, retencion);
+}
+
+// A simplified form (D-101) named `clave` whose declarant has NIF `nif` and a salary, so its data area is more than
+// its NIF (the roads of the store tell declarations apart by both).
+inline SDeclaracionGuardada ConNifYSalario(std::string clave, std::string_view nif, double salario) {
+  auto d = SDeclaracionGuardada::Nueva(std::move(clave), 1, sizeof(DatosRenta));
+  d.PonerTexto(kNifDeclarante, nif);
+  PonerSalario(d, salario);
+  return d;
 }
 
 }  // namespace e2e::declaracion

@@ -212,9 +212,9 @@ bool LeerVolcadoHallazgos(std::string_view volcado, std::vector<SHallazgoGuardad
 }
 
 CKorvelix::CKorvelix(const CEscritorio& escritorio, const std::filesystem::path& carpeta)
-    : m_escritorio(escritorio), m_carpeta(carpeta) {
+    : m_escritorio(escritorio), m_carpeta(carpeta), m_programa(KORVELIX_PROGRAMA) {
   std::filesystem::remove_all(m_carpeta);
-  for (const char* sub : {"datos", "casa", "xdg/config", "xdg/datos", "xdg/cache"}) {
+  for (const char* sub : {"casa", "xdg/config", "xdg/datos", "xdg/cache"}) {
     std::filesystem::create_directories(m_carpeta / sub);
   }
 }
@@ -223,8 +223,7 @@ CKorvelix::~CKorvelix() { Matar(); }
 
 SArranque CKorvelix::Arranque(bool unaInstancia) const {
   SArranque a;
-  a.argumentos = {KORVELIX_PROGRAMA, "--datos-usuario=" + (m_carpeta / "datos").string(),
-                  "--perfil=" + (m_carpeta / "KORVELIX.INI").string(), "--sin-introduccion"};
+  a.argumentos = {m_programa.string()};
   if (!unaInstancia) a.argumentos.push_back("--varias-instancias");
   a.entorno = m_escritorio.Entorno();
   a.entorno["HOME"] = (m_carpeta / "casa").string();

@@ -60,11 +60,15 @@ class CKorvelix {
   CKorvelix(const CKorvelix&) = delete;
   CKorvelix& operator=(const CKorvelix&) = delete;
 
-  // Starts the program as a person would from the build tree (no introduction screen, so that the roads begin at
-  // the declaration index); with `unaInstancia` as the one instance of its folders, as a person's program runs
-  // (a later start on them brings it forward); `otras` are further options of its command line. False when it
-  // could not be started.
-  bool Arrancar(bool unaInstancia = false, const std::vector<std::string>& otras = {});
+  // Starts the program as a person does from the build tree: no option on its command line, its folders those of
+  // its environment (the profile and the store under the private XDG folders), the one instance of them (a later
+  // start on them brings it forward), the introduction screen first. `unaInstancia` false adds
+  // --varias-instancias; `otras` are further options (--sin-introduccion for a road that says why it needs no
+  // introduction). False when it could not be started.
+  bool Arrancar(bool unaInstancia = true, const std::vector<std::string>& otras = {});
+  // The program to start from now on: the build's unless another (an installed one) is given.
+  void PonerPrograma(std::filesystem::path programa) { m_programa = std::move(programa); }
+  const std::filesystem::path& RutaPrograma() const { return m_programa; }
   // Starts the program once more on the same folders, as one instance, and waits for that start to end (it should
   // bring the running one forward and end at once): its result, -1 when it did not end within `plazo`.
   SResultado ArrancarOtraVez(std::chrono::milliseconds plazo) const;
@@ -78,7 +82,10 @@ class CKorvelix {
   bool EnListaDeProcesos() const;
 
   const std::filesystem::path& Carpeta() const { return m_carpeta; }
-  std::filesystem::path Almacen() const { return m_carpeta / "datos" / "red" / "DatosDec.DBF"; }
+  // The program's own folders in its environment: the user's data (the store) and configuration (the profile).
+  std::filesystem::path DatosUsuario() const { return m_carpeta / "xdg" / "datos" / "korvelix"; }
+  std::filesystem::path Perfil() const { return m_carpeta / "xdg" / "config" / "korvelix" / "KORVELIX.INI"; }
+  std::filesystem::path Almacen() const { return DatosUsuario() / "red" / "DatosDec.DBF"; }
   std::filesystem::path Salida() const { return m_carpeta / "korvelix.log"; }
 
   // Writes the store of declarations before the program starts, as an installation that already holds these
@@ -90,7 +97,7 @@ class CKorvelix {
   std::optional<SDeclaracionGuardada> Declaracion(std::string_view clave, std::string* error = nullptr) const;
   // The findings the program stored for the declaration `clave` (compared without padding blanks), in the
   // table's order; none with the reason when the table could not be read.
-  std::filesystem::path TablaHallazgos() const { return m_carpeta / "datos" / "red" / "Corregix.DBF"; }
+  std::filesystem::path TablaHallazgos() const { return DatosUsuario() / "red" / "Corregix.DBF"; }
   std::optional<std::vector<SHallazgoGuardado>> Hallazgos(std::string_view clave, std::string* error = nullptr) const;
 
  private:
@@ -99,6 +106,7 @@ class CKorvelix {
 
   const CEscritorio& m_escritorio;
   std::filesystem::path m_carpeta;
+  std::filesystem::path m_programa;
   std::unique_ptr<CProceso> m_pPrograma;
   pid_t m_pid = -1;
 };

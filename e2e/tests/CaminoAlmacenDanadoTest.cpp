@@ -48,11 +48,7 @@ const std::vector<std::string> kNombres = {"ANA E2E", "BEA E2E", "CARLOS E2E", "
 const std::vector<std::string> kNifs = {"11111111H", "22222222J", "33333333P", "44444444A", "55555555K", "66666666Q"};
 
 e2e::SDeclaracionGuardada Declaracion(std::size_t i) {
-  auto d = e2e::SDeclaracionGuardada::Nueva(kNombres[i], 1, sizeof(DatosRenta));
-  d.PonerTexto(e2e::declaracion::kNifDeclarante, kNifs[i]);
-  // A salary, so the data area is more than its NIF.
-  e2e::declaracion::PonerSalario(d, 1000000.0 * static_cast<double>(i + 1));
-  return d;
+  return e2e::declaracion::ConNifYSalario(kNombres[i], kNifs[i], 1000000.0 * static_cast<double>(i + 1));
 }
 
 // What the road learns when it prepares the store.
@@ -199,9 +195,35 @@ TEST_F(CaminoAlmacenDanado, SalirTerminaElProceso) {
 
 class CaminoArranquesYSalidas : public e2e::CPasoDe<CaminoArranquesYSalidas> {};
 
+// Started as a person starts it, three times in a row on the same folders: the introduction passed with Return,
+// the index closed with Escape, Ctrl+Q; each time the process is gone within 5 s, and the next start shows its
+// windows (not handed over to a process left behind).
+TEST_F(CaminoArranquesYSalidas, TresVecesIntroduccionIndiceYCtrlQ) {
+  for (int vez = 1; vez <= 3; ++vez) {
+    SCOPED_TRACE("start " + std::to_string(vez));
+    if (vez == 1) {
+      // Its introduction passed as below.
+      ASSERT_TRUE(C().ArrancarOtraInstalacion("persona"));
+    } else {
+      ASSERT_TRUE(C().Programa().Arrancar());
+      ASSERT_TRUE(C().PasarIntroduccion());
+    }
+    ASSERT_TRUE(C().VentanaDelante(titulos::kIndice, "the declaration index"));
+    E().Tecla("Escape");
+    ASSERT_TRUE(E().EsperarSinVentana(titulos::kIndice));
+    ASSERT_TRUE(C().PrincipalActiva());
+    ASSERT_TRUE(C().SalirConCtrlQ());
+  }
+  // Then a start shows the index.
+  ASSERT_TRUE(C().Programa().Arrancar());
+  ASSERT_TRUE(C().PasarIntroduccion());
+  EXPECT_TRUE(C().VentanaDelante(titulos::kIndice, "the declaration index"));
+  EXPECT_TRUE(E().EsperarVentana(titulos::kPrincipal).has_value());
+}
+
 TEST_F(CaminoArranquesYSalidas, UnSegundoArranqueTraeDelanteElPrimero) {
   // The program as a person runs it: the one instance of its folders.
-  ASSERT_TRUE(C().ArrancarOtraInstalacion("una", true));
+  ASSERT_TRUE(C().ArrancarOtraInstalacion("una"));
   ASSERT_TRUE(C().VentanaDelante(titulos::kIndice, "the declaration index"));
   E().Tecla("Escape");
   ASSERT_TRUE(E().EsperarSinVentana(titulos::kIndice));
@@ -221,7 +243,7 @@ TEST_F(CaminoArranquesYSalidas, UnSegundoArranqueTraeDelanteElPrimero) {
 
 TEST_F(CaminoArranquesYSalidas, UnaOpcionMalEscritaSeDiceYElProgramaTermina) {
   // A mistyped profile option: the program would otherwise run on the default profile and store.
-  ASSERT_TRUE(C().ArrancarOtraInstalacion("opcion", false, {"--perfl=/tmp/otro.ini"}));
+  ASSERT_TRUE(C().ArrancarOtraInstalacion("opcion", true, {"--perfl=/tmp/otro.ini"}));
   ASSERT_TRUE(C().VentanaDelante("^Opci.{1,2}n desconocida$", "the message that names the unknown option"));
   EXPECT_TRUE(E().Ventanas(titulos::kIndice).empty()) << "the program started anyway";
   E().Tecla("Return");
@@ -232,7 +254,7 @@ TEST_F(CaminoArranquesYSalidas, UnaOpcionMalEscritaSeDiceYElProgramaTermina) {
   // What it said names the option (the program's output keeps it too).
   EXPECT_NE(e2e::LeerFichero(C().Programa().Salida()).find("--perfl=/tmp/otro.ini"), std::string::npos);
   // The program ended before it wrote anything: no profile was made.
-  EXPECT_FALSE(std::filesystem::exists(C().Programa().Carpeta() / "KORVELIX.INI"));
+  EXPECT_FALSE(std::filesystem::exists(C().Programa().Perfil()));
 }
 
 TEST_F(CaminoArranquesYSalidas, VeinteVecesSalirTerminaEnCincoSegundos) {

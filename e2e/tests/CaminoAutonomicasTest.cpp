@@ -21,8 +21,9 @@ using e2e::Digitos;
 
 constexpr const char* kClaveOrdinaria = "ORDINARIA AUTONOMICA";
 constexpr const char* kClaveSimplificada = "SIMPLIFICADA AUTONOMICA";
-// The caption of the detail windows of community 04 (the boxes' window title in data/paginas/ORD013.txt).
-constexpr const char* kTituloComunidad04 = "Deducciones de la comunidad 04";
+// The captions of the detail windows of community 04 the road opens: each box keeps its dialog's own caption.
+constexpr const char* kTituloMinusvalidos = "minusv\xC3\xA1lidos que dan derecho a la deducci\xC3\xB3n auton\xC3\xB3mica";
+constexpr const char* kTituloCustodia = "GASTOS DE CUSTODIA DE HIJOS DE 3 A 6 A\xC3\x91OS";
 
 // The family data a declarant alone leaves (single, no children, born in 1960, community 04) and a salary of
 // 1,500,000 from one payer: the bases stay below the limit of the community's deductions, and the regional quota
@@ -64,14 +65,15 @@ class CaminoAutonomicas : public e2e::CPasoDe<CaminoAutonomicas> {
   // `cifra` typed into the box that has the focus: its first character opens the detail window and goes on into the
   // window's field of the person shown (the declarant's), the rest follow it there once the window is up;
   // "&Aceptar" closes it.
-  ::testing::AssertionResult EntrarEnDetalle(const std::string& casilla, const std::string& cifra) {
+  ::testing::AssertionResult EntrarEnDetalle(const std::string& casilla, const std::string& titulo,
+                                             const std::string& cifra) {
     E().Escribir(cifra.substr(0, 1));
-    if (!C().VentanaDelante(kTituloComunidad04, "the detail window of " + casilla)) {
+    if (!C().VentanaDelante(titulo, "the detail window of " + casilla)) {
       return ::testing::AssertionFailure() << casilla << " did not open its detail window";
     }
     if (cifra.size() > 1) E().Escribir(cifra.substr(1));
     E().Tecla("alt+a");
-    if (!E().EsperarSinVentana(kTituloComunidad04)) {
+    if (!E().EsperarSinVentana(titulo)) {
       return ::testing::AssertionFailure() << "the detail window of " << casilla << " did not close on Aceptar";
     }
     return ::testing::AssertionSuccess();
@@ -100,7 +102,7 @@ TEST_F(CaminoAutonomicas, LaDeclaracionOrdinariaSeAbreDesdeElIndice) {
 TEST_F(CaminoAutonomicas, EnLaPagina13LaDeduccionSeEntraEnSuVentana) {
   REQUIERE_PASO(C(), "ordinaria");
   ASSERT_TRUE(C().IrAPagina(13));
-  ASSERT_TRUE(EntrarEnDetalle("box 6 of page 13", "1"));
+  ASSERT_TRUE(EntrarEnDetalle("box 6 of page 13", kTituloMinusvalidos, "1"));
   ASSERT_TRUE(C().CasillaActivaMuestra("10000", "box 6", Digitos));
   C().Alcanzado("deduccion13");
 }
@@ -129,7 +131,7 @@ TEST_F(CaminoAutonomicas, EnLaSimplificadaLaPagina5TomaLaDeduccionIgual) {
   ASSERT_TRUE(C().AbrirDesdeIndice());
   ASSERT_TRUE(C().IrAPagina(5));
   ASSERT_TRUE(C().Tabular(1));
-  ASSERT_TRUE(EntrarEnDetalle("box 7 of page 5", "50000"));
+  ASSERT_TRUE(EntrarEnDetalle("box 7 of page 5", kTituloCustodia, "50000"));
   ASSERT_TRUE(C().CasillaActivaMuestra("7500", "box 7", Digitos));
   ASSERT_TRUE(E().Tecla("ctrl+g"));
   std::string motivo;

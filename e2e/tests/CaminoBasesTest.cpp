@@ -99,7 +99,7 @@ TEST_F(CaminoBases, LasDeduccionesAbrenSuVentana) {
   EXPECT_TRUE(VentanaDeDetalle("box 3 of page 12", "Deducciones: grupo 1"));
   // Page 13 opens on the first box of the group of community 17, open for the declarant's code: its descendants.
   ASSERT_TRUE(C().IrAPagina(13));
-  EXPECT_TRUE(VentanaDeDetalle("box 38 of page 13", "Deducciones de la comunidad 17"));
+  EXPECT_TRUE(VentanaDeDetalle("box 38 of page 13", "Nacimiento de hijos en 1999 \\(comunidad 17\\)"));
   C().Alcanzado("ventanas");
 }
 

@@ -289,6 +289,21 @@ TEST_F(CaminoPatrimonio, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarr
   ASSERT_TRUE(paginas) << "pdfinfo cannot read " << pdf;
   EXPECT_EQ(*paginas, HojasImpresas714(datos, [](int pagina) { return pagina == 2 || pagina == 4 || pagina == 8; }));
 
+  // Each copy says which it is: page 1 prints three, the interested party's and the Administration's twice, and
+  // every sheet of the form carries its copy's label.
+  const char* const kCopiasPagina1[] = {"Ejemplar para el interesado.", "Ejemplar para la Administraci\u00f3n.",
+                                        "Ejemplar para la Administraci\u00f3n."};
+  for (int p = 1; p <= 3; ++p) {
+    const auto texto = e2e::TextoPaginaPdf(pdf, p);
+    ASSERT_TRUE(texto) << "pdftotext cannot read sheet " << p;
+    EXPECT_NE(texto->find(kCopiasPagina1[p - 1]), std::string::npos)
+        << "sheet " << p << " does not say \"" << kCopiasPagina1[p - 1] << "\"";
+  }
+  for (int p = 4; p <= *paginas; ++p) {
+    const auto texto = e2e::TextoPaginaPdf(pdf, p);
+    EXPECT_TRUE(texto && texto->find("Ejemplar para") != std::string::npos) << "sheet " << p << " names no copy";
+  }
+
   // The first page carries the whole declaration in a PDF417 symbol.
   const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
   ASSERT_FALSE(trama.empty()) << "no whole PDF417 symbol on page 1";

@@ -328,31 +328,15 @@ TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
   C().Alcanzado("impresa");
 }
 
-TEST_F(CaminoRenta, SalirTerminaElProcesoEnCincoSegundos) {
+TEST_F(CaminoRenta, CtrlQTerminaElProcesoEnCincoSegundos) {
   ASSERT_TRUE(C().Programa().Vivo()) << "the program is not running any more";
-  const auto principal = E().EsperarVentana(titulos::kPrincipal);
-  ASSERT_TRUE(principal);
-  E().Activar(principal->id);
-  // "&Archivo", "&Salir".
-  E().Tecla("alt+a");
-  E().Tecla("s");
-  std::optional<int> estado = C().Programa().EsperarFin(5s);
-  EXPECT_TRUE(estado.has_value()) << "the program still runs 5 s after \"&Archivo\", \"&Salir\"";
-  if (!estado) {
-    // The way out a person tries next: the window's close (Alt+F4 of the window manager).
-    E().Activar(principal->id);
-    E().Tecla("alt+F4");
-    estado = C().Programa().EsperarFin(5s);
-    EXPECT_TRUE(estado.has_value()) << "the program still runs 5 s after its main window was closed";
-  }
-  if (!estado) {
+  // The road began as a person's start does, with the introduction screen passed with Return.
+  const ::testing::AssertionResult salida = C().SalirConCtrlQ();
+  EXPECT_TRUE(salida);
+  if (!salida) {
     std::string ventanas;
     for (const auto& v : E().Ventanas(".")) ventanas += " \"" + v.titulo + "\"";
     ADD_FAILURE() << "windows still open:" << ventanas;
-  }
-  EXPECT_FALSE(C().Programa().EnListaDeProcesos()) << "the program's process is still in the process list";
-  if (estado) {
-    EXPECT_TRUE(WIFEXITED(*estado) && WEXITSTATUS(*estado) == 0) << "wait status " << *estado;
   }
 }
 

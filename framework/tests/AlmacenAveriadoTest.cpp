@@ -23,8 +23,10 @@
 #include "framework/Prog32Doc.h"
 #include "framework/ServiciosAplicacion.h"
 #include "framework/Tabla.h"
+#include "framework/Validador.h"
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
+#include "platform/Texto.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +105,32 @@ class AlmacenAveriado : public ::testing::Test {
   }
 
   fs::path DatosDec() const { return m_dir / "red" / "DatosDec.DBF"; }
+  fs::path Corregix() const { return m_dir / "red" / "Corregix.DBF"; }
+
+  // Declaration `i` opened, its data area filled with `relleno` and saved: the save goes through and the store
+  // holds it.
+  void GuardarCambiada(int i, char relleno) {
+    CDocDatos doc;
+    doc.PonerClave(NombreDe(i));
+    ASSERT_EQ(doc.CargarDeclaracion(), 1);
+    doc.datos.assign(kLargoDatos, relleno);
+    doc.Modify(true);
+    EXPECT_EQ(doc.GuardarDeclaracion(), 1);
+    EXPECT_EQ(Guardados(i), std::vector<char>(kLargoDatos, relleno));
+  }
+
+  // A page in the middle of the file overwritten with random bytes, in place (whoever has the file open keeps it
+  // open); the bytes the file holds afterwards.
+  static std::string DanarPagina(const fs::path& ruta, unsigned semilla) {
+    std::string bytes = Contenido(ruta);
+    std::mt19937 azar(semilla);
+    const std::size_t pagina = bytes.size() / 4096 / 2;
+    for (std::size_t i = 0; i < 4096; ++i) bytes[pagina * 4096 + i] = static_cast<char>(azar());
+    std::fstream f(ruta, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(pagina * 4096));
+    f.write(bytes.data() + pagina * 4096, 4096);
+    return bytes;
+  }
 
   // The data area stored for declaration `i`, read past the program.
   std::vector<char> Guardados(int i) {
@@ -227,6 +255,78 @@ TEST_F(AlmacenAveriado, UnAlmacenDanadoSoloSeLeeYNombraLaDeclaracionDanada) {
   EXPECT_EQ(ComprobarAlmacen(DameBaseDatosRed()), 0);
   EXPECT_EQ(guion.Veces("ALM006"), 1) << "said once";
   EXPECT_TRUE(Contenido(DatosDec()) == bytes) << "the damaged store was written";
+}
+
+// A store damaged while a declaration is open (a page of it overwritten after the start's check and after the
+// declaration was read): the save checks the file before it writes, says the store is damaged (once, naming the
+// file), writes nothing, and keeps the declaration changed; from then on the store is only read. The findings
+// written meanwhile go into their own table, which is sound.
+TEST_F(AlmacenAveriado, UnAlmacenDanadoConLaDeclaracionAbiertaNoSeEscribe) {
+  CGuionMensajes guion({}, kBotonAceptar);
+  ASSERT_EQ(ComprobarAlmacen(DameBaseDatosRed()), 1);
+  // The last declaration: its data lie at the end of the file, away from the page the garbage falls on.
+  CDocDatos doc;
+  doc.PonerClave(NombreDe(kDeclaraciones - 1));
+  ASSERT_EQ(doc.CargarDeclaracion(), 1);
+  ASSERT_TRUE(guion.Codigos().empty());
+  const std::string danado = DanarPagina(DatosDec(), 99);
+
+  doc.datos.assign(kLargoDatos, 'W');
+  doc.Modify(true);
+  EXPECT_EQ(doc.GuardarDeclaracion(), 0);
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM006"}));
+  ASSERT_FALSE(guion.Mensajes().empty());
+  EXPECT_EQ(guion.Mensajes()[0].extra, DatosDec().string());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(AlmacenEscribible(DameBaseDatosRed()));
+  EXPECT_EQ(doc.GuardarDeclaracion(), 0);
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM006", "ALM008"}));
+  EXPECT_TRUE(Contenido(DatosDec()) == danado) << "the damaged store was written";
+
+  CValidador validador(NombreDe(kDeclaraciones - 1));
+  EXPECT_EQ(validador.AnadirHallazgo("WIN001", 1, 2, 1), 1);
+  EXPECT_EQ(guion.Codigos().size(), 2u);
+}
+
+// The findings' table damaged while the program runs: a finding is refused and the damage said once (ALM009, which
+// names the file and says the declarations are still saved); nothing is written into that file, and the
+// declaration is saved.
+TEST_F(AlmacenAveriado, UnaTablaDeHallazgosDanadaEnUsoNoSeEscribe) {
+  CGuionMensajes guion({}, kBotonAceptar);
+  {
+    CValidador validador(NombreDe(1));
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(validador.AnadirHallazgo("C" + std::to_string(i), 1, i, 0), 1);
+  }
+  const std::string danado = DanarPagina(Corregix(), 7);
+  CValidador validador(NombreDe(1));
+  EXPECT_EQ(validador.AnadirHallazgo("WIN001", 1, 2, 1), 0);
+  EXPECT_EQ(validador.AnadirHallazgo("WIN002", 1, 3, 1), 0);
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM009"}));
+  EXPECT_TRUE(Contenido(Corregix()) == danado) << "the damaged findings were written";
+  GuardarCambiada(1, 'V');
+  EXPECT_EQ(guion.Codigos().size(), 1u);
+}
+
+// A findings' table of 0 bytes found at start: what is said agrees with what is done. The declarations stay
+// writable (a new one is added, a changed one saved) and the message says so, and that only the findings are not
+// kept (so printing and filing wait for the recovery); it never promises that nothing will be saved.
+TEST_F(AlmacenAveriado, UnaTablaDeHallazgosVaciaDejaGuardarYLoDice) {
+  fs::resize_file(Corregix(), 0);
+  CGuionMensajes guion({}, kBotonAceptar);
+  EXPECT_EQ(ComprobarAlmacen(DameBaseDatosRed()), 0);
+  ASSERT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM009"}));
+  const SMensaje& aviso = guion.Mensajes()[0];
+  EXPECT_EQ(aviso.extra, Corregix().string());
+  EXPECT_NE(aviso.texto.find(plataforma::Utf8ACp1252("Las declaraciones sí se guardan")), std::string::npos)
+      << aviso.texto;
+  EXPECT_EQ(aviso.texto.find(plataforma::Utf8ACp1252("no se guardará nada")), std::string::npos) << aviso.texto;
+  EXPECT_TRUE(AlmacenEscribible(DameBaseDatosRed()));
+  GuardarCambiada(5, 'U');
+  CValidador validador(NombreDe(5));
+  EXPECT_EQ(validador.AnadirHallazgo("WIN001", 1, 2, 1), 0);
+  EXPECT_EQ(ComprobarAlmacen(DameBaseDatosRed()), 0);
+  EXPECT_EQ(guion.Codigos().size(), 1u) << "said once";
+  EXPECT_EQ(fs::file_size(Corregix()), 0u);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,21 @@ class EditListaVentana : public pruebas_edit::CFixtureTablasConsulta {
     ventana->GetEventHandler()->ProcessEvent(evento);
   }
 
+  // A list box of the test's table on the page (the frame's panel), over `valor` (blanked), with the frame raised.
+  std::unique_ptr<CListaEdit> ListaEnPagina(std::array<char, 20>& valor) {
+    std::memset(valor.data(), ' ', valor.size());
+    campo_ = Caja("L20", valor.data(), 5);
+    campo_.FicheroTab = "PRUEBASE.TAB";
+    campo_.Coor_3 = 220;
+    campo_.Coor_4 = 30;
+    auto edit = std::make_unique<CListaEdit>(campo_, &base_);
+    if (edit->CrearEnVista(panel_, 0, 0, nullptr) != 1) return nullptr;
+    marco_->Raise();
+    for (int i = 0; i < 50 && !marco_->IsActive(); ++i) pruebas::Esperar(1);
+    return edit;
+  }
+
+  CCampo campo_;
   wxFrame* marco_ = nullptr;
   wxPanel* panel_ = nullptr;
   std::vector<int> avisos_;
@@ -142,15 +160,9 @@ TEST_F(EditListaVentana, ElDesplegableDeUnaPaginaTomaElTeclado) {
   pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   std::array<char, 20> valor{};
-  std::memset(valor.data(), ' ', valor.size());
-  CCampo campo = Caja("L20", valor.data(), 5);
-  campo.FicheroTab = "PRUEBASE.TAB";
-  campo.Coor_3 = 220;
-  campo.Coor_4 = 30;
-  CListaEdit edit(campo, &base_);
-  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
-  marco_->Raise();
-  for (int i = 0; i < 50 && !marco_->IsActive(); ++i) pruebas::Esperar(1);
+  auto editado = ListaEnPagina(valor);
+  ASSERT_TRUE(editado);
+  CListaEdit& edit = *editado;
   if (!marco_->IsActive()) GTEST_SKIP() << "the display gives no keyboard focus";
   Lanzar(edit.Ventanas()->Boton(), wxEVT_BUTTON);
   ASSERT_TRUE(edit.DesplegableAbierto());
@@ -160,6 +172,52 @@ TEST_F(EditListaVentana, ElDesplegableDeUnaPaginaTomaElTeclado) {
   EXPECT_TRUE(desplegable->IsActive());
   EXPECT_EQ(wxWindow::FindFocus(), edit.Ventanas()->Lista());
   edit.CerrarDesplegable();
+}
+
+// The mouse of the display on a page's drop-down (the D-714 region list is one): one click on an entry takes it
+// and the list goes; a double click takes its entry too, and its second click still lands on the list.
+TEST_F(EditListaVentana, UnClicEnUnaEntradaLaToma) {
+  REQUIERE_PANTALLA();
+  pruebas::CGestorVentanas gestor;
+  if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
+  std::array<char, 20> valor{};
+  auto editado = ListaEnPagina(valor);
+  ASSERT_TRUE(editado);
+  CListaEdit& edit = *editado;
+  const auto clicEn = [&](int fila, bool doble) {
+    Lanzar(edit.Ventanas()->Boton(), wxEVT_BUTTON);
+    wxListBox* lista = edit.Ventanas()->Lista();
+    if (lista == nullptr) return false;
+    for (int i = 0; i < 50 && !lista->IsShownOnScreen(); ++i) pruebas::Esperar(1);
+    pruebas::Esperar(10);
+    // The middle of the row, as the list itself finds its rows.
+    int desde = -1;
+    int hasta = -1;
+    for (int y = 0; y < lista->GetClientSize().y; ++y) {
+      if (lista->HitTest(wxPoint(5, y)) != fila) continue;
+      if (desde < 0) desde = y;
+      hasta = y;
+    }
+    if (desde < 0) return false;
+    wxUIActionSimulator raton;
+    raton.MouseMove(lista->ClientToScreen(wxPoint(lista->GetClientSize().x / 3, (desde + hasta) / 2)));
+    pruebas::Esperar(5);
+    if (doble) {
+      raton.MouseDblClick();
+    } else {
+      raton.MouseClick();
+    }
+    for (int i = 0; i < 200 && edit.DesplegableAbierto(); ++i) pruebas::Esperar(1);
+    return !edit.DesplegableAbierto();
+  };
+  ASSERT_TRUE(clicEn(1, false)) << "one click did not take the entry";
+  EXPECT_EQ(std::string(valor.data(), 6), "MURCIA");
+  avisos_.clear();
+  ASSERT_TRUE(clicEn(3, true)) << "a double click did not take the entry";
+  EXPECT_EQ(std::string(valor.data(), 5), "SORIA");
+  // Taken once: the second click did not take it again, nor reach the page under the list.
+  EXPECT_EQ(std::count(avisos_.begin(), avisos_.end(), kAvisoValorCambiado), 1);
+  EXPECT_TRUE(guion_.Codigos().empty());
 }
 
 TEST_F(EditListaVentana, CasillaDeSoloLecturaSinBoton) {

@@ -1,6 +1,6 @@
 // The window of the wizard sheet: a modal dialog with the page area above and the five buttons below. Every page's
 // window is made at once from its layout and only the active one is shown; the buttons and the close box go to the
-// sheet's rules (the close box and Esc on a page count as Cancelar). Tab and Shift+Tab move the focus through the
+// sheet's rules (the close box, and Esc on a page or on the sheet's buttons, count as Cancelar). Tab and Shift+Tab move the focus through the
 // active page's fields in reading order and on to the sheet's buttons.
 #include <wx/app.h>
 #include <wx/button.h>
@@ -111,13 +111,27 @@ class CVentanaHoja : public wxDialog, public CVentanaAsistente {
     m_asistente.OnBoton(id);
   }
   // Tab before any control sees it: the box edits of the pages keep Tab for themselves, and the toolkit's own
-  // navigation would stay inside the page.
+  // navigation would stay inside the page. Escape on the sheet's own buttons (where the keyboard is left after a
+  // message such as FAM003 answered "Corregir") is Cancelar, as on a page, whose controls take it themselves.
   void AlGancho(wxKeyEvent& evento) {
+    if (evento.GetKeyCode() == WXK_ESCAPE && !evento.HasAnyModifiers() && FocoEnLaHoja()) {
+      m_asistente.OnBoton(kBotonCancelarAsistente);
+      return;
+    }
     if (evento.GetKeyCode() != WXK_TAB || evento.ControlDown() || evento.AltDown()) {
       evento.Skip();
       return;
     }
     Tabular(evento.ShiftDown());
+  }
+
+  // The keyboard is on the sheet itself or on one of its buttons, not on a page or a list a box opened.
+  bool FocoEnLaHoja() const {
+    const wxWindow* foco = wxWindow::FindFocus();
+    if (foco == this) return true;
+    if (foco == nullptr || foco->GetParent() != this) return false;
+    const int id = foco->GetId();
+    return id >= kBotonAtras && id <= kBotonAyudaAsistente;
   }
 
   // The stops of the focus order: the active page's controls in the order of its layout, then the buttons.

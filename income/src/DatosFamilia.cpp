@@ -66,8 +66,9 @@ CDatosFam1::CDatosFam1(CDatosFam& asistente)
   p.Estatico(-1, "&Si", {234, 49, 30, 9});
 
   // Headings of two lines where the column is narrow.
-  p.Estatico(-1, "A\xF1o de nacimiento", {86, 67, 44, 17});
-  p.Estatico(-1, "Minusval\xED" "a %", {132, 67, 38, 17});
+  p.Estatico(-1, "A\xF1o de nacimiento", {84, 67, 40, 17});
+  // As wide as the room up to the next column: the word of the degree is long in every language.
+  p.Estatico(-1, "Minusval\xED" "a %", {126, 67, 46, 17});
   p.Estatico(-1, "Comunidad aut\xF3noma", {172, 75, 150, 9});
   for (int m = kMiembroConjunta; m <= kMiembroHijo2; ++m) {
     const int y = 84 + 14 * m;
@@ -251,8 +252,16 @@ CDatosFam4::CDatosFam4(CDatosFam& asistente)
   constexpr int kFila = 11;
   constexpr int kAnchoTexto = 196;
   constexpr int kAnchoColumna = 42;
-  const auto altoGrupo = [](const SGrupoContadores& grupo) {
-    return kFila * (static_cast<int>(grupo.filas.size()) + 1) + 8;
+  // The column headings take two lines; a row whose text takes two lines in the language shown is as high.
+  constexpr int kAltoCabeceras = 2 * marco::kAltoLineaDialogo;
+  const auto lineasFila = [](const SFilaContadores& f) { return marco::LineasTextoDialogo(f.texto, kAnchoTexto - 6); };
+  const auto altoFila = [&](const SFilaContadores& f) {
+    return std::max(kFila, lineasFila(f) * marco::kAltoLineaDialogo + 2);
+  };
+  const auto altoGrupo = [&](const SGrupoContadores& grupo) {
+    int alto = kAltoCabeceras + 2 + 8;
+    for (const SFilaContadores& f : grupo.filas) alto += altoFila(f);
+    return alto + 2;
   };
   int altoPagina = 4;
   for (const SGrupoContadores& grupo : GruposContadores()) altoPagina += altoGrupo(grupo) + 3;
@@ -263,16 +272,18 @@ CDatosFam4::CDatosFam4(CDatosFam& asistente)
     p.Marco(grupo.titulo, {4, y, 332, alto});
     for (std::size_t c = 0; c < grupo.columnas.size(); ++c) {
       if (grupo.columnas[c].empty()) continue;
-      p.Estatico(-1, grupo.columnas[c], {kAnchoTexto + 8 + kAnchoColumna * static_cast<int>(c), y + 9, kAnchoColumna - 2, 9});
+      p.Estatico(-1, grupo.columnas[c],
+                 {kAnchoTexto + 8 + kAnchoColumna * static_cast<int>(c), y + 9, kAnchoColumna - 2, kAltoCabeceras});
     }
-    int fila = y + 9 + kFila;
+    int fila = y + 9 + kAltoCabeceras + 2;
     for (const SFilaContadores& f : grupo.filas) {
-      p.Estatico(-1, f.texto, {10, fila + 1, kAnchoTexto, 9});
+      // The text ends before the first column of counts.
+      p.Estatico(-1, f.texto, {10, fila + 1, kAnchoTexto - 6, lineasFila(f) * marco::kAltoLineaDialogo});
       for (std::size_t c = 0; c < f.contadores.size(); ++c) {
         if (f.contadores[c] < 0) continue;
         p.Importe(kIdContador + f.contadores[c], {kAnchoTexto + 8 + kAnchoColumna * static_cast<int>(c), fila, kAnchoColumna - 6, 10}, 8);
       }
-      fila += kFila;
+      fila += altoFila(f);
     }
     y += alto + 3;
   }

@@ -93,8 +93,6 @@ constexpr SGrupoMiembro kGrupos[] = {
     Entradas("Pagos a cuenta A", kRS + 6008, 16, 2),
     Entradas("Pagos a cuenta B", kRS + 6080, 16, 2),
     Entradas("Pagos a cuenta C", kRS + 6312, 16, 2),
-    Entradas("Diferencia final: importes que se restan", kRS + 6464, 16, 4),
-    Entradas("Diferencia final: importes que se suman", kRS + 6576, 16, 4),
     // The regional deductions: both forms enter them (page 13 of D-100, page 5 of D-101).
     Entradas("N. Comunidad 4", kN + 312, 16, 5),
     Entradas("N. Comunidad 4, bases", kN + 432, 32, 2),

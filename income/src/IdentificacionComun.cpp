@@ -294,6 +294,15 @@ SCamposCabecera CamposCabeceraIdentificacion(const RegIdentificacion& identifica
   return c;
 }
 
+void EnlazarEjemplar(marco::CControlesPagina& controles, CRentaDoc& documento) {
+  constexpr std::size_t kAnchoEjemplar = 40;
+  for (int i = 0; i < controles.NumeroCampos(); ++i) {
+    marco::CCampo* campo = controles.Campo(i);
+    if (campo == nullptr || campo->Identifica != "EJEMPLAR") continue;
+    if (campo->TamanoValor() <= kAnchoEjemplar) campo->Dato = documento.TextoEjemplar();
+  }
+}
+
 // ---- the box array ----
 
 CControlesIdentificacion::CControlesIdentificacion(EPaginaIdentificacion pagina)
@@ -330,6 +339,7 @@ void CControlesIdentificacion::Enlazar(int liberarAntes) {
   for (int i = 0; i < NumeroCampos() && i < static_cast<int>(lugares.size()); ++i) {
     EnlazarCasilla(i + 1, lugares[static_cast<std::size_t>(i)], id, sujeto);
   }
+  EnlazarEjemplar(*this, *doc);
   const auto presentes = doc->SujetosPresentes();
   const bool hayConyugeOHijo =
       presentes[marco::kSujetoConyuge - 1] != 0 || presentes[marco::kSujetoHijo1 - 1] != 0;

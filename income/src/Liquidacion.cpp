@@ -78,10 +78,6 @@ constexpr SCasillaDatos kCasillasLiquidacion[] = {
 // difference adds, unused in the other), which the calculation does not read: the page sums them.
 constexpr std::uint32_t kDespResta = 6424;
 constexpr std::uint32_t kDespSuma = 6536;
-constexpr std::uint32_t kDespEntradasResta = kDespResta + kMiembro;
-constexpr std::uint32_t kDespEntradasSuma = kDespSuma + kMiembro;
-constexpr std::uint32_t kEntradasDiferencia = 4;
-constexpr std::uint32_t kTamanoEntradasDiferencia = kEntradasDiferencia * 16 + 8;
 constexpr SCasillaDatos kCasillasResultados[] = {
     {3, Importe(kRS, 40), {}},
     {4, Importe(kRS, 80), {}},
@@ -124,8 +120,9 @@ constexpr SCasillaDatos kCasillasResultados[] = {
     {41, Importe(kRS, 6272), Bytes(kRS, 6312, 2 * 16)},
     {42, Importe(kRS, 6344), {}},
     {43, Importe(kRS, 6384), {}},
-    {44, Importe(kRS, kDespResta), Bytes(kRS, kDespEntradasResta, kTamanoEntradasDiferencia)},
-    {45, Importe(kRS, kDespSuma), Bytes(kRS, kDespEntradasSuma, kTamanoEntradasDiferencia)},
+    // Typed amounts of the person shown: no detail behind them.
+    {44, Importe(kRS, kDespResta), {}},
+    {45, Importe(kRS, kDespSuma), {}},
     {46, Importe(kRS, 6648), {}},
     {47, kIdentificacion, {}},
 };
@@ -201,39 +198,6 @@ constexpr int kCasillaResta = 44;
 constexpr int kCasillaSuma = 45;
 
 }  // namespace
-
-void SumarEntradasDiferencia(DatosRenta& datos) {
-  unsigned char* r = datos.Resultados.octetos;
-  const auto sumar = [&](std::uint32_t entradas, std::uint32_t miembro, bool conjunta) {
-    std::array<double, kNumeroSujetos> importes{};
-    for (std::uint32_t e = 0; e < kEntradasDiferencia; ++e) {
-      const unsigned char* entrada = r + entradas + 16 * e;
-      double importe = 0.0;
-      std::memcpy(&importe, entrada + 8, sizeof importe);
-      if (!std::isfinite(importe)) continue;
-      const int titular = entrada[0];
-      if (titular == marco::kSujetoUnidadFamiliar) {
-        // A common amount: half to the declarant and half to the spouse.
-        const double mitad = marco::Redondear(importe * 0.5);
-        importes[1] += mitad;
-        importes[2] += mitad;
-      } else if (titular > marco::kSujetoUnidadFamiliar && titular <= kNumeroSujetos) {
-        importes[static_cast<std::size_t>(titular - 1)] += importe;
-      } else {
-        continue;
-      }
-      importes[0] += importe;
-    }
-    if (conjunta) {
-      double importe = 0.0;
-      std::memcpy(&importe, r + entradas + 16 * kEntradasDiferencia, sizeof importe);
-      importes[0] = std::isfinite(importe) ? importe : 0.0;
-    }
-    std::memcpy(r + miembro, importes.data(), sizeof importes);
-  };
-  sumar(kDespEntradasResta, kDespResta, false);
-  sumar(kDespEntradasSuma, kDespSuma, true);
-}
 
 bool TieneMarcaDiferencia(const DatosRenta& datos, int sujeto) {
   if (sujeto < 1 || sujeto > kNumeroSujetos) return false;
@@ -315,11 +279,6 @@ int CControlesResultados::InstanciaDeCasilla(int numero) {
 }
 
 int CControlesResultados::CalcularCasilla(int numero) {
-  if (numero == kCasillaResta || numero == kCasillaSuma) {
-    if (Datos() == nullptr) return 0;
-    SumarEntradasDiferencia(*Datos());
-    return 1;
-  }
   const int instancia = InstanciaDeCasilla(numero);
   if (instancia == 0) return 0;
   const int calculado = CalcularLiquidacion(instancia);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/Campo.h"
+#include "income/IdentificacionComun.h"
 #include "income/RentaDoc.h"
 #include "income/RentaImpre.h"
 #include "income/RentaReglas.h"
@@ -91,6 +92,7 @@ void CControlesPAGPDF::Enlazar(int liberarAntes) {
     if (valor == 0 || valor > lugar.tamano) continue;
     campo->Dato = base;
   }
+  EnlazarEjemplar(*this, *doc);
 }
 
 void CControlesPAGPDF::Refrescar() { CamposDerivados(1); }

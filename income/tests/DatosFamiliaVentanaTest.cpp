@@ -224,6 +224,54 @@ TEST(DatosFamiliaTeclado, LasCasillasSeMarcanConElRatonYConElEspacio) {
   EXPECT_TRUE(mensajes.Codigos().empty());
 }
 
+// A member who leaves with entries of their own is asked about (FAM003); "Corregir" keeps the sheet open with the
+// keyboard on its "Aplicar", and Escape there cancels the wizard as it does anywhere in the sheet, the declaration
+// left as it was.
+TEST(DatosFamiliaTeclado, TrasCorregirAQuienSaleEscapeCancelaElAsistente) {
+  REQUIERE_PANTALLA();
+  CRentaDocVentana doc;
+  RegDatosFamilia f{};
+  f.octetos[kDespEstadoCivil] = kEstadoCasado;
+  std::memcpy(f.octetos + kDespAnioDeclarante, "1960", 4);
+  std::memcpy(f.octetos + kDespAnioConyuge, "1962", 4);
+  PonerComunidad(f, kMiembroDeclarante, "12", "MADRID");
+  PonerComunidad(f, kMiembroConyuge, "12", "MADRID");
+  PonerComunidad(f, kMiembroConjunta, "12", "MADRID");
+  doc.Datos().DatosFamilia = f;
+  doc.ActualizarSujetos();
+  // The spouse's salary.
+  unsigned char* fila = doc.Datos().RendTrabajo.octetos + kDespFilasPlanes;
+  fila[0] = marco::kSujetoConyuge;
+  const double sueldo = 2000000.0;
+  std::memcpy(fila + 8, &sueldo, sizeof sueldo);
+  const DatosRenta antes = doc.Datos();
+
+  CDatosFam asistente(kTituloDatosFamilia, nullptr);
+  asistente.PonerDocumento(&doc);
+  asistente.Registro() = f;
+  // Single now: the spouse leaves.
+  asistente.Registro().octetos[kDespEstadoCivil] = kEstadoSoltero;
+  asistente.LimpiarNoAplicables();
+  marco::CGuionMensajes guion({marco::kBotonCorregir});
+  bool abierta = false;
+  bool cancelada = false;
+  const int resultado = EjecutarAsistente(asistente, [&](wxDialog* hoja) {
+    wxWindow* aplicar = hoja->FindWindow(kBotonAplicar);
+    ASSERT_NE(aplicar, nullptr);
+    aplicar->SetFocus();
+    EsperarA([&] { return wxWindow::FindFocus() == aplicar; });
+    Pulsar(hoja, kBotonAplicar);
+    abierta = HojaAbierta() == hoja;
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    cancelada = EsperarA([&] { return HojaAbierta() != hoja; });
+  });
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{std::string(kMensajeMiembroQueSale)});
+  EXPECT_TRUE(abierta) << "\"Corregir\" did not keep the wizard open";
+  EXPECT_TRUE(cancelada) << "Escape did not cancel the wizard after \"Corregir\"";
+  EXPECT_EQ(resultado, kAsistenteCancelado);
+  EXPECT_EQ(std::memcmp(&doc.Datos(), &antes, sizeof antes), 0);
+}
+
 TEST(DatosFamiliaTeclado, ElTabuladorRecorreLosCamposEnOrdenDeLectura) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes mensajes;

@@ -168,7 +168,10 @@ TEST_F(Identificacion, ORD001CargaSusCasillasYCadaUnaVaDondeDiceLaPagina) {
   FamiliaCompleta(doc);
   CControlesORD001 controles;
   Cargar(controles, doc, 201);
-  ASSERT_EQ(controles.NumeroCampos(), kCasillasORD001);
+  // The page's boxes, and the copy label of the printed sheet after them.
+  ASSERT_EQ(controles.NumeroCampos(), kCasillasORD001 + 1);
+  EXPECT_EQ(controles.CampoDeNumero(kCasillasORD001 + 1)->Identifica, "EJEMPLAR");
+  EXPECT_EQ(controles.CampoDeNumero(kCasillasORD001 + 1)->Dato, doc.TextoEjemplar());
   ComprobarEnlaces(controles, doc, kORD);
   // The last box shows the document's header name.
   EXPECT_EQ(controles.CampoDeNumero(142)->Dato, doc.TextoCabecera1());
@@ -193,7 +196,8 @@ TEST_F(Identificacion, SIM001CargaSusCasillasYCadaUnaVaDondeDiceLaPagina) {
   FamiliaCompleta(doc);
   CControlesSIM001 controles;
   Cargar(controles, doc, 101);
-  ASSERT_EQ(controles.NumeroCampos(), kCasillasSIM001);
+  ASSERT_EQ(controles.NumeroCampos(), kCasillasSIM001 + 1);
+  EXPECT_EQ(controles.CampoDeNumero(kCasillasSIM001 + 1)->Dato, doc.TextoEjemplar());
   ComprobarEnlaces(controles, doc, kSIM);
   EXPECT_EQ(controles.CampoDeNumero(140)->Dato, doc.TextoCabecera1());
   EXPECT_NE(controles.CampoDeNumero(137)->Enlace, nullptr);
@@ -577,7 +581,7 @@ TEST_F(Identificacion, ORD001EnUnaVentanaMuestraLaPersonaYTomaLoTecleado) {
   auto* vista = dynamic_cast<ORD001*>(doc.BuscarVista(ClasePaginaORD001()));
   ASSERT_NE(vista, nullptr);
   EXPECT_EQ(vista->DameNumeroPagina(), 201);
-  ASSERT_EQ(vista->NumeroCampos(), kCasillasORD001);
+  ASSERT_EQ(vista->NumeroCampos(), kCasillasORD001 + 1);
   auto* marcoVentana = dynamic_cast<wxFrame*>(vista->GetFrame());
   ASSERT_NE(marcoVentana, nullptr);
   marcoVentana->SetClientSize(1100, 900);

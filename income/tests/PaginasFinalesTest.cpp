@@ -159,31 +159,29 @@ TEST_F(PaginasFinalesTest, LasDeduccionesAutonomicasSonLaMismaPaginaEnLasDosForm
   }
 }
 
-// The amounts the final difference subtracts and adds are their entries by person: a common entry halved between
-// declarant and spouse; the family unit gets the sum of the entries it subtracts, and the joint declaration's own
-// amount of those it adds. A committed box 44 or 45 sums them and asks for the whole recalculation.
-TEST_F(PaginasFinalesTest, LoQueRestaYSumaLaDiferenciaFinalSonSusEntradas) {
-  const auto entrada = [&](std::size_t desp, int e, std::uint8_t titular, double importe) {
-    *Octeto(*m_datos, kRS + desp + 16 * e) = titular;
-    EscribirDoble(*m_datos, kRS + desp + 16 * e + 8, importe);
-  };
-  entrada(6464, 0, 1, 1001.0);
-  entrada(6464, 1, 2, 300.0);
-  entrada(6464, 2, 4, 50.0);
-  entrada(6576, 0, 3, 200.0);
-  EscribirDoble(*m_datos, kRS + 6576 + 64, 700.0);
-  // An amount that is not a number counts for nothing.
-  entrada(6576, 1, 2, std::nan(""));
+// Boxes 44 and 45 are amounts typed for the person shown, with no detail behind them: a value stored there stays
+// when the box is committed (no sum of empty entries takes its place), and the final difference reads it.
+TEST_F(PaginasFinalesTest, LoQueRestaYSumaLaDiferenciaFinalEsLoTecleadoYNoSePierde) {
+  m_sujeto = 2;
+  *Octeto(*m_datos, kId + kDespMarcaDiferenciaA + 1) = 1;
+  EscribirDoble(*m_datos, kRS + 6424 + 8, 5000.0);
+  EscribirDoble(*m_datos, kRS + 6536 + 8, 700.0);
   CControlesResultados c;
   c.PonerDatos(m_datos.get(), Cabecera());
-  EXPECT_EQ(c.CalcularCasilla(44), 1);
-  const double resta[] = {1351.0, 801.0, 501.0, 50.0, 0.0};
-  const double suma[] = {700.0, 0.0, 200.0, 0.0, 0.0};
-  for (std::size_t k = 0; k < 5; ++k) {
-    EXPECT_EQ(LeerDoble(*m_datos, kRS + 6424 + 8 * k), resta[k]) << k;
-    EXPECT_EQ(LeerDoble(*m_datos, kRS + 6536 + 8 * k), suma[k]) << k;
+  ASSERT_EQ(c.Cargar(kIdPaginaORD016, 1.0, marco::DameBaseDatosLocal()), 1);
+  for (const int n : {44, 45}) {
+    const marco::CCampo* campo = c.CampoDeNumero(n);
+    EXPECT_EQ(campo->Enlace, nullptr) << n;
+    EXPECT_TRUE(campo->NombreVent.empty()) << n;
+    EXPECT_EQ(campo->SoloLectur, 0) << n;
+    EXPECT_EQ(c.CalcularCasilla(n), 0) << n;
   }
-  EXPECT_EQ(c.CalcularCasilla(45), 1);
+  EXPECT_EQ(LeerDoble(*m_datos, kRS + 6424 + 8), 5000.0);
+  EXPECT_EQ(LeerDoble(*m_datos, kRS + 6536 + 8), 700.0);
+  EscribirDoble(*m_datos, kRS + 6384 + 8, 20000.0);
+  c.CalcularLiquidacion(5);
+  EXPECT_EQ(LeerDoble(*m_datos, kRS + 6648 + 8), LeerDoble(*m_datos, kRS + 6384 + 8) - 5000.0 + 700.0);
+  EXPECT_EQ(LeerDoble(*m_datos, kRS + 6424 + 8), 5000.0);
 }
 
 // ---- the payment page ----
@@ -427,9 +425,12 @@ TEST_F(PaginasFinalesTest, LaPrimeraPaginaImpresaSeCargaDeLasTablasYEnlazaSusVei
   CControlesPAGPDF campos;
   campos.PonerDocumento(&doc);
   ASSERT_EQ(campos.Cargar(kIdPaginaPdf, 1.0, marco::DameBaseDatosLocal()), 1);
-  ASSERT_EQ(campos.NumeroCampos(), CControlesPAGPDF::kCasillas);
+  // Its boxes, and the copy label of the sheet after them.
+  ASSERT_EQ(campos.NumeroCampos(), CControlesPAGPDF::kCasillas + 1);
   campos.Refrescar();
   EXPECT_TRUE(TodasEnlazadas(campos));
+  EXPECT_EQ(campos.CampoDeNumero(CControlesPAGPDF::kCasillas + 1)->Identifica, "EJEMPLAR");
+  EXPECT_EQ(campos.CampoDeNumero(CControlesPAGPDF::kCasillas + 1)->Dato, doc.TextoEjemplar());
 }
 
 }  // namespace

@@ -380,7 +380,25 @@ bool CTablaRegistros::Fallo(std::string que, EFallo tipo) {
 }
 
 bool CTablaRegistros::FalloSql(const char* que) {
-  return Fallo(std::string(que) + ": " + sqlite3_errmsg(bd_), FalloDeCodigo(sqlite3_extended_errcode(bd_)));
+  Fallo(std::string(que) + ": " + sqlite3_errmsg(bd_), FalloDeCodigo(sqlite3_extended_errcode(bd_)));
+  // The database undid the batch's whole transaction (a full disk, an error of the system): that failure is the
+  // batch's from now on.
+  if (lote_ && falloLote_ == EFallo::Ninguno && sqlite3_get_autocommit(bd_) != 0) {
+    errorLote_ = error_;
+    falloLote_ = fallo_;
+  }
+  return false;
+}
+
+bool CTablaRegistros::LoteDeshecho() {
+  if (!lote_ || sqlite3_get_autocommit(bd_) == 0) return false;
+  if (falloLote_ == EFallo::Ninguno) {
+    errorLote_ = "la base de datos deshizo el lote";
+    falloLote_ = EFallo::Otro;
+  }
+  error_ = errorLote_;
+  fallo_ = falloLote_;
+  return true;
 }
 
 void CTablaRegistros::OlvidarFallo() {
@@ -388,21 +406,24 @@ void CTablaRegistros::OlvidarFallo() {
   fallo_ = EFallo::Ninguno;
 }
 
-bool CTablaRegistros::Comprobar(std::string* problemas) {
+bool CTablaRegistros::ComprobarFichero(std::string& dicho) {
+  dicho.clear();
+  // The pages this connection keeps may be older than a change made to the file past the database (a file damaged
+  // while it was open): they are let go, so every page is checked as the disk holds it now.
+  sqlite3_db_release_memory(bd_);
   sqlite3_stmt* s = nullptr;
   if (sqlite3_prepare_v2(bd_, "PRAGMA quick_check(20)", -1, &s, nullptr) != SQLITE_OK) {
     FalloSql("comprobar");
     sqlite3_finalize(s);
-    if (problemas != nullptr) *problemas = error_;
+    dicho = error_;
     return false;
   }
-  std::string dicho;
   int r;
   while ((r = sqlite3_step(s)) == SQLITE_ROW) {
     if (!dicho.empty()) dicho += "\n";
     dicho += Bytes(s, 0);
   }
-  bool sano = r == SQLITE_DONE && dicho == "ok";
+  const bool sano = r == SQLITE_DONE && dicho == "ok";
   if (r != SQLITE_DONE) {
     FalloSql("comprobar");
     dicho = error_;
@@ -410,6 +431,12 @@ bool CTablaRegistros::Comprobar(std::string* problemas) {
     Fallo("fichero dañado: " + dicho, EFallo::Danado);
   }
   sqlite3_finalize(s);
+  return sano;
+}
+
+bool CTablaRegistros::Comprobar(std::string* problemas) {
+  std::string dicho;
+  bool sano = ComprobarFichero(dicho);
   if (sano && rescate_) {
     sano = false;
     dicho = "abierta para rescate";
@@ -419,7 +446,7 @@ bool CTablaRegistros::Comprobar(std::string* problemas) {
   return sano;
 }
 
-bool CTablaRegistros::Empezar() {
+bool CTablaRegistros::Empezar(bool comprobar) {
   if (rescate_) return Fallo("la tabla está abierta solo para leer lo que se pueda de ella", EFallo::SoloLectura);
   // The turn among the writers and the transaction wait for other processes within one limit together.
   const auto limite = Limite(esperaOcupadoMs_);
@@ -437,6 +464,15 @@ bool CTablaRegistros::Empezar() {
     if (conTurno_) bloqueos_->SoltarTurno();
     conTurno_ = false;
     return false;
+  }
+  // Nothing is written into a damaged file, whenever and however the damage came: the file is checked inside the
+  // transaction, where no other writer can change it before this one ends.
+  std::string dicho;
+  if (comprobar && !ComprobarFichero(dicho)) {
+    const std::string error = error_;
+    const EFallo fallo = fallo_;
+    Terminar(false);
+    return Fallo(error, fallo);
   }
   return true;
 }
@@ -505,7 +541,12 @@ bool CTablaRegistros::LeerEsquema() {
       e.definicion.expresion = Bytes(s, 2);
       e.definicion.opcion = sqlite3_column_int(s, 3);
       e.expresion = CExpresion::Compilar(e.definicion.expresion, campos);
-      if (!e.expresion.Valida()) return Fallo("clave dañada en " + e.definicion.nombre, EFallo::Danado);
+      if (!e.expresion.Valida()) {
+        // A key expression that no longer compiles is damage; in rescue the tag keeps the keys its rows were
+        // stored with, so the rows can still be found by them.
+        if (!rescate_) return Fallo("clave dañada en " + e.definicion.nombre, EFallo::Danado);
+        e.claveGuardada = true;
+      }
       etiquetas.push_back(std::move(e));
     }
     if (r != SQLITE_DONE) return FalloSql("etiquetas");
@@ -572,8 +613,9 @@ bool CTablaRegistros::CrearIndice(std::string_view etiqueta, std::string_view ex
   CExpresion e = CExpresion::Compilar(expresion, campos_);
   if (!e.Valida()) return Fallo("clave no válida: " + e.Error());
   if (e.Tipo() == ETipoValor::Logico) return Fallo("una clave no puede ser lógica");
+  if (LoteDeshecho()) return false;
   const bool propia = sqlite3_get_autocommit(bd_) != 0;
-  if (propia && !Empezar()) return false;
+  if (propia && !Empezar(false)) return false;
   auto deshaz = [&](bool r) {
     if (propia) Terminar(false);
     EsquemaAlDia();
@@ -631,14 +673,18 @@ bool CTablaRegistros::CrearIndice(std::string_view etiqueta, std::string_view ex
 }
 
 bool CTablaRegistros::Reindexar() {
+  if (LoteDeshecho()) return false;
   const bool propia = sqlite3_get_autocommit(bd_) != 0;
-  if (propia && !Empezar()) return false;
+  if (propia && !Empezar(false)) return false;
   auto deshaz = [&](bool r) {
     if (propia) Terminar(false);
     return r;
   };
   if (!EsquemaAlDia()) return deshaz(false);
   if (etiquetas_.empty()) return deshaz(true);
+  // The tags' trees are made again from the rows first: a tree that lost rows (or keeps rows that are gone) would
+  // hide them from every order by its tag, and would stand in the way of the keys' update below.
+  if (!Ejecutar("REINDEX filas")) return deshaz(false);
   std::vector<long> numeros;
   {
     sqlite3_stmt* s = Sentencia("SELECT recno FROM filas ORDER BY recno");
@@ -662,9 +708,30 @@ bool CTablaRegistros::Reindexar() {
     sqlite3_bind_int64(u, static_cast<int>(claves.size() + 1), n);
     if (sqlite3_step(u) != SQLITE_DONE) return deshaz(FalloSql("clave"));
   }
+  // What was made again is checked whole, the trees against the rows: a file that still does not hold together is
+  // left as it was.
+  if (std::string problemas; !ComprobarEntera(problemas)) return deshaz(Fallo("fichero dañado: " + problemas, EFallo::Danado));
   if (propia && !Terminar(true)) return deshaz(false);
   if (fila_.numero != 0) CargarFila(fila_.numero, fila_);
   return true;
+}
+
+bool CTablaRegistros::ComprobarEntera(std::string& problemas) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(bd_, "PRAGMA integrity_check(20)", -1, &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    problemas = sqlite3_errmsg(bd_);
+    return false;
+  }
+  problemas.clear();
+  int r;
+  while ((r = sqlite3_step(s)) == SQLITE_ROW) {
+    if (!problemas.empty()) problemas += "\n";
+    problemas += Bytes(s, 0);
+  }
+  if (r != SQLITE_DONE) problemas = sqlite3_errmsg(bd_);
+  sqlite3_finalize(s);
+  return r == SQLITE_DONE && problemas == "ok";
 }
 
 // --- rows and moving ---
@@ -848,7 +915,9 @@ bool CTablaRegistros::Buscar(std::string_view clave) {
     fila_ = CFila{};
     return Fallo("buscar necesita un orden");
   }
-  const bool numerica = etiquetas_[static_cast<std::size_t>(orden_ - 1)].expresion.Tipo() == ETipoValor::Numero;
+  const CEtiqueta& etiqueta = etiquetas_[static_cast<std::size_t>(orden_ - 1)];
+  const bool numerica =
+      (etiqueta.claveGuardada ? etiqueta.tipoGuardado : etiqueta.expresion.Tipo()) == ETipoValor::Numero;
   CValor buscada;
   if (numerica) {
     double v = 0;
@@ -1137,6 +1206,7 @@ bool CTablaRegistros::Escribir(std::size_t indice, CValor valor) {
   const long numero = fila_.numero;
   if (numero == 0) return Fallo("no hay registro actual");
   if (BloqueadoFuera(numero)) return Fallo("registro bloqueado por otro proceso", EFallo::Bloqueado);
+  if (LoteDeshecho()) return false;
   const bool propia = sqlite3_get_autocommit(bd_) != 0;
   if (propia && !Empezar()) return false;
   auto deshaz = [&]() {
@@ -1180,6 +1250,7 @@ bool CTablaRegistros::PonerBorrado(bool borrado) {
   const long numero = fila_.numero;
   if (numero == 0) return Fallo("no hay registro actual");
   if (BloqueadoFuera(numero)) return Fallo("registro bloqueado por otro proceso", EFallo::Bloqueado);
+  if (LoteDeshecho()) return false;
   sqlite3_stmt* s = Sentencia("UPDATE filas SET borrado = ?1 WHERE recno = ?2");
   if (s == nullptr) return false;
   const bool propia = sqlite3_get_autocommit(bd_) != 0;
@@ -1203,16 +1274,32 @@ bool CTablaRegistros::Borrar() { return PonerBorrado(true); }
 bool CTablaRegistros::Recuperar() { return PonerBorrado(false); }
 
 bool CTablaRegistros::EmpezarLote() {
-  if (sqlite3_get_autocommit(bd_) == 0) return Fallo("ya hay un lote abierto");
+  if (lote_ || sqlite3_get_autocommit(bd_) == 0) return Fallo("ya hay un lote abierto");
   if (!Empezar()) return false;
   // What failed before the batch says nothing about it.
   error_.clear();
   fallo_ = EFallo::Ninguno;
+  lote_ = true;
+  errorLote_.clear();
+  falloLote_ = EFallo::Ninguno;
   return true;
 }
 
 bool CTablaRegistros::TerminarLote(bool confirmar) {
-  if (sqlite3_get_autocommit(bd_) != 0) return Fallo("no hay lote abierto");
+  if (!lote_) return Fallo("no hay lote abierto");
+  const bool deshecho = LoteDeshecho();
+  lote_ = false;
+  if (deshecho) {
+    // The database undid the transaction already: nothing of the batch was kept, the turn is given back, and the
+    // failure that undid it stays the one said.
+    const std::string error = error_;
+    const EFallo fallo = fallo_;
+    Terminar(false);
+    if (fila_.numero != 0 && !CargarFila(fila_.numero, fila_)) fila_ = CFila{};
+    error_ = error;
+    fallo_ = fallo;
+    return !confirmar;
+  }
   if (Terminar(confirmar)) return true;
   // Nothing of the batch was kept: the current row is read again as the file holds it (a row appended in the
   // batch is gone), keeping what made the batch fail.
@@ -1224,13 +1311,13 @@ bool CTablaRegistros::TerminarLote(bool confirmar) {
   return !confirmar;
 }
 
-bool CTablaRegistros::EnLote() const { return sqlite3_get_autocommit(bd_) == 0; }
 
 int CTablaRegistros::Anadir() {
   if (BloqueadoFuera(0)) {
     Fallo("tabla bloqueada por otro proceso", EFallo::Bloqueado);
     return kAnadirOcupado;
   }
+  if (LoteDeshecho()) return fallo_ == EFallo::Ocupado ? kAnadirOcupado : kAnadirImposible;
   const bool propia = sqlite3_get_autocommit(bd_) != 0;
   auto resultado = [&](int codigo) {
     const int base = sqlite3_extended_errcode(bd_) & 0xff;
@@ -1400,8 +1487,31 @@ bool CTablaRegistros::LeerFilaRescate(long numero, CFilaRescate& leida) {
     }
   }
   leida.claves.clear();
-  for (const auto& e : etiquetas_) leida.claves.push_back(e.expresion.Evaluar(CFuenteFila(*this, f)));
+  for (std::size_t k = 0; k < etiquetas_.size(); ++k) {
+    const CEtiqueta& e = etiquetas_[k];
+    leida.claves.push_back(e.claveGuardada ? ClaveGuardada(numero, static_cast<int>(k + 1))
+                                           : e.expresion.Evaluar(CFuenteFila(*this, f)));
+  }
   return true;
+}
+
+CValor CTablaRegistros::ClaveGuardada(long numero, int etiqueta) {
+  sqlite3_stmt* s = Sentencia("SELECT " + ColumnaClave(etiqueta) + " FROM filas WHERE recno = ?1");
+  if (s != nullptr) {
+    CUso uso(s);
+    sqlite3_bind_int64(s, 1, numero);
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      switch (sqlite3_column_type(s, 0)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: return CValor::DeNumero(sqlite3_column_double(s, 0));
+        case SQLITE_BLOB:
+        case SQLITE_TEXT: return CValor::DeTexto(Bytes(s, 0));
+        default: break;
+      }
+    }
+  }
+  // A key that cannot be read: the row goes by its record number, before every key of text.
+  return CValor::DeNumero(static_cast<double>(numero));
 }
 
 void CTablaRegistros::CargarRescate() {
@@ -1436,6 +1546,15 @@ void CTablaRegistros::CargarRescate() {
   for (long n : numeros) {
     CFilaRescate f;
     if (LeerFilaRescate(n, f)) filasRescate_.push_back(std::move(f));
+  }
+  // A tag whose keys are the stored ones is sought as texts unless its rows hold numbers.
+  for (std::size_t k = 0; k < etiquetas_.size(); ++k) {
+    if (!etiquetas_[k].claveGuardada) continue;
+    const bool numeros = !filasRescate_.empty() && std::all_of(filasRescate_.begin(), filasRescate_.end(),
+                                                               [k](const CFilaRescate& f) {
+                                                                 return f.claves[k].tipo == ETipoValor::Numero;
+                                                               });
+    etiquetas_[k].tipoGuardado = numeros ? ETipoValor::Numero : ETipoValor::Texto;
   }
   OlvidarFallo();
 }

@@ -14,13 +14,16 @@ namespace fs = std::filesystem;
 namespace plataforma {
 namespace {
 
+// The words of a heading line, between blanks: spaces, tabs and carriage returns (the blanks a value is trimmed
+// of), so no word holds one and a tag whose expression is only blanks has no expression.
 std::vector<std::string_view> Palabras(std::string_view linea) {
+  const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   std::vector<std::string_view> r;
   std::size_t i = 0;
   while (i < linea.size()) {
-    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t')) ++i;
+    while (i < linea.size() && blanco(linea[i])) ++i;
     const std::size_t inicio = i;
-    while (i < linea.size() && linea[i] != ' ' && linea[i] != '\t') ++i;
+    while (i < linea.size() && !blanco(linea[i])) ++i;
     if (i > inicio) r.push_back(linea.substr(inicio, i - inicio));
   }
   return r;
@@ -255,9 +258,11 @@ std::string EscribeFuenteTabla(const CFuenteTabla& fuente) {
         linea += Escapa(v);
       }
     }
-    // A line must not start like a comment or a deleted row.
+    // A line must not start like a comment or a deleted row, nor be empty (empty lines are skipped): a row whose
+    // only value is empty is written as a blank, which reads back as that empty value.
     const std::size_t inicio = f.borrada ? 1 : 0;
     if (linea.size() > inicio && (linea[inicio] == '#' || linea[inicio] == '*')) linea.insert(inicio, "\\");
+    if (linea.empty()) linea = " ";
     r += linea + "\n";
   }
   return r;

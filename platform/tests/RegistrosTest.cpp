@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -11,6 +12,7 @@
 
 #include "CarpetaTablas.h"
 #include "DiscoLleno.h"
+#include "IndiceDanado.h"
 
 using namespace plataforma;
 
@@ -124,6 +126,31 @@ TEST_F(Registros, LasClavesSiguenACadaEscritura) {
   EXPECT_FALSE(t->CrearIndice("MALA", "Coor_1 > 3"));
   EXPECT_EQ(t->NumeroOrden("MALA"), 0);
   EXPECT_EQ(t->Etiquetas().size(), 2u);
+}
+
+// Re-indexing makes every tag again: a tree that lost rows (the file otherwise sound, its quick check passes) and a
+// key that no longer matches its row are rebuilt from the rows, and every row is found in its order again.
+TEST_F(Registros, ReindexarRehaceLosArbolesYLasClaves) {
+  const auto ruta = CrearTabla("ControlX", kControlX);
+  std::string error;
+  ASSERT_TRUE(pruebas::CambiarClaveDelIndice(ruta, 1, 3, "ZZZZ", &error)) << error;
+  ASSERT_TRUE(pruebas::PerderFilasDelIndice(ruta, 1, 2, &error)) << error;
+  auto t = Abre(ruta);
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->Comprobar());
+  ASSERT_TRUE(t->PonerOrden(1));
+  EXPECT_EQ(Recorrido(*t), (std::vector<long>{1}));
+  EXPECT_FALSE(t->Buscar(" 102   1"));
+
+  ASSERT_TRUE(t->Reindexar()) << t->UltimoError();
+  EXPECT_EQ(Recorrido(*t), (std::vector<long>{1, 2, 3}));
+  ASSERT_TRUE(t->Buscar(" 102   1"));
+  EXPECT_EQ(t->NumeroRegistro(), 3);
+  EXPECT_EQ(t->LeerEntero("Coor_1"), 30);
+  // Another object that opens the file afterwards finds the same.
+  auto otra = Abre(ruta);
+  ASSERT_TRUE(otra->PonerOrden(1));
+  EXPECT_EQ(Recorrido(*otra), (std::vector<long>{1, 2, 3}));
 }
 
 TEST_F(Registros, FiltrosCuentanLasFilasQuePasan) {
@@ -385,6 +412,50 @@ TEST_F(Registros, DiscoLlenoEsUnFalloDeEscrituraYNoDejaNada) {
   EXPECT_EQ(t->EscribirBinario("DATOS", grande), static_cast<long>(grande.size()));
 }
 
+// A full disk met inside a batch, where the database undoes the whole transaction at once (here: not even the
+// journal can be written): the rest of the batch writes nothing (no later write goes through as a transaction of
+// its own), its end keeps the disk's failure, and the turn to write is given back to the other writers.
+TEST_F(Registros, UnLoteQueElDiscoDeshaceNoEscribeNadaMas) {
+  const auto ruta = CrearTabla("Deshecho", "CAMPO CLAVE C 4\nCAMPO DATOS B\nETIQUETA K CLAVE\nFILAS\nA|\n");
+  auto t = Abre(ruta);
+  ASSERT_TRUE(t);
+  for (const bool confirmar : {true, false}) {
+    SCOPED_TRACE(confirmar ? "confirmed" : "undone");
+    ASSERT_TRUE(t->EmpezarLote());
+    {
+      pruebas::CDiscoLleno lleno(1024);
+      ASSERT_TRUE(lleno.Puesto());
+      EXPECT_EQ(t->Anadir(), kAnadirImposible);
+      EXPECT_EQ(t->UltimoFallo(), EFallo::Escritura) << t->UltimoError();
+    }
+    // With room again, what the batch goes on writing is refused with the disk's failure.
+    ASSERT_TRUE(t->IrA(1));
+    EXPECT_FALSE(t->PonerTexto("CLAVE", "B"));
+    EXPECT_EQ(t->UltimoFallo(), EFallo::Escritura) << t->UltimoError();
+    EXPECT_EQ(t->Anadir(), kAnadirImposible);
+    EXPECT_FALSE(t->Borrar());
+    EXPECT_TRUE(t->EnLote());
+    EXPECT_EQ(t->TerminarLote(confirmar), !confirmar);
+    EXPECT_EQ(t->UltimoFallo(), EFallo::Escritura) << t->UltimoError();
+    EXPECT_FALSE(t->EnLote());
+    // Another writer gets the turn at once.
+    std::string error;
+    auto otra = CTablaRegistros::Abrir(ruta, {}, 1, &error, nullptr, 0);
+    ASSERT_TRUE(otra) << error;
+    ASSERT_TRUE(otra->IrA(1));
+    EXPECT_TRUE(otra->PonerTexto("DATOS", "y")) << otra->UltimoError();
+  }
+  EXPECT_EQ(Recorrido(*t), (std::vector<long>{1}));
+  ASSERT_TRUE(t->IrA(1));
+  EXPECT_EQ(t->LeerTexto("CLAVE"), "A   ");
+  // A batch begun afresh writes as ever.
+  ASSERT_TRUE(t->EmpezarLote());
+  EXPECT_TRUE(t->PonerTexto("CLAVE", "C"));
+  EXPECT_TRUE(t->TerminarLote(true));
+  ASSERT_TRUE(t->IrA(1));
+  EXPECT_EQ(t->LeerTexto("CLAVE"), "C   ");
+}
+
 TEST_F(Registros, FicherosQueNoSonTablas) {
   std::string error;
   EXPECT_EQ(CTablaRegistros::Abrir(carpeta_ / "NoEsta.DBF", {}, 1, &error), nullptr);
@@ -592,6 +663,112 @@ TEST_F(Rescate, PaginaConBasuraSoloPierdeSusFilas) {
     NadaSeEscribe(*t);
     t.reset();
     EXPECT_TRUE(Contenido(ruta) == dañado) << "the file was written";
+  }
+}
+
+// A file whose rows cannot all be read is not re-indexed: the tags are left as they were, the file is not written,
+// and the failure says the file is damaged.
+TEST_F(Rescate, ReindexarUnFicheroDanadoNoLoEscribe) {
+  const auto original = CrearAlmacen();
+  std::string danado = Contenido(original);
+  const std::size_t paginas = danado.size() / 4096;
+  std::mt19937 azar(58);
+  // A page of the rows' data.
+  for (std::size_t i = 0; i < 4096; ++i) danado[(paginas / 2) * 4096 + i] = static_cast<char>(azar());
+  const auto ruta = carpeta_ / "Danado.DBF";
+  {
+    std::ofstream f(ruta, std::ios::binary);
+    f << danado;
+  }
+  auto t = CTablaRegistros::Abrir(ruta);
+  ASSERT_TRUE(t);
+  EXPECT_FALSE(t->Reindexar());
+  EXPECT_EQ(t->UltimoFallo(), EFallo::Danado) << t->UltimoError();
+  t.reset();
+  EXPECT_TRUE(Contenido(ruta) == danado) << "the file was written";
+}
+
+// A key expression that no longer compiles (here: nested 20,000 deep) makes the file damaged; its rescue keeps the
+// tag with the keys the rows were stored with, so every row is read, in key order, and found by its key. When the
+// stored keys cannot be read either, the tag orders the rows by record number.
+TEST_F(Rescate, UnaClaveQueNoCompilaConservaLasClavesGuardadas) {
+  const auto ruta = CrearAlmacen();
+  sqlite3* bd = nullptr;
+  ASSERT_EQ(sqlite3_open(ruta.c_str(), &bd), SQLITE_OK);
+  const std::string sql =
+      "UPDATE etiquetas SET expresion = '" + std::string(20000, '(') + "clave" + std::string(20000, ')') + "'";
+  ASSERT_EQ(sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(bd);
+  const std::string antes = Contenido(ruta);
+
+  std::string error;
+  EFallo fallo = EFallo::Ninguno;
+  EXPECT_EQ(CTablaRegistros::Abrir(ruta, {}, 1, &error, &fallo), nullptr);
+  EXPECT_EQ(fallo, EFallo::Danado) << error;
+  auto t = CTablaRegistros::Abrir(ruta, {}, 1, &error, &fallo, 5000, EApertura::Rescate);
+  ASSERT_TRUE(t) << error;
+  const SLeido leido = Leer(*t);
+  EXPECT_TRUE(leido.danadas.empty());
+  ASSERT_EQ(leido.sanas.size(), static_cast<std::size_t>(kFilasAlmacen));
+  for (int i = 0; i < kFilasAlmacen; ++i) EXPECT_EQ(leido.sanas[static_cast<std::size_t>(i)], i);
+  ASSERT_TRUE(t->PonerOrden(t->NumeroOrden("CLAVE")));
+  ASSERT_TRUE(t->Buscar(NombreDe(17)));
+  EXPECT_EQ(t->LeerEntero("tipodec"), 17 % 3 + 1);
+  EXPECT_TRUE(t->Buscar("D4"));
+  EXPECT_EQ(t->LeerTexto("clave"), NombreDe(40));
+  EXPECT_FALSE(t->Buscar("E"));
+  NadaSeEscribe(*t);
+  t.reset();
+  EXPECT_TRUE(Contenido(ruta) == antes) << "the file was written";
+
+  ASSERT_EQ(sqlite3_open(ruta.c_str(), &bd), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(bd, "UPDATE filas SET k1 = NULL", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(bd);
+  t = CTablaRegistros::Abrir(ruta, {}, 1, &error, &fallo, 5000, EApertura::Rescate);
+  ASSERT_TRUE(t) << error;
+  ASSERT_TRUE(t->PonerOrden(t->NumeroOrden("CLAVE")));
+  std::vector<long> orden;
+  for (bool hay = t->Primero(); hay; hay = t->Saltar(1)) orden.push_back(t->NumeroRegistro());
+  ASSERT_EQ(orden.size(), static_cast<std::size_t>(kFilasAlmacen));
+  EXPECT_TRUE(std::is_sorted(orden.begin(), orden.end()));
+  EXPECT_FALSE(t->Buscar(NombreDe(17)));
+}
+
+// A file damaged while a table object has it open (a page of it overwritten past the database, after every row
+// was read): every write is refused as damage, whether a field, a new row or a batch, and the file is never
+// written. Several pages in turn: the rows' tree, the key tree, the rows' data.
+TEST_F(Rescate, UnFicheroDanadoMientrasEstaAbiertoNoSeEscribe) {
+  const auto original = CrearAlmacen();
+  const std::string limpio = Contenido(original);
+  const std::size_t paginas = limpio.size() / 4096;
+  std::mt19937 azar(4711);
+  for (std::size_t pagina : {std::size_t{3}, std::size_t{4}, std::size_t{6}, paginas / 3, paginas / 2,
+                             paginas - 2}) {
+    SCOPED_TRACE("page " + std::to_string(pagina + 1));
+    const auto ruta = carpeta_ / ("Abierta" + std::to_string(pagina) + ".DBF");
+    { std::ofstream(ruta, std::ios::binary) << limpio; }
+    std::string error;
+    auto t = CTablaRegistros::Abrir(ruta, {}, 1, &error);
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(Leer(*t).sanas.size(), static_cast<std::size_t>(kFilasAlmacen));
+    ASSERT_TRUE(t->Primero());
+
+    std::string danado = limpio;
+    for (std::size_t i = 0; i < 4096; ++i) danado[pagina * 4096 + i] = static_cast<char>(azar());
+    {
+      std::fstream f(ruta, std::ios::binary | std::ios::in | std::ios::out);
+      f.seekp(static_cast<std::streamoff>(pagina * 4096));
+      f.write(danado.data() + pagina * 4096, 4096);
+    }
+    EXPECT_FALSE(t->PonerTexto("clave", "OTRA"));
+    EXPECT_EQ(t->UltimoFallo(), EFallo::Danado) << t->UltimoError();
+    EXPECT_EQ(t->Anadir(), kAnadirImposible);
+    EXPECT_EQ(t->UltimoFallo(), EFallo::Danado) << t->UltimoError();
+    EXPECT_FALSE(t->EmpezarLote());
+    EXPECT_EQ(t->UltimoFallo(), EFallo::Danado) << t->UltimoError();
+    EXPECT_FALSE(t->EnLote());
+    t.reset();
+    EXPECT_TRUE(Contenido(ruta) == danado) << "the damaged file was written";
   }
 }
 

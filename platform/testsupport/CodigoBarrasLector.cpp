@@ -38,6 +38,8 @@ std::vector<CCodigoLeido> LeerCodigosPng(const std::string& ruta) {
     const auto& p = r.position();
     c.izquierda = std::min({p.topLeft().x, p.bottomLeft().x, p.topRight().x, p.bottomRight().x});
     c.arriba = std::min({p.topLeft().y, p.bottomLeft().y, p.topRight().y, p.bottomRight().y});
+    c.derecha = std::max({p.topLeft().x, p.bottomLeft().x, p.topRight().x, p.bottomRight().x});
+    c.abajo = std::max({p.topLeft().y, p.bottomLeft().y, p.topRight().y, p.bottomRight().y});
     leidos.push_back(std::move(c));
   }
   return leidos;

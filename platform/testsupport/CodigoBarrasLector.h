@@ -17,6 +17,8 @@ struct CCodigoLeido {
   std::string idSecuencia;
   int izquierda = 0;                 // the left and top of the symbol found, in pixels
   int arriba = 0;
+  int derecha = 0;                   // its right and bottom
+  int abajo = 0;
 };
 
 // Every bar code found in a PNG file.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,21 @@ class CAyudante {
     return Esperar();
   }
   bool Vivo() const { return pid_ > 0; }
+  // Its wait status when it has ended (looked at without waiting); none while it runs.
+  std::optional<int> Terminado() {
+    int estado = 0;
+    if (pid_ <= 0 || ::waitpid(pid_, &estado, WNOHANG) != pid_) return std::nullopt;
+    pid_ = -1;
+    return estado;
+  }
+  // Everything it has written since the last read, once it has ended or been killed (reads up to the end).
+  std::string Resto() {
+    std::string r;
+    char bloque[256];
+    ssize_t n = 0;
+    while (leer_ >= 0 && (n = ::read(leer_, bloque, sizeof bloque)) > 0) r.append(bloque, static_cast<std::size_t>(n));
+    return r;
+  }
 
  private:
   int Esperar() {

@@ -69,6 +69,7 @@ EResultadoAlmacen ResultadoDeFallo(plataforma::EFallo fallo) {
     case plataforma::EFallo::NoBloqueable: return EResultadoAlmacen::SinBloqueos;
     case plataforma::EFallo::Escritura: return EResultadoAlmacen::SinEspacio;
     case plataforma::EFallo::SoloLectura: return EResultadoAlmacen::SoloLectura;
+    case plataforma::EFallo::Danado: return EResultadoAlmacen::AlmacenDanado;
     default: return EResultadoAlmacen::Fallo;
   }
 }
@@ -113,6 +114,14 @@ std::size_t LongitudDatosNueva(std::int32_t tipodec) {
 bool CAlmacenDeclaraciones::Disponible() const {
   marco::CTabla tabla(m_pBase);
   return AbrirAlmacen(tabla, 1);
+}
+
+bool CAlmacenDeclaraciones::AbreSinAvisar() const {
+  if (m_pBase == nullptr || !m_pBase->ExisteTabla(kTablaAlmacen)) return false;
+  const plataforma::EApertura apertura =
+      m_pBase->TablaDanada(kTablaAlmacen) ? plataforma::EApertura::Rescate : plataforma::EApertura::Normal;
+  return plataforma::CTablaRegistros::Abrir(m_pBase->RutaTabla(kTablaAlmacen), kTablaAlmacen, 1, nullptr, nullptr, 0,
+                                            apertura) != nullptr;
 }
 
 bool CAlmacenDeclaraciones::Escribible() const { return marco::AlmacenEscribible(m_pBase); }
@@ -204,7 +213,9 @@ EResultadoAlmacen CAlmacenDeclaraciones::Borrar(std::string_view nombre) const {
     marco::CTabla tabla(m_pBase);
     if (!AbrirAlmacen(tabla, 0)) return EResultadoAlmacen::NoAbre;
     if (tabla.Buscar(clave, false, kOrdenAlmacen, false) == 0) return EResultadoAlmacen::NoExiste;
-    if (tabla.BorrarClave(clave, false, kOrdenAlmacen) == 0) return EResultadoAlmacen::Fallo;
+    if (tabla.BorrarClave(clave, false, kOrdenAlmacen) == 0) {
+      return tabla.FalloAvisado() ? EResultadoAlmacen::Avisado : EResultadoAlmacen::Fallo;
+    }
   }
   // The findings of a deleted declaration would otherwise come back with a new one of the same name.
   marco::CValidador validador(clave);

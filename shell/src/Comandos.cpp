@@ -19,9 +19,10 @@ constexpr std::array<std::pair<int, int>, 3> kEstandar{
 // number of the program uses).
 // The document's and the pages' commands take the framework's ids (marco::ComandoAWx), so a menu entry and the
 // document that answers it agree.
-constexpr std::array<int, 8> kNumerosAltos{kComandoNuevo, kComandoAbrir, kComandoBarraHerramientas, kComandoBarraEstado,
+constexpr std::array<int, 9> kNumerosAltos{kComandoNuevo, kComandoAbrir, kComandoBarraHerramientas, kComandoBarraEstado,
                                           kIdiomasInterfaz[0].comando, kIdiomasInterfaz[1].comando,
-                                          kIdiomasInterfaz[2].comando, kIdiomasInterfaz[3].comando};
+                                          kIdiomasInterfaz[2].comando, kIdiomasInterfaz[3].comando,
+                                          kComandoReorganizar};
 constexpr int kPrimerIdWx = 0x7000;
 
 using ETipo = ETipoOpcion;
@@ -39,6 +40,8 @@ constexpr SOpcionMenu kMenuArchivo[] = {
     kSeparador,
     {marco::kComandoImportar, "I&mportar"},
     {marco::kComandoExportar, "&Exportar"},
+    // The application's commands on the whole store, with the exchange files.
+    {kComandoReorganizar, "&Reorganizar Datos"},
     kSeparador,
     {kComandoSalir, "&Salir"},
 };
@@ -72,7 +75,7 @@ constexpr SOpcionMenu kMenuDeclaracion[] = {
     {marco::kComandoDatosPersonales, "&Datos personales y familiares"},
     {marco::kComandoResumenResultados, "&Resumen de resultados"},
     kSeparador,
-    {marco::kComandoSimplificada, "&Simplificada (D-101)", ETipo::Marca},
+    {marco::kComandoSimplificada, "Si&mplificada (D-101)", ETipo::Marca},
     {marco::kComandoOrdinaria, "&Ordinaria (D-100)", ETipo::Marca},
 };
 constexpr SOpcionMenu kMenuAyuda[] = {

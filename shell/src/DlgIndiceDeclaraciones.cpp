@@ -25,6 +25,10 @@ constexpr int kColumnas = 3;
 constexpr std::uint32_t kFondoCeldas = 0x00E0FFFFu;
 // Room beside a cell's text.
 constexpr int kMargenCelda = 14;
+// How often a store that did not open is tried again (ms).
+constexpr int kPausaReintento = 2000;
+// The controls that act on the store: none works before it has opened.
+constexpr int kControlesAlmacen[] = {kIdAlta, kIdBaja, kIdSeleccionar, kIdBuscar, kIdRenta, kIdPatrimonio};
 
 wxString DeCp1252(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
@@ -115,8 +119,21 @@ void CDlgIndiceDeclaraciones::Crear() {
   navegar(kIdPaginaAbajo, ">>");
   principal->Add(navegacion, 0, wxALL, 8);
 
+  m_pSinAlmacen = new wxStaticText(
+      this, wxID_ANY, Traduce("No se ha podido abrir el almacén de declaraciones: no se puede elegir ni dar de alta "
+                              "ninguna declaración hasta que se abra."));
+  m_pSinAlmacen->Wrap(440);
+  m_pSinAlmacen->Hide();
+  principal->Insert(1, m_pSinAlmacen, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
+
   SetSizerAndFit(principal);
   SetEscapeId(kIdCancelar);
+  // Nothing acts on the store until it has been read (the window may be on the screen while it is tried).
+  for (int id : kControlesAlmacen) FindWindow(id)->Enable(false);
+  m_pNombre->SetEditable(false);
+  m_pVerRenta->SetValue(m_indice.FiltroRenta());
+  m_pVerPatrimonio->SetValue(m_indice.FiltroPatrimonio());
+  m_reintento.Bind(wxEVT_TIMER, &CDlgIndiceDeclaraciones::AlReintento, this);
 
   m_pNombre->Bind(wxEVT_TEXT, &CDlgIndiceDeclaraciones::AlTextoNombre, this);
   m_pVerRenta->Bind(wxEVT_CHECKBOX, &CDlgIndiceDeclaraciones::AlFiltro, this);
@@ -128,6 +145,7 @@ void CDlgIndiceDeclaraciones::Crear() {
 }
 
 CDlgIndiceDeclaraciones::~CDlgIndiceDeclaraciones() {
+  m_reintento.Stop();
   // The grid is emptied before the window goes. Not on the dialog's own destroy event: that one comes from the
   // base window's destructor, when this object's members are already gone.
   VaciarRejilla();
@@ -157,11 +175,18 @@ void CDlgIndiceDeclaraciones::Iniciar() {
   m_bIniciado = true;
   AjustarColumnas();
   if (GetParent() != nullptr) CentreOnParent();
-  // When the store does not open the dialog stays empty, and offers nothing but Cancel.
+  // When the store does not open the dialog stays empty, says so, and offers nothing but Cancel until it opens.
   if (!m_indice.OnInitDialog()) {
     Pintar(false);
+    m_reintento.Start(kPausaReintento);
     return;
   }
+  Pintar(true);
+}
+
+void CDlgIndiceDeclaraciones::AlReintento(wxTimerEvent& /*evento*/) {
+  if (!m_indice.ReintentarAlmacen()) return;
+  m_reintento.Stop();
   Pintar(true);
 }
 
@@ -184,13 +209,17 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
   }
   const wxString nombre = DeCp1252(m_indice.TextoNombre());
   if (m_pNombre->GetValue() != nombre) m_pNombre->ChangeValue(nombre);
-  m_pNombre->SetEditable(!m_indice.NombreSoloLectura());
+  m_pNombre->SetEditable(m_indice.AlmacenAbierto() && !m_indice.NombreSoloLectura());
+  if (m_pSinAlmacen->IsShown() == m_indice.AlmacenAbierto()) {
+    m_pSinAlmacen->Show(!m_indice.AlmacenAbierto());
+    GetSizer()->Fit(this);
+  }
   m_pTotal->SetLabel(m_indice.TextoTotal());
   m_pNumeroFila->ChangeValue(m_indice.TextoNumeroFila());
   m_pVerRenta->SetValue(m_indice.FiltroRenta());
   m_pVerPatrimonio->SetValue(m_indice.FiltroPatrimonio());
   (m_indice.TipoDeclaracion != 0 ? m_pPatrimonio : m_pRenta)->SetValue(true);
-  for (int id : {kIdAlta, kIdBaja, kIdSeleccionar, kIdRenta, kIdPatrimonio}) {
+  for (int id : kControlesAlmacen) {
     if (wxWindow* control = FindWindow(id)) control->Enable(m_indice.Habilitado(id));
   }
   if (auto* defecto = dynamic_cast<wxButton*>(FindWindow(m_indice.BotonPorDefecto()))) defecto->SetDefault();

@@ -187,6 +187,11 @@ void OnImportar(wxWindow* padre) {
       ImportarDeclaraciones(almacen, analizado, elegidas, [padre](const std::string& nombre, bool sobrescribible) {
         return PreguntarNombreExistente(padre, nombre, sobrescribible);
       });
+  if (resultado.codigo == kMsgAlmacenDanadoAlGuardar) {
+    // The store was found damaged as the declarations were about to go in: said once, and only read from now on.
+    marco::DeclararTablaDanada(*almacen.DameBaseDatos(), kTablaAlmacen);
+    return;
+  }
   Mostrar(padre, resultado.codigo, resultado.codigo == kMsgImportadas ? std::to_string(resultado.importadas) : "");
 }
 

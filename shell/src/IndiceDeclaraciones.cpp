@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/BaseDatos.h"
 #include "framework/DlgMensaje.h"
 #include "platform/Texto.h"
 
@@ -56,13 +57,16 @@ bool CIndiceDeclaraciones::Habilitado(int id) const {
     case kIdRenta:
     case kIdPatrimonio:
       return m_bTipos;
+    case kIdBuscar:
+      return m_bAlmacenAbierto;
     default:
       return true;
   }
 }
 
 bool CIndiceDeclaraciones::OnInitDialog() {
-  if (m_almacen.DameBaseDatos() == nullptr || !m_almacen.Disponible()) {
+  m_bAlmacenAbierto = m_almacen.DameBaseDatos() != nullptr && m_almacen.Disponible();
+  if (!m_bAlmacenAbierto) {
     // A store that does not open (missing, or damaged past reading) lists nothing and offers nothing: neither a
     // choice nor a new declaration, which could not be stored.
     m_bAlta = m_bBaja = m_bSeleccionar = m_bTipos = false;
@@ -78,6 +82,11 @@ bool CIndiceDeclaraciones::OnInitDialog() {
   }
   ++m_nVersion;
   return true;
+}
+
+bool CIndiceDeclaraciones::ReintentarAlmacen() {
+  if (m_bAlmacenAbierto || !m_almacen.AbreSinAvisar()) return false;
+  return OnInitDialog();
 }
 
 void CIndiceDeclaraciones::VaciarLista() {
@@ -131,6 +140,12 @@ void CIndiceDeclaraciones::Refrescar() {
 }
 
 void CIndiceDeclaraciones::ActualizarBotones(int seleccion) {
+  // A store that did not open offers nothing, whatever is typed or chosen.
+  if (!m_bAlmacenAbierto) {
+    m_bSeleccionar = m_bBaja = m_bAlta = m_bTipos = false;
+    ++m_nVersion;
+    return;
+  }
   m_bSeleccionar = seleccion == 1;
   // Nothing is deleted from a store that is only read.
   m_bBaja = seleccion == 1 && m_almacen.Escribible();
@@ -194,6 +209,8 @@ void CIndiceDeclaraciones::OnNavegar(int id) {
 void CIndiceDeclaraciones::CambiarFiltro(bool renta, bool patrimonio) {
   m_bVerRenta = renta;
   m_bVerPatrimonio = patrimonio;
+  // Kept for when the store opens: until then there is nothing to list.
+  if (!m_bAlmacenAbierto) return;
   Refrescar();
 }
 
@@ -238,7 +255,13 @@ int CIndiceDeclaraciones::AnadirDeclaracion(std::string_view nombre) {
     case EResultadoAlmacen::SoloLectura:
       Mensaje("ALM008");
       return 0;
+    case EResultadoAlmacen::AlmacenDanado:
+      // Found damaged as the new row was about to be written: said once, and only read from now on.
+      if (m_almacen.DameBaseDatos() != nullptr) marco::DeclararTablaDanada(*m_almacen.DameBaseDatos(), kTablaAlmacen);
+      Refrescar();
+      return 0;
     case EResultadoAlmacen::NoAbre:
+    case EResultadoAlmacen::Avisado:
       return 0;  // the table layer has said why
     default:
       Mensaje("DECLALT");
@@ -255,7 +278,7 @@ void CIndiceDeclaraciones::OnBaja() {
     if (m_almacen.Disponible()) Refrescar();
   } else if (r == EResultadoAlmacen::SoloLectura) {
     Mensaje("ALM008");
-  } else if (r != EResultadoAlmacen::NoAbre) {
+  } else if (r != EResultadoAlmacen::NoAbre && r != EResultadoAlmacen::Avisado) {
     Mensaje("NOBORR");
   }
 }

@@ -1,5 +1,11 @@
 #include "shell/InstanciaUnica.h"
 
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include <wx/ipc.h>
@@ -11,21 +17,51 @@ namespace {
 
 constexpr const char* kTema = "korvelix";
 constexpr const char* kOrdenActivar = "activar";
+// What the running instance answers: it came forward, or it could not.
+constexpr char kRespuestaSi[] = "1";
+constexpr char kRespuestaNo[] = "0";
 
 class CConexionInstancia : public wxConnection {
  public:
   explicit CConexionInstancia(const std::function<bool()>* activar) : m_pActivar(activar) {}
-  // False when this instance could not come forward, so the one asking tells its user.
-  bool OnExec(const wxString& /*tema*/, const wxString& orden) override {
-    if (orden != kOrdenActivar || m_pActivar == nullptr || !*m_pActivar) return false;
-    return (*m_pActivar)();
+  // The answer goes back to the instance that asked (a request, not an order whose result the toolkit does not
+  // carry back), so that it tells its user when this one could not come forward.
+  const void* OnRequest(const wxString& /*tema*/, const wxString& orden, size_t* tamano,
+                        wxIPCFormat /*formato*/) override {
+    const bool hecho = orden == kOrdenActivar && m_pActivar != nullptr && *m_pActivar && (*m_pActivar)();
+    *tamano = sizeof kRespuestaSi;
+    return hecho ? kRespuestaSi : kRespuestaNo;
   }
 
  private:
   const std::function<bool()>* m_pActivar;
 };
 
+// What a local socket's address holds of its path, its end included.
+constexpr std::size_t kLargoDireccionLocal = sizeof(sockaddr_un::sun_path);
+
 }  // namespace
+
+std::filesystem::path RutaSocketInstancia(const std::filesystem::path& carpeta) {
+  std::filesystem::path propia = carpeta / ".korvelix-instancia";
+  if (propia.native().size() < kLargoDireccionLocal) return propia;
+  // The same folder always gives the same name (FNV-1a over its path), so every start finds the running one.
+  std::uint64_t huella = 14695981039346656037ull;
+  for (const unsigned char c : carpeta.native()) {
+    huella ^= c;
+    huella *= 1099511628211ull;
+  }
+  char nombre[48];
+  std::snprintf(nombre, sizeof nombre, "korvelix-%u-%016llx", static_cast<unsigned>(::getuid()),
+                static_cast<unsigned long long>(huella));
+  const char* ejecucion = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  const std::filesystem::path base = ejecucion != nullptr && *ejecucion != '\0' &&
+                                             std::filesystem::is_directory(ejecucion, ec)
+                                         ? std::filesystem::path(ejecucion)
+                                         : std::filesystem::temp_directory_path(ec);
+  return base / nombre;
+}
 
 class CServidorInstancia : public wxServer {
  public:
@@ -40,7 +76,7 @@ class CServidorInstancia : public wxServer {
 };
 
 CInstanciaUnica::CInstanciaUnica(const std::filesystem::path& carpeta)
-    : m_socket(carpeta / ".korvelix-instancia"),
+    : m_socket(RutaSocketInstancia(carpeta)),
       m_pComprobador(std::make_unique<wxSingleInstanceChecker>()) {
   std::error_code ec;
   std::filesystem::create_directories(carpeta, ec);
@@ -62,7 +98,9 @@ bool CInstanciaUnica::ActivarOtraInstancia() const {
   std::unique_ptr<wxConnectionBase> conexion(
       cliente.MakeConnection(wxS("localhost"), wxString::FromUTF8(m_socket.string()), kTema));
   if (!conexion) return false;
-  const bool hecho = conexion->Execute(kOrdenActivar);
+  size_t tamano = 0;
+  const void* respuesta = conexion->Request(kOrdenActivar, &tamano, wxIPC_TEXT);
+  const bool hecho = respuesta != nullptr && tamano >= 1 && *static_cast<const char*>(respuesta) == kRespuestaSi[0];
   conexion->Disconnect();
   return hecho;
 }

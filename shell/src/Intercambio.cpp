@@ -347,6 +347,8 @@ SResultadoImportacion ImportarDeclaraciones(const CAlmacenDeclaraciones& almacen
       return {std::string(kMsgSinEspacio), 0};
     case EResultadoAlmacen::SoloLectura:
       return {std::string(kMsgSoloLectura), 0};
+    case EResultadoAlmacen::AlmacenDanado:
+      return {std::string(kMsgAlmacenDanadoAlGuardar), 0};
     case EResultadoAlmacen::Danado:
       return {std::string(kMsgDanado), 0};
     default:

@@ -4,9 +4,12 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "framework/LogoStatic.h"
 #include "shell/Idiomas.h"
+#include "shell/Intercambio.h"
+#include "shell/Prog32App.h"
 
 namespace shell {
 
@@ -18,6 +21,18 @@ constexpr int kAltoLogo = 220;
 
 }  // namespace
 
+marco::CLogoStatic* CrearLogoPrograma(wxWindow* padre) {
+  auto* logo = new marco::CLogoStatic(padre, wxID_ANY, wxDefaultPosition, wxSize(kAnchoLogo, kAltoLogo),
+                                      wxBORDER_SUNKEN);
+  logo->SetMinSize(wxSize(kAnchoLogo, kAltoLogo));
+  logo->PonerTexto(TextoLogoIntroduccion([](std::string_view texto) { return Traduce(texto).utf8_string(); }),
+                   kSeparadorLogoIntroduccion);
+  logo->PonerModo(kModoLogoIntroduccion, kIntervaloLogoIntroduccion);
+  logo->PonerColor(0, kFondoLogoIntroduccion);
+  logo->PonerOpcion(kDibujosTransparentesLogo);
+  return logo;
+}
+
 CDlgIntroduccion::CDlgIntroduccion(wxWindow* padre, plataforma::CPerfil& perfil, int milisegundos)
     : wxDialog(padre, wxID_ANY, Traduce(kTituloIntroduccion), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
@@ -25,11 +40,7 @@ CDlgIntroduccion::CDlgIntroduccion(wxWindow* padre, plataforma::CPerfil& perfil,
       m_temporizador(this),
       m_nMilisegundos(milisegundos) {
   auto* columna = new wxBoxSizer(wxVERTICAL);
-  m_pLogo = new marco::CLogoStatic(this, wxID_ANY, wxDefaultPosition, wxSize(kAnchoLogo, kAltoLogo),
-                                   wxBORDER_SUNKEN);
-  m_pLogo->SetMinSize(wxSize(kAnchoLogo, kAltoLogo));
-  m_pLogo->PonerTexto(TextoLogoIntroduccion([](std::string_view texto) { return Traduce(texto).utf8_string(); }),
-                      kSeparadorLogoIntroduccion);
+  m_pLogo = CrearLogoPrograma(this);
   columna->Add(m_pLogo, 0, wxALL | wxEXPAND, 10);
 
   auto* pie = new wxBoxSizer(wxHORIZONTAL);
@@ -75,13 +86,37 @@ void CDlgIntroduccion::Terminar(int codigo) {
 
 void MostrarPantallaIntroduccion(plataforma::CPerfil& perfil) {
   // The screen comes before the main window: its going must not look like the program's last window going.
-  const bool salirAlCerrar = wxTheApp->GetExitOnFrameDelete();
-  wxTheApp->SetExitOnFrameDelete(false);
-  {
-    CDlgIntroduccion dialogo(nullptr, perfil);
-    dialogo.ShowModal();
-  }
-  wxTheApp->SetExitOnFrameDelete(salirAlCerrar);
+  CSinFinAlCerrarVentana sinFin;
+  CDlgIntroduccion dialogo(nullptr, perfil);
+  dialogo.ShowModal();
+}
+
+}  // namespace shell
+
+namespace shell {
+
+CDlgAcercaDe::CDlgAcercaDe(wxWindow* padre)
+    : wxDialog(padre, wxID_ANY, Traduce(kTituloAcercaDe), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+  auto* columna = new wxBoxSizer(wxVERTICAL);
+  m_pLogo = CrearLogoPrograma(this);
+  columna->Add(m_pLogo, 0, wxALL | wxEXPAND, 10);
+  wxString version = Traduce(kTextoVersion);
+  version.Replace("%s", wxString::FromUTF8(VersionPrograma()));
+  auto* texto = new wxStaticText(this, wxID_ANY, Traduce(kTextoAcercaDe) + "\n" + version, wxDefaultPosition,
+                                 wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+  columna->Add(texto, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+  auto* aceptar = new wxButton(this, wxID_OK);
+  aceptar->SetDefault();
+  columna->Add(aceptar, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
+  SetSizerAndFit(columna);
+  CentreOnParent();
+  SetEscapeId(wxID_OK);
+  aceptar->SetFocus();
+}
+
+int CDlgAcercaDe::ShowModal() {
+  m_pLogo->IniciarAnimacion();
+  return wxDialog::ShowModal();
 }
 
 }  // namespace shell

@@ -31,6 +31,7 @@
 #include "shell/DlgIntercambio.h"
 #include "shell/Intercambio.h"
 #include "shell/Idiomas.h"
+#include "shell/IntroduccionVentana.h"
 #include "shell/IrAApartado.h"
 #include "shell/Prog32App.h"
 
@@ -40,6 +41,21 @@ namespace {
 
 // The section bar is never narrower than this, whatever the profile kept: a narrower tree cannot be read.
 constexpr int kAnchoMinimoBarra = 220;
+
+// The status bar: a new text is drawn with the next paint of the window, never at once. The toolkit's own bar draws
+// the whole window there and then, which a page that has just opened (its box's text shown as it takes the focus)
+// meets before the toolkit has given the page's area its size: the tabs and scroll bars were then drawn with
+// negative sizes, and the toolkit said so on the error output.
+class CBarraEstado : public wxStatusBar {
+ public:
+  CBarraEstado(wxWindow* padre, wxWindowID id, long estilo) : wxStatusBar(padre, id, estilo) {}
+
+ protected:
+  void DoUpdateStatusText(int campo) override {
+    wxRect zona;
+    if (GetFieldRect(campo, zona)) RefreshRect(zona);
+  }
+};
 
 // The page a tree item stands for: its number in its form.
 class CDatosApartado : public wxTreeItemData {
@@ -139,6 +155,10 @@ CMainFrame::CMainFrame(CProg32App& aplicacion, wxDocManager* gestor)
   // open declaration first.
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnImportar(this); }, IdWxComando(marco::kComandoImportar));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { AlExportar(); }, IdWxComando(marco::kComandoExportar));
+  // The store's indexes rebuilt; with a declaration open the command says to close it first.
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_aplicacion.OnReorganizarDatos(); }, IdWxComando(kComandoReorganizar));
+  Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(marco::DameBaseDatosRed() != nullptr); },
+       IdWxComando(kComandoReorganizar));
   // The calculator and help. A page view takes the calculator first (with an active box the figure goes into it);
   // what reaches the frame has no box: the calculator alone. "Ayuda" of a box's menu arrives here too.
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_aplicacion.AbrirCalculadora(this, false); },
@@ -340,13 +360,21 @@ bool CMainFrame::BarraApartadosVisible() const { return m_pBarraApartados != nul
 
 void CMainFrame::OcultarBarraApartados() {
   if (m_bCerrando || m_pBarraApartados == nullptr) return;
+  // Its size is kept; whether it shows is the person's choice (BarApartados), which a declaration that closes and
+  // takes the bar away with it does not change: the next declaration shows it as the person left it.
   SAjustesPrograma& ajustes = AjustesPrograma();
-  ajustes.barApartados = m_pBarraApartados->IsShown() ? 2 : 0;
   ajustes.barApartadosX = m_nAnchoBarra;
   ajustes.barApartadosY = m_pBarraApartados->GetSize().GetHeight() > 0 ? m_pBarraApartados->GetSize().GetHeight()
                                                                        : ajustes.barApartadosY;
   m_pBarraApartados->Hide();
   RecolocarCliente();
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int campos, long estilo, wxWindowID id, const wxString& nombre) {
+  auto* barra = new CBarraEstado(this, id, estilo);
+  barra->SetName(nombre);
+  barra->SetFieldsCount(campos);
+  return barra;
 }
 
 void CMainFrame::RecolocarCliente() {
@@ -399,10 +427,8 @@ void CMainFrame::RecogerEstadoVentana() {
   ajustes.posicion = TextoPosicion(m_rectNormal);
   if (GetToolBar() != nullptr) ajustes.barTool = GetToolBar()->IsShown() ? 1 : 0;
   if (GetStatusBar() != nullptr) ajustes.barStat = GetStatusBar()->IsShown() ? 1 : 0;
-  if (m_pBarraApartados != nullptr && !m_bCerrando) {
-    ajustes.barApartados = m_pBarraApartados->IsShown() ? 2 : 0;
-    ajustes.barApartadosX = m_nAnchoBarra;
-  }
+  // The bar's state is not read from the window: it may be hidden only because no declaration is open.
+  if (m_pBarraApartados != nullptr && !m_bCerrando) ajustes.barApartadosX = m_nAnchoBarra;
 }
 
 int CMainFrame::OnIrAApartado(int pagina, long casilla, bool deHallazgo) {
@@ -501,10 +527,11 @@ void CMainFrame::AlComando(wxCommandEvent& evento) {
     case kComandoNuevo: m_aplicacion.ElegirDeclaracion(1); break;
     case kComandoAbrir: m_aplicacion.ElegirDeclaracion(0); break;
     case kComandoSalir: Close(); break;
-    case kComandoAcercaDe:
-      marco::PreguntaVentana(Traduce("Korvelix\nDeclaraciones de la Renta y del Patrimonio, ejercicio 1999."),
-                             Traduce("Acerca de Korvelix"), wxOK | wxICON_INFORMATION, this);
+    case kComandoAcercaDe: {
+      CDlgAcercaDe acercaDe(this);
+      acercaDe.ShowModal();
       break;
+    }
     case kComandoBarraHerramientas:
       if (GetToolBar() != nullptr) GetToolBar()->Show(!GetToolBar()->IsShown());
       SendSizeEvent();
@@ -514,8 +541,10 @@ void CMainFrame::AlComando(wxCommandEvent& evento) {
       SendSizeEvent();
       break;
     case kComandoApartados:
+      // The person shows or hides the bar: the one change of BarApartados.
       if (BarraApartadosVisible()) {
         OcultarBarraApartados();
+        AjustesPrograma().barApartados = 0;
       } else {
         m_pBarraApartados->Show();
         AjustesPrograma().barApartados = 2;

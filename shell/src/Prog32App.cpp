@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
@@ -32,6 +33,7 @@
 #include "shell/IntroduccionVentana.h"
 #include "shell/IrAApartado.h"
 #include "shell/MainFrm.h"
+#include "shell/Reorganizar.h"
 
 namespace shell {
 
@@ -87,6 +89,15 @@ bool TerminarDialogosModales() {
   return habia;
 }
 void PonerAplicacionPrograma(CProg32App* aplicacion) { gAplicacion = aplicacion; }
+
+CSinFinAlCerrarVentana::CSinFinAlCerrarVentana()
+    : m_bRestablecer(wxTheApp != nullptr && wxTheApp->GetExitOnFrameDelete()) {
+  if (m_bRestablecer) wxTheApp->SetExitOnFrameDelete(false);
+}
+
+CSinFinAlCerrarVentana::~CSinFinAlCerrarVentana() {
+  if (m_bRestablecer && wxTheApp != nullptr) wxTheApp->SetExitOnFrameDelete(true);
+}
 
 SOpcionesArranque LeerOpciones(const std::vector<std::string>& argumentos, std::vector<std::string>* errores) {
   SOpcionesArranque opciones;
@@ -144,14 +155,29 @@ int CProg32App::ActivarInstanciaPrevia() {
   m_pInstancia = std::make_unique<CInstanciaUnica>(m_pPerfil->Ruta().parent_path());
   if (m_pInstancia->HayOtraInstancia()) {
     m_bOtraInstanciaActivada = m_pInstancia->ActivarOtraInstancia();
-    if (!m_bOtraInstanciaActivada) MostrarTextoFijo(kTextoYaEnMarcha, marco::IconoAsterisco);
+    if (!m_bOtraInstanciaActivada) {
+      // Said on the terminal too, for a start from one.
+      std::fprintf(stderr, "korvelix: %s\n", std::string(kTextoYaEnMarcha).c_str());
+      MostrarTextoFijo(kTextoYaEnMarcha, marco::IconoAsterisco);
+    }
     m_pInstancia.reset();
     return 0;
   }
   m_pInstancia->Escuchar([this] {
-    // Without its main window (starting, or ending: its close accepted, or hidden on its way out) this instance
-    // cannot come forward: the new one says that the program is already running.
-    if (m_pMarco == nullptr || m_bMarcoCerrado || !m_pMarco->IsShown()) return false;
+    // Ending (its close accepted, or hidden on its way out) this instance cannot come forward: the new one says
+    // that the program is already running.
+    if (m_bMarcoCerrado) return false;
+    // Starting, before its main window: the introduction screen, when it is up, comes forward.
+    if (m_pMarco == nullptr) {
+      for (wxWindow* ventana : wxTopLevelWindows) {
+        if (dynamic_cast<CDlgIntroduccion*>(ventana) != nullptr && ventana->IsShown()) {
+          ventana->Raise();
+          return true;
+        }
+      }
+      return false;
+    }
+    if (!m_pMarco->IsShown()) return false;
     if (m_pMarco->IsIconized()) m_pMarco->Iconize(false);
     // The window the user was last working in (a dialog over the frame, or the frame itself) comes forward.
     wxWindow* activa = wxGetActiveWindow();
@@ -271,7 +297,10 @@ void CProg32App::PedirFin() {
   // the window goes while a menu or a dialog runs a loop of its own (a request to end the program arrived
   // then), that one ends and the program would stay with no window. So the dialogs are ended and the request is
   // made again until the program's own loop has ended.
-  if (wxTheApp == nullptr || !wxTheApp->GetExitOnFrameDelete() || m_pFin) return;
+  // Only the program's own loop is ended: before it runs (start-up) or without it (a test that drives the
+  // application) there is nothing to end. Whatever the toolkit was told about its last window does not count: the
+  // program ends with its main window.
+  if (wxTheApp == nullptr || wxTheApp->GetMainLoop() == nullptr || m_pFin) return;
   TerminarDialogosModales();
   wxTheApp->ExitMainLoop();
   wxWakeUpIdle();
@@ -318,6 +347,9 @@ void CProg32App::PrepararAlmacenUsuario() {
     // Copied under a temporary name first, so a copy cut short never looks like a store.
     const fs::path temporal = destino / (fichero + ".copia");
     fs::copy_file(*fuente, temporal, fs::copy_options::overwrite_existing, ec);
+    // The copy is the user's own store: writable by the user, whatever the installed tables' mode (read-only
+    // where the program was installed for every user).
+    if (!ec) fs::permissions(temporal, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
     if (!ec) fs::rename(temporal, destino / fichero, ec);
     if (ec) fs::remove(temporal, ec);
   }
@@ -460,8 +492,7 @@ void CProg32App::CambiarIdioma(char letra) {
   }
 
   // The old window goes without ending the program: it is deleted when the program is next idle.
-  const bool salirAlCerrar = wxTheApp->GetExitOnFrameDelete();
-  wxTheApp->SetExitOnFrameDelete(false);
+  std::optional<CSinFinAlCerrarVentana> sinFin(std::in_place);
   // It writes the profile now, so the new window reads what the old one leaves; it is deleted when the program
   // is next idle (this may run inside one of its own menu commands).
   if (CMainFrame* anterior = m_pMarco; anterior != nullptr) {
@@ -474,7 +505,7 @@ void CProg32App::CambiarIdioma(char letra) {
   CargarCatalogoIdioma();
   RegistrarPlantillas();
   const bool creado = CrearMarcoPrincipal();
-  wxTheApp->SetExitOnFrameDelete(salirAlCerrar);
+  sinFin.reset();
   if (!creado) {
     // Without a main window there is nothing left to work with: the user is told, and the program ends.
     MostrarTextoFijo(kTextoFalloCambioIdioma, marco::IconoMano);
@@ -485,6 +516,28 @@ void CProg32App::CambiarIdioma(char letra) {
   ActualizarRutaAyuda();
 
   if (habiaDeclaracion) AbrirDeclaracion(clave, tipoDec == marco::kTipoDecPatrimonio ? 3 : 0, std::string(), 0);
+}
+
+void CProg32App::OnReorganizarDatos() {
+  const CReorganizacion reorganizacion(marco::DameBaseDatosRed());
+  std::unique_ptr<wxProgressDialog> progreso;
+  const SReorganizacion r = reorganizacion.Ejecutar(
+      DameDocumentoActivo() != nullptr, [&](int hechas, int total, std::string_view tabla) {
+        const wxString texto = tabla.empty() ? Traduce("Índices reconstruidos")
+                                             : Traduce("Reconstruyendo el índice de") + " " + wxString::FromUTF8(tabla.data(), tabla.size());
+        if (!progreso) {
+          progreso = std::make_unique<wxProgressDialog>(Traduce("Reorganizar Datos"), texto, total, m_pMarco,
+                                                        wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        }
+        progreso->Update(hechas, texto);
+      });
+  progreso.reset();
+  const SMensajeReorganizacion mensaje = reorganizacion.Mensaje(r);
+  if (mensaje.codigo.empty()) return;
+  const int icono = r.resultado == EResultadoReorganizar::Hecho    ? marco::IconoAsterisco
+                    : r.resultado == EResultadoReorganizar::Danada ? marco::IconoMano
+                                                                   : marco::IconoExclamacion;
+  marco::CDlgMensaje(m_pMarco).MostrarMensaje(mensaje.codigo, icono, mensaje.extra);
 }
 
 void CProg32App::ElegirDeclaracion(int nueva) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -149,26 +150,178 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenDanadoSeListaYExportaSinEscribirNada) {
   }
 }
 
-// A store whose key nests 20,000 deep is a damaged store: said once, and the index shows an empty list that offers
-// nothing (no new declaration that could not be stored); nothing runs out of stack.
-TEST_F(AlmacenAveriadoTest, UnaClaveAnidadaSinFinEsUnAlmacenDanado) {
-  LlenarAlmacen();
+// A store whose key nests 20,000 deep is a damaged store: said once; its rescue keeps the keys the declarations
+// were stored with, so the index lists every one of them (and offers no new one), each opens by its name, and
+// they export whole, which is the recovery the message advises. Nothing runs out of stack, nothing is written.
+TEST_F(AlmacenAveriadoTest, UnaClaveAnidadaSinFinListaYAbreLasDeclaracionesIntactas) {
+  constexpr int kMuchas = 18;
+  std::vector<shell::SDeclaracionAlmacen> declaraciones;
+  for (int i = 0; i < kMuchas; ++i) declaraciones.push_back(Declaracion(NombreDe(i), 2, RellenoDe(i)));
+  Guardar(declaraciones);
   sqlite3* bd = nullptr;
   ASSERT_EQ(sqlite3_open(DatosDec().c_str(), &bd), SQLITE_OK);
   const std::string sql = "UPDATE etiquetas SET expresion = '" + std::string(20000, '(') + "clave" +
                           std::string(20000, ')') + "'";
   ASSERT_EQ(sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(bd);
+  const std::string danado = Contenido(DatosDec());
 
   CGuionMensajes guion({}, marco::kBotonAceptar);
   EXPECT_EQ(marco::ComprobarAlmacen(&m_red), 0);
   CIndiceDeclaraciones indice(&m_red, &m_local);
+  ASSERT_TRUE(indice.OnInitDialog());
+  EXPECT_EQ(indice.Listadas(), kMuchas);
+  for (int i = 0; i < kMuchas; ++i) EXPECT_EQ(indice.Filas()[static_cast<std::size_t>(i)].nombre, NombreDe(i));
+  EXPECT_TRUE(indice.Habilitado(shell::kIdSeleccionar));
+  EXPECT_FALSE(indice.Habilitado(shell::kIdBaja));
+  indice.OnCambioNombre("OTRA");
+  EXPECT_FALSE(indice.Habilitado(shell::kIdAlta));
+
+  std::vector<std::string> nombres;
+  for (int i = 0; i < kMuchas; ++i) {
+    EXPECT_EQ(Almacen().Existe(NombreDe(i)), 1) << NombreDe(i);
+    shell::SDeclaracionAlmacen d;
+    ASSERT_EQ(Almacen().Cargar(NombreDe(i), d), shell::EResultadoAlmacen::Hecho) << NombreDe(i);
+    EXPECT_EQ(d.datos, std::vector<char>(sizeof(DatosRenta), RellenoDe(i)));
+    nombres.push_back(NombreDe(i));
+  }
+  EXPECT_EQ(shell::DeclaracionesExportables(Almacen(), shell::EClaseIntercambio::Renta).size(),
+            static_cast<std::size_t>(kMuchas));
+  const fs::path fichero = m_dir / "rescatadas.ren";
+  EXPECT_EQ(shell::ExportarDeclaraciones(Almacen(), fichero, nombres), shell::kMsgExportadas);
+  shell::SFicheroIntercambio leido;
+  EXPECT_EQ(shell::AnalizarIntercambio(fichero, shell::EClaseIntercambio::Renta, leido), "");
+  EXPECT_EQ(leido.entradas.size(), static_cast<std::size_t>(kMuchas));
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM006"}));
+  EXPECT_TRUE(Contenido(DatosDec()) == danado) << "the damaged store was written";
+}
+
+// A store damaged while the program runs (after its start's check: a page overwritten with garbage): a new
+// declaration, an import and a deletion each check the file before writing, say the store is damaged (once,
+// naming the file; then that it is only read), and write nothing into it.
+TEST_F(AlmacenAveriadoTest, UnAlmacenDanadoDespuesDeArrancarNoRecibeNada) {
+  LlenarAlmacen();
+  const fs::path fichero = m_dir / "nuevas.ren";
+  ASSERT_TRUE(shell::EscribirIntercambio(fichero, shell::VersionPrograma(), {Declaracion("IMPORTADA", 1, 'i')}));
+  CGuionMensajes guion({}, marco::kBotonAceptar);
+  ASSERT_EQ(marco::ComprobarAlmacen(&m_red), 1);
+  CIndiceDeclaraciones indice(&m_red, &m_local);
+  ASSERT_TRUE(indice.OnInitDialog());
+  indice.OnCambioNombre("NUEVA");
+  ASSERT_TRUE(indice.Habilitado(shell::kIdAlta));
+
+  std::string bytes = Contenido(DatosDec());
+  std::mt19937 azar(1234);
+  const std::size_t pagina = bytes.size() / 4096 / 2;
+  for (std::size_t i = 0; i < 4096; ++i) bytes[pagina * 4096 + i] = static_cast<char>(azar());
+  {
+    std::fstream f(DatosDec(), std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(pagina * 4096));
+    f.write(bytes.data() + pagina * 4096, 4096);
+  }
+
+  indice.OnAlta();
+  EXPECT_EQ(indice.EsNueva, 0);
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM006"}));
+  ASSERT_FALSE(guion.Mensajes().empty());
+  EXPECT_EQ(guion.Mensajes()[0].extra, m_red.DameDirectorio() + "DatosDec.DBF");
+  EXPECT_FALSE(indice.Habilitado(shell::kIdAlta)) << "a new declaration is still offered";
+  EXPECT_FALSE(Almacen().Escribible());
+
+  shell::SFicheroIntercambio analizado;
+  ASSERT_EQ(shell::AnalizarIntercambio(fichero, shell::EClaseIntercambio::Renta, analizado), "");
+  EXPECT_EQ(shell::ImportarDeclaraciones(Almacen(), analizado, {0}, {}).codigo, shell::kMsgSoloLectura);
+  EXPECT_EQ(Almacen().Borrar(NombreDe(0)), shell::EResultadoAlmacen::SoloLectura);
+  EXPECT_EQ(guion.Veces("ALM006"), 1);
+  EXPECT_TRUE(Contenido(DatosDec()) == bytes) << "the damaged store was written";
+
+  // The same damage found by the import, and by a deletion, as the first write after it.
+  for (const bool importar : {true, false}) {
+    SCOPED_TRACE(importar ? "import" : "deletion");
+    marco::MotorRegistros().MarcarRescate(DatosDec(), false);
+    CGuionMensajes otro({}, marco::kBotonAceptar);
+    if (importar) {
+      EXPECT_EQ(shell::ImportarDeclaraciones(Almacen(), analizado, {0}, {}).codigo, "ALM006");
+      EXPECT_TRUE(otro.Codigos().empty());
+    } else {
+      EXPECT_EQ(Almacen().Borrar(NombreDe(1)), shell::EResultadoAlmacen::Avisado);
+      EXPECT_EQ(otro.Codigos(), (std::vector<std::string>{"ALM006"}));
+    }
+    EXPECT_TRUE(Contenido(DatosDec()) == bytes) << "the damaged store was written";
+  }
+}
+
+// A disk with no room: the import says so as a full disk (ALM005), as the other writers do, whether the system
+// refuses the first page the store's journal needs or only the store's own growth; nothing is imported.
+TEST_F(AlmacenAveriadoTest, UnaImportacionEnUnDiscoLlenoLoDiceComoDiscoLleno) {
+  Guardar({Declaracion("YA", 2, 'y')});
+  const fs::path fichero = m_dir / "nuevas.ren";
+  ASSERT_TRUE(shell::EscribirIntercambio(fichero, shell::VersionPrograma(),
+                                         {Declaracion("UNA", 1, 'u'), Declaracion("OTRA", 2, 'o')}));
+  shell::SFicheroIntercambio analizado;
+  ASSERT_EQ(shell::AnalizarIntercambio(fichero, shell::EClaseIntercambio::Renta, analizado), "");
+  const std::vector<std::string> antes = Filas();
+  for (const std::uintmax_t limite : {std::uintmax_t{4096}, fs::file_size(DatosDec())}) {
+    SCOPED_TRACE("files limited to " + std::to_string(limite) + " bytes");
+    shell::SResultadoImportacion resultado;
+    {
+      pruebas::CDiscoLleno lleno(limite);
+      ASSERT_TRUE(lleno.Puesto());
+      resultado = shell::ImportarDeclaraciones(Almacen(), analizado, {0, 1}, {});
+    }
+    EXPECT_EQ(resultado.codigo, shell::kMsgSinEspacio);
+    EXPECT_EQ(resultado.importadas, 0);
+    EXPECT_EQ(Filas(), antes);
+  }
+  // And a new declaration from the index, the same.
+  CGuionMensajes guion;
+  CIndiceDeclaraciones indice(&m_red, &m_local);
+  ASSERT_TRUE(indice.OnInitDialog());
+  indice.OnCambioNombre("NUEVA");
+  {
+    pruebas::CDiscoLleno lleno(4096);
+    ASSERT_TRUE(lleno.Puesto());
+    indice.OnAlta();
+  }
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM005"}));
+  EXPECT_EQ(Filas(), antes);
+  // With room again, the import goes through.
+  EXPECT_EQ(shell::ImportarDeclaraciones(Almacen(), analizado, {0, 1}, {}).codigo, shell::kMsgImportadas);
+}
+
+// The index opened while another user holds a write transaction that keeps everyone from reading: the busy
+// store's message (answered "Cancelar"), and an index that offers nothing (no row, no "Alta", no choice) and says
+// the store is not open; tried again meanwhile, it stays so without a word. Once the other user lets go, the next
+// try fills the list and a new declaration is offered again.
+TEST_F(AlmacenAveriadoTest, UnAlmacenOcupadoAlAbrirElIndiceNoOfreceNadaHastaQueSeAbre) {
+  LlenarAlmacen();
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open(DatosDec().c_str(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  CGuionMensajes guion({marco::kBotonCancelar}, marco::kBotonCancelar);
+  CIndiceDeclaraciones indice(&m_red, &m_local);
   EXPECT_FALSE(indice.OnInitDialog());
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM001"}));
+  EXPECT_FALSE(indice.AlmacenAbierto());
   EXPECT_EQ(indice.Listadas(), 0);
-  for (int id : {shell::kIdAlta, shell::kIdBaja, shell::kIdSeleccionar, shell::kIdRenta}) {
+  indice.OnCambioNombre("NUEVA");
+  indice.CambiarFiltro(true, false);
+  for (int id : {shell::kIdAlta, shell::kIdBaja, shell::kIdSeleccionar, shell::kIdBuscar, shell::kIdRenta}) {
     EXPECT_FALSE(indice.Habilitado(id)) << id;
   }
-  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM006"}));
+  EXPECT_FALSE(indice.ReintentarAlmacen());
+  EXPECT_EQ(guion.Codigos().size(), 1u);
+
+  ASSERT_EQ(sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(otro);
+  EXPECT_TRUE(indice.ReintentarAlmacen());
+  EXPECT_TRUE(indice.AlmacenAbierto());
+  EXPECT_EQ(indice.Listadas(), kDeclaraciones);
+  EXPECT_TRUE(indice.Habilitado(shell::kIdBuscar));
+  EXPECT_FALSE(indice.FiltroPatrimonio()) << "the filter chosen meanwhile was lost";
+  indice.OnCambioNombre("NUEVA");
+  EXPECT_TRUE(indice.Habilitado(shell::kIdAlta));
+  EXPECT_EQ(guion.Codigos().size(), 1u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/docview.h>
+#include <wx/timer.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -31,6 +33,7 @@
 #include "shell/ArbolApartados.h"
 #include "shell/CalculadoraVentana.h"
 #include "shell/Idiomas.h"
+#include "shell/IntroduccionVentana.h"
 #include "shell/IrAApartado.h"
 #include "shell/MainFrm.h"
 #include "shell/Plantillas.h"
@@ -90,6 +93,13 @@ class AplicacionTest : public ::testing::Test {
     return marco->GetMenuBar()->GetMenuLabel(static_cast<size_t>(posicion));
   }
   static std::string Cp(std::string_view utf8) { return plataforma::Utf8ACp1252(utf8); }
+  // An income-tax template whose declarations have a page view that draws nothing.
+  static void PlantillaDePrueba() {
+    shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
+      return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
+                                        CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
+    });
+  }
 
   fs::path carpeta_;
   shell::SOpcionesArranque opciones_;
@@ -147,6 +157,69 @@ TEST_F(AplicacionTest, ArrancaConSuVentanaBarrasYArbolYAlTerminarGuardaElPerfil)
   EXPECT_FALSE(perfil.Existe("Directorios", "DirBDRed"));
 }
 
+// Started as a person starts it, with the introduction screen, the program's own loop ends when its main window is
+// closed (Ctrl+Q), as it does without the screen: the screen, shown before that loop runs, leaves the program's
+// end to its main window. The loop is the program's (OnRun), run here once; a timer ends it after 10 s if the close
+// did not.
+TEST_F(AplicacionTest, TrasLaIntroduccionCerrarLaVentanaTerminaElPrograma) {
+  REQUIERE_PANTALLA();
+  opciones_.mostrarIntroduccion = true;
+  opciones_.abrirAlArrancar = false;
+  bool introduccion = false;
+  wxTheApp->CallAfter([&introduccion] {
+    for (wxWindow* ventana : wxTopLevelWindows) {
+      auto* dialogo = dynamic_cast<shell::CDlgIntroduccion*>(ventana);
+      if (dialogo == nullptr || !dialogo->IsModal()) continue;
+      introduccion = true;
+      // "Continuar", as Return presses it.
+      wxCommandEvent pulsar(wxEVT_BUTTON, wxID_OK);
+      pulsar.SetEventObject(dialogo->FindWindow(wxID_OK));
+      dialogo->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(pulsar);
+    }
+  });
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  EXPECT_TRUE(introduccion) << "the introduction screen was not shown";
+  ASSERT_NE(app.DameMarcoPrincipal(), nullptr);
+  // Nothing the screen made is left: the main window is the only top-level window.
+  for (wxWindow* ventana : wxTopLevelWindows) EXPECT_EQ(ventana, app.DameMarcoPrincipal()) << ventana->GetLabel();
+
+  bool cerrado = true;
+  wxTimer plazo;
+  plazo.Bind(wxEVT_TIMER, [&cerrado](wxTimerEvent&) {
+    cerrado = false;
+    wxTheApp->ExitMainLoop();
+  });
+  plazo.StartOnce(10000);
+  wxTheApp->CallAfter([&app] { app.DameMarcoPrincipal()->Close(); });
+  wxTheApp->OnRun();
+  plazo.Stop();
+  // The other tests never run the program's loop: the toolkit does not end anything when their windows go.
+  wxTheApp->SetExitOnFrameDelete(false);
+  EXPECT_TRUE(cerrado) << "the program's loop still ran 10 s after its main window was closed";
+}
+
+// Installed for every user, the program's empty store tables are read-only; the copy a first start makes in the
+// user's data folder is the user's to write.
+TEST_F(AplicacionTest, ElAlmacenDelUsuarioSeCopiaEscribible) {
+  REQUIERE_PANTALLA();
+  const fs::path instalados = carpeta_ / "instalados";
+  fs::create_directories(instalados);
+  fs::copy(KORVELIX_DATOS, instalados, fs::copy_options::recursive);
+  for (const char* tabla : {"DatosDec.DBF", "Corregix.DBF"}) {
+    fs::permissions(instalados / "red" / tabla, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+  }
+  opciones_.datosPrograma = instalados;
+  opciones_.abrirAlArrancar = false;
+  Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  for (const char* tabla : {"DatosDec.DBF", "Corregix.DBF"}) {
+    const fs::perms modo = fs::status(opciones_.datosUsuario / "red" / tabla).permissions();
+    EXPECT_NE(modo & fs::perms::owner_write, fs::perms::none) << tabla << " was copied read-only";
+  }
+}
+
 // Every command of a declaration is in a menu with the text and accelerator users and the end-to-end suite
 // know; with no declaration open they are disabled, and the export stays available.
 TEST_F(AplicacionTest, LasOrdenesDeLaDeclaracionEstanEnLosMenusYSinDeclaracionSeDeshabilitan) {
@@ -170,7 +243,7 @@ TEST_F(AplicacionTest, LasOrdenesDeLaDeclaracionEstanEnLosMenusYSinDeclaracionSe
       {marco::kComandoPaginaSiguiente, "&Siguiente", false},
       {marco::kComandoUltimaPagina, "&Ultima Página", false},
       {marco::kComandoEstadoDeclaracion, "&Estado de la Declaración", false},
-      {marco::kComandoSimplificada, "&Simplificada (D-101)", false},
+      {marco::kComandoSimplificada, "Si&mplificada (D-101)", false},
       {marco::kComandoOrdinaria, "&Ordinaria (D-100)", false},
       {marco::kComandoBorrador, "&Presentación borrador", false},
       {marco::kComandoImprimir, "&Imprimir...\tCtrl+P", false},
@@ -277,6 +350,46 @@ TEST_F(AplicacionTest, UnaOpcionDesconocidaLoDiceYTermina) {
   EXPECT_NE(shell::kSalidaOpcionDesconocida, 0);
 }
 
+// In every language, each menu of the main window as built (and its submenus, and the bar itself) gives each of its
+// entries a letter of its own: the letter typed in an open menu chooses that entry at once, never one of two (the
+// toolkit only moves between entries that share a letter).
+TEST_F(AplicacionTest, CadaEntradaDeUnMenuTieneSuLetraEnCadaIdioma) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  Perfil("[Idioma]\nIdioDisp=1111\n");
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  const auto letra = [](const wxString& texto) {
+    const int amp = texto.Find('&');
+    return amp == wxNOT_FOUND || static_cast<std::size_t>(amp) + 1 >= texto.length()
+               ? wxString()
+               : texto.Mid(static_cast<std::size_t>(amp) + 1, 1).Upper();
+  };
+  std::function<void(wxMenu*, const std::string&)> revisar = [&](wxMenu* menu, const std::string& donde) {
+    std::map<wxString, wxString> vistas;
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+      if (item->IsSeparator()) continue;
+      const wxString l = letra(item->GetItemLabel());
+      EXPECT_FALSE(l.empty()) << donde << ": " << item->GetItemLabel() << " has no letter";
+      const auto [posicion, nueva] = vistas.emplace(l, item->GetItemLabel());
+      EXPECT_TRUE(nueva) << donde << ": \"" << item->GetItemLabel() << "\" and \"" << posicion->second
+                         << "\" share the letter " << l;
+      if (item->GetSubMenu() != nullptr) revisar(item->GetSubMenu(), donde + " > " + item->GetItemLabelText().utf8_string());
+    }
+  };
+  for (const char idioma : {'e', 'c', 'g', 'v'}) {
+    app.CambiarIdioma(idioma);
+    Reposo();
+    wxMenuBar* barra = app.DameMarcoPrincipal()->GetMenuBar();
+    std::map<wxString, wxString> titulos;
+    for (std::size_t m = 0; m < barra->GetMenuCount(); ++m) {
+      const std::string donde = std::string(1, idioma) + ": " + barra->GetMenuLabelText(m).utf8_string();
+      EXPECT_TRUE(titulos.emplace(letra(barra->GetMenuLabel(m)), barra->GetMenuLabel(m)).second) << donde;
+      revisar(barra->GetMenu(m), donde);
+    }
+  }
+}
+
 TEST_F(AplicacionTest, CambiarDeIdiomaRehaceLosMenusYGuardaLaLetra) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;
@@ -294,7 +407,7 @@ TEST_F(AplicacionTest, CambiarDeIdiomaRehaceLosMenusYGuardaLaLetra) {
     const char* archivo;
     const char* salir;
   };
-  for (const Caso& c : {Caso{'c', "&Arxiu", "&Sortir"}, Caso{'v', "&Arxiu", "&Eixir"},
+  for (const Caso& c : {Caso{'c', "&Arxiu", "&Sortir"}, Caso{'v', "&Arxiu", "Ei&xir"},
                         Caso{'g', "&Arquivo", "&Saír"}, Caso{'e', "&Archivo", "&Salir"}}) {
     shell::CMainFrame* anterior = app.DameMarcoPrincipal();
     app.CambiarIdioma(c.letra);
@@ -332,15 +445,102 @@ TEST_F(AplicacionTest, SinElCatalogoDelIdiomaLoDiceYSigueEnCastellano) {
   EXPECT_EQ(marco::LetraIdiomaV(), 'c');
 }
 
+// The tree of sections as the person left it. Shown, it goes with a declaration that closes and comes back with the
+// next one, and the profile keeps it shown (BarApartados 2) when the program ends with or without a declaration
+// open, so the next start shows it too. Hidden by the person ("Apartados de la Declaración"), it stays hidden for
+// the next declaration and the next start; shown again by the person, it is 2 again.
+TEST_F(AplicacionTest, ElArbolDeApartadosQuedaComoLoDejoLaPersona) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  PlantillaDePrueba();
+  auto abrir = [this](const char* clave) {
+    app_->AbrirDeclaracion(clave, 0, "", 0);
+    ASSERT_NE(app_->DameDocumentoActivo(), nullptr);
+    app_->DameDocumentoActivo()->PonerClave(clave);
+  };
+  auto apartados = [this] {
+    wxCommandEvent orden(wxEVT_MENU, shell::IdWxComando(shell::kComandoApartados));
+    app_->DameMarcoPrincipal()->GetEventHandler()->ProcessEvent(orden);
+  };
+  auto guardado = [this] { return plataforma::CPerfil(opciones_.perfil).LeerEntero("Aspecto", "BarApartados", -1); };
+
+  // Shown: a declaration closed, another opened, the program ended with it open.
+  Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  abrir("UNA");
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  abrir("OTRA");
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible()) << "the next declaration opened without the tree";
+  app_->DameMarcoPrincipal()->Close();
+  Reposo();
+  app_.reset();
+  EXPECT_EQ(guardado(), 2);
+
+  // The next start shows it; ended after a declaration was closed, the profile still keeps it shown.
+  Arrancar();
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  abrir("UNA");
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  app_.reset();
+  EXPECT_EQ(guardado(), 2);
+
+  // Hidden by the person: the next declaration opens without it, and so does the next start.
+  Arrancar();
+  abrir("UNA");
+  apartados();
+  EXPECT_FALSE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  abrir("OTRA");
+  EXPECT_FALSE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  app_.reset();
+  EXPECT_EQ(guardado(), 0);
+  Arrancar();
+  abrir("UNA");
+  EXPECT_FALSE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  // Shown again by the person.
+  apartados();
+  EXPECT_TRUE(app_->DameMarcoPrincipal()->BarraApartadosVisible());
+  ASSERT_EQ(app_->CerrarDeclaraciones(), 1);
+  app_.reset();
+  EXPECT_EQ(guardado(), 2);
+}
+
+// "&Archivo", "&Reorganizar Datos" from the main window: with a declaration open it asks to close it first
+// (REORG01); with none it rebuilds the store's indexes and says so with the count (REORG03).
+TEST_F(AplicacionTest, ReorganizarDatosDesdeElMenu) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  PlantillaDePrueba();
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  auto reorganizar = [&app] {
+    wxCommandEvent orden(wxEVT_MENU, shell::IdWxComando(shell::kComandoReorganizar));
+    app.DameMarcoPrincipal()->GetEventHandler()->ProcessEvent(orden);
+  };
+  app.AbrirDeclaracion("PEPE", 0, "", 0);
+  ASSERT_NE(app.DameDocumentoActivo(), nullptr);
+  {
+    marco::CGuionMensajes guion;
+    reorganizar();
+    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"REORG01"});
+  }
+  ASSERT_EQ(app.CerrarDeclaraciones(), 1);
+  {
+    marco::CGuionMensajes guion;
+    reorganizar();
+    ASSERT_EQ(guion.Codigos(), std::vector<std::string>{"REORG03"});
+    EXPECT_EQ(guion.Mensajes()[0].icono, marco::IconoAsterisco);
+  }
+}
+
 TEST_F(AplicacionTest, ElCambioDeIdiomaCierraLaDeclaracionYLaVuelveAAbrir) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;
   Perfil("[Idioma]\nIdioDisp=1111\n");
   marco::CGuionMensajes guion;
-  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestor) {
-    return new shell::CDeclarTemplate(&gestor, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
-                                      CLASSINFO(marco::CProg32Doc), CLASSINFO(CVistaPrueba));
-  });
+  PlantillaDePrueba();
   shell::CProg32App& app = Arrancar();
   ASSERT_EQ(resultado_, 1);
   app.AbrirDeclaracion("PEPE", 0, "", 0);

@@ -8,6 +8,8 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include <filesystem>
 
@@ -15,10 +17,27 @@
 #include "framework/BotonImagenes.h"
 #include "framework/LogoStatic.h"
 #include "platform/Perfil.h"
+#include "shell/Intercambio.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The logo as both screens run it: 10 ms a tick (mode 2), light grey behind the lines, the pictures' light grey
+// letting it through.
+void ComprobarLogo(const marco::CLogoStatic& logo) {
+  EXPECT_EQ(logo.Reglas().Modo(), 2);
+  EXPECT_EQ(logo.Reglas().Intervalo(2), 10u);
+  EXPECT_EQ(logo.Reglas().Color(0), 0xC0C0C0u);
+  EXPECT_EQ(logo.Reglas().Transparente(), 1);
+}
+
+// What the running logo shows at its top left corner, where no line has reached yet: its background.
+wxColour FondoMostrado(const marco::CLogoStatic& logo) {
+  if (!logo.Imagen().IsOk()) return wxNullColour;
+  const wxImage imagen = logo.Imagen().ConvertToImage();
+  return wxColour(imagen.GetRed(1, 1), imagen.GetGreen(1, 1), imagen.GetBlue(1, 1));
+}
 
 TEST(IntroduccionVentanaTest, SeCierraSolaOConContinuarYGuardaNoVolverAMostrar) {
   REQUIERE_PANTALLA();
@@ -40,6 +59,7 @@ TEST(IntroduccionVentanaTest, SeCierraSolaOConContinuarYGuardaNoVolverAMostrar) 
     EXPECT_TRUE(dialogo.Terminada());
     EXPECT_EQ(dialogo.DameLogo()->Reglas().Lineas().front(), "logo-korvelix^");
     EXPECT_FALSE(fs::exists(ruta));
+    ComprobarLogo(*dialogo.DameLogo());
   }
   {
     // The emblem is there to be drawn.
@@ -72,6 +92,39 @@ TEST(IntroduccionVentanaTest, SeCierraSolaOConContinuarYGuardaNoVolverAMostrar) 
   }
   wxTheApp->ProcessIdle();
   fs::remove_all(carpeta);
+}
+
+// "Acerca de Korvelix": the same logo, running, light grey behind its lines; the name, what the program prepares
+// and its version; Escape closes it.
+TEST(IntroduccionVentanaTest, AcercaDeMuestraElLogoYLaVersion) {
+  REQUIERE_PANTALLA();
+  shell::CDlgAcercaDe dialogo(nullptr);
+  EXPECT_EQ(dialogo.GetTitle(), "Acerca de Korvelix");
+  ComprobarLogo(*dialogo.DameLogo());
+  bool conVersion = false;
+  for (wxWindow* hijo : dialogo.GetChildren()) {
+    if (auto* texto = dynamic_cast<wxStaticText*>(hijo)) {
+      conVersion = texto->GetLabel().Contains(wxString::FromUTF8("Versi\u00f3n " + shell::VersionPrograma())) &&
+                   texto->GetLabel().Contains("ejercicio 1999");
+    }
+  }
+  EXPECT_TRUE(conVersion);
+  bool corria = false;
+  wxColour fondo;
+  wxTimer espera;
+  espera.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    corria = dialogo.DameLogo()->Reglas().IdTemporizador() != 0;
+    fondo = FondoMostrado(*dialogo.DameLogo());
+    // Escape, as the dialog hears it before any of its controls.
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(&dialogo);
+    dialogo.GetEventHandler()->ProcessEvent(escape);
+  });
+  espera.StartOnce(300);
+  EXPECT_EQ(dialogo.ShowModal(), wxID_OK);
+  EXPECT_TRUE(corria);
+  EXPECT_EQ(fondo, wxColour(192, 192, 192));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // loaded with the interface language; none needs a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <functional>
 #include <span>
@@ -62,6 +63,7 @@ TEST(MenusPrincipales, LasOrdenesDeLaDeclaracionConSusTextos) {
       {marco::kComandoBorrador, "&Presentaci\u00f3n borrador"},
       {marco::kComandoImportar, "I&mportar"},
       {marco::kComandoExportar, "&Exportar"},
+      {shell::kComandoReorganizar, "&Reorganizar Datos"},
       {shell::kComandoApartados, "&Apartados de la Declaraci\u00f3n"},
       // The persons, each with its mnemonic and its own accelerator (in their submenu of "Declaración").
       {marco::kComandoUnidadFamiliar, "&Unidad Familiar\tCtrl+F"},
@@ -82,6 +84,12 @@ TEST(MenusPrincipales, LasOrdenesDeLaDeclaracionConSusTextos) {
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoGuardar));
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoEstadoDeclaracion));
   EXPECT_FALSE(shell::NecesitaDeclaracion(marco::kComandoExportar));
+  // The store's indexes are the application's: with the exchange files in "&Archivo", offered with no declaration.
+  EXPECT_FALSE(shell::NecesitaDeclaracion(shell::kComandoReorganizar));
+  const auto archivo = shell::OrdenesDelMenu(shell::MenusPrincipales()[0]);
+  EXPECT_EQ(shell::MenusPrincipales()[0].titulo, "&Archivo");
+  EXPECT_TRUE(std::any_of(archivo.begin(), archivo.end(),
+                          [](const shell::SOpcionMenu& o) { return o.comando == shell::kComandoReorganizar; }));
   EXPECT_FALSE(shell::NecesitaDeclaracion(shell::kComandoNuevo));
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoConyuge));
   EXPECT_TRUE(shell::NecesitaDeclaracion(marco::kComandoResumenResultados));
@@ -98,9 +106,9 @@ std::string Mnemonico(std::string_view texto) {
   return wxString::FromUTF8(std::string(texto.substr(amp + 1))).Left(1).Upper().ToStdString(wxConvUTF8);
 }
 
-// A letter typed in the open "Declaración" menu reaches the persons, the personal data and the summary without
-// a second entry of the same letter in the way (the older entries "&Siguiente" and "&Simplificada" share theirs);
-// the persons' submenu has a letter per person; no two commands share an accelerator.
+// A letter typed in the open "Declaración" menu reaches each entry without a second entry of the same letter in the
+// way ("&Siguiente" and "Si&mplificada" each have their own); the persons' submenu has a letter per person; no two
+// commands share an accelerator.
 TEST(MenusPrincipales, LasPersonasSeEligenConUnaLetraYTienenSuAtajo) {
   std::multiset<std::string> letras;
   const shell::SOpcionMenu* persona = nullptr;
@@ -125,7 +133,8 @@ TEST(MenusPrincipales, LasPersonasSeEligenConUnaLetraYTienenSuAtajo) {
   }
   ASSERT_NE(persona, nullptr);
   EXPECT_EQ(persona->texto, "&Persona");
-  for (const char* letra : {"P", "D", "R"}) EXPECT_EQ(letras.count(letra), 1u) << letra;
+  for (const std::string& letra : letras) EXPECT_EQ(letras.count(letra), 1u) << letra;
+  for (const char* letra : {"P", "D", "R", "S", "M"}) EXPECT_EQ(letras.count(letra), 1u) << letra;
   std::set<std::string> dePersonas;
   for (const shell::SOpcionMenu& opcion : persona->submenu) {
     EXPECT_EQ(opcion.tipo, shell::ETipoOpcion::Marca) << opcion.texto;

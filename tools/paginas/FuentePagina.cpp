@@ -195,7 +195,8 @@ class CLector {
   static bool EsAtributo(std::string_view c) {
     static const std::set<std::string_view> atributos = {
         "MASCARA", "ID",     "AYUDA",  "LECTURA",  "NEGATIVOS",     "PINTAR",     "TABLA",      "VENTANA",
-        "INTERNET", "NUMERO", "ANCHO", "ALTO",     "ETIQUETA",      "TITULOVENTANA", "DESCRIPCION"};
+        "INTERNET", "NUMERO", "ANCHO", "ALTO",     "ETIQUETA",      "TITULOVENTANA", "DESCRIPCION",
+        "TITULODIALOGO"};
     return atributos.count(c) != 0;
   }
 
@@ -272,6 +273,9 @@ class CLector {
       CompruebaLargo(c.identifica, kMaxIdentifica, n_, "ID");
     } else if (clave == "AYUDA") {
       c.ayuda = Entero(resto, n_, "AYUDA", 0, 99999999);
+    } else if (clave == "TITULODIALOGO") {
+      if (!resto.empty()) Falla(n_, "TITULODIALOGO no lleva nada más");
+      c.tituloDialogo = true;
     } else if (clave == "LECTURA" || clave == "NEGATIVOS") {
       if (!resto.empty()) Falla(n_, std::string(clave) + " no lleva nada más");
       (clave == "LECTURA" ? c.soloLectura : c.admiteNegativos) = true;
@@ -489,6 +493,11 @@ void Maqueta(CPagina& p) {
         descripcion = etiqueta;
       }
       auto& titulo = c.tituloVentana[static_cast<std::size_t>(k)];
+      if (c.tituloDialogo) {
+        if (c.nombreVentana.empty()) Falla(c.linea, "TITULODIALOGO en una casilla sin VENTANA");
+        if (titulo) Falla(c.linea, "TITULODIALOGO y TITULOVENTANA en la misma casilla: sobra uno");
+        continue;
+      }
       if (!titulo && !c.nombreVentana.empty() && c.etiqueta[static_cast<std::size_t>(k)]) {
         if (etiqueta.size() > kMaxTituloVentana) {
           Falla(c.linea, std::string("la etiqueta de la casilla ") + std::to_string(c.numero) + " (idioma " +
@@ -675,6 +684,37 @@ CSitioEtiqueta SitioEtiqueta(const CPagina& pagina, const CCasilla& casilla) {
   }
   s.lineas = altoFila >= 2 * (kAltoEtiqueta + 2) + 2 ? 2 : 1;
   return s;
+}
+
+std::vector<CZonaDibujo> ZonasDibujo(const CPagina& pagina) {
+  // The picture's margins and heading (the form's line, the sheet's line and the title above the rule at 70).
+  constexpr int kIzquierda = 30;
+  constexpr int kDerecha = kAnchoPagina - 30;
+  std::vector<CZonaDibujo> zonas;
+  zonas.push_back({plataforma::CRectangulo{kIzquierda, 22, kDerecha, 72}, "cabecera"});
+  for (const CElemento& e : pagina.elementos) {
+    const std::string texto = TextoEn(e.texto, 0);
+    if (e.tipo == CElemento::Tipo::Seccion) {
+      zonas.push_back({plataforma::CRectangulo{kIzquierda, e.y + 5, kDerecha, e.y + 27}, "secci\xF3n " + texto});
+    } else if (e.tipo == CElemento::Tipo::Nota) {
+      zonas.push_back({plataforma::CRectangulo{kIzquierda, e.y + 2, kDerecha, e.y + 16}, "nota " + texto});
+    }
+  }
+  for (const CCasilla& c : pagina.casillas) {
+    const std::string nombre = "casilla " + std::to_string(c.numero);
+    plataforma::CRectangulo caja = c.rect;
+    if (!c.numeroImpreso.empty()) caja.left -= kHuecoNumero + kAnchoNumero;
+    zonas.push_back({caja, nombre});
+    if (!TextoEn(c.etiqueta, 0).empty()) {
+      const CSitioEtiqueta sitio = SitioEtiqueta(pagina, c);
+      // Its lines are centred on the box, two at most, each a label's height and two units apart.
+      const int centro = (c.rect.top + c.rect.bottom) / 2;
+      const int mitad = sitio.lineas * (kAltoEtiqueta + 2) / 2;
+      zonas.push_back({plataforma::CRectangulo{sitio.izquierda, centro - mitad, sitio.derecha, centro + mitad},
+                       "etiqueta de la " + nombre});
+    }
+  }
+  return zonas;
 }
 
 }  // namespace paginas

@@ -79,6 +79,8 @@ struct CCasilla {
   std::string numeroImpreso;  // the number the picture prints beside the box
   CTextos etiqueta;           // the label the picture prints
   CTextos tituloVentana;      // TituloVent
+  // TITULODIALOGO: TituloVent stays empty, so the detail window keeps the caption its dialog carries.
+  bool tituloDialogo = false;
   CTextos descripcion;        // TextoDibuj
 };
 
@@ -153,5 +155,14 @@ struct CSitioEtiqueta {
   int lineas = 1;
 };
 CSitioEtiqueta SitioEtiqueta(const CPagina& pagina, const CCasilla& casilla);
+
+// What the picture of a laid-out page draws, as rectangles in page units: its heading, each box with its printed
+// number and the place of its label, each heading bar and each note. What is printed over the picture (a bar code)
+// keeps off them.
+struct CZonaDibujo {
+  plataforma::CRectangulo rect{};
+  std::string que;  // for messages: "casilla 12", "sección Domicilio del declarante"...
+};
+std::vector<CZonaDibujo> ZonasDibujo(const CPagina& pagina);
 
 }  // namespace paginas

@@ -114,7 +114,8 @@ int C714Impre::CrearCamposPagina(int pagina) {
   if (decl == nullptr || cuando == ECuandoImprimir714::Nunca) return 0;
   if (cuando == ECuandoImprimir714::ResultadoNoNegativo && DatoDI(decl->Datos()) < 0.0) return 0;
   m_pCampos = decl->CrearCampos(pagina);
-  if (!m_pCampos) return 0;
+  // A page that cannot be made is told after the run, which then ends incomplete.
+  if (!m_pCampos) return -1;
   if (cuando == ECuandoImprimir714::ConDatos0) return m_pCampos->TieneDatos(kConjuntoSecciones);
   if (cuando == ECuandoImprimir714::ConDatos3) return m_pCampos->TieneDatos(kConjuntoPagina8);
   return 1;

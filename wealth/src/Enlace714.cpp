@@ -26,6 +26,7 @@ SCasilla714 Resumen(std::size_t desplazamiento) { return EnDatos(kBloqueResumen 
 SCasilla714 DI(std::size_t desplazamiento, std::size_t hueco) { return EnDatos(kBloqueDI + desplazamiento, hueco); }
 SCasilla714 Nombre() { return {EOrigen714::TextoNombre, 0, kAnchoTextoNombre}; }
 SCasilla714 Ejercicio() { return {EOrigen714::Ejercicio, 0, 4}; }
+constexpr std::size_t kAnchoEjemplar = 40;
 
 // The header every page starts with (tax number and name) and ends with (identification text and fiscal year).
 void Cabecera(std::vector<SCasilla714>& m) {
@@ -263,7 +264,11 @@ void ComponerNombre(const SAreaPatrimonio& area) {
 const std::vector<SCasilla714>& MapaCasillas714(int pagina) {
   static const std::array<std::vector<SCasilla714>, kPaginas714 + 1> mapas = [] {
     std::array<std::vector<SCasilla714>, kPaginas714 + 1> r;
-    for (int p = 1; p <= kPaginas714; ++p) r[static_cast<std::size_t>(p)] = Mapa(p);
+    for (int p = 1; p <= kPaginas714; ++p) {
+      r[static_cast<std::size_t>(p)] = Mapa(p);
+      // Every printed sheet names its copy, as the income-tax pages do.
+      r[static_cast<std::size_t>(p)].push_back({EOrigen714::Ejemplar, 0, kAnchoEjemplar});
+    }
     return r;
   }();
   static const std::vector<SCasilla714> ninguno;
@@ -294,6 +299,7 @@ SAreaPatrimonio CControlesPAT::Area() const {
     area.textoNombre = doc->TextoNombre();
     area.ejercicio = doc->EjercicioFiscal();
     area.nifDeclarante = doc->NifDeclarante();
+    area.ejemplar = doc->TextoEjemplar();
   }
   return area;
 }
@@ -325,6 +331,7 @@ void CControlesPAT::Enlazar(int /*liberarAntes*/) {
         break;
       case EOrigen714::TextoNombre: lugar = area.textoNombre; break;
       case EOrigen714::Ejercicio: lugar = area.ejercicio; break;
+      case EOrigen714::Ejemplar: lugar = area.ejemplar; break;
       case EOrigen714::Ninguno: break;
     }
     // A box whose picture asks for more than its field holds is left unbound rather than written past the field.

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,14 +49,18 @@ class CDeclaracionPrueba : public CDeclaracion714Impresion {
   std::map<int, double> importes;
   std::array<char, 9> nif8{'1', '2', '3', '4', '5', '6', '7', '8', 'Z'};
   std::vector<int> hechas;
+  std::set<int> sinCatalogo;  // pages missing from the page catalogue
+  std::set<int> sinCampos;    // pages whose box array cannot be made
 
   int LeerPagina(int id, marco::PaginaInfo& info) override {
+    if (sinCatalogo.count(id - kBaseIdPagina714) != 0) return 0;
     info.idPagina = id;
     info.imagen = Temporal("no_existe.wmf");
     return 1;
   }
   std::unique_ptr<marco::CControlesPagina> CrearCampos(int pagina) override {
     hechas.push_back(pagina);
+    if (sinCampos.count(pagina) != 0) return nullptr;
     auto campos = std::make_unique<marco::CControlesPagina>();
     marco::CCampo& etiqueta = campos->Anadir(Caja(1, "A40", {500, 30, 980, 70}, "EJEMPLAR"));
     etiqueta.Dato = m_doc.TextoEjemplar();
@@ -87,6 +92,8 @@ class C714ImpreTest : public ::testing::Test {
   EResultadoImpresion Imprimir(bool copia = false) {
     auto decl = std::make_unique<CDeclaracionPrueba>(m_doc);
     decl->importes = m_importes;
+    decl->sinCatalogo = m_sinCatalogo;
+    decl->sinCampos = m_sinCampos;
     m_decl = decl.get();
     m_vista = std::make_unique<C714ImprePrueba>();
     m_vista->PonerDeclaracion(std::move(decl));
@@ -107,6 +114,8 @@ class C714ImpreTest : public ::testing::Test {
 
   C714Doc m_doc;
   std::map<int, double> m_importes;
+  std::set<int> m_sinCatalogo;
+  std::set<int> m_sinCampos;
   std::string m_rutaPdf;
   marco::CGuionMensajes m_mensajes;
   std::unique_ptr<C714ImprePrueba> m_vista;
@@ -202,14 +211,34 @@ TEST_F(C714ImpreTest, ElSimboloDeLaPagina1DevuelveElRegistroDeLaDeclaracion) {
   }
 }
 
-TEST_F(C714ImpreTest, UnRegistroQueNoCabeDejaLaPagina1SinSimbolo) {
+TEST_F(C714ImpreTest, UnRegistroQueNoCabeDejaLaPagina1SinSimboloYLaImpresionIncompleta) {
   // An amount too large for its 15 characters.
   const double enorme = 1e20;
   std::memcpy(m_doc.Datos().PatResumen.octetos + 512, &enorme, sizeof enorme);
-  ASSERT_EQ(Imprimir(), EResultadoImpresion::Completa);
+  ASSERT_EQ(Imprimir(), EResultadoImpresion::Incompleta);
   EXPECT_EQ(m_mensajes.Veces("PDF002"), 3);
   EXPECT_EQ(m_vista->SimbolosPdf417(), 0);
   EXPECT_EQ(Paginas().size(), 9u);
+  EXPECT_EQ(m_mensajes.Veces("IMP001"), 1);
+  EXPECT_EQ(m_doc.DameMarcaSujeto(), 0);
+}
+
+// A page that must print but cannot be made (its box array, or its row of the page catalogue) is named once after
+// the run, which ends incomplete: the declaration is neither marked printed nor saved as printed; the other pages
+// still print.
+TEST_F(C714ImpreTest, UnaPaginaQueNoSePuedeHacerDejaLaImpresionIncompleta) {
+  struct SCaso {
+    std::set<int> sinCampos, sinCatalogo;
+  };
+  for (const SCaso& c : {SCaso{{9}, {}}, SCaso{{}, {10}}}) {
+    m_sinCampos = c.sinCampos;
+    m_sinCatalogo = c.sinCatalogo;
+    const int antes = m_mensajes.Veces("IMP001");
+    ASSERT_EQ(Imprimir(), EResultadoImpresion::Incompleta);
+    EXPECT_EQ(m_mensajes.Veces("IMP001"), antes + 1);
+    EXPECT_EQ(m_doc.DameMarcaSujeto(), 0);
+    EXPECT_EQ(Paginas().size(), 6u);
+  }
 }
 
 TEST(C714ImpreClase, ElDocumentoHallaLaVistaPorSuNombre) {

@@ -105,7 +105,7 @@ TEST_F(VistaPatrimonio, PrimeraPaginaDibujadaYCasillaTecleada) {
   EXPECT_EQ(vista->Pagina().idPagina, 301);
   EXPECT_EQ(marco->GetTitle(), wxString::FromUTF8("Datos personales"));
   EXPECT_FALSE(vista->Imagen().EstaVacio());
-  ASSERT_EQ(vista->NumeroCampos(), 40);
+  ASSERT_EQ(vista->NumeroCampos(), 41);
   EXPECT_STREQ(doc.TextoNombre(), "GARCIA LOPEZ, ANA");
   Guardar(Dibujo(*vista), "pat001.png");
 
@@ -145,7 +145,7 @@ TEST_F(VistaPatrimonio, PaginaDeFilasDibujadaConSuTotal) {
   ASSERT_NE(vista, nullptr);
   vista->GetFrame()->SetClientSize(1100, 900);
   Esperar();
-  ASSERT_EQ(vista->NumeroCampos(), 238);
+  ASSERT_EQ(vista->NumeroCampos(), 239);
   const wxImage img = Dibujo(*vista);
   Guardar(img, "pat002.png");
   // The row's description is drawn in its box; the row value and the section total show the amount.

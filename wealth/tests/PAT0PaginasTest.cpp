@@ -32,11 +32,13 @@ using namespace patrimonio;
 
 namespace {
 
-constexpr std::array<int, 12> kCasillas{40, 238, 185, 110, 93, 81, 104, 75, 31, 27, 36, 34};
+// Every page's boxes, its copy label (the last one) counted.
+constexpr std::array<int, 12> kCasillas{41, 239, 186, 111, 94, 82, 105, 76, 32, 28, 37, 35};
 
 // Where a box must be: an offset of the data area, or one of the document's two texts.
 constexpr long kNombre = -1;
 constexpr long kEjercicio = -2;
+constexpr long kEjemplar = -3;
 
 constexpr long P(long d) { return static_cast<long>(kBloquePersonales) + d; }
 constexpr long R(long d) { return static_cast<long>(kBloqueResumen) + d; }
@@ -149,6 +151,7 @@ std::vector<long> Esperado(int pagina) {
       break;
     default: break;
   }
+  if (!e.empty()) e.push_back(kEjemplar);
   return e;
 }
 
@@ -216,6 +219,9 @@ TEST_F(Paginas714, CadaPaginaCargaSusCasillasYLasEnlazaDondeDiceElRegistro) {
         EXPECT_EQ(c.Dato, m_doc->TextoNombre()) << "box " << i;
       } else if (e == kEjercicio) {
         EXPECT_EQ(c.Dato, m_doc->EjercicioFiscal()) << "box " << i;
+      } else if (e == kEjemplar) {
+        EXPECT_EQ(c.Dato, m_doc->TextoEjemplar()) << "box " << i;
+        EXPECT_EQ(c.Identifica, "EJEMPLAR") << "box " << i;
       } else {
         EXPECT_EQ(static_cast<const unsigned char*>(c.Dato) - base, e) << "box " << i;
       }

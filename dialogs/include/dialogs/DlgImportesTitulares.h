@@ -91,8 +91,8 @@ marco::CPlantillaDialogo PlantillaLineasTitulares(std::string_view titulo, const
                                                   const std::vector<std::string_view>& cabeceras,
                                                   std::string_view nota, bool ayuda, int idUltimaCabecera = -1,
                                                   int altoExtra = 0, int idAyuda = kIdAyudaTitularLineas);
-// The top of the free band of that layout, for `entradas` lines under headings of `lineasCabecera` lines.
-int YBandaLineas(int entradas, int lineasCabecera = 2);
+// The top of the free band of that layout, for `entradas` lines under the same headings.
+int YBandaLineas(int entradas, const std::vector<std::string_view>& cabeceras);
 
 class CDlgImportesTitulares : public marco::CTemplateDlgTitulares {
  public:

@@ -72,17 +72,20 @@ CBaseDatos* DameBaseDatosLocal();
 // Hands the two databases out (after both opened) or stops handing them out.
 void PublicarBasesDatos(bool abiertas);
 
-// The tables of the store of declarations (the network database).
+// The tables of the store of declarations (the network database): the declarations', then the findings'.
 inline constexpr std::string_view kTablasAlmacen[] = {"DatosDec", "Corregix"};
+inline constexpr std::string_view kTablaHallazgosAlmacen = kTablasAlmacen[1];
 
 // Checks the store's tables that are not known damaged yet; each one found damaged is marked so (it opens for
-// reading only from then on) and said at once (ALM006, which names the file and says how to recover). 1 when
-// every table of the store is sound, 0 when one is damaged (now or before). Without a store: 1.
+// reading only from then on) and said at once (see DeclararTablaDanada). 1 when every table of the store is sound,
+// 0 when one is damaged (now or before). Without a store: 1.
 int ComprobarAlmacen(CBaseDatos* red);
-// A table of the store found damaged while it was in use: marked so and said (ALM006), once.
+// A table of the store found damaged (at a check or at a write): marked so, and said once, naming the file and how
+// to recover. The declarations' table: ALM006, the store is only read from then on. The findings' table: ALM009,
+// the declarations are still written; only the findings are not, so printing and filing wait for the recovery.
 void DeclararTablaDanada(CBaseDatos& base, std::string_view tabla);
 // Whether the store of declarations can be written: false once its declarations' table is known damaged (without a
-// store: true, and whatever writes finds there is none).
+// store: true, and whatever writes finds there is none). A damaged findings' table does not stop it.
 bool AlmacenEscribible(const CBaseDatos* red);
 
 }  // namespace marco

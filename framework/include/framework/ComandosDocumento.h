@@ -31,7 +31,7 @@ inline constexpr int kComandoExportar = 32805;
 inline constexpr int kComandoEstadoDeclaracion = 32790;
 inline constexpr int kComandoPresentacionInternet = 57612;  // the Internet filing file of the declaration
 // The form of an income-tax declaration (its document answers them and ticks the form in use).
-inline constexpr int kComandoSimplificada = 33110;  // "&Simplificada (D-101)"
+inline constexpr int kComandoSimplificada = 33110;  // "Si&mplificada (D-101)"
 inline constexpr int kComandoOrdinaria = 33111;     // "&Ordinaria (D-100)"
 // The person shown of an income-tax declaration (its document answers them, enables the persons present and ticks
 // the one shown), its personal and family data and the summary of individual against joint filing.

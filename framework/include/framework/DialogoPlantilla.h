@@ -60,6 +60,13 @@ struct SControlDialogo {
   std::function<wxWindow*(wxWindow* padre, int id, const SRectDialogo& pixeles)> crear;
 };
 
+// The lines a fixed text of a layout takes in a band `ancho` dialog units wide, in the interface language: each of
+// its lines broken between words where its characters (four dialog units each, and room for the wider ones) pass
+// the band. What a layout gives a text whose length only its translation knows (a note, a heading of two words).
+int LineasTextoDialogo(std::string_view texto1252, int ancho);
+// Dialog units down for `lineas` lines of the dialogs' font.
+inline constexpr int kAltoLineaDialogo = 9;
+
 class CPlantillaDialogo {
  public:
   CPlantillaDialogo() = default;

@@ -44,8 +44,12 @@ class CVentanaMensaje : public wxDialog {
   SColocacionBotones m_colocacion;
 };
 
-// The program's answerer: runs the message window modally over the parent (the main window when none) and
-// repaints the parent afterwards.
+// The window a message goes over: the innermost modal dialog running (a message under it could not be answered),
+// else the one asked for, else the active window of the program, else its main window.
+wxWindow* VentanaDelanteMensaje(wxWindow* pedida);
+
+// The program's answerer: runs the message window modally over the window in front (VentanaDelanteMensaje) and
+// repaints it afterwards.
 CContestadorMensajes& ContestadorVentana();
 
 }  // namespace marco

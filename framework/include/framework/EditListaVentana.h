@@ -1,8 +1,8 @@
 // The windows of a list box edit: the "..." button at the right end of the edit and the drop-down, a borderless
 // frame above the page holding a list box (inside a dialog, a list box of the dialog's own laid over its fields,
 // since a modal dialog lets no other window take the mouse or the keyboard). They only show what the edit's rules (CListaEdit) decide and hand the
-// user's actions back to them: the button opens the drop-down; in the list a double-click or Enter takes the
-// entry, Tab and Escape close it, and so does the list losing the focus.
+// user's actions back to them: the button opens the drop-down; in the list a click, a double-click or Enter takes
+// the entry, Tab and Escape close it, and so does the list losing the focus.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 namespace marco {
@@ -53,6 +54,8 @@ class CVentanasLista {
   wxWeakRef<wxFrame> m_marco;
   wxWeakRef<wxListBox> m_lista;
   wxWeakRef<wxWindow> m_ventanaEdit;  // the edit window the button was placed for
+  // A click on an entry takes it once a double click's time has passed.
+  wxTimer m_tomaPorClic;
   // Shared with the pending calls: false once these windows' owner is gone.
   std::shared_ptr<bool> m_pVivo = std::make_shared<bool>(true);
 };

@@ -93,14 +93,15 @@ class CTabla {
   int BloquearAltas();
   void DesbloquearAltas();
   // Appends a blank row, current and locked by this object: series of tries, then WIN050 (the file cannot take
-  // it) or WIN051 (busy), whose answer 1 tries again; a full disk shows ALM005, a read-only store ALM008.
+  // it) or WIN051 (busy), whose answer 1 tries again; a full disk shows ALM005, a read-only store ALM008, a file
+  // found damaged ALM006 (the store) or ALM002.
   int AnadirRegistro();
 
   // Runs `escribir` (writes through this object) in one transaction: what it writes is stored whole, or nothing
   // when it gives false or a write is refused. A store busy with other users' writing is tried a series of times
   // (each try waits briefly), then asks ALM001 (1 tries the whole of it again); a full disk or any other failure of
-  // the system to write shows ALM005; a damaged file shows ALM002, or for the store ALM006 (it is read-only from
-  // then on); a store already read-only shows ALM008. 1 stored, 0 not; FalloAvisado tells whether the user has
+  // the system to write shows ALM005; a damaged file (every write checks the file first) shows ALM002, or for the
+  // store ALM006 (it is read-only from then on); a store already read-only shows ALM008. 1 stored, 0 not; FalloAvisado tells whether the user has
   // been told why.
   int GrabarEnUnaVez(const std::function<bool()>& escribir);
   // The kind of the last failure of the engine's table, and whether a message of this object already said it.
@@ -113,7 +114,8 @@ class CTabla {
 
   // Field access by type code (see the k constants): 1 done, 0 refused (unknown field, a letter or a room that
   // does not fit, a table that is not open) with the buffer left as it was. A write is committed at once; one
-  // refused by a full disk (ALM005) or a read-only store (ALM008) says so, unless it is part of GrabarEnUnaVez.
+  // refused by a full disk (ALM005), a read-only store (ALM008) or a damaged file (ALM006, ALM002) says so, unless
+  // it is part of GrabarEnUnaVez.
   int LeerCampo(std::string_view campo, void* buffer, std::int16_t tipo, std::uint16_t tamano);
   int GrabarCampo(std::string_view campo, const void* valor, std::int16_t tipo, std::uint16_t tamano);
   // By the field's letter: B the stored byte length, M the memo text's length, else the width; 0 when refused.
@@ -127,6 +129,10 @@ class CTabla {
 
  private:
   plataforma::CTablaRegistros* Actual();
+  // Says why a write was refused, when the reason is one of its own: a full disk (ALM005), a store only read
+  // (ALM008), a damaged file (the store's: ALM006, said once, and it is only read from then on; any other: ALM002).
+  // True when something was said.
+  bool AvisarFalloEscritura(plataforma::EFallo fallo);
 
   std::string m_alias;
   CBaseDatos* m_pBaseDatos = nullptr;

@@ -8,8 +8,38 @@
 
 #include "framework/EditEx.h"
 #include "framework/EditExVentana.h"
+#include "framework/TextosVentana.h"
 
 namespace marco {
+
+int LineasTextoDialogo(std::string_view texto1252, int ancho) {
+  // An average character is four dialog units across; a fifth more leaves room for capitals and wide letters.
+  constexpr double kUnidadesPorCaracter = 4.0 * 1.2;
+  const std::string texto = TextoFijo1252(texto1252);
+  int lineas = 0;
+  std::size_t inicio = 0;
+  while (inicio <= texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    ++lineas;
+    double enLinea = -1.0;
+    std::size_t palabra = inicio;
+    while (palabra < fin) {
+      std::size_t hasta = texto.find(' ', palabra);
+      if (hasta == std::string::npos || hasta > fin) hasta = fin;
+      const double largo = static_cast<double>(hasta - palabra) * kUnidadesPorCaracter;
+      if (enLinea >= 0.0 && enLinea + kUnidadesPorCaracter + largo > ancho) {
+        ++lineas;
+        enLinea = largo;
+      } else {
+        enLinea = enLinea < 0.0 ? largo : enLinea + kUnidadesPorCaracter + largo;
+      }
+      palabra = hasta + 1;
+    }
+    inicio = fin + 1;
+  }
+  return std::max(lineas, 1);
+}
 
 CPlantillaDialogo::CPlantillaDialogo(int ancho, int alto, std::string_view titulo)
     : m_nAncho(ancho), m_nAlto(alto), m_strTitulo(titulo) {}

@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/gdicmn.h>
+#include <wx/settings.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -18,6 +19,9 @@ namespace {
 
 wxString AWx(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
+// A double click's time when the system does not say (ms).
+constexpr int kEsperaDobleClicMs = 400;
+
 // The button never takes the focus from the edit.
 class CBotonLista : public wxButton {
  public:
@@ -29,7 +33,13 @@ class CBotonLista : public wxButton {
 
 }  // namespace
 
-CVentanasLista::CVentanasLista(CListaEdit& edit) : m_edit(edit) {}
+CVentanasLista::CVentanasLista(CListaEdit& edit) : m_edit(edit) {
+  const std::weak_ptr<bool> vivo = m_pVivo;
+  m_tomaPorClic.Bind(wxEVT_TIMER, [this, vivo](wxTimerEvent&) {
+    if (vivo.expired() || !*vivo.lock() || m_lista.get() == nullptr) return;
+    AlDobleClic();
+  });
+}
 
 CVentanasLista::~CVentanasLista() {
   *m_pVivo = false;
@@ -148,6 +158,18 @@ void CVentanasLista::Abrir(const std::vector<SEntradaLista>& entradas, int selec
   lista->Bind(wxEVT_LISTBOX_DCLICK, [this, vive, lista](wxCommandEvent&) {
     if (vive() && m_lista.get() == lista) AlDobleClic();
   });
+  // One click on an entry takes it, as a drop-down list does. It is taken once a double click's time has passed
+  // with no second click: the second click of a double click (which takes it too) then lands on the list, not on
+  // whatever lies under a list already gone.
+  lista->Bind(wxEVT_LEFT_UP, [this, vive, lista](wxMouseEvent& evento) {
+    evento.Skip();
+    if (!vive() || m_lista.get() != lista) return;
+    const int fila = lista->HitTest(evento.GetPosition());
+    if (fila == wxNOT_FOUND) return;
+    m_edit.SeleccionarEntrada(fila);
+    const int espera = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    m_tomaPorClic.StartOnce(espera > 0 ? espera : kEsperaDobleClicMs);
+  });
   lista->Bind(wxEVT_CHAR_HOOK, [this, vive, lista](wxKeyEvent& evento) {
     if (!vive() || m_lista.get() != lista) {
       evento.Skip();
@@ -201,6 +223,7 @@ void CVentanasLista::AlPerderFocoLista() {
 }
 
 void CVentanasLista::Cerrar(bool foco) {
+  m_tomaPorClic.Stop();
   wxFrame* marco = m_marco.get();
   wxListBox* lista = m_lista.get();
   m_lista = nullptr;

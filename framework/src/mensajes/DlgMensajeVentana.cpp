@@ -4,6 +4,7 @@
 #include <wx/artprov.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <vector>
@@ -61,7 +62,7 @@ class CContestadorVentana : public CContestadorMensajes {
   int Contestar(const SMensaje& mensaje) override {
     // Without a window system there is nobody to answer: as if the message were closed.
     if (wxTheApp == nullptr) return kBotonCancelar;
-    wxWindow* padre = mensaje.padre != nullptr ? mensaje.padre : wxTheApp->GetTopWindow();
+    wxWindow* padre = VentanaDelanteMensaje(mensaje.padre);
     int resultado;
     {
       CVentanaMensaje ventana(padre, mensaje);
@@ -73,6 +74,20 @@ class CContestadorVentana : public CContestadorMensajes {
 };
 
 }  // namespace
+
+wxWindow* VentanaDelanteMensaje(wxWindow* pedida) {
+  // A modal dialog takes every key and click: a message under it could not be answered. The innermost one (the
+  // last made of those running) is the one in front.
+  for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+    auto* dialogo = dynamic_cast<wxDialog*>(*it);
+    if (dialogo != nullptr && dialogo->IsModal() && !dialogo->IsBeingDeleted()) return dialogo;
+  }
+  if (pedida != nullptr) return pedida;
+  if (wxWindow* activa = wxGetActiveWindow(); activa != nullptr) {
+    if (wxWindow* ventana = wxGetTopLevelParent(activa); ventana != nullptr && ventana->IsShown()) return ventana;
+  }
+  return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+}
 
 CVentanaMensaje::CVentanaMensaje(wxWindow* padre, const SMensaje& mensaje) {
   Create(padre, wxID_ANY, "ERROR", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
@@ -158,6 +173,11 @@ CVentanaMensaje::CVentanaMensaje(wxWindow* padre, const SMensaje& mensaje) {
 
   Bind(wxEVT_BUTTON, &CVentanaMensaje::AlBoton, this);
   Bind(wxEVT_CLOSE_WINDOW, &CVentanaMensaje::AlCerrar, this);
+  // Once on the screen it comes to the front and takes the keyboard, over a window still being mapped too.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& evento) {
+    evento.Skip();
+    if (evento.IsShown()) CallAfter([this] { Raise(); });
+  });
   Bind(wxEVT_CHAR_HOOK, &CVentanaMensaje::AlTecla, this);
 }
 

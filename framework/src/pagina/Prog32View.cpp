@@ -82,8 +82,11 @@ class CMarcoPagina : public wxFrame {
 // first (the window itself goes at the next idle time).
 class CLienzoPagina : public wxScrolledCanvas {
  public:
+  // Made as large as its frame's area: at the toolkit's default size its scroll bars would be laid out, before the
+  // frame first sizes it, in less room than they take (negative sizes, which the toolkit reports on the error
+  // output).
   CLienzoPagina(wxWindow* padre, CProg32View* vista)
-      : wxScrolledCanvas(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+      : wxScrolledCanvas(padre, wxID_ANY, wxDefaultPosition, padre->GetClientSize(),
                          wxHSCROLL | wxVSCROLL | wxCLIP_CHILDREN | wxCLIP_SIBLINGS | wxWANTS_CHARS),
         m_pVista(vista) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -109,6 +112,16 @@ class CLienzoPagina : public wxScrolledCanvas {
 
   // A page shown before its window had its size was scrolled for a small window: once the window has its size,
   // the page scrolls back as far as the active box allows (its head is not left above the window).
+  // Scrolling the page moves its windows (the box's edit, the buttons) by the same amount and draws the page again.
+  // The toolkit's own scroll of a window's contents also lays out the windows already hidden (an edit released a
+  // moment before, which goes at the next idle time), and complains on the error output for each one.
+  void ScrollWindow(int dx, int dy, const wxRect* /*zona*/) override {
+    for (wxWindow* hijo : GetChildren()) {
+      if (!hijo->IsTopLevel()) hijo->Move(hijo->GetPosition() + wxPoint(dx, dy));
+    }
+    Refresh();
+  }
+
   void AlCambiarTamano(wxSizeEvent& evento) {
     evento.Skip();
     CallAfter([this] {

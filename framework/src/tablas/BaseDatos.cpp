@@ -90,7 +90,14 @@ void PublicarBasesDatos(bool abiertas) { gPublicadas = abiertas; }
 void DeclararTablaDanada(CBaseDatos& base, std::string_view tabla) {
   if (base.TablaDanada(tabla)) return;
   base.MarcarTablaDanada(tabla);
-  CDlgMensaje().MostrarMensaje("ALM006", IconoMano, plataforma::Utf8ACp1252(base.RutaTabla(tabla)));
+  const std::string ruta = plataforma::Utf8ACp1252(base.RutaTabla(tabla));
+  // The findings are made again by every check: without their table the declarations are still written, and the
+  // message says what is lost (the printing and filing, which wait for a check whose findings are stored).
+  if (plataforma::IgualesSinCaso(tabla, kTablaHallazgosAlmacen)) {
+    CDlgMensaje().MostrarMensaje("ALM009", IconoExclamacion, ruta);
+  } else {
+    CDlgMensaje().MostrarMensaje("ALM006", IconoMano, ruta);
+  }
 }
 
 int ComprobarAlmacen(CBaseDatos* red) {

@@ -57,16 +57,6 @@ void RepintarEntreIntentos() {
   bucle->YieldFor(wxEVT_CATEGORY_UI);
 }
 
-// The coded message of a write that failed for a reason of its own, or none: a full disk (or any failure of the
-// system to write), a table open only for reading because it is damaged.
-std::string_view MensajeDeEscritura(plataforma::EFallo fallo) {
-  switch (fallo) {
-    case plataforma::EFallo::Escritura: return "ALM005";
-    case plataforma::EFallo::SoloLectura: return "ALM008";
-    default: return {};
-  }
-}
-
 }  // namespace
 
 plataforma::CMotorRegistros& MotorRegistros() {
@@ -334,21 +324,33 @@ int CTabla::GrabarEnUnaVez(const std::function<bool()>& escribir) {
       m_bFalloAvisado = true;
       return 0;
     }
-    if (fallo == plataforma::EFallo::Danado) {
-      m_bFalloAvisado = true;
-      if (m_pBaseDatos->EsCompartida()) {
-        // Nothing more is written into a damaged store; what can be read of it stays readable.
-        DeclararTablaDanada(*m_pBaseDatos, m_alias);
-      } else {
-        Avisar("ALM002", plataforma::Utf8ACp1252(t->Fichero().string()));
-      }
-      return 0;
-    }
-    if (const std::string_view codigo = MensajeDeEscritura(fallo); !codigo.empty()) {
-      Avisar(codigo);
-      m_bFalloAvisado = true;
-    }
+    m_bFalloAvisado = AvisarFalloEscritura(fallo);
     return 0;
+  }
+}
+
+bool CTabla::AvisarFalloEscritura(plataforma::EFallo fallo) {
+  switch (fallo) {
+    case plataforma::EFallo::Escritura:
+      Avisar("ALM005");
+      return true;
+    case plataforma::EFallo::SoloLectura:
+      // The findings' table only read: its damage was said (ALM009), and the declarations are still saved.
+      if (m_pBaseDatos == nullptr || !m_pBaseDatos->EsCompartida() ||
+          !plataforma::IgualesSinCaso(m_alias, kTablaHallazgosAlmacen)) {
+        Avisar("ALM008");
+      }
+      return true;
+    case plataforma::EFallo::Danado:
+      if (m_pBaseDatos != nullptr && m_pBaseDatos->EsCompartida()) {
+        // Nothing more is written into a damaged store; what can be read of it stays readable. Said once.
+        DeclararTablaDanada(*m_pBaseDatos, m_alias);
+      } else if (m_pBaseDatos != nullptr) {
+        Avisar("ALM002", plataforma::Utf8ACp1252(m_pBaseDatos->RutaTabla(m_alias)));
+      }
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -368,11 +370,8 @@ int CTabla::AnadirRegistro() {
       }
     }
     if (resultado == plataforma::kAnadido) return 1;
-    // A full disk, or a store open only for reading, is no reason to try again at once.
-    if (const std::string_view codigo = MensajeDeEscritura(t->UltimoFallo()); !codigo.empty()) {
-      Avisar(codigo);
-      return 0;
-    }
+    // A full disk, a damaged file or a store open only for reading is no reason to try again at once.
+    if (AvisarFalloEscritura(t->UltimoFallo())) return 0;
     if (Avisar(resultado == plataforma::kAnadirImposible ? "WIN050" : "WIN051") != kBotonAceptar) return 0;
   }
 }
@@ -389,12 +388,7 @@ int CTabla::BorrarClave(std::string_view clave, bool cercana, std::string_view o
   const plataforma::EFallo fallo = t->UltimoFallo();
   t->DesbloquearRegistro(numero);
   t->Primero();
-  if (!borrado) {
-    if (const std::string_view codigo = MensajeDeEscritura(fallo); !codigo.empty()) {
-      Avisar(codigo);
-      m_bFalloAvisado = true;
-    }
-  }
+  if (!borrado) m_bFalloAvisado = AvisarFalloEscritura(fallo);
   return borrado ? 1 : 0;
 }
 
@@ -489,14 +483,9 @@ int CTabla::GrabarCampo(std::string_view campo, const void* valor, std::int16_t 
     default:
       return 0;
   }
-  // A write of its own (not part of GrabarEnUnaVez, which says why itself) that the disk or a damaged store refused
+  // A write of its own (not part of GrabarEnUnaVez, which says why itself) that the disk or a damaged file refused
   // is said here.
-  if (!hecho && !t->EnLote()) {
-    if (const std::string_view codigo = MensajeDeEscritura(t->UltimoFallo()); !codigo.empty()) {
-      Avisar(codigo);
-      m_bFalloAvisado = true;
-    }
-  }
+  if (!hecho && !t->EnLote()) m_bFalloAvisado = AvisarFalloEscritura(t->UltimoFallo());
   return hecho && t->Confirmar() ? 1 : 0;
 }
 

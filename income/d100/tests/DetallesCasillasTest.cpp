@@ -1,16 +1,21 @@
 // Each detail dialog that a box of the pages opens for the first time, driven as a person drives it: the box of its
 // page (the page's own binding over an open declaration) opens the registered dialog in a real window, a value is
-// typed into it and accepted; the value lands where the calculation library reads it, and the whole recalculation
-// then gives another result. One row per dialog (docs/DETALLES_CASILLAS.md gives the pairing and its evidence).
+// typed into it with the keyboard and accepted; the value lands where the calculation library reads it, and the
+// whole recalculation then gives another result, for the regional deductions the exact figure their formula gives.
+// One row per dialog and box (docs/DETALLES_CASILLAS.md gives the pairing and its evidence).
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,9 +104,11 @@ std::vector<SFila> Filas() {
          Titular(kN + 432, 2)(d);
        },
        {{1293, "100000"}, {1291, "50000"}}, kN + 440, 100000.0, false, kN + 392},
-      {"IDD_NACHIJOSPLUS", 213, 15, Comunidad("08"), {{1852, "1"}}, kN + 792, 1.0, false, kN + 712},
-      {"IDD_NACHIJOS", 213, 21, Comunidad("09"), {{1836, "1"}}, kN + 1216, 1.0, false, kN + 1168},
+      {"IDD_NACHIJOSPLUS", 213, 15, Comunidad("08"), {{1852, "1"}}, kN + 792, 1.0, false, kN + 712, kMiembro, false},
+      {"IDD_NACHIJOS", 213, 21, Comunidad("09"), {{1836, "1"}}, kN + 1216, 1.0, false, kN + 1168, kMiembro, false},
       {"IDD_ACOGMAY", 213, 25, Comunidad("12"), {{1836, "1"}}, kN + 1520, 1.0, false, kN + 1472, kMiembro, false},
+      {"IDD_NACHIJOS", 213, 27, Comunidad("12"), {{1836, "1"}}, kN + 1624, 1.0, false, kN + 1576, kMiembro, false},
+      {"IDD_NACHIJOS", 213, 38, Comunidad("17"), {{1836, "1"}}, kN + 2376, 1.0, false, kN + 2328, kMiembro, false},
       // Page 16, the results.
       {"IDD_CEUTAMEL", 216, 9, Titular(kRS + 400, 2), {{1271, "300000"}}, kRS + 408, 300000.0, false, kRS + 360},
       {"IDD_IDEMORAP", 216, 17, Titular(kRS + 928, 2), {{1199, "1000"}}, kRS + 936, 1000.0, false, kRS + 888},
@@ -110,18 +117,6 @@ std::vector<SFila> Filas() {
       {"IDD_TRANFISINT", 216, 27, Titular(kRS + 5264, 2), {{1282, "30000"}}, kRS + 5272, 30000.0, false, kRS + 5224},
       {"IDD_COMPADQ", 216, 30, Titular(kRS + 5472, 2), {{1278, "35000"}}, kRS + 5480, 35000.0, false, kRS + 5432},
       {"IDD_PGACUINM", 216, 34, Titular(kRS + 5848, 2), {{1283, "20000"}}, kRS + 5864, 20000.0, false, kRS + 5808},
-      {"IDD_TIT4DAT1", 216, 44,
-       [](DatosRenta& d) {
-         Titular(kRS + 6464, 2)(d);
-         Octeto(d, kId + renta::kDespMarcaDiferenciaA, 1);
-       },
-       {{1282, "1000"}}, kRS + 6472, 1000.0, false, kRS + 6648},
-      {"IDD_AUTOLIQ", 216, 45,
-       [](DatosRenta& d) {
-         Titular(kRS + 6576, 2)(d);
-         Octeto(d, kId + renta::kDespMarcaDiferenciaA + 1, 1);
-       },
-       {{1282, "1000"}}, kRS + 6584, 1000.0, false, kRS + 6648},
       // Page 7, section E: the criterion (a selection box), an entity's double taxation and other concepts, a
       // collective-investment row.
       {"IDD_PERIMPO", 207, 5, {}, {{1383, "X"}}, kE2 + 5, 1.0, true, kE2 + 0, 1},
@@ -132,6 +127,26 @@ std::vector<SFila> Filas() {
       // Page 4, the lines of section D3.
       {"IDD_CONVCOLA", 204, 99, {}, {{1759, "50000"}}, kD3 + 40, 50000.0, false, kD3 + 0},
   };
+}
+
+// The regional deductions as the calculation's formulas give them for the typed case, over a declaration of a
+// declarant alone (not joint, no bases, so no limit on the bases applies), slot by slot: the family unit, the
+// declarant, the spouse, the children. Community 04's disabled persons: slot 0 takes the joint count, which the
+// dialog keeps at 0 for a declarant alone, and the declarant 10,000 a person; the expenses of custody of children
+// of 3 to 6 years: 15 % of the declarant's amount; university studies: 10 %, at most 10,000 an entry; protected
+// rustic land: 25 % of the expense within the larger of the hectares' cap and the property tax, slot 0 the sum of
+// declarant and spouse; community 08's births in 1999: 10,000 the first child; community 09: 12,500 a child and
+// parent; community 12: 25,450 a person taken in, 50,000 a third or later child; community 17: 25,000 a child and
+// parent (docs/DETALLES_CASILLAS.md gives each pairing and its evidence).
+const std::map<std::pair<int, int>, std::array<double, 5>>& CifrasEsperadas() {
+  static const std::map<std::pair<int, int>, std::array<double, 5>> cifras = {
+      {{213, 6}, {0.0, 10000.0, 0.0, 0.0, 0.0}},     {{213, 7}, {15000.0, 15000.0, 0.0, 0.0, 0.0}},
+      {{213, 8}, {5000.0, 5000.0, 0.0, 0.0, 0.0}},   {{213, 9}, {25000.0, 25000.0, 0.0, 0.0, 0.0}},
+      {{213, 15}, {10000.0, 10000.0, 0.0, 0.0, 0.0}}, {{213, 21}, {12500.0, 12500.0, 0.0, 0.0, 0.0}},
+      {{213, 25}, {25450.0, 25450.0, 0.0, 0.0, 0.0}}, {{213, 27}, {50000.0, 50000.0, 0.0, 0.0, 0.0}},
+      {{213, 38}, {25000.0, 25000.0, 0.0, 0.0, 0.0}},
+  };
+  return cifras;
 }
 
 class DetallesCasillas : public ordinaria::pruebas::CPaginasPrueba {
@@ -161,8 +176,17 @@ class DetallesCasillas : public ordinaria::pruebas::CPaginasPrueba {
   }
 };
 
-// Types the row's texts into the modal dialog in front and accepts it; a dialog still open after that (OK refused)
-// is closed, so the test fails instead of waiting.
+bool EsperarA(const std::function<bool()>& listo) {
+  for (int i = 0; i < 300 && !listo(); ++i) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+  return listo();
+}
+
+// Types the row's texts into the modal dialog in front (those of the regional deductions with the keyboard, as a
+// person does: the pointer over the field gives it the keys, the display has no window manager) and accepts it; a dialog still open after that (OK
+// refused) is closed, so the test fails instead of waiting.
 void TeclearYAceptar(const SFila& f, bool& visto) {
   wxTheApp->CallAfter([&f, &visto] {
     wxDialog* dlg = nullptr;
@@ -171,10 +195,33 @@ void TeclearYAceptar(const SFila& f, bool& visto) {
     }
     if (dlg == nullptr) return;
     visto = true;
+    dlg->Raise();
+    wxUIActionSimulator teclado;
     for (const auto& [id, texto] : f.teclear) {
       auto* t = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(id, dlg));
       EXPECT_NE(t, nullptr) << f.dialogo << " control " << id;
-      if (t != nullptr) t->ChangeValue(wxString::FromUTF8(texto));
+      if (t == nullptr) continue;
+      // The regional deductions' figures are typed key by key; the other rows put their text in place.
+      if (f.pagina != 213) {
+        t->ChangeValue(wxString::FromUTF8(texto));
+        continue;
+      }
+      const wxRect r = t->GetScreenRect();
+      teclado.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+      teclado.MouseClick();
+      if (!EsperarA([t] { return wxWindow::FindFocus() == t; })) {
+        ADD_FAILURE() << f.dialogo << " control " << id << " does not take the keys";
+        continue;
+      }
+      t->SelectAll();
+      teclado.Text(texto);
+      EsperarA([t, &texto] {
+        std::string cifras;
+        for (const char c : t->GetValue().ToStdString()) {
+          if (c >= '0' && c <= '9') cifras += c;
+        }
+        return cifras.rfind(texto, 0) == 0;
+      });
     }
     if (wxWindow* aceptar = wxWindow::FindWindowById(marco::kIdAceptar, dlg)) {
       wxKeyEvent enter(wxEVT_KEY_DOWN);
@@ -232,6 +279,12 @@ TEST_F(DetallesCasillas, LoTecleadoEnElDialogoLlegaAlCalculoYCambiaElResultado) 
       EXPECT_EQ(Doble(d, f.campo), f.valor);
     }
     EXPECT_NE(std::memcmp(antes.data(), datos + f.resultado, antes.size()), 0) << "the calculation gave the same result";
+    const auto esperada = CifrasEsperadas().find({f.pagina, f.casilla});
+    if (esperada != CifrasEsperadas().end()) {
+      for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(Doble(d, f.resultado + 8 * k), esperada->second[k]) << "slot " << k;
+      }
+    }
   }
 }
 

@@ -190,6 +190,10 @@ SCamposCabecera CamposCabeceraIdentificacion(const RegIdentificacion& identifica
 // (NombreCompuesto) when the declaration holds one; at most 40 characters.
 std::string TextoPersonaMostrada(const RegIdentificacion& identificacion, int sujeto);
 
+// The box of a printed page that names the copy (identifier "EJEMPLAR"), bound to the copy label the print run
+// writes into the document; nothing when the page has no such box or its picture asks for more than the label.
+void EnlazarEjemplar(marco::CControlesPagina& controles, CRentaDoc& documento);
+
 // ---- the box array ----
 class CControlesIdentificacion : public marco::CControlesPagina {
  public:

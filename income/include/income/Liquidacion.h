@@ -38,11 +38,6 @@ inline constexpr std::size_t kDespMarcaDiferenciaA = 2484;
 inline constexpr std::size_t kDespMarcaDiferenciaB = 2489;
 // Whether either mark is set for a person (1 to 5); false for another code.
 bool TieneMarcaDiferencia(const DatosRenta& datos, int sujeto);
-// The amounts the final difference subtracts and adds (RegResultados +6424, +6536), per person, from the four holder
-// entries behind each (+6464, +6576; a common entry halved between declarant and spouse); the family unit's amount
-// of the one it adds is the joint declaration's amount after its entries (+6640), that of the other the sum of its
-// entries.
-void SumarEntradasDiferencia(DatosRenta& datos);
 
 // Where the family data keep the community code of the declarant, spouse, first and second child.
 inline constexpr std::size_t kDespCodigosComunidad[4] = {80, 112, 144, 176};
@@ -105,8 +100,9 @@ class CControlesResultados : public CControlesFijos {
  public:
   static constexpr int kCasillas = 48;
   CControlesResultados();
-  // Liquidation step 3 with the instance of the box (7-9: 2; 16-21, 26, 27, 29, 30: 4; 34-36, 41: 5); boxes 44 and
-  // 45 sum their entries (SumarEntradasDiferencia). 1 calculated, else 0.
+  // Liquidation step 3 with the instance of the box (7-9: 2; 16-21, 26, 27, 29, 30: 4; 34-36, 41: 5). 1 calculated,
+  // else 0. Boxes 44 and 45 are typed amounts that the final difference reads: their check recalculates the
+  // declaration (CVistaResultados::ComprobarCampo), with no section of their own.
   int CalcularCasilla(int numero);
   // The instance of liquidation step 3 a committed box runs; 0 for none.
   static int InstanciaDeCasilla(int numero);

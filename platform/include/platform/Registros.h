@@ -6,8 +6,12 @@
 // written. Record and table locks belong to the process and are mirrored to other processes by fcntl byte-range
 // locks on a side file ("<table file>.lck"), so they die with the process.
 //
+// Every write transaction first checks the file (the database's quick check, inside the transaction): a file
+// damaged while it was open, by whatever means, is refused as damaged and never written into.
+//
 // A damaged file can be opened for reading only (rescue): its rows are then read one by one, each on its own, so a
-// damaged page loses only the rows stored on it, and nothing is ever written into the file.
+// damaged page loses only the rows stored on it, and nothing is ever written into the file. A tag whose key
+// expression no longer compiles keeps its name: its keys are then the ones the rows were stored with.
 //
 // `CMotorRegistros` keeps numbered work areas and a current one over these tables, with the options that apply to
 // all of them.
@@ -124,7 +128,9 @@ class CTablaRegistros {
   int Orden() const { return orden_; }
   // Adds a tag (or gives an existing one a new key expression) and computes its key for every row.
   bool CrearIndice(std::string_view etiqueta, std::string_view expresion, int opcion = 0);
-  // Computes again the keys of every tag for every row.
+  // Makes every tag again: its tree from the rows, and the key of every row; then checks the whole file, the trees
+  // against the rows. All in one transaction: a file whose rows cannot all be read, or that does not hold together
+  // afterwards, is left as it was (Danado).
   bool Reindexar();
 
   // --- moving ---
@@ -194,10 +200,14 @@ class CTablaRegistros {
   bool Confirmar() { return true; }
 
   // Several writes in one transaction: between these calls writes are not committed one by one, and a crash
-  // leaves all of them or none. Refused with Ocupado when the turn to write does not come in time.
+  // leaves all of them or none. Refused with Ocupado when the turn to write does not come in time, with Danado
+  // when the file's check finds damage. A failure the database answers by undoing the whole transaction (a full
+  // disk, an error of the system) ends what the batch writes: every later write of it is refused with that same
+  // failure, and TerminarLote keeps it (true when the batch was to be undone anyway).
   bool EmpezarLote();
   bool TerminarLote(bool confirmar);
-  bool EnLote() const;
+  // Between EmpezarLote and TerminarLote.
+  bool EnLote() const { return lote_; }
 
   // --- rows ---
   // Appends a blank row, makes it current and locks it: kAnadido, kAnadirOcupado or kAnadirImposible.
@@ -257,16 +267,26 @@ class CTablaRegistros {
   bool PonerBorrado(bool borrado);
   bool ClavesDe(CFila& fila, std::vector<CValor>& claves);
   bool Ejecutar(const char* sql);
+  // The full check of the file (the tags' trees against the rows too): true when sound; else the problems found.
+  bool ComprobarEntera(std::string& problemas);
   bool Fallo(std::string que, EFallo tipo = EFallo::Otro);
   bool FalloSql(const char* que);
   // Rescue: reads every row that can be read; the rows in the order of the current tag; moving over them.
   void CargarRescate();
   bool LeerFilaRescate(long numero, CFilaRescate& leida);
+  // The key of tag `etiqueta` (1 = first) stored in row `numero`; its record number when it cannot be read.
+  CValor ClaveGuardada(long numero, int etiqueta);
   bool MoverRescate(EMovimiento m, const CValor* clave);
   const CFilaRescate* FilaRescate(long numero) const;
-  // A write transaction under the table's write turn; Terminar commits (or rolls back) and gives the turn back.
-  bool Empezar();
+  // A write transaction under the table's write turn, begun once the file's quick check finds it sound (unless
+  // `comprobar` is false: the keys rebuilt are the repair of a damaged index); Terminar commits (or rolls back)
+  // and gives the turn back.
+  bool Empezar(bool comprobar = true);
   bool Terminar(bool confirmar);
+  // The database's quick check of the file as the disk holds it now: true when sound; otherwise what it found.
+  bool ComprobarFichero(std::string& dicho);
+  // Inside a batch whose transaction the database undid after a failure: true, with that failure as the last one.
+  bool LoteDeshecho();
   static int EsperaOcupado(void* tabla, int veces);
   int Indice(std::string_view campo) const;
   bool BloqueadoFuera(long numero) const;
@@ -278,6 +298,9 @@ class CTablaRegistros {
   struct CEtiqueta {
     CEtiquetaTabla definicion;
     CExpresion expresion;
+    // In rescue, a key expression that does not compile: the keys are read from the rows as they were stored.
+    bool claveGuardada = false;
+    ETipoValor tipoGuardado = ETipoValor::Texto;
   };
   std::vector<CEtiqueta> etiquetas_;
   long long versionEsquema_ = -1;
@@ -301,6 +324,10 @@ class CTablaRegistros {
   // While a write waits for its turn and then for its transaction: the one limit of both.
   std::optional<std::chrono::steady_clock::time_point> plazo_;
   bool conTurno_ = false;
+  // A batch begun and not yet ended, and the failure that undid its transaction (if one did).
+  bool lote_ = false;
+  std::string errorLote_;
+  EFallo falloLote_ = EFallo::Ninguno;
   bool rescate_ = false;
   std::vector<CFilaRescate> filasRescate_;  // in record order
 };

@@ -68,6 +68,8 @@ enum class EResultadoAlmacen {
   Danado,      // the stored row does not hold a sound declaration (wrong data length, unknown type)
   SinEspacio,  // the disk is full (or refused to write): nothing was changed
   SoloLectura, // the store is damaged and open only for reading: nothing is written
+  AlmacenDanado, // the store's file was found damaged as it was about to be written: nothing was written
+  Avisado,     // refused, and the table layer has told the user why
   Fallo,       // a write was refused; nothing was changed
 };
 
@@ -76,8 +78,10 @@ class CAlmacenDeclaraciones {
   explicit CAlmacenDeclaraciones(marco::CBaseDatos* base) : m_pBase(base) {}
 
   marco::CBaseDatos* DameBaseDatos() const { return m_pBase; }
-  // True when the table opens.
+  // True when the table opens (the table layer says why it does not, and offers to try again).
   bool Disponible() const;
+  // True when the table opens now, at once and without a word (a try made while waiting for it).
+  bool AbreSinAvisar() const;
   // False once the store is known damaged: it is then read as far as it can be, and nothing is written into it.
   bool Escribible() const;
   // The rows in name order that pass the filter by tax: income (types below 3, a new row's 0 included) and wealth
@@ -96,9 +100,10 @@ class CAlmacenDeclaraciones {
   // held, so two users adding one name at once never make two rows. A row of the same name deleted earlier is
   // revived (cleared of what it held) instead of appending a second one. The row is written whole, with a blank
   // data area of its tax (so a row never lacks its data), or not at all.
-  // Hecho, NoAbre, Existe, Lleno, Bloqueo, Ocupado, SinBloqueos, SinEspacio, SoloLectura or Fallo.
+  // Hecho, NoAbre, Existe, Lleno, Bloqueo, Ocupado, SinBloqueos, SinEspacio, SoloLectura, AlmacenDanado or Fallo.
+  // Like every write of the store, it checks the file first and writes nothing into a damaged one.
   EResultadoAlmacen Anadir(std::string_view nombre, std::int32_t tipodec) const;
-  // Deletes the declaration and its findings: Hecho, NoAbre, NoExiste or Fallo.
+  // Deletes the declaration and its findings: Hecho, NoAbre, NoExiste, Avisado or Fallo.
   EResultadoAlmacen Borrar(std::string_view nombre) const;
   // Reads a whole declaration: Hecho, NoAbre, NoExiste or Danado (a type without a data area, a data area of any
   // other length than its type's, or a row of a damaged store that cannot be read whole).
@@ -107,7 +112,7 @@ class CAlmacenDeclaraciones {
   // name that exists may only be written when it is in `sobrescribir` and while no other user has it open; the
   // new names must leave the store within its maximum; a data area holding an amount that is not a number is
   // refused (Danado). Hecho, NoAbre, Bloqueo, Ocupado, SinBloqueos, Existe, Lleno, Danado, SinEspacio,
-  // SoloLectura or Fallo.
+  // SoloLectura, AlmacenDanado or Fallo.
   EResultadoAlmacen Guardar(const std::vector<SDeclaracionAlmacen>& declaraciones,
                             const std::set<std::string>& sobrescribir) const;
 

@@ -17,6 +17,7 @@ inline constexpr int kComandoSalir = 57665;
 inline constexpr int kComandoBarraHerramientas = 59392;
 inline constexpr int kComandoBarraEstado = 59393;
 inline constexpr int kComandoApartados = 144;
+inline constexpr int kComandoReorganizar = 32806;  // "&Reorganizar Datos": the store's indexes rebuilt
 // Window ids of the bars, the program's numbers.
 inline constexpr int kIdBarraHerramientas = 59392;
 inline constexpr int kIdBarraEstado = 59393;

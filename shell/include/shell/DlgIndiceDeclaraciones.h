@@ -1,11 +1,14 @@
 // The declaration index window (resource 121, "Índice de Declaraciones "): a modal dialog that shows a
-// CIndiceDeclaraciones, forwards every click, change and grid notification to it and paints what it holds.
+// CIndiceDeclaraciones, forwards every click, change and grid notification to it and paints what it holds. Until
+// the store has opened it offers nothing: a store that does not open (kept busy by another user, missing) is said
+// in the window, and tried again every few seconds without a word; the list comes once it opens.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include "shell/IndiceDeclaraciones.h"
 #include "shell/Plantillas.h"
@@ -50,6 +53,8 @@ class CDlgIndiceDeclaraciones : public wxDialog {
   void AlDobleClicRejilla(marco::CGridEvento& evento);
   // Empties the declarations' rows of the grid.
   void VaciarRejilla();
+  // While the store is not open, it is tried again now and then; once it opens the list is filled.
+  void AlReintento(wxTimerEvent& evento);
 
   CIndiceDeclaraciones& m_indice;
   marco::CGridCtrl* m_pRejilla = nullptr;
@@ -60,6 +65,8 @@ class CDlgIndiceDeclaraciones : public wxDialog {
   wxCheckBox* m_pVerPatrimonio = nullptr;
   wxRadioButton* m_pRenta = nullptr;
   wxRadioButton* m_pPatrimonio = nullptr;
+  wxStaticText* m_pSinAlmacen = nullptr;
+  wxTimer m_reintento;
   bool m_bPintando = false;
   bool m_bIniciado = false;
 };

@@ -67,8 +67,12 @@ class CIndiceDeclaraciones {
 
   // ---- events ----
   // False when the store does not open: the dialog then stays empty, with Alta, Baja, Seleccionar and the radio
-  // pair disabled.
+  // pair disabled, and says that the store is not open (AlmacenAbierto).
   bool OnInitDialog();
+  bool AlmacenAbierto() const { return m_bAlmacenAbierto; }
+  // While the store is not open: tries it once more without a word (another user's writing over, it opens) and,
+  // when it opens, fills the list as OnInitDialog does. True when it opened now.
+  bool ReintentarAlmacen();
   void Refrescar();
   // Fills the list; the number of rows that passed the filter.
   int CargarLista();
@@ -111,7 +115,8 @@ class CIndiceDeclaraciones {
   bool NombreSoloLectura() const { return m_bNombreSoloLectura; }
   bool FiltroRenta() const { return m_bVerRenta; }
   bool FiltroPatrimonio() const { return m_bVerPatrimonio; }
-  // Enabled state of a control by id (Alta, Baja, Seleccionar and the radio pair; others are always enabled).
+  // Enabled state of a control by id (Alta, Baja, Seleccionar, Buscar and the radio pair; others are always
+  // enabled).
   bool Habilitado(int id) const;
   int BotonPorDefecto() const { return m_nBotonDefecto; }
   EFoco Foco() const { return m_foco; }
@@ -149,6 +154,7 @@ class CIndiceDeclaraciones {
   int m_nFilaMostrada = 1;
   int m_nResultado = 0;
   unsigned m_nVersion = 0;
+  bool m_bAlmacenAbierto = false;
 };
 
 }  // namespace shell

@@ -12,6 +12,11 @@ namespace shell {
 
 class CServidorInstancia;
 
+// Where the local socket of the instance of `carpeta` lives: in the folder itself when the path fits in a local
+// socket's address, else in the user's runtime folder (the temporary folder without one) under a name made from
+// the folder, so that a profile in a deep folder never leaves the running program unable to come forward.
+std::filesystem::path RutaSocketInstancia(const std::filesystem::path& carpeta);
+
 class CInstanciaUnica {
  public:
   // `carpeta`: where the lock and the socket live (the profile's folder, so each profile is one instance).

@@ -52,6 +52,7 @@ inline constexpr std::string_view kMsgBloqueado = "WIN035";            // the st
 inline constexpr std::string_view kMsgSinBloqueos = "ALM003";          // the store's folder takes no locks
 inline constexpr std::string_view kMsgSinEspacio = "ALM005";          // the disk is full: nothing imported
 inline constexpr std::string_view kMsgSoloLectura = "ALM008";         // the store is damaged, only read
+inline constexpr std::string_view kMsgAlmacenDanadoAlGuardar = "ALM006";  // found damaged as it was to be written
 
 enum class EClaseIntercambio { Renta, Patrimonio };
 

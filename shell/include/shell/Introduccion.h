@@ -3,6 +3,7 @@
 // the profile, and the lines its animated logo scrolls. The window is CDlgIntroduccion (IntroduccionVentana.h).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ inline constexpr std::string_view kValorNoMostrar = "FALSE";
 inline constexpr int kMilisegundosIntroduccion = 8000;
 // The character that cuts the logo's text into lines.
 inline constexpr char kSeparadorLogoIntroduccion = '|';
+// How the logo runs on both screens that show it (the introduction and "Acerca de"): mode 2 with that mode's own
+// interval (10 ms a tick), a light grey background (0x00BBGGRR), and the light grey of the pictures letting the
+// background show through.
+inline constexpr int kModoLogoIntroduccion = 2;
+inline constexpr unsigned kIntervaloLogoIntroduccion = 0;
+inline constexpr std::uint32_t kFondoLogoIntroduccion = 0xC0C0C0;
+inline constexpr int kDibujosTransparentesLogo = 1;
+// The texts of "Acerca de" (UTF-8, Castilian; the window translates them) and the version line ("%s" the version).
+inline constexpr std::string_view kTituloAcercaDe = "Acerca de Korvelix";
+inline constexpr std::string_view kTextoAcercaDe = "Korvelix\nDeclaraciones de la Renta y del Patrimonio, ejercicio 1999.";
+inline constexpr std::string_view kTextoVersion = "Versión %s";
 
 // False when the profile holds "FALSE" under [Inicio] Introduccion (any case, blanks around it ignored);
 // true otherwise, a missing key included.

@@ -1,6 +1,7 @@
 // The introduction screen: a small modal window with the animated logo (the emblem, the program's name and what it
 // prepares), the box "No volver a mostrar la pantalla de introducción" and a button to go on. It closes by itself
 // after a few seconds; however it closes, a checked box turns the screen off in the profile (Introduccion.h).
+// "Acerca de Korvelix" shows the same logo, with the program's version.
 #pragma once
 
 #include <wx/dialog.h>
@@ -19,6 +20,9 @@ class CLogoStatic;
 }
 
 namespace shell {
+
+// The program's animated logo as both screens show it: its text, light grey behind it, 10 ms a tick (not started).
+marco::CLogoStatic* CrearLogoPrograma(wxWindow* padre);
 
 class CDlgIntroduccion : public wxDialog {
  public:
@@ -47,5 +51,17 @@ class CDlgIntroduccion : public wxDialog {
 
 // Shows the screen, modal, with no window over which to show it yet, and waits until it closes.
 void MostrarPantallaIntroduccion(plataforma::CPerfil& perfil);
+
+// "Acerca de Korvelix": the logo running, the program's name, what it prepares and its version, and "Aceptar"
+// (Return and Escape close it too).
+class CDlgAcercaDe : public wxDialog {
+ public:
+  explicit CDlgAcercaDe(wxWindow* padre);
+  int ShowModal() override;
+  marco::CLogoStatic* DameLogo() const { return m_pLogo; }
+
+ private:
+  marco::CLogoStatic* m_pLogo = nullptr;
+};
 
 }  // namespace shell

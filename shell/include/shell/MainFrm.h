@@ -26,6 +26,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   CMainFrame(CProg32App& aplicacion, wxDocManager* gestor);
   ~CMainFrame() override;
 
+  // The frame's status bar: one whose new texts wait for the next paint (MainFrm.cpp, CBarraEstado).
+  wxStatusBar* OnCreateStatusBar(int campos, long estilo, wxWindowID id, const wxString& nombre) override;
+
   // Reads the profile (LeerPerfil), builds menus and bars in the interface language, fills the tree of sections
   // and places the window as the profile says (not shown yet). False when the window cannot be made.
   bool Crear();
@@ -39,7 +42,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   // Fills the tree of sections from the page catalogue of the local database (empty while it is not open).
   void LlenarArbol();
 
-  // Records the section bar's state and size for the profile, hides it and lays the frame out again.
+  // Records the section bar's size for the profile, hides it and lays the frame out again (a declaration closes);
+  // whether the bar shows (BarApartados) changes only when the person shows or hides it.
   void OcultarBarraApartados();
   // Shows the tree of the form group 100, 200 or 300 (expanded, the others collapsed) and the bar itself as the
   // profile's BarApartados says (shown when 1 or 2).

@@ -105,6 +105,10 @@ class CProg32App {
   // in the new language and reopens the declaration.
   void CambiarIdioma(char letra);
 
+  // "&Reorganizar Datos": the store's indexes rebuilt (Reorganizar.h), with the progress shown while it works and
+  // a message at the end; refused with a message while a declaration is open or another user holds the store.
+  void OnReorganizarDatos();
+
   // File New (flag 1) and File Open (flag 0): the declaration index dialog, then the opening.
   void ElegirDeclaracion(int nueva);
   // Runs the declaration index dialog after closing the open declaration: the kind (3, 0) or -1.
@@ -175,5 +179,20 @@ void PonerAplicacionPrograma(CProg32App* aplicacion);
 
 // Ends the dialogs that run a loop of their own (as with Cancel); true when there was one.
 bool TerminarDialogosModales();
+
+// While it lives, a top-level window that goes does not end the program: a screen shown before the main window,
+// a main window replaced by another. What the toolkit would have done is left as it was: before its loop runs the
+// toolkit has not decided yet (it ends the program with its last window once the loop starts), and reading that
+// as "no" and writing it back would keep the program running for good after its last window.
+class CSinFinAlCerrarVentana {
+ public:
+  CSinFinAlCerrarVentana();
+  ~CSinFinAlCerrarVentana();
+  CSinFinAlCerrarVentana(const CSinFinAlCerrarVentana&) = delete;
+  CSinFinAlCerrarVentana& operator=(const CSinFinAlCerrarVentana&) = delete;
+
+ private:
+  bool m_bRestablecer = false;
+};
 
 }  // namespace shell

@@ -6,6 +6,8 @@
 //       otherwise, and "FIN" at the end.
 //   alta <red> <local> <name>  writes "LISTO", waits for a line on stdin, adds the declaration and writes what the
 //       store answered ("Hecho", "Existe", ...).
+//   abierta <red> <local> <name>  opens the stored declaration as the program does (its row locked), writes
+//       "ABIERTA" (or "FALLO ..."), and keeps it open until its stdin closes.
 // Messages are answered "Cancelar" by a script: no question ever waits for a person.
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +122,21 @@ int Alta(const std::string& nombre) {
   return 0;
 }
 
+int Abierta(const std::string& nombre) {
+  marco::CGuionMensajes guion({}, marco::kBotonCancelar);
+  CDocumentoPrueba doc;
+  doc.PonerClave(shell::NombreAlmacen(nombre));
+  if (doc.CargarDeclaracion() != 1) {
+    Linea("FALLO" + Mensajes(guion, 0));
+    return 1;
+  }
+  Linea("ABIERTA");
+  char buf[64];
+  while (std::fgets(buf, sizeof buf, stdin) != nullptr) {
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +145,8 @@ int main(int argc, char** argv) {
       return Guardar(argv[4], std::atoi(argv[5]), std::atol(argv[6]));
     }
     if (argc >= 5 && std::strcmp(argv[1], "alta") == 0) return Alta(argv[4]);
+    if (argc >= 5 && std::strcmp(argv[1], "abierta") == 0) return Abierta(argv[4]);
   }
-  std::fputs("uso: almacen_ayudante guardar|alta <red> <local> ...\n", stderr);
+  std::fputs("uso: almacen_ayudante guardar|alta|abierta <red> <local> ...\n", stderr);
   return 2;
 }

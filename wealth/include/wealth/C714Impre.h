@@ -86,15 +86,13 @@ class C714Impre : public salida::CImpreVistaDe<IDeclaracion714Impresion, C714Doc
   // Pages 1 to 12, the document's form type set to D-714 for them.
   bool EmpezarPagina(int pagina) override;
   int LeerPaginaImpresa(int pagina, marco::PaginaInfo& catalogo) override;
-  // Makes the box array of page n into m_pCampos: 1 when the page is to be printed, 0 otherwise (also when it
-  // cannot be made).
+  // Makes the box array of page n into m_pCampos: 1 when the page is to be printed, 0 when it is not, -1 when it
+  // cannot be made (the run then names it and ends incomplete, as a page missing from the catalogue does).
   int CrearCamposPagina(int pagina) override;
   // On page 1 the declaration's record as a PDF417 symbol: false when it could not be painted.
   bool DibujarAntesDeCampos(plataforma::CLienzo& lienzo, int pagina) override;
   // Pages 11 and 12: the declaration's reference.
   std::optional<std::string> ReferenciaCodigoBarras(int pagina) override;
-  // A page that cannot be made is left out without a note.
-  bool AnotaPaginasNoHechas() const override { return false; }
 
   // ---- members ----
   std::array<char, 46> m_szNombre{};

@@ -45,17 +45,18 @@ struct SAreaPatrimonio {
   char* textoNombre = nullptr;    // 47 characters and a terminator
   char* ejercicio = nullptr;      // the fiscal year, 4 characters and a terminator
   char* nifDeclarante = nullptr;  // the document's copy of the declarant's tax number, 9 characters and a terminator
+  char* ejemplar = nullptr;       // the copy label the print run writes, 40 characters and a terminator
 };
 
 // Where one box's value lives.
-enum class EOrigen714 { Ninguno, Datos, TextoNombre, Ejercicio };
+enum class EOrigen714 { Ninguno, Datos, TextoNombre, Ejercicio, Ejemplar };
 struct SCasilla714 {
   EOrigen714 origen = EOrigen714::Ninguno;
   std::size_t desplazamiento = 0;  // in the data area (EOrigen714::Datos)
   std::size_t hueco = 0;           // the bytes the value may take there
 };
 
-// The boxes of a page (1 to 12) in box order; empty for any other page.
+// The boxes of a page (1 to 12) in box order, the copy label last; empty for any other page.
 const std::vector<SCasilla714>& MapaCasillas714(int pagina);
 
 // A group of equal rows of a section page: the first box of the group, the rows, the offsets of the row's boxes

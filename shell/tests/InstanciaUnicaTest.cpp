@@ -1,0 +1,104 @@
+// One running program per profile: a second start of the built program on the folders of a running one (this test
+// process, as the first instance) asks it to come forward and learns whether it did. When it did, the second start
+// ends at once and says nothing; when the running one could not (its window not up yet, or going), the second start
+// says that the program is already running, never ends in silence.
+#include "shell/InstanciaUnica.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <wx/app.h>
+
+#include "ProcesoAyudante.h"
+#include "PruebasWx.h"
+#include "shell/Prog32App.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Reloj = std::chrono::steady_clock;
+
+TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
+  REQUIERE_PANTALLA();
+  const fs::path carpeta = fs::temp_directory_path() / ("korvelix-instancia-" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  const std::string usuario = (carpeta / "usuario").string();
+  // A profile in a folder as deep as a person's may be: its path is longer than a local socket's address.
+  const fs::path honda = carpeta / std::string(60, 'h') / std::string(60, 'o');
+  ASSERT_GT(honda.native().size(), 110u);
+  EXPECT_LT(shell::RutaSocketInstancia(honda).native().size(), 108u);
+  EXPECT_EQ(shell::RutaSocketInstancia(honda), shell::RutaSocketInstancia(honda));
+  EXPECT_NE(shell::RutaSocketInstancia(honda), shell::RutaSocketInstancia(honda / "otra"));
+  EXPECT_EQ(shell::RutaSocketInstancia(carpeta), carpeta / ".korvelix-instancia");
+
+  // Beside it, the running program of another profile in a deep folder, which no start here must reach (it goes
+  // before its folder does).
+  const fs::path otraHonda = carpeta / std::string(60, 'h') / std::string(60, 'x');
+  fs::create_directories(otraHonda);
+  auto otra = std::make_unique<shell::CInstanciaUnica>(otraHonda);
+  int ajenas = 0;
+  otra->Escuchar([&ajenas] {
+    ++ajenas;
+    return true;
+  });
+
+  const struct {
+    fs::path perfil;
+    bool puede;
+    const char* que;
+  } casos[] = {{carpeta / "perfil", true, "the running one comes forward"},
+               {carpeta / "perfil", false, "the running one cannot come forward"},
+               {honda, true, "the running one, of a profile in a deep folder, comes forward"}};
+  for (const auto& [carpetaPerfil, puede, que] : casos) {
+    SCOPED_TRACE(que);
+    fs::create_directories(carpetaPerfil);
+    const std::string perfil = (carpetaPerfil / "KORVELIX.INI").string();
+    // This process is the running program of that profile.
+    shell::CInstanciaUnica primera(carpetaPerfil);
+    ASSERT_FALSE(primera.HayOtraInstancia());
+    int pedidas = 0;
+    primera.Escuchar([&pedidas, puede = puede] {
+      ++pedidas;
+      return puede;
+    });
+    // The program started again on the same profile, its messages on its output.
+    pruebas::CAyudante segundo("/bin/sh", {"-c", "exec \"$0\" --perfil=\"$1\" --datos-usuario=\"$2\" 2>&1",
+                                           KORVELIX_PROGRAMA, perfil, usuario});
+    ASSERT_TRUE(segundo.Vivo());
+    // The running one answers from its loop: it runs while the second start waits.
+    std::optional<int> estado;
+    std::optional<Reloj::time_point> respondida;
+    const Reloj::time_point limite = Reloj::now() + std::chrono::seconds(20);
+    while (!estado && Reloj::now() < limite) {
+      wxTheApp->Yield(true);
+      ::usleep(10000);
+      estado = segundo.Terminado();
+      if (pedidas > 0 && !respondida) respondida = Reloj::now();
+      // Told that the running one could not come forward, the second start shows its message and waits for the
+      // person: it is still there a while after the answer.
+      if (!puede && respondida && Reloj::now() - *respondida > std::chrono::seconds(2)) break;
+    }
+    EXPECT_EQ(pedidas, 1);
+    EXPECT_EQ(ajenas, 0) << "the start reached the program of another profile";
+    if (puede) {
+      ASSERT_TRUE(estado.has_value()) << "the second start did not end";
+      EXPECT_TRUE(WIFEXITED(*estado) && WEXITSTATUS(*estado) == 0) << *estado;
+      EXPECT_EQ(segundo.Resto().find(std::string(shell::kTextoYaEnMarcha)), std::string::npos);
+    } else {
+      EXPECT_FALSE(estado.has_value()) << "the second start ended in silence, wait status " << *estado;
+      segundo.Matar();
+      EXPECT_NE(segundo.Resto().find(std::string(shell::kTextoYaEnMarcha)), std::string::npos)
+          << "the second start did not say that the program is already running";
+    }
+  }
+  otra.reset();
+  fs::remove_all(carpeta);
+}
+
+}  // namespace
