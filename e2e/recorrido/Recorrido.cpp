@@ -492,6 +492,10 @@ class CRecorrido {
   // ---- by kind ----
   void Numero(const e2e::SCasillaPagina& c, int indice, EClase clase);
   void Texto(const e2e::SCasillaPagina& c, int indice, EClase clase);
+  // A postal code whose province comes before it: MADRID typed into the province and Tab, a click in the postal code
+  // and 28001 typed; the box shows and keeps 28001, also where the province's rule writes its two digits ahead (they
+  // give way to a whole code).
+  void PostalTrasClic(const e2e::SCasillaPagina& c, int indice);
   void Fecha(const e2e::SCasillaPagina& c, int indice);
   void Marca(const e2e::SCasillaPagina& c, int indice);
   void Titular(const e2e::SCasillaPagina& c, int indice);
@@ -859,6 +863,7 @@ void CRecorrido::Texto(const e2e::SCasillaPagina& c, int indice, EClase clase) {
     } else if (clase == EClase::Digitos) {
       Invalido(c, indice, "a", "a letter typed into a box of digits", false);
     }
+    if (c.etiqueta.find("postal") != std::string::npos && n == 5) PostalTrasClic(c, indice);
     return;
   }
   if (rechazos.sinMensaje) {
@@ -867,6 +872,79 @@ void CRecorrido::Texto(const e2e::SCasillaPagina& c, int indice, EClase clase) {
     SinCubrir(c, "the page refuses every value the walk types: " + rechazos.texto);
   }
   Despegar(c, indice);
+}
+
+void CRecorrido::PostalTrasClic(const e2e::SCasillaPagina& c, int indice) {
+  const int provincia = indice - 1;
+  const auto* anterior = [&]() -> const e2e::SCasillaPagina* {
+    for (const auto& otra : m_fuente.Casillas()) {
+      if (otra.numero == c.numero - 1) return &otra;
+    }
+    return nullptr;
+  }();
+  marco::CCampo* campo = Campo(indice);
+  if (anterior == nullptr || anterior->etiqueta != "Provincia" || campo == nullptr) return;
+  // The province, from the postal code with Shift+Tab.
+  if (Activo() != indice && !Volver(indice)) return;
+  Pulsar(WXK_TAB, wxMOD_SHIFT);
+  if (Activo() != provincia) {
+    SinCubrir(c, "the postal code after a click: Shift+Tab does not reach its province");
+    return;
+  }
+  std::size_t desde = m_mensajes.Cuenta();
+  if (!Teclear(provincia, "MADRID") || Activo() != indice) {
+    SinCubrir(c, "the postal code after a click: MADRID typed into its province and Tab did not reach it " +
+                     Describir(m_mensajes.Desde(desde)));
+    if (Activo() == provincia) Despegar(c, provincia);
+    return;
+  }
+  ComprobarTextos(c, desde, "MADRID typed into the province");
+  if (campo->Prefijo > 0) {
+    // The province's rule writes its digits ahead in the postal code.
+    if (Recortar(TextoVisible(indice)) != "28") {
+      Fallo(c, "MADRID typed into the province: the postal code shows \"" + Visible(TextoVisible(indice)) +
+                   "\", not the province's digits 28");
+    }
+  } else {
+    // No rule writes into it: emptied, to type a code anew.
+    SeleccionarTodo();
+    Pulsar(WXK_DELETE);
+  }
+  // A click in the middle of the box: the caret goes where the click puts it, and what is typed goes there.
+  if (Activo() != indice || Edit() == nullptr) {
+    SinCubrir(c, "the postal code after a click: it lost the keyboard");
+    return;
+  }
+  Clic(Edit()->DameVentana());
+  RatonAlRincon();
+  // A person types once the click is taken whole, as the caret shows: the toolkit ends a click in a text box after
+  // its release, and a key typed at once may still meet the box before the click's end.
+  wxMilliSleep(300);
+  Asentar();
+  if (HayTraza()) std::cerr << "      after the click: active box " << Activo() + 1 << ", focus on " << Nombre(wxWindow::FindFocus()) << "\n";
+  if (!EsperarHasta([&] { return Activo() == indice && Edit() != nullptr && wxWindow::FindFocus() == Edit()->DameVentana(); },
+                    kPlazo)) {
+    Fallo(c, "a click on the postal code took the keyboard from it (focus on " + Nombre(wxWindow::FindFocus()) + ")");
+    return;
+  }
+  const CFoto antes = Foto();
+  desde = m_mensajes.Cuenta();
+  Escribir("28001");
+  const std::string tecleado = TextoVisible(indice);
+  const bool salio = Salir(indice);
+  ComprobarTextos(c, desde, "28001 typed after a click");
+  if (Recortar(tecleado) != "28001") {
+    Fallo(c, "28001 typed after a click: the box shows \"" + Visible(tecleado) + "\"");
+  }
+  if (!salio) {
+    Fallo(c, "28001 typed after a click and Tab: the box keeps the focus " + Describir(m_mensajes.Desde(desde)));
+    Despegar(c, indice);
+    return;
+  }
+  if (Recortar(TextoVisible(indice)) != "28001") {
+    Fallo(c, "28001 typed after a click and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
+  }
+  ComprobarGuardado(c, indice, antes, Bytes("28001", campo->Longitud), "28001 typed after a click");
 }
 
 void CRecorrido::Fecha(const e2e::SCasillaPagina& c, int indice) {

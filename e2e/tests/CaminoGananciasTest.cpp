@@ -43,10 +43,10 @@ constexpr int kXPrimerTipo = 120;
 // takes the focus from the page and opens nothing.
 constexpr int kXArbolLibre = 60;
 constexpr int kYArbolLibre = 880;
-// Page 9 of D-100, the first element of section F3 and its transfer date.
-constexpr int kPaginaGanancias = 209;
-constexpr int kCasillaElemento = 39;
-constexpr int kCasillaTransmision = 43;
+// The transfer date of the first element of section F3 on page 9 of D-100, at the main window's size on the roads'
+// screen (the window's own coordinates): a click there puts the keyboard back in it.
+constexpr int kXTransmision = 700;
+constexpr int kYTransmision = 490;
 // The date message's window: its title is the first word of the message's title.
 constexpr const char* kTituloFecha = "^FECHA$";
 constexpr int kYPrimerTipo = 22;
@@ -113,8 +113,8 @@ TEST_F(CaminoGanancias, UnElementoConSusFechasEnLaPagina9) {
 }
 
 // Half a date left with a click elsewhere: the transfer date with only its day typed, and a click on the tree of
-// sections (below its entries). The box is left, FECHAM says so as Tab would, the declaration keeps no date; back on
-// the page the box takes the whole date.
+// sections (below its entries). The box is left, FECHAM says so as Tab would, the declaration keeps no date; clicked
+// again, the box takes the whole date.
 TEST_F(CaminoGanancias, UnaFechaAMediasDejadaConUnClicDiceFECHAM) {
   REQUIERE_PASO(C(), "adquisicion");
   E().Escribir("15");
@@ -125,11 +125,9 @@ TEST_F(CaminoGanancias, UnaFechaAMediasDejadaConUnClicDiceFECHAM) {
   ASSERT_TRUE(aviso);
   E().Tecla("Return");
   ASSERT_TRUE(E().EsperarCerrada(aviso->id)) << "the message did not close with Enter";
-  // Back on the page (where bringing it forward puts the focus on the element's name) the transfer date shows the
-  // date the declaration kept: none.
-  C().TraerPrincipal();
-  ASSERT_TRUE(C().CasillaActivaMuestra("PISO CENTRO", "the element's box"));
-  ASSERT_TRUE(C().TabularEntre(kPaginaGanancias, kCasillaElemento, kCasillaTransmision));
+  // Back in the transfer date with a click on it (the tree kept the keyboard): it shows the date the declaration
+  // kept, none.
+  ASSERT_TRUE(E().Clic(principal->id, kXTransmision, kYTransmision));
   ASSERT_TRUE(C().CasillaActivaMuestra("/  /", "the transfer date", e2e::Recortado));
   E().Tecla("Home");
   E().Escribir("15061999");

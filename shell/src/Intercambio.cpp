@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +79,16 @@ std::optional<EClaseIntercambio> ClaseDeTipo(std::int32_t tipodec) {
 
 std::string_view ExtensionDeClase(EClaseIntercambio clase) {
   return clase == EClaseIntercambio::Patrimonio ? "pat" : "ren";
+}
+
+EClaseIntercambio ClaseDeFichero(const fs::path& fichero, EClaseIntercambio filtro) {
+  std::string extension = fichero.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const EClaseIntercambio clase : {EClaseIntercambio::Renta, EClaseIntercambio::Patrimonio}) {
+    if (extension.size() > 1 && extension.substr(1) == ExtensionDeClase(clase)) return clase;
+  }
+  return filtro;
 }
 
 std::string VersionPrograma() { return std::string(kVersionPrograma); }

@@ -91,6 +91,19 @@ class IntercambioTest : public AlmacenTest {
   }
 };
 
+// A path typed whole in the import dialog passes its file type by: the extension says what the file holds, the type
+// shown only when the name has neither extension.
+TEST(IntercambioFormato, LaClaseDeUnFicheroEsLaDeSuExtension) {
+  using enum EClaseIntercambio;
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.pat", Renta), Patrimonio);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.PAT", Renta), Patrimonio);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.ren", Patrimonio), Renta);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.Ren", Patrimonio), Renta);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.txt", Patrimonio), Patrimonio);
+  EXPECT_EQ(ClaseDeFichero("/tmp/pat", Renta), Renta);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.", Renta), Renta);
+}
+
 TEST_F(IntercambioTest, ExportarEscribeElFormatoEntero) {
   Guardar({Declaracion("ORDINARIA", 2, 'o', "1"), Declaracion("BIENES", 3, 'b', "0")});
   const fs::path ruta = Fichero("mixto.ren");
