@@ -1,9 +1,12 @@
 // Declarations printed whole to a PDF file, as the print command does: the built page tables and the page pictures
 // (read from the folder the program reads them from), every page class of the program, the PDF417 symbols of the
-// first page. One benchmark per form: a filled D-100, the same data printed as a D-101, and a D-714 with a value in
-// every amount box of its pages. Each reports the time of one run and, in the counter ms_por_hoja, the milliseconds
-// per printed sheet. Any message raised during a run (a missing picture, a page that cannot be made) fails that
-// benchmark and the program's exit status; the notices of the run are answered without a window.
+// first page. One benchmark per form: the family's D-100 (DeclaracionFamilia.h), the same data printed as a D-101,
+// and a D-714 with a value in every amount box of its pages. Each reports the time of one run and, in the counter
+// ms_por_hoja, the milliseconds per printed sheet (the goal is at most 5); suelo_ms is the floor measured in the same
+// run, a sheet of the same PDF destination with the form's first page picture alone, and proporcion is ms_por_hoja
+// over it. Any message raised during
+// a run (a missing picture, a page that cannot be made) fails that benchmark and the program's exit status; the
+// notices of the run are answered without a window.
 // The built tables are taken from KORVELIX_DATOS_LOCAL, or else from datos/local beside the benchmark's build
 // folder.
 // Bibliotecas: korvelix_d100 korvelix_income korvelix_wealth ximardol_declaracion_ejemplo
@@ -19,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "DeclaracionEjemplo.h"
+#include "DeclaracionFamilia.h"
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -34,6 +37,8 @@
 #include "income/SIM003.h"
 #include "income/SIM004.h"
 #include "output/ImpresionDestino.h"
+#include "platform/Lienzo.h"
+#include "platform/MetaFile.h"
 #include "wealth/C714Doc.h"
 #include "wealth/C714Impre.h"
 
@@ -143,9 +148,33 @@ class CEntornoBanco {
   bool m_bAbiertas = false;
 };
 
+// The floor: milliseconds of one sheet of the PDF destination with a page picture alone drawn over the whole
+// sheet, over a document of many.
+double MilisegundosHojaConImagen(const std::string& pdf, const std::string& imagen) {
+  constexpr int kHojas = 20;
+  plataforma::CMetaFile dibujo;
+  if (dibujo.Cargar((CarpetaTablas() / imagen).string()) == 0) return 0.0;
+  salida::CDestinoPdf destino(pdf, 300);
+  const auto inicio = std::chrono::steady_clock::now();
+  if (!destino.IniciarDocumento("suelo")) return 0.0;
+  for (int i = 0; i < kHojas; ++i) {
+    plataforma::CLienzo* lienzo = destino.IniciarHoja("suelo");
+    if (lienzo == nullptr) return 0.0;
+    dibujo.Dibujar(*lienzo,
+                   lienzo->DispositivoALogico(plataforma::CRectangulo{0, 0, lienzo->AnchoDispositivo(),
+                                                                      lienzo->AltoDispositivo()}),
+                   0);
+    destino.TerminarHoja();
+  }
+  destino.TerminarDocumento();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count() / kHojas;
+}
+
 // Runs `imprimir` (one whole print run; it gives the sheets printed) for every iteration and reports the time per
-// sheet; a message raised fails the benchmark.
-void Medir(benchmark::State& state, marco::CGuionMensajes& mensajes, const std::function<long long()>& imprimir) {
+// sheet beside the floor; a message raised fails the benchmark.
+void Medir(benchmark::State& state, marco::CGuionMensajes& mensajes, const std::string& pdf, const std::string& imagen,
+           const std::function<long long()>& imprimir) {
+  const double suelo = MilisegundosHojaConImagen(pdf + ".suelo.pdf", imagen);
   long long hojas = 0;
   double milisegundos = 0.0;
   for (auto _ : state) {
@@ -170,6 +199,8 @@ void Medir(benchmark::State& state, marco::CGuionMensajes& mensajes, const std::
   const double vueltas = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["hojas"] = static_cast<double>(hojas) / vueltas;
   state.counters["ms_por_hoja"] = milisegundos / static_cast<double>(hojas);
+  state.counters["suelo_ms"] = suelo;
+  state.counters["proporcion"] = suelo > 0.0 ? milisegundos / static_cast<double>(hojas) / suelo : 0.0;
 }
 
 void ImprimirRenta(benchmark::State& state, int formulario) {
@@ -177,21 +208,18 @@ void ImprimirRenta(benchmark::State& state, int formulario) {
   if (!entorno.Abiertas()) return;
   marco::CGuionMensajes mensajes;
   auto doc = std::make_unique<renta::CRentaDoc>();
-  recalculo::ejemplo::RellenaDeclaracion(doc->Datos());
+  banco::RellenarDeclaracionFamilia(doc->Datos());
   std::int32_t sujeto = marco::kSujetoDeclarante;
   doc->PonerSujetoActual(sujeto);
   marco::PublicarSujetoActual(&sujeto);
   std::memcpy(doc->EjercicioFiscal(), "1999", 5);
-  std::memcpy(doc->Datos().Identificacion.octetos + 511 + 9, "12345678Z", 9);
-  std::memcpy(doc->Datos().Identificacion.octetos + 556 + 15, "MARIA", 5);
-  std::memcpy(doc->Datos().Identificacion.octetos + 631 + 15, "GARCIA", 6);
   doc->Datos().Identificacion.octetos[491 + 1] = 1;
   doc->Datos().Identificacion.octetos[1253 + 1] = 'x';
   doc->Calcular();
   doc->PonerTipoDec(static_cast<std::uint8_t>(formulario));
 
   const std::string pdf = entorno.Pdf(formulario == salida::kFormularioD100 ? "d100.pdf" : "d101.pdf");
-  Medir(state, mensajes, [&] {
+  Medir(state, mensajes, pdf, formulario == salida::kFormularioD100 ? "PAGD201e.WMF" : "PAGD101e.WMF", [&] {
     CRentaImpreBanco vista;
     vista.PonerDeclaracion(std::make_unique<CDeclaracionBanco>(*doc, formulario));
     vista.PonerDocumentoImpresion(std::make_unique<CDocumentoBanco>(*doc));
@@ -239,7 +267,7 @@ void BM_ImprimirD714EnPdf(benchmark::State& state) {
   RellenarPatrimonio(*doc);
 
   const std::string pdf = entorno.Pdf("d714.pdf");
-  Medir(state, mensajes, [&] {
+  Medir(state, mensajes, pdf, "PAGD301e.WMF", [&] {
     C714ImpreBanco vista;
     vista.PonerDeclaracion(std::make_unique<patrimonio::CDeclaracion714Impresion>(*doc));
     vista.PonerDocumentoImpresion(std::make_unique<CDocumentoBanco>(*doc));

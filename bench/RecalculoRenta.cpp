@@ -1,7 +1,9 @@
 // One whole income-tax recalculation (the 69 calls of the library, through libximardol.so) on a filled declaration,
-// next to a copy of the 61,624-byte data area. The counter copias_del_area is the cost of one recalculation in copies
-// of the area; the goal is at most 10 (figures in docs/CALC.md).
-// Bibliotecas: ximardol_recalculo ximardol_declaracion_ejemplo
+// next to a copy of the 61,624-byte data area measured in the same run (the floor). The counter copias_del_area is
+// the cost of one recalculation in copies of the area; the goal is at most 3 (figures in docs/CALC.md and
+// docs/BUILDING.md). BM_RecalcularRenta works on the sample declaration, BM_RecalcularRentaFamilia on the family's
+// (DeclaracionFamilia.h, the declaration of the other benchmarks).
+// Bibliotecas: ximardol_recalculo ximardol_declaracion_ejemplo korvelix_income
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "DeclaracionEjemplo.h"
+#include "DeclaracionFamilia.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
@@ -43,10 +46,10 @@ void BM_CopiaArea(benchmark::State& state) {
 }
 BENCHMARK(BM_CopiaArea);
 
-void BM_RecalcularRenta(benchmark::State& state) {
+void Recalcular(benchmark::State& state, void (*rellenar)(DatosRenta&)) {
   auto area = std::make_unique<DatosRenta>();
   auto copia = std::make_unique<DatosRenta>();
-  recalculo::ejemplo::RellenaDeclaracion(*area);
+  rellenar(*area);
   std::array<double, 5> importesPersona{};
   recalculo::RecalcularRenta(*area, importesPersona);  // the declaration as the program keeps it: calculated
 
@@ -61,7 +64,12 @@ void BM_RecalcularRenta(benchmark::State& state) {
   const double porRecalculo = transcurrido.count() / static_cast<double>(state.iterations());
   state.counters["copias_del_area"] = porCopia > 0.0 ? porRecalculo / porCopia : 0.0;
 }
+
+void BM_RecalcularRenta(benchmark::State& state) { Recalcular(state, recalculo::ejemplo::RellenaDeclaracion); }
 BENCHMARK(BM_RecalcularRenta);
+
+void BM_RecalcularRentaFamilia(benchmark::State& state) { Recalcular(state, banco::RellenarDeclaracionFamilia); }
+BENCHMARK(BM_RecalcularRentaFamilia);
 
 }  // namespace
 

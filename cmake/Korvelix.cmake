@@ -13,9 +13,26 @@ if(NOT TARGET korvelix::wx)
   add_library(korvelix::wx ALIAS korvelix_wx)
 endif()
 
-# korvelix_pch_wx(target): precompiled wxWidgets headers for a window-heavy target.
+# korvelix_pch_wx(target): precompiled wxWidgets headers for a window-heavy library, built once (korvelix_pch_wx, for
+# an empty source) and used by every library that asks: each building its own took about 8 CPU-seconds apiece.
 function(korvelix_pch_wx target)
-  target_precompile_headers(${target} PRIVATE <wx/wx.h>)
+  if(NOT TARGET korvelix_pch_wx)
+    korvelix_fuente_vacia(korvelix_pch_wx vacio)
+    add_library(korvelix_pch_wx OBJECT ${vacio})
+    target_link_libraries(korvelix_pch_wx PRIVATE korvelix::wx)
+    target_precompile_headers(korvelix_pch_wx PRIVATE <wx/wx.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM korvelix_pch_wx)
+endfunction()
+
+# korvelix_fuente_vacia(name variable): an empty source in the build folder, for a target that only builds a
+# precompiled header.
+function(korvelix_fuente_vacia nombre variable)
+  set(vacio ${PROJECT_BINARY_DIR}/${nombre}.cpp)
+  if(NOT EXISTS ${vacio})
+    file(WRITE ${vacio} "// A precompiled header is built for this empty source.\n")
+  endif()
+  set(${variable} ${vacio} PARENT_SCOPE)
 endfunction()
 
 # korvelix_optimizacion_pruebas(target): a test binary's own sources are built for a quick build, not for speed
@@ -23,6 +40,32 @@ endfunction()
 # half again what they cost here, while the code under test comes from the libraries, built as the program is.
 function(korvelix_optimizacion_pruebas target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+endfunction()
+
+# korvelix_pch_pruebas(target [WX]): a test binary's sources start from the headers nearly every one of them
+# includes (GoogleTest, the standard containers and streams; with WX the toolkit's, for the binaries built against
+# it), precompiled once for every test binary (two precompiled headers, korvelix_pch_pruebas and
+# korvelix_pch_pruebas_wx): parsing them again in each test source was more than half of its build. Only system
+# headers go there, so a change of ours never rebuilds them.
+function(korvelix_pch_pruebas target)
+  set(cabeceras <gtest/gtest.h> <algorithm> <array> <cstring> <filesystem> <fstream> <functional> <memory>
+                <sstream> <string> <vector>)
+  set(comun korvelix_pch_pruebas)
+  if(ARGN STREQUAL "WX")
+    set(comun korvelix_pch_pruebas_wx)
+    list(APPEND cabeceras <wx/wx.h>)
+  endif()
+  if(NOT TARGET ${comun})
+    korvelix_fuente_vacia(${comun} vacio)
+    add_library(${comun} OBJECT ${vacio})
+    target_link_libraries(${comun} PRIVATE GTest::gtest)
+    if(ARGN STREQUAL "WX")
+      target_link_libraries(${comun} PRIVATE korvelix::wx)
+    endif()
+    korvelix_optimizacion_pruebas(${comun})
+    target_precompile_headers(${comun} PRIVATE ${cabeceras})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${comun})
 endfunction()
 
 # The pool of virtual displays of this build's window tests (cmake/ConPantalla.sh).
@@ -43,9 +86,11 @@ function(korvelix_tests name)
   korvelix_optimizacion_pruebas(${name})
   set(entorno)
   if(NOT KT_LIBS MATCHES "korvelix_pruebas_wx")
+    korvelix_pch_pruebas(${name})
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     set(lanzador ${PROJECT_SOURCE_DIR}/cmake/Aislado.sh)
   else()
+    korvelix_pch_pruebas(${name} WX)
     # Window tests: every test process gets a virtual display that no other running test shares, so tests running
     # side by side never share the screen, the keyboard focus or the clipboard. The displays come from the build's
     # pool (cmake/ConPantalla.sh): one server per test running at a time, not one per test.

@@ -15,7 +15,13 @@ constexpr int kAnchoImporte = 60;
 constexpr int kAnchoIndice = 36;
 constexpr int kAltoCampo = 12;
 constexpr int kAltoFila = 16;
-constexpr int kLargoImporte = 9;  // whole digits, no points
+// An income takes nine digits, shown with the points between thousands ("999.999.999"): the room of its field is
+// that of the text shown, which the window refuses whole when it is longer. A yield or a total gets the room of one
+// more group ("9.999.999.999"). A typed index takes one digit and three decimals.
+constexpr int kDigitosImporte = 9;
+constexpr int kDigitosRendimiento = 10;
+constexpr int kLargoImporte = 11;
+constexpr int kLargoRendimiento = 13;
 constexpr int kEnterosIndice = 1;
 constexpr int kDecimalesIndice = 3;
 constexpr int kLargoIndice = kEnterosIndice + 1 + kDecimalesIndice;  // one digit, the comma and three decimals
@@ -79,14 +85,14 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<SL
     p.Edicion(lineas[l].idIndice, {kXIndice, y, kAnchoIndice, kAltoCampo},
               marco::kEdicionDerecha | marco::kEdicionImporte | (fijo ? marco::kEdicionSoloLectura : 0u), kLargoIndice);
     p.Edicion(lineas[l].idRendimiento, {kXRendimiento, y, kAnchoImporte, kAltoCampo},
-              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoImporte);
+              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoRendimiento);
     y += kAltoFila;
   }
   y = yTotales;
   for (const auto& [id, texto] : totales) {
     p.Estatico(-1, texto, {kXEtiqueta, y + 1, kXRendimiento - kXEtiqueta - 4, 10});
     p.Edicion(id, {kXRendimiento, y, kAnchoImporte, kAltoCampo},
-              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoImporte + 3);
+              marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoRendimiento);
     y += kAltoFila;
   }
   p.Estatico(kIdNotaProducto, "", {kXEtiqueta, yNota, kAncho - 2 * kXEtiqueta, 20});
@@ -117,15 +123,15 @@ int CDlgProducto::OnInitDialog() {
   }
   for (std::size_t l = 0; l < m_lineas.size(); ++l) {
     const SLineaProducto& linea = m_lineas[l];
-    EnlazarValor(linea.idIngresos, &m_valores[linea.ingresos], kLargoImporte, 0);
+    EnlazarValor(linea.idIngresos, &m_valores[linea.ingresos], kDigitosImporte, 0);
     EnlazarValor(linea.idIndice, &m_valores[linea.ingresos + 1], kEnterosIndice, kDecimalesIndice);
-    EnlazarValor(linea.idRendimiento, &m_valores[linea.ingresos + 2], kLargoImporte, 0);
+    EnlazarValor(linea.idRendimiento, &m_valores[linea.ingresos + 2], kDigitosRendimiento, 0);
     HabilitarControl(linea.idRendimiento, false);
     const bool fijo = std::find(m_indicesFijos.begin(), m_indicesFijos.end(), l) != m_indicesFijos.end();
     if (fijo) HabilitarControl(linea.idIndice, false);
   }
   for (const STotalProducto& t : m_totales) {
-    EnlazarValor(t.id, &m_valores[t.valor], kLargoImporte + 3, 0);
+    EnlazarValor(t.id, &m_valores[t.valor], kDigitosRendimiento, 0);
     HabilitarControl(t.id, false);
   }
   PonerNota();

@@ -84,6 +84,9 @@ void CSelActividadEdit::SeleccionarYAvisar() {
   } else if (r == kSeleccionEscrita) {
     Notificar(marco::kAvisoValorCambiado);
   }
+  // The selection's window had the keyboard: it comes back to the box (else the page gives it to its first box).
+  if (vivo.expired()) return;
+  if (marco::CVentanaEdit* ventana = DameVentana()) ventana->DevolverFoco();
 }
 
 int CSelActividadEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) {
@@ -128,7 +131,7 @@ int CSelActividadEdit::ValidarAlSalir(const std::string* texto) {
       Notificar(marco::kAvisoCampoBorrado);
       return 0;
     }
-    SeleccionarYAvisar();
+    TomarTecleado();
   }
   return 0;
 }
@@ -168,6 +171,12 @@ bool CSelClaveEdit::AdmiteTecleado(unsigned caracter) {
 bool CSelClaveEdit::HayEleccion() const {
   const unsigned char clave = Fila()[FilaAgraria::Clave];
   return clave != 0 && clave != ' ';
+}
+
+void CSelClaveEdit::TomarTecleado() {
+  m_nTecleado = 0;
+  MarcarDeclaracionModificada();
+  Notificar(marco::kAvisoValorCambiado);
 }
 
 int CSelClaveEdit::Seleccionar() {

@@ -276,7 +276,7 @@ void CModsProductoEdit::PasarContexto(marco::CTemplateDlg& dialogo) const {
                           marco::DameSujetoActual() & 0xFF, marco::HayConyugeOHijo());
 }
 
-int CModsProductoEdit::AbrirDialogoProducto() {
+int CModsProductoEdit::AbrirDialogoProducto(unsigned caracter) {
   SEnlaceModulo* enlace = Enlace();
   if (enlace == nullptr || enlace->entrada == nullptr) {
     Mensaje(marco::kMensajeSinDetalle);
@@ -296,24 +296,30 @@ int CModsProductoEdit::AbrirDialogoProducto() {
   dialogo->m_nProducto = producto;
   dialogo->m_nCodigoActividad = CodigoActividad();
   PasarContexto(*dialogo);
+  dialogo->PonerCaracterInicial(caracter);
   const int resultado = Ejecutar(m_ejecutor, *dialogo);
   if (vivo.expired() || resultado != marco::kIdAceptar) return 1;
   std::memcpy(enlace->entrada, dialogo->m_valores.data(), bytes);
   MarcarDeclaracionModificada();
-  MostrarValor(0);
   PonerModificado(false);
+  // The page stores the row and calculates its section, which adds up the volume the box shows (and may delete
+  // this edit meanwhile); the box then shows it.
   Notificar(marco::kAvisoValorFijado);
+  if (vivo.expired()) return 2;
+  MostrarValor(0);
   return 2;
 }
 
 int CModsProductoEdit::ValidarCaracter(unsigned caracter, int, unsigned, int) {
   if (caracter == marco::kTeclaEscape) return 1;
   if (MiembroConFamilia()) return 1;
-  return AbrirDialogoProducto();
+  // A character that writes something goes on into the dialog.
+  return AbrirDialogoProducto(caracter >= 0x20 && caracter != 0x7F ? caracter : 0U);
 }
 
 int CModsProductoEdit::ProcesarTecla(int tecla, int repeticiones, unsigned banderas) {
-  if (tecla == marco::kTeclaSuprimir) return ValidarCaracter(static_cast<unsigned>(tecla), repeticiones, banderas, 0);
+  // Delete only opens the dialog (its key code is no character to type there).
+  if (tecla == marco::kTeclaSuprimir) return MiembroConFamilia() ? 1 : AbrirDialogoProducto();
   return CEditEx::ProcesarTecla(tecla, repeticiones, banderas);
 }
 

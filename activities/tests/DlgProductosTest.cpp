@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activities/DlgProductos.h"
 #include "framework/DialogoSimulado.h"
@@ -14,6 +15,7 @@ namespace actividades {
 namespace {
 
 using marco::CControlesSimulados;
+using marco::CGuionMensajes;
 
 template <typename T>
 struct SAbierto {
@@ -87,6 +89,38 @@ TEST(DlgProductos, CadaImporteTieneSuSitioYSuAviso) {
     EXPECT_EQ(d.v.Texto(c.id), "");
     EXPECT_DOUBLE_EQ(d.dlg.m_valores[c.id == 1584 ? 0 : 4], 0.0);
   }
+}
+
+// An income field takes nine digits and shows them with their separators in its room; a tenth digit, or an index
+// of two whole digits, gets its message (IMPT01) and the field keeps what it held (it showed an empty field in the
+// window, whose room the separators overran, and stored nothing without a word).
+TEST(DlgProductos, ImporteDeMasAvisaYConservaLoQueTenia) {
+  SAbierto<CDlgRestoProductosTierras> d;
+  d.Abrir(6, 3);
+  const auto cabe = [&](int id) {
+    const marco::SControlDialogo* c = d.dlg.Plantilla().Control(id);
+    ASSERT_NE(c, nullptr);
+    EXPECT_LE(d.v.Texto(id).size(), static_cast<std::size_t>(c->longitud)) << id << " \"" << d.v.Texto(id) << "\"";
+  };
+  for (const int id : {1328, 1586}) {
+    CGuionMensajes guion;
+    d.Poner(id, "999999999", 1329);
+    EXPECT_EQ(d.v.Texto(id), "999.999.999");
+    cabe(id);
+    d.Poner(id, "1000000000", 1329);
+    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
+    EXPECT_EQ(d.v.Texto(id), "999.999.999");
+  }
+  // What the yields and totals of the largest incomes show fits their rooms too.
+  for (const int id : {1334, 1101, 1337, 1145, kIdTotalProducto}) cabe(id);
+  CGuionMensajes guion;
+  d.Poner(1332, "0,5", 1329);
+  d.Poner(1332, "12", 1329);
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
+  EXPECT_DOUBLE_EQ(d.dlg.m_valores[4], 0.5);
+  d.v.Pulsar(marco::kIdAceptar);
+  EXPECT_EQ(d.v.ResultadoVentana(), marco::kIdAceptar);
+  EXPECT_DOUBLE_EQ(d.dlg.m_valores[0], 999999999.0);
 }
 
 TEST(DlgProductos, NotasEIndicesFijosPorProductoYCodigo) {

@@ -36,6 +36,14 @@ class EditsActividad : public CPruebaModulos {
     campo_.Enlace = fila_.data();
     campo_.Longitud = 5;
   }
+  // The box of an agricultural row's sector key (one character), over `fila`.
+  void CajaClave(std::array<unsigned char, kLargoFilaAgraria>& fila) {
+    campo_.StrValidac = "X1";
+    campo_.LeerMascara(marco::kMonedaPesetas);
+    campo_.Dato = fila.data();
+    campo_.Enlace = fila.data();
+    campo_.Longitud = 1;
+  }
   void Teclear(marco::CEditEx& edit, std::string_view texto) {
     for (const char c : texto) edit.AlCaracter(static_cast<unsigned char>(c));
   }
@@ -145,16 +153,36 @@ TEST_F(EditsActividad, SinEnlaceAvisaYNoAbre) {
 
 TEST_F(EditsActividad, LaClaveDeSectorSoloAdmiteDeUnoASiete) {
   std::array<unsigned char, kLargoFilaAgraria> fila{};
-  campo_.StrValidac = "X1";
-  campo_.LeerMascara(marco::kMonedaPesetas);
-  campo_.Dato = fila.data();
-  campo_.Enlace = fila.data();
-  campo_.Longitud = 1;
+  CajaClave(fila);
   CSelClaveEdit edit(campo_, &base_);
   Teclear(edit, "089");
   EXPECT_EQ(edit.Texto(), "");
   Teclear(edit, "7");
   EXPECT_EQ(edit.Texto(), "7");
+}
+
+// An agricultural row is declared by its sector key typed: every figure it needs (the net-yield index of each
+// product, the reduced index, the calculation's own reference and corrective indexes) comes with the program, so the
+// key is kept as typed and the page is told, without the selection window (whose list of sectors, from the module
+// tables, is empty) and without its message.
+TEST_F(EditsActividad, LaClaveDeSectorTecleadaDeclaraLaFilaSinAbrirLaSeleccion) {
+  for (const char clave : {'1', '2', '3', '4', '5', '6', '7'}) {
+    SCOPED_TRACE(clave);
+    std::array<unsigned char, kLargoFilaAgraria> fila{};
+    CajaClave(fila);
+    CSelClaveEdit edit(campo_, &base_);
+    SVentana ventana;
+    edit.PonerVentana(ventana.Funcion());
+    const std::size_t mensajes = guion_.Mensajes().size();
+    Teclear(edit, std::string(1, clave));
+    const std::string texto = edit.Texto();
+    edit.ValidarAlSalir(&texto);
+    EXPECT_EQ(ventana.veces, 0);
+    EXPECT_EQ(guion_.Mensajes().size(), mensajes);
+    EXPECT_EQ(fila[FilaAgraria::Clave], static_cast<unsigned char>(clave));
+    EXPECT_EQ(edit.Texto(), std::string(1, clave));
+    EXPECT_FALSE(edit.Tecleado());
+  }
 }
 
 TEST(FabricaActividades, LasCajasDeActividadTomanSusEdits) {

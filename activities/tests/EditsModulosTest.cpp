@@ -42,10 +42,12 @@ struct SEjecutor {
   double cantidad = 2.5;
   int respuesta = marco::kIdAceptar;
   ValoresProducto valoresRecibidos{};
+  unsigned caracter = 0;  // the character the dialog is to type into its field once it is up
   FEjecutarDialogo Funcion() {
     return [this](marco::CTemplateDlg& dlg) {
       ++veces;
       recurso = dlg.IdRecurso();
+      caracter = dlg.CaracterInicial();
       titulo = dlg.Titulo();
       if (auto* m = dynamic_cast<CDlgModulo*>(&dlg)) {
         diasRecibidos = m->m_entrada.dias;
@@ -305,6 +307,9 @@ TEST_F(EditsModulos, LaCajaDeProductoAbreSuDialogoConElIndice) {
     EXPECT_EQ(ejecutor.recurso, c.recurso);
     EXPECT_EQ(ejecutor.titulo, "PRODUCTO " + std::to_string(c.producto));
     EXPECT_DOUBLE_EQ(ejecutor.valoresRecibidos[c.celdaIndice], c.indice);
+    // The digit typed goes on into the dialog (its first income field takes it), as a detail box's does: nothing
+    // typed is lost.
+    EXPECT_EQ(ejecutor.caracter, static_cast<unsigned>('3'));
     EXPECT_EQ(edit.Texto(), "1000");  // OK: the entry back, the box shows it; the digit never went in
     EXPECT_DOUBLE_EQ(valores[0], 1000.0);
     // An 80-byte entry: nothing beyond it is written.

@@ -5,12 +5,15 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <array>
 #include <cstring>
 
 #include "PruebasWx.h"
+#include "activities/EditsActividad.h"
 #include "activities/EditsModulos.h"
+#include "activities/SeleccionActividad.h"
 #include "framework/Campo.h"
 #include "framework/EditExVentana.h"
 
@@ -96,6 +99,39 @@ TEST_F(EditsModulosVentana, LaAyudaDelProductoVaDebajoYSeVaConElEdit) {
   ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
   ASSERT_NE(edit.Ayuda(), nullptr);
   EXPECT_LT(edit.Ayuda()->GetPosition().x, edit.DameVentana()->GetRect().GetLeft());
+}
+
+// The selection of a sector, opened with Alt+Down from the key box and closed without a choice, gives the keyboard
+// back to the key box (the window it ran in had taken it): the page does not give it to another box.
+TEST_F(EditsModulosVentana, LaSeleccionDeSectorDevuelveElTecladoALaCaja) {
+  REQUIERE_PANTALLA();
+  auto* otro = new wxTextCtrl(panel_, wxID_ANY, "", wxPoint(10, 200), wxSize(80, 22));
+  marco::CCampo campo;
+  campo.StrValidac = "X1";
+  campo.LeerMascara(marco::kMonedaPesetas);
+  campo.IndNumero = 7;
+  campo.Coor_1 = 100;
+  campo.Coor_2 = 40;
+  campo.Coor_3 = 140;
+  campo.Coor_4 = 62;
+  campo.Dato = fila_.data();
+  campo.Enlace = fila_.data();
+  campo.Longitud = 1;
+  CSelClaveEdit edit(campo, nullptr);
+  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
+  edit.DameVentana()->SetFocus();
+  pruebas::Esperar();
+  int veces = 0;
+  edit.PonerVentana([&](CCargaModulos&, std::int32_t, CDatosMod&) {
+    ++veces;
+    otro->SetFocus();  // the selection's window has the keyboard while it is up
+    pruebas::Esperar();
+    return false;
+  });
+  edit.ValidarCaracter(static_cast<unsigned>(marco::kTeclaAbajo), 1, 0, 1);
+  pruebas::Esperar();
+  EXPECT_EQ(veces, 1);
+  EXPECT_EQ(wxWindow::FindFocus(), edit.DameVentana());
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::string_view kMensajeSinIngresos = "100V197";
 
+// An amount takes seven digits, shown with the points between thousands: the room of its field is that of the
+// text shown ("9.999.999"), which the window refuses whole when it is longer; an eighth digit gets the overflow
+// message.
+constexpr int kDigitosImporte = 7;
+constexpr int kLargoImporte = 9;
+
 struct SImporte {
   int id;
   std::size_t desplazamiento;
@@ -49,19 +55,19 @@ CDlgAmortizaciones::CDlgAmortizaciones(wxWindow* padre, std::int32_t segundoPara
   marco::CPlantillaDialogo p(kAncho, 170, "AMORTIZACIONES");
   p.Estatico(-1, "Elementos utilizados en actividades agr\xED" "colas:", {8, 8, 220, 10});
   p.Estatico(-1, ". en Tierras Propias...........................", {16, 22, kXCampo - 20, 10});
-  p.Importe(kIdAmortPropias, {kXCampo, 20, 64, 12}, 7);
+  p.Importe(kIdAmortPropias, {kXCampo, 20, 64, 12}, kLargoImporte);
   p.Estatico(-1, ". en Tierras Arrendadas.....................", {16, 38, kXCampo - 20, 10});
-  p.Importe(kIdAmortArrendadas, {kXCampo, 36, 64, 12}, 7);
+  p.Importe(kIdAmortArrendadas, {kXCampo, 36, 64, 12}, kLargoImporte);
   p.Estatico(-1, "Elementos utilizados en actividades ganaderas:", {8, 56, 220, 10});
   p.Estatico(-1, ". avicultura y explotaci\xF3n intensiva de \n  porcino de carne...........................",
              {16, 68, kXCampo - 20, 20});
-  p.Importe(kIdAmortAvicultura, {kXCampo, 72, 64, 12}, 7);
+  p.Importe(kIdAmortAvicultura, {kXCampo, 72, 64, 12}, kLargoImporte);
   p.Estatico(-1, ". otras actividades ganaderas...........", {16, 92, kXCampo - 20, 10});
-  p.Importe(kIdAmortGanaderas, {kXCampo, 90, 64, 12}, 7);
+  p.Importe(kIdAmortGanaderas, {kXCampo, 90, 64, 12}, kLargoImporte);
   p.Estatico(-1,
              "Elementos utilizados en otros trabajos y servicios accesorios................................",
              {8, 110, kXCampo - 12, 20});
-  p.Importe(kIdAmortAccesorias, {kXCampo, 112, 64, 12}, 7);
+  p.Importe(kIdAmortAccesorias, {kXCampo, 112, 64, 12}, kLargoImporte);
   p.Aceptar({kAncho - 2 * 64 - 8, 144, 60, 18}).Cancelar({kAncho - 64 - 8, 144, 60, 18});
   Plantilla() = p;
 }
@@ -85,7 +91,10 @@ int CDlgAmortizaciones::OnInitDialog() {
     const SImporte& imp = kImportes[i];
     m_importes[i] = Leer(m_fila, imp.desplazamiento);
     bool habilitar = Enlazado(imp.id);
-    if (habilitar) EnlazarImporte(imp.id, &m_importes[i], {.decimales = 0, .maximo = 9999999.0, .negativos = false});
+    if (habilitar) {
+      EnlazarImporte(imp.id, &m_importes[i],
+                     {.decimales = 0, .maximo = std::pow(10.0, kDigitosImporte) - 1.0, .negativos = false});
+    }
     // An unbound box stays disabled: it has no value to edit.
     if (imp.id == kIdAmortAccesorias) habilitar = habilitar && clase == '1';
     if (imp.id == kIdAmortArrendadas) habilitar = habilitar && (clase == '1' || clase == '5');

@@ -42,6 +42,8 @@ marco::SEnlaceControl EnlaceCuenta(double* valor, int decimales) {
     *valor = std::round(v * escala) / escala;
     return true;
   };
+  // Ten births or more are no count of this box: the overflow message, and the field keeps what it held.
+  e.maximo = 9.0;
   return e;
 }
 

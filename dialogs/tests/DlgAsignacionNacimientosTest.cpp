@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/DialogosDetalle.h"
@@ -118,6 +119,34 @@ TEST(DlgNacimientoHijos, UnComunGuardadoSinConyugeAvisaYCorregirDejaAbierto) {
   guion.Responder(marco::kBotonContinuar);
   EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"100V132", "100V132", "100R159"}));
+}
+
+// A count of ten or more births gets the message of an amount past its field (IMPT01), in both dialogs, and the
+// field keeps what it held ("Aceptar" brought nothing back, without a word).
+TEST(DlgNacimientoHijos, DiezNacimientosOMasAvisanYElCampoConservaLoQueTenia) {
+  {
+    CGuionMensajes guion({}, marco::kBotonContinuar);
+    SDialogo<CDlgNacimientoHijos, std::int32_t> d(0);
+    d.dlg.m_familia = {0, true};
+    d.v.Abrir(d.dlg);
+    for (const std::string_view texto : {"2", "12"}) {
+      d.v.Enfocar(kIdsNacDeclarante[4]);
+      d.v.Escribir(kIdsNacDeclarante[4], texto);
+      d.v.Enfocar(kIdsNacDeclarante[0]);
+    }
+    EXPECT_EQ(d.v.Texto(kIdsNacDeclarante[4]), "2");
+    EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
+    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
+    EXPECT_EQ(d.dlg.m_recibido[9], 2.0);
+  }
+  CGuionMensajes guion({}, marco::kBotonContinuar);
+  SDialogo<CDlgNacimientoTercerHijo, std::int32_t, int> d(3, 0);
+  d.dlg.m_familia = {0, true};
+  d.v.Abrir(d.dlg);
+  d.v.Escribir(kIdNacDeclarante, "10");
+  EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
+  EXPECT_EQ(d.dlg.m_recibido[1], 0.0);
 }
 
 TEST(DlgNacimientoTercerHijo, ParametroDeLaCasilla) {

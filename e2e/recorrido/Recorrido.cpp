@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/control.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -28,6 +29,9 @@
 #include <X11/Xlib.h>
 
 #include "Teclado.h"
+#include "activities/DlgProductos.h"
+#include "activities/EditsModulos.h"
+#include "activities/EntradaModulo.h"
 #include "framework/BotonDibujado.h"
 #include "framework/Campo.h"
 #include "framework/CodigoDescripcion.h"
@@ -277,6 +281,22 @@ std::vector<wxWindow*> CeldasEnOrdenDeLectura(wxDialog* dlg) {
   return orden;
 }
 
+// The fields and the tick boxes of a dialog open for input, in reading order of their tops.
+std::vector<wxWindow*> CeldasYCasillas(wxDialog* dlg) {
+  std::vector<wxWindow*> todos;
+  Descendientes(dlg, todos);
+  std::vector<wxWindow*> abiertos;
+  for (wxWindow* w : todos) {
+    if (EsCampo(w) || (dynamic_cast<wxCheckBox*>(w) != nullptr && Utilizable(w))) abiertos.push_back(w);
+  }
+  std::stable_sort(abiertos.begin(), abiertos.end(), [](wxWindow* a, wxWindow* b) {
+    const wxRect ra = a->GetScreenRect();
+    const wxRect rb = b->GetScreenRect();
+    return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
+  });
+  return abiertos;
+}
+
 // A button of the dialog by its caption without the mnemonic ("Aceptar", "Cancelar").
 wxWindow* Boton(wxDialog* dlg, const wxString& texto) {
   std::vector<wxWindow*> todos;
@@ -408,6 +428,7 @@ enum class EClase {
 
 EClase ClaseDe(marco::CEditEx* e) {
   if (dynamic_cast<marco::CImporteDetalleEdit*>(e)) return EClase::Detalle;
+  if (dynamic_cast<actividades::CModsProductoEdit*>(e)) return EClase::Detalle;
   if (dynamic_cast<marco::CEditDialogo*>(e)) return EClase::MarcaDialogo;
   if (dynamic_cast<marco::CCasillaEdit*>(e)) return EClase::Marca;
   if (dynamic_cast<marco::CFechaEdit*>(e)) return EClase::Fecha;
@@ -425,9 +446,10 @@ EClase ClaseDe(marco::CEditEx* e) {
 
 class CRecorrido {
  public:
-  CRecorrido(marco::CProg32Doc& documento, const e2e::CPaginaFuente& fuente, std::string nombre,
+  CRecorrido(const e2e::CPaginaFuente& fuente, std::string nombre, std::string clave, char tecla,
              std::set<std::string>& dialogosVistos)
-      : m_doc(documento),
+      : m_sClave(std::move(clave)),
+        m_cClave(tecla),
         m_fuente(fuente),
         m_dialogosVistos(dialogosVistos),
         m_vigilante([this](wxDialog* dlg) { Imprevisto(dlg); }) {
@@ -446,7 +468,7 @@ class CRecorrido {
   marco::CEditEx* Edit() { return m_pVista->DameEditActivo(); }
   marco::CCampo* Campo(int indice) { return m_pVista->DameCampo(indice); }
   CFoto Foto() {
-    const auto a = Area(m_doc);
+    const auto a = Area(Doc());
     return {a.begin(), a.end()};
   }
   int Sujeto() const { return std::max(1, static_cast<int>(marco::DameSujetoActual())); }
@@ -468,10 +490,23 @@ class CRecorrido {
                 << Nombre(wxWindow::FindFocus()) << "]\n";
     }
   }
-  void SinCubrir(const e2e::SCasillaPagina& c, const std::string& motivo) { m_r.sinCubrir.push_back({c.numero, motivo}); }
+  void SinCubrir(const e2e::SCasillaPagina& c, const std::string& motivo) {
+    m_r.sinCubrir.push_back({c.numero, motivo});
+    if (HayTraza()) std::cerr << "    box " << c.numero << " not covered: " << motivo << "\n";
+  }
 
-  // Tab until the box of index `indice` is active; false when Tab passes it by or goes nowhere.
-  bool Llegar(const e2e::SCasillaPagina& c, std::string& motivo);
+  // The box walked now: its kind's values, then what it kept read again after the whole recalculation.
+  void RecorrerCasilla(const e2e::SCasillaPagina& c);
+  // Tab from the active box towards the next box of `pendientes` that is open for typing now (the one Tab reaches
+  // first); false when none is. Tab passing such a box by is a failure, and the walk goes to it itself.
+  bool Avanzar();
+  // Tab went from box `desde` to box `hasta` (indexes; round the page when `hasta` is not further down): a box
+  // between them that is open for typing and not yet walked was passed by, which is a failure (once a box). The
+  // first such box (index), or -1.
+  int NotarSalto(int desde, int hasta);
+  std::set<int> m_saltadas;
+  // The boxes of the page source the walk has still to walk.
+  std::vector<const e2e::SCasillaPagina*> m_pendientes;
   // Tab from the active box; true when another box became active.
   bool Salir(int indice);
   // The box stays active after Tab: its text erased and Tab again, then the walk's own move as a last resort.
@@ -501,8 +536,25 @@ class CRecorrido {
   void Titular(const e2e::SCasillaPagina& c, int indice);
   void Lista(const e2e::SCasillaPagina& c, int indice);
   void Codigo(const e2e::SCasillaPagina& c, int indice);
-  void Detalle(const e2e::SCasillaPagina& c, int indice);
+  // `soloUno`: the 1 that opens the dialog is the whole amount (tried once more when the dialog kept what it had
+  // because the amount the walk typed is past its field's room, a count).
+  void Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno = false);
+  // What a detail box opens, and the block its dialog works on, as its edit and its link say.
+  struct SDetalleCasilla {
+    bool abre = false;
+    std::string ventana;  // the dialog's window name ("IDD_TIT2DAT1", "PRODUCTO 3")
+    std::string titulo;
+    const unsigned char* bloque = nullptr;
+    std::size_t tamanoBloque = 0;
+  };
+  SDetalleCasilla DetalleDe(int indice);
+  // Whether the box shows a value of the block its dialog edits (rather than one the calculation draws from it):
+  // what the dialog's OK keeps then shows in the box.
+  bool MuestraElBloque(int indice);
   void AbreDialogo(const e2e::SCasillaPagina& c, int indice, const char* tecla);
+  // A selection box that also takes a key typed (an agricultural row's sector key) is given the walk's key; when
+  // the page opens boxes for it, the result says so.
+  void TeclearClave(const e2e::SCasillaPagina& c, int indice);
 
   // A valid value typed and committed: true when the box let go (Tab moved on).
   bool Teclear(int indice, const std::string& texto, bool seleccionar = true);
@@ -528,7 +580,45 @@ class CRecorrido {
   // Waits until the dialog the vigilant was told about came and went.
   bool EsperarDialogo(const e2e::SCasillaPagina& c, const std::string& queEs);
 
-  marco::CProg32Doc& m_doc;
+  // ---- what was kept ----
+  // What the walk reads again of a box it walked: the box's field for the person shown and what it shows (when they
+  // are what it kept), and the amounts the box's dialog put into the area.
+  struct SLectura {
+    std::optional<std::vector<unsigned char>> valor;
+    std::string texto;
+    std::vector<std::optional<double>> lugares;
+    std::vector<int> octetos;
+    bool operator==(const SLectura&) const = default;
+  };
+  struct SConservado {
+    const e2e::SCasillaPagina* casilla = nullptr;
+    std::string queEs;       // "1234 typed"
+    bool conCampo = true;    // the box's field and text are what it kept, not a figure the calculation draws
+    std::vector<std::size_t> lugares;  // where in the box's detail block the amount typed into its dialog stands
+    std::size_t tamanoBloque = 0;      // the bytes of that block
+    std::vector<std::size_t> octetos;  // the bytes of the block a tick box of its dialog changed
+    double importe = 0.0;    // that amount
+    SLectura esperado;       // what it held and showed once its value was committed
+  };
+  SLectura Leer(const SConservado& k);
+  std::string DescribirLectura(const SConservado& k, const SLectura& l);
+  // The box just walked kept what m_sConservado says: noted with what it holds and shows now.
+  void Anotar(const e2e::SCasillaPagina& c);
+  // The whole recalculation a commit runs (the document's Calcular, every view told), then every box walked on the
+  // page read again: what changed without a message is a failure.
+  void RecalcularYReleer(const e2e::SCasillaPagina& c);
+  // Ctrl+G, the declaration closed and opened again from the index (Ctrl+O, its name, "Seleccionar"), the page
+  // shown again; every box walked is read again against what it kept.
+  void GuardarYReabrir();
+  // The boxes whose kept value differs from what is read now: a failure each, `cuando` saying after what.
+  void Releer(const std::string& cuando, bool conMensajes);
+
+  // The declaration open (another one once the walk has closed it and opened it again), and the name it is stored
+  // under.
+  marco::CProg32Doc& Doc() { return *marco::DameDocumentoActivo(); }
+  std::string m_sClave;
+  // The key typed into a selection box that takes one (0: none).
+  char m_cClave = 0;
   marco::CProg32View* m_pVista = nullptr;
   const e2e::CPaginaFuente& m_fuente;
   std::set<std::string>& m_dialogosVistos;
@@ -538,41 +628,101 @@ class CRecorrido {
   std::chrono::steady_clock::time_point m_inicio = std::chrono::steady_clock::now();
   const e2e::SCasillaPagina* m_pActual = nullptr;
   std::set<std::string> m_dialogosRecorridos;
+  // What the box being walked kept ("1234 typed"; empty: nothing), whether that is its field, and where the amount
+  // its dialog took stands in the area.
+  std::string m_sConservado;
+  bool m_bConservaCampo = true;
+  std::vector<std::size_t> m_lugaresConservados;
+  std::size_t m_nTamanoBloqueConservado = 0;
+  std::vector<std::size_t> m_octetosConservados;
+  double m_dImporteConservado = 0.0;
+
+  std::vector<SConservado> m_conservados;
+  int m_nNumeroPagina = 0;
+  int m_nIdPagina = 0;
 };
 
 // ---- moving between boxes ----
 
-bool CRecorrido::Llegar(const e2e::SCasillaPagina& c, std::string& motivo) {
-  const int destino = c.numero - 1;
-  for (int vueltas = 0; vueltas < 60; ++vueltas) {
-    const int activo = Activo();
-    if (activo == destino) return true;
-    if (activo > destino) {
-      motivo = "Tab goes from box " + std::to_string(m_pVista->DameCampo(std::max(0, activo))->IndNumero) +
-               " past it: the page keeps it read-only now";
-      return false;
-    }
-    const int antes = activo;
-    Pulsar(WXK_TAB);
-    if (Activo() == antes) {
-      motivo = UnicaQueTomaEntrada(antes)
-                   ? "Tab stays in box " + std::to_string(antes + 1) +
-                         ", the only box that takes input: the page keeps it read-only now"
-                   : "Tab does not leave box " + std::to_string(antes + 1);
-      return false;
-    }
-    if (Activo() < antes) {
-      motivo = "Tab goes back to the page's first box from box " + std::to_string(antes + 1) +
-               ": the page keeps it read-only now";
-      return false;
+int CRecorrido::NotarSalto(int desde, int hasta) {
+  const int n = m_pVista != nullptr ? m_pVista->NumeroCampos() : 0;
+  if (desde < 0 || hasta < 0 || hasta == desde || n <= 0) return -1;
+  for (int k = 1; k < n; ++k) {
+    const int i = (desde + k) % n;
+    if (i == hasta) break;
+    const marco::CCampo* campo = Campo(i);
+    if (campo == nullptr || campo->SoloLectur != 0) continue;
+    for (const auto* p : m_pendientes) {
+      if (p->numero - 1 != i) continue;
+      if (m_saltadas.insert(i).second) {
+        Fallo(*p, "open for typing, but Tab from box " + std::to_string(desde + 1) + " goes to box " +
+                      std::to_string(hasta + 1) + ", past it");
+      }
+      return i;
     }
   }
-  motivo = "not reached within 60 presses of Tab";
-  return false;
+  return -1;
+}
+
+bool CRecorrido::Avanzar() {
+  const auto& pendientes = m_pendientes;
+  const int n = m_pVista->NumeroCampos();
+  const auto abierta = [&](int i) {
+    const marco::CCampo* campo = i >= 0 && i < n ? Campo(i) : nullptr;
+    return campo != nullptr && campo->SoloLectur == 0;
+  };
+  const auto pendiente = [&](int i) {
+    return std::any_of(pendientes.begin(), pendientes.end(), [i](const auto* c) { return c->numero - 1 == i; });
+  };
+  // The boxes open now that the walk has still to give a value, in Tab order after the active one.
+  const auto siguiente = [&](int desde) {
+    for (int k = 1; k <= n; ++k) {
+      const int i = ((desde + k) % n + n) % n;
+      if (pendiente(i) && abierta(i)) return i;
+    }
+    return -1;
+  };
+  const int activo = Activo();
+  const int objetivo = siguiente(activo);
+  if (objetivo < 0) return false;
+  if (activo < 0 || Edit() == nullptr) {
+    // No box is active (the page took it away): the walk's own move.
+    m_pVista->IrACampo(objetivo);
+    Asentar();
+    return true;
+  }
+  Pulsar(WXK_TAB);
+  const int ahora = Activo();
+  if (ahora < 0) {
+    m_pVista->IrACampo(objetivo);
+    Asentar();
+    return true;
+  }
+  if (ahora == activo) {
+    const e2e::SCasillaPagina* c = nullptr;
+    for (const auto* p : pendientes) {
+      if (p->numero - 1 == objetivo) c = p;
+    }
+    if (c != nullptr) {
+      Fallo(*c, "open for typing, but Tab does not leave box " + std::to_string(activo + 1) + " for it");
+    }
+    m_pVista->IrACampo(objetivo);
+    Asentar();
+    return true;
+  }
+  // Tab goes to the next box open for typing: a box it passes by that is open now is one a person does not reach
+  // with it; the walk goes there itself.
+  if (const int saltada = NotarSalto(activo, ahora); saltada >= 0) {
+    m_pVista->IrACampo(saltada);
+    Asentar();
+  }
+  return true;
 }
 
 bool CRecorrido::Salir(int indice) {
   Pulsar(WXK_TAB);
+  // Tab goes down the page to the next box open for typing, also to one the value just committed opened.
+  if (Activo() > indice) NotarSalto(indice, Activo());
   return Activo() != indice;
 }
 
@@ -625,7 +775,7 @@ std::optional<std::vector<unsigned char>> CRecorrido::Valor(int indice) {
 
 bool CRecorrido::EnArea(int indice) {
   marco::CCampo* campo = Campo(indice);
-  const auto area = Area(m_doc);
+  const auto area = Area(Doc());
   const auto* p = campo != nullptr ? static_cast<const unsigned char*>(campo->Dato) : nullptr;
   return p != nullptr && p >= area.data() && p < area.data() + area.size();
 }
@@ -659,7 +809,7 @@ void CRecorrido::ComprobarGuardado(const e2e::SCasillaPagina& c, int indice, con
     Fallo(c, queEs + ": its field holds something else after Tab");
     return;
   }
-  const auto area = Area(m_doc);
+  const auto area = Area(Doc());
   if (!EnArea(indice) && !EnCambio(antes, area, esperado)) {
     Fallo(c, queEs + ": the value stays in the page's working copy; the declaration's data area did not receive it");
   }
@@ -784,6 +934,7 @@ void CRecorrido::Numero(const e2e::SCasillaPagina& c, int indice, EClase clase) 
     return;
   }
   ++m_r.casillasCubiertas;
+  m_sConservado = valido + " typed";
   const std::string mostrado = SoloDigitos(TextoVisible(indice));
   if (mostrado != valido) Fallo(c, valido + " typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
   const std::int32_t entero = std::stoi(valido);
@@ -853,6 +1004,7 @@ void CRecorrido::Texto(const e2e::SCasillaPagina& c, int indice, EClase clase) {
       continue;
     }
     ++m_r.casillasCubiertas;
+    m_sConservado = "\"" + valor + "\" typed";
     const std::string esperado = Recortar(valor.substr(0, static_cast<std::size_t>(n)));
     if (Recortar(TextoVisible(indice)) != esperado) {
       Fallo(c, "\"" + valor + "\" typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
@@ -921,9 +1073,14 @@ void CRecorrido::PostalTrasClic(const e2e::SCasillaPagina& c, int indice) {
   // its release, and a key typed at once may still meet the box before the click's end.
   wxMilliSleep(300);
   Asentar();
-  if (HayTraza()) std::cerr << "      after the click: active box " << Activo() + 1 << ", focus on " << Nombre(wxWindow::FindFocus()) << "\n";
-  if (!EsperarHasta([&] { return Activo() == indice && Edit() != nullptr && wxWindow::FindFocus() == Edit()->DameVentana(); },
-                    kPlazo)) {
+  if (HayTraza()) {
+    std::cerr << "      after the click: active box " << Activo() + 1 << ", focus on " << Nombre(wxWindow::FindFocus())
+              << "\n";
+  }
+  const auto enLaCasilla = [&] {
+    return Activo() == indice && Edit() != nullptr && wxWindow::FindFocus() == Edit()->DameVentana();
+  };
+  if (!EsperarHasta(enLaCasilla, kPlazo)) {
     Fallo(c, "a click on the postal code took the keyboard from it (focus on " + Nombre(wxWindow::FindFocus()) + ")");
     return;
   }
@@ -948,35 +1105,53 @@ void CRecorrido::PostalTrasClic(const e2e::SCasillaPagina& c, int indice) {
 }
 
 void CRecorrido::Fecha(const e2e::SCasillaPagina& c, int indice) {
-  const CFoto antes = Foto();
-  const std::size_t desde = m_mensajes.Cuenta();
-  SeleccionarTodo();
-  Escribir("15061999");
+  // A date of 1999; where the page refuses it with its reason (a date its row wants before 1998), one of 1990.
+  std::string fecha;
+  CFoto antes;
+  SRechazos rechazos;
   bool salio = false;
-  // Tab walks day, month, year and then the next box.
-  for (int i = 0; i < 4 && !salio; ++i) salio = Salir(indice);
-  ComprobarTextos(c, desde, "15/06/1999 typed");
-  marco::CCampo* campo = Campo(indice);
-  {
+  for (const std::string candidata : {"15061999", "15061990"}) {
+    if (Activo() != indice && !Volver(indice)) break;
+    const std::string legible = candidata.substr(0, 2) + "/" + candidata.substr(2, 2) + "/" + candidata.substr(4);
+    antes = Foto();
+    const std::size_t desde = m_mensajes.Cuenta();
+    // What a refused date left is erased first (a digit typed goes to the caret's place, which a full place
+    // refuses).
+    SeleccionarTodo();
+    Pulsar(WXK_DELETE);
+    Escribir(candidata);
+    salio = false;
+    // Tab walks day, month, year and then the next box.
+    for (int i = 0; i < 4 && !salio; ++i) salio = Salir(indice);
+    ComprobarTextos(c, desde, legible + " typed");
     const auto mensajes = m_mensajes.Desde(desde);
     const auto valor = Valor(indice);
-    const bool guardada = valor && *valor == Bytes("15061999", campo->Longitud);
-    if (!salio || (!mensajes.empty() && !guardada)) {
-      // A message that shows its text is the page's own rule; a date lost without one is a failure.
-      if (mensajes.empty() || !SinTexto(mensajes).empty()) {
-        Fallo(c, "15/06/1999 was refused: " + (mensajes.empty() ? std::string("no message") : Describir(mensajes)));
-      } else {
-        SinCubrir(c, "the page refuses the date the walk types: 15/06/1999 " + Describir(mensajes));
-      }
+    const bool guardada = valor && Campo(indice) != nullptr && *valor == Bytes(candidata, Campo(indice)->Longitud);
+    if (salio && (mensajes.empty() || guardada)) {
+      fecha = candidata;
+      break;
+    }
+    // A message that shows its text is the page's own rule; a date lost without one is a failure.
+    if (mensajes.empty() || !SinTexto(mensajes).empty()) {
+      Fallo(c, legible + " was refused: " + (mensajes.empty() ? std::string("no message") : Describir(mensajes)));
       if (!salio) Despegar(c, indice);
       return;
     }
+    rechazos.Anotar(legible, mensajes);
   }
+  if (fecha.empty()) {
+    SinCubrir(c, "the page refuses every date the walk types: " + rechazos.texto);
+    if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
+    return;
+  }
+  const std::string legible = fecha.substr(0, 2) + "/" + fecha.substr(2, 2) + "/" + fecha.substr(4);
+  marco::CCampo* campo = Campo(indice);
   ++m_r.casillasCubiertas;
-  if (TextoVisible(indice) != "15/06/1999") {
-    Fallo(c, "15/06/1999 typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
+  m_sConservado = legible + " typed";
+  if (TextoVisible(indice) != legible) {
+    Fallo(c, legible + " typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
   }
-  ComprobarGuardado(c, indice, antes, Bytes("15061999", campo->Longitud), "15/06/1999 typed");
+  ComprobarGuardado(c, indice, antes, Bytes(fecha, campo->Longitud), legible + " typed");
   // A date that does not exist.
   if (!Volver(indice)) return;
   const CFoto antesInvalida = Foto();
@@ -1025,6 +1200,7 @@ void CRecorrido::Marca(const e2e::SCasillaPagina& c, int indice) {
     Fallo(c, std::string("the blank did not ") + (marcada ? "clear" : "tick") + " the box's field");
   } else {
     ++m_r.casillasCubiertas;
+    m_sConservado = marcada ? "the blank typed to clear it" : "the blank typed to tick it";
     const std::string visto = TextoVisible(indice);
     if (Recortar(visto) != (esperado != 0 ? "X" : "")) {
       Fallo(c, "the blank typed: the box shows \"" + Visible(visto) + "\"");
@@ -1069,10 +1245,11 @@ void CRecorrido::Titular(const e2e::SCasillaPagina& c, int indice) {
     Despegar(c, indice);
   }
   ++m_r.casillasCubiertas;
+  m_sConservado = "D typed (the declarant)";
   if (Recortar(TextoVisible(indice)) != "DECLARANTE") {
     Fallo(c, "D typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
   }
-  if (!EnArea(indice) && !EnCambio(antes, Area(m_doc), {esperado})) {
+  if (!EnArea(indice) && !EnCambio(antes, Area(Doc()), {esperado})) {
     Fallo(c, "the holder stays in the page's working copy; the declaration's data area did not receive it");
   }
   // A holder the declaration does not have.
@@ -1136,6 +1313,7 @@ void CRecorrido::Lista(const e2e::SCasillaPagina& c, int indice) {
              "box shows \"" + Visible(mostrado) + "\")");
   } else {
     ++m_r.casillasCubiertas;
+    m_sConservado = "the entry \"" + elegida + "\" taken from its list";
     if (Visible(mostrado) != elegida && elegida.find(Visible(mostrado)) == std::string::npos) {
       Fallo(c, "the entry \"" + elegida + "\" taken from the list: the box shows \"" + Visible(mostrado) + "\"");
     }
@@ -1168,6 +1346,7 @@ void CRecorrido::Codigo(const e2e::SCasillaPagina& c, int indice) {
       continue;
     }
     ++m_r.casillasCubiertas;
+    m_sConservado = valor + " typed";
     if (Recortar(TextoVisible(indice)) != valor) {
       Fallo(c, valor + " typed and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
     }
@@ -1291,6 +1470,11 @@ void CRecorrido::DigitosDeMas(const e2e::SCasillaPagina& c, wxDialog* dlg, const
   const std::string tecleado = SoloDigitos(TextoCampo(campo));
   Pulsar(WXK_TAB);
   EsperarHasta([&] { return wxWindow::FindFocus() != campo || m_mensajes.Cuenta() > desde; }, 1000);
+  if (m_mensajes.Cuenta() == desde && SoloDigitos(TextoCampo(campo)).size() > 12) {
+    // The focus may have gone before the field's leave check ran (a loaded machine): its message, or its value
+    // shown again, is waited for.
+    EsperarHasta([&] { return m_mensajes.Cuenta() > desde || SoloDigitos(TextoCampo(campo)).size() <= 12; }, 2000);
+  }
   m_mensajes.PonerCorregir(false);
   const auto mensajes = m_mensajes.Desde(desde);
   ComprobarTextos(c, desde, nombre + ": 10^12 typed into " + Nombre(campo));
@@ -1324,6 +1508,7 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
                                  const std::string& nombre, const std::string& ventana) {
   if (!m_dialogosVistos.insert(nombre).second) return;
   m_dialogosRecorridos.insert(ventana);
+  m_r.dialogos.insert(ventana);
   m_r.dialogosCubiertos = static_cast<int>(m_dialogosRecorridos.size());
   for (int vez = 0; vez < 2; ++vez) {
     const bool escape = vez == 0;
@@ -1366,6 +1551,13 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
     AbrirConTecla(tecla);
     if (!EsperarDialogo(c, nombre + " opened with " + tecla)) return;
     if (!visto.empty()) Fallo(c, nombre + ": " + visto);
+    // Closed without a change, it gives the keyboard back to the box that opened it.
+    if (Activo() != indice) {
+      Fallo(c, nombre + ": closed with " + (escape ? "Escape" : "\"Cancelar\"") +
+                   ", it left the keyboard in box " + std::to_string(Activo() + 1) + ", not in the box");
+      m_pVista->IrACampo(indice);
+      Asentar();
+    }
     if (Foto() != antes) {
       Fallo(c, nombre + ": " + (escape ? "Escape" : "\"Cancelar\"") + " changed the area at " +
                    Diferencias(antes, Foto()));
@@ -1378,6 +1570,19 @@ void CRecorrido::EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const
 }
 
 namespace {
+
+// The digits a field of a dialog has room for: its box edit's, or the length its layout gives a plain field; 0 when
+// none is known.
+int Cabida(wxDialog* dlg, wxWindow* campo) {
+  if (campo == nullptr) return 0;
+  if (marco::CEditEx* e = EditDe(campo)) return e->DameCampo() != nullptr ? e->DameCampo()->Longitud : 0;
+  if (const marco::CDialogoBase* plantilla = marco::DialogoDeVentana(dlg)) {
+    for (const marco::SControlDialogo& control : plantilla->Plantilla().Controles()) {
+      if (control.id == campo->GetId()) return control.longitud;
+    }
+  }
+  return 0;
+}
 
 // Why no field of the dialog can take what is typed into the box, found from its windows: the box shows a field of
 // a grid of entries (or the entries' amounts) and that field of the entry of the person shown is not open for
@@ -1417,34 +1622,69 @@ std::string SinCampoAbierto(wxDialog* dlg, int sujeto) {
   return "the dialog keeps every amount of the entry of the person shown closed (it computes them)";
 }
 
-// Whether the box shows a value of the block its dialog edits (rather than one the calculation draws from it): what
-// the dialog's OK keeps then shows in the box.
-bool MuestraElBloque(const marco::CCampo* campo, const std::string& ventana) {
-  const marco::SDialogoDetalle* dialogo = marco::BuscarDialogoDetalle(ventana);
-  if (campo == nullptr || dialogo == nullptr || campo->Dato == nullptr || campo->Enlace == nullptr) return false;
-  const auto* dato = static_cast<const unsigned char*>(campo->Dato);
-  const auto* bloque = static_cast<const unsigned char*>(campo->Enlace);
-  return dato >= bloque && dato < bloque + dialogo->tamanoBloque;
-}
-
 }  // namespace
 
-void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
-  auto* edit = dynamic_cast<marco::CImporteDetalleEdit*>(Edit());
+CRecorrido::SDetalleCasilla CRecorrido::DetalleDe(int indice) {
+  SDetalleCasilla d;
+  marco::CCampo* campo = Campo(indice);
+  if (campo == nullptr) return d;
+  marco::CEditEx* edit = Activo() == indice ? Edit() : nullptr;
+  if (auto* producto = dynamic_cast<actividades::CModsProductoEdit*>(edit);
+      producto != nullptr || (campo->Letra() == 'M' && campo->Repeticion == 1)) {
+    const auto* enlace = static_cast<const actividades::SEnlaceModulo*>(campo->Enlace);
+    if (enlace == nullptr || enlace->entrada == nullptr) return d;
+    const unsigned char clase = enlace->registro != nullptr ? enlace->registro[actividades::RegistroAgrario::Clase]
+                                                            : static_cast<unsigned char>(0);
+    const auto dialogo = actividades::CrearDialogoProducto(enlace->producto, clase);
+    d.abre = dialogo != nullptr;
+    d.ventana = "PRODUCTO " + std::to_string(enlace->producto);
+    d.titulo = d.ventana;
+    d.bloque = enlace->entrada;
+    d.tamanoBloque = dialogo != nullptr ? dialogo->Valores() * sizeof(double) : 0;
+    return d;
+  }
+  const marco::SVentanaDetalle ventana = marco::AnalizarVentanaDetalle(campo->NombreVent);
+  const marco::SDialogoDetalle* registrado = marco::BuscarDialogoDetalle(ventana.nombre);
+  d.abre = registrado != nullptr && static_cast<bool>(registrado->abrir);
+  d.ventana = ventana.nombre;
+  d.titulo = campo->TituloVent;
+  d.bloque = static_cast<const unsigned char*>(campo->Enlace);
+  d.tamanoBloque = registrado != nullptr ? registrado->tamanoBloque : 0;
+  return d;
+}
+
+bool CRecorrido::MuestraElBloque(int indice) {
+  const marco::CCampo* campo = Campo(indice);
+  const SDetalleCasilla d = DetalleDe(indice);
+  if (campo == nullptr || campo->Dato == nullptr || d.bloque == nullptr) return false;
+  const auto* dato = static_cast<const unsigned char*>(campo->Dato);
+  return dato >= d.bloque && dato < d.bloque + d.tamanoBloque;
+}
+
+void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno) {
   // The page may make a new edit for the box after OK: what is needed of this one is kept.
-  const std::string ventana = edit->NombreDialogo();
-  const std::string nombre = "the dialog " + ventana + " (\"" + Visible(edit->TituloDialogo()) + "\")";
-  if (!marco::DialogoDetalleAbre(edit->NombreDialogo())) {
-    SinCubrir(c, edit->NombreDialogo() + " opens no dialog in the program");
+  const SDetalleCasilla detalle = DetalleDe(indice);
+  const std::string ventana = detalle.ventana;
+  const std::string nombre = "the dialog " + ventana + " (\"" + Visible(detalle.titulo) + "\")";
+  // Whether the box opens a dialog is the program's to say: the window its page source names is registered with
+  // the function that runs it (or the box is a product's, whose dialog its link chooses).
+  if (!detalle.abre) {
+    SinCubrir(c, ventana + " is not in the program's register of dialogs: the box opens none");
     if (!Salir(indice)) Despegar(c, indice);
     return;
   }
   // The digits typed reach the dialog's first amount field of the person shown; OK brings the total back. They are
   // a 1 and three digits of the box's own, fewer for each box further on (an amount of a row may not exceed the one
   // before it), so that a field an earlier box of the page filled still changes.
-  const std::string resto = std::to_string(999 - (indice * 7) % 800);
-  const std::string importe = "1" + resto;
+  std::string resto = soloUno ? std::string() : std::to_string(999 - (indice * 7) % 800);
+  std::string importe = "1" + resto;
   const CFoto antes = Foto();
+  const std::size_t tamanoBloque = detalle.tamanoBloque;
+  const auto bloqueDe = [&]() -> CFoto {
+    const unsigned char* bloque = DetalleDe(indice).bloque;
+    return bloque != nullptr ? CFoto(bloque, bloque + tamanoBloque) : CFoto();
+  };
+  const CFoto bloqueAntes = bloqueDe();
   const std::size_t desde = m_mensajes.Cuenta();
   const std::string textoAntes = TextoVisible(indice);
   std::string visto;
@@ -1454,6 +1694,10 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
   std::string sinCampo;
   std::vector<marco::SMensaje> mensajesAceptar;
   bool aceptado = false;
+  bool reintentar = false;
+  // What the walk typed into a second field the dialog's check asked for; the tick it gave a dialog of tick boxes.
+  std::string segundoCampo;
+  std::string marcaDialogo;
   m_vigilante.Esperar([&](wxDialog* dlg) {
     std::vector<wxWindow*> todos;
     Descendientes(dlg, todos);
@@ -1481,6 +1725,11 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     EsperarHasta([&] { return wxWindow::FindFocus() != nullptr && wxGetTopLevelParent(wxWindow::FindFocus()) == dlg; },
                  1000);
     wxWindow* primero = conDigitos("1");
+    // A field with room for fewer digits (a count) takes as many as fit: the keys past its room are refused.
+    if (const int cabe = Cabida(dlg, primero); cabe > 0 && static_cast<std::size_t>(cabe) < importe.size()) {
+      resto = resto.substr(0, static_cast<std::size_t>(cabe - 1));
+      importe = "1" + resto;
+    }
     Escribir(resto);
     wxWindow* foco = wxWindow::FindFocus();
     wxWindow* donde = conDigitos(importe);
@@ -1488,7 +1737,27 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     const bool focoEnTitular = rejilla != nullptr && foco != nullptr && rejilla->FilaDeControl(foco->GetId()) == 0;
     if (primero == nullptr && donde == nullptr && !focoEnTitular &&
         !(sinCampo = SinCampoAbierto(dlg, Sujeto() == 1 ? 2 : Sujeto())).empty()) {
-      // Nothing could take the character: the dialog is closed with "Cancelar" below.
+      // Nothing could take the character. A dialog of tick boxes takes a tick instead (the first one open, with a
+      // click); one that has none is closed with "Cancelar" below.
+      const bool deMarcas = marco::DialogoDeVentana(dlg) == nullptr ||
+                            dynamic_cast<marco::CTemplateDlgTitulares*>(marco::DialogoDeVentana(dlg)) == nullptr;
+      for (wxWindow* w : deMarcas ? CeldasYCasillas(dlg) : std::vector<wxWindow*>{}) {
+        if (auto* casilla = dynamic_cast<wxCheckBox*>(w)) {
+          Clic(w);
+          marcaDialogo = "the tick box \"" + wxControl::GetLabelText(w->GetLabel()).utf8_string() +
+                         "\" of its dialog " + (casilla->GetValue() ? "ticked" : "cleared");
+        } else if (EsCampo(w) && Cabida(dlg, w) == 1) {
+          // A mark of one character: an X typed.
+          Clic(w);
+          SeleccionarTodo();
+          Escribir("X");
+          marcaDialogo = "X typed into " + Nombre(w) + " of its dialog";
+        } else {
+          continue;
+        }
+        sinCampo.clear();
+        break;
+      }
     } else if (primero == nullptr && donde == nullptr) {
       visto = "1 typed into the box opened the dialog, and the 1 is in no field of it (fields with digits after " +
               resto + " was typed: " + camposConDigitos() + "; focus on " + Nombre(foco) + ")";
@@ -1547,10 +1816,33 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
       if (visto.empty()) visto = "the dialog has no \"Aceptar\"";
       Pulsar(WXK_ESCAPE);
     } else {
-      const std::size_t desdeAceptar = m_mensajes.Cuenta();
+      std::size_t desdeAceptar = m_mensajes.Cuenta();
       PulsarBoton(dlg, aceptar);
       aceptado = DialogoModal() != dlg;
       mensajesAceptar = m_mensajes.Desde(desdeAceptar);
+      // The dialog's check refused the amount, saying why, and keeps the focus on the field at fault: a person
+      // fills that field in too (with the same amount, else leaves it empty) and accepts again.
+      for (const bool mismo : {true, false}) {
+        if (aceptado || mensajesAceptar.empty() || !SinTexto(mensajesAceptar).empty()) break;
+        // The dialog puts the focus there once its message is answered (on a loaded machine, a while later).
+        EsperarHasta([&] {
+          wxWindow* f = wxWindow::FindFocus();
+          return f != nullptr && wxGetTopLevelParent(f) == dlg && EsCampo(f) && EsImporte(f);
+        }, 3000);
+        wxWindow* culpable = wxWindow::FindFocus();
+        if (culpable == nullptr || wxGetTopLevelParent(culpable) != dlg || !EsCampo(culpable) || !EsImporte(culpable)) {
+          break;
+        }
+        SeleccionarTodo();
+        Pulsar(WXK_DELETE);
+        if (mismo) Escribir(importe);
+        segundoCampo = (mismo ? "the same amount typed into " : "emptied ") + Nombre(culpable) + " (" +
+                       Describir(mensajesAceptar) + ")";
+        desdeAceptar = m_mensajes.Cuenta();
+        PulsarBoton(dlg, aceptar);
+        aceptado = DialogoModal() != dlg;
+        mensajesAceptar = m_mensajes.Desde(desdeAceptar);
+      }
       if (!aceptado) {
         rechazoAceptar = m_mensajes.Desde(desdeAceptar);
         const std::string m = Describir(m_mensajes.Desde(desde));
@@ -1616,23 +1908,73 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice) {
     double total = 0.0;
     if (valor && valor->size() == sizeof(double)) std::memcpy(&total, valor->data(), sizeof total);
     const std::string ahora = TextoVisible(indice);
+    const std::string tecleado = marcaDialogo.empty() ? importe + " typed" : marcaDialogo;
     if (despues == antes && !mensajesAceptar.empty() && SinTexto(mensajesAceptar).empty()) {
-      // The dialog said why it kept what it had (an amount past its field's room): its rule, with its message.
-      SinCubrir(c, "the dialog keeps what it had when it takes the amount the walk types: " + importe + " " +
-                       Describir(mensajesAceptar));
+      // The dialog said why it kept what it had (an amount past its field's room): its rule, with its message. A
+      // person then gives a smaller number: the 1 alone, once.
       --m_r.casillasCubiertas;
+      if (resto.empty()) {
+        SinCubrir(c, "the dialog keeps what it had when it takes the amount the walk types: " + importe + " " +
+                         Describir(mensajesAceptar));
+      } else {
+        reintentar = true;
+      }
     } else if (despues == antes) {
-      Fallo(c, "\"Aceptar\" after " + importe + " typed brought nothing back: the area is unchanged");
-    } else if (ahora == textoAntes && MuestraElBloque(campo, ventana)) {
-      Fallo(c, "\"Aceptar\" after " + importe + " typed changed the area at " + Diferencias(antes, despues) +
+      Fallo(c, "\"Aceptar\" after " + tecleado + " brought nothing back: the area is unchanged");
+    } else if (ahora == textoAntes && MuestraElBloque(indice)) {
+      Fallo(c, "\"Aceptar\" after " + tecleado + " changed the area at " + Diferencias(antes, despues) +
                    ", yet the box still shows \"" + Visible(ahora) + "\": the digits went to a field it does not show");
     } else if (SoloDigitos(ahora) != SoloDigitos(total == 0.0 ? std::string() : marco::FormatearImporte(total, campo->Decimales))) {
       Fallo(c, "after \"Aceptar\" the box shows \"" + Visible(ahora) + "\" for a total of " +
                    marco::FormatearImporte(total, campo->Decimales));
     }
+    if (despues != antes && !marcaDialogo.empty()) {
+      // What it kept: the bytes of the block the tick changed.
+      m_sConservado = marcaDialogo + " and accepted";
+      m_bConservaCampo = MuestraElBloque(indice);
+      m_nTamanoBloqueConservado = tamanoBloque;
+      const CFoto bloqueDespues = bloqueDe();
+      for (std::size_t i = 0; i < bloqueDespues.size() && i < bloqueAntes.size(); ++i) {
+        if (bloqueDespues[i] != bloqueAntes[i]) m_octetosConservados.push_back(i);
+      }
+    } else if (despues != antes) {
+      // What it kept: the amount where it landed in the area (the calculation draws the box's own value from the
+      // block, unless the box shows a field of it).
+      m_sConservado = importe + " typed into its dialog and accepted" +
+                      (segundoCampo.empty() ? std::string() : ", with " + segundoCampo);
+      m_bConservaCampo = MuestraElBloque(indice);
+      m_dImporteConservado = std::stod(importe);
+      m_nTamanoBloqueConservado = tamanoBloque;
+      const CFoto bloqueDespues = bloqueDe();
+      for (std::size_t i = 0; i + sizeof(double) <= bloqueDespues.size() && i + sizeof(double) <= bloqueAntes.size();
+           ++i) {
+        double d = 0.0;
+        std::memcpy(&d, bloqueDespues.data() + i, sizeof d);
+        if (d == m_dImporteConservado && std::memcmp(bloqueDespues.data() + i, bloqueAntes.data() + i, sizeof d) != 0) {
+          m_lugaresConservados.push_back(i);
+        }
+      }
+      if (m_lugaresConservados.empty() && !m_bConservaCampo) {
+        Fallo(c, "\"Aceptar\" after " + importe + " typed changed the area at " + Diferencias(antes, despues) +
+                     ", but the amount typed stands nowhere in the box's detail block");
+      }
+    }
   }
   // Escape and Cancelar change nothing; Tab walks the fields in reading order.
   EscapeYCancelar(c, indice, "5", nombre, ventana);
+  if (reintentar) {
+    if (Activo() != indice) {
+      m_pVista->IrACampo(indice);
+      Asentar();
+      EsperarHasta([&] { return Activo() == indice && Edit() != nullptr; }, kPlazo);
+    }
+    if (Activo() == indice) {
+      Detalle(c, indice, true);
+      return;
+    }
+    Fallo(c, "the dialog kept what it had, saying why, and the box did not take the keyboard back for a smaller "
+             "amount");
+  }
   if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
 }
 
@@ -1652,18 +1994,241 @@ void CRecorrido::AbreDialogo(const e2e::SCasillaPagina& c, int indice, const cha
     AbrirConTecla(tecla);
     EsperarDialogo(c, nombre + " opened with " + tecla);
     ComprobarTextos(c, desde, nombre);
+    if (Activo() != indice) {
+      Fallo(c, nombre + ": closed with Escape, it left the keyboard in box " + std::to_string(Activo() + 1) +
+                   ", not in the box");
+      m_pVista->IrACampo(indice);
+      Asentar();
+    }
   }
   ++m_r.casillasCubiertas;
+  if (tecla == std::string(kAltAbajo)) TeclearClave(c, indice);
   if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
 }
 
+void CRecorrido::TeclearClave(const e2e::SCasillaPagina& c, int indice) {
+  if (m_cClave == 0 || Activo() != indice || Edit() == nullptr || !Recortar(Edit()->Texto()).empty()) return;
+  EsperarFocoEnCasilla();
+  const std::string clave(1, m_cClave);
+  Escribir(clave);
+  if (Edit() == nullptr || Activo() != indice || Edit()->Texto() != clave) return;  // it takes no key typed
+  // The boxes the page keeps closed now: a key that opens some of them declares its row.
+  std::vector<int> cerradas;
+  for (int i = 0, n = m_pVista->NumeroCampos(); i < n; ++i) {
+    if (Campo(i) != nullptr && Campo(i)->SoloLectur != 0) cerradas.push_back(i);
+  }
+  const std::size_t desde = m_mensajes.Cuenta();
+  const CFoto antes = Foto();
+  Salir(indice);
+  ComprobarTextos(c, desde, clave + " typed");
+  const auto mensajes = m_mensajes.Desde(desde);
+  const auto valor = Valor(indice);
+  const bool guardada = valor && !valor->empty() && (*valor)[0] == static_cast<unsigned char>(m_cClave);
+  if (!guardada) {
+    // A key the page refuses says why (a heading that no activity of the shipped catalogue has); lost without a
+    // word it is a failure.
+    if (mensajes.empty()) Fallo(c, clave + " typed and Tab: the box did not keep it, and nothing was said");
+    return;
+  }
+  if (!mensajes.empty()) Fallo(c, clave + " typed, kept, yet the page said " + Describir(mensajes));
+  if (Foto() == antes) Fallo(c, clave + " typed and kept, yet the declaration's data area did not receive it");
+  m_sConservado = clave + " typed";
+  m_r.claveTomada = std::any_of(cerradas.begin(), cerradas.end(),
+                                [this](int i) { return Campo(i) != nullptr && Campo(i)->SoloLectur == 0; });
+}
+
+// ---- what was kept ----
+
+namespace {
+
+// What a box shows, as the walk compares it: the digits of a number (its edit shows them without the thousands
+// points while the box is active), the text of anything else without the blanks around it.
+std::string Normal(const std::string& texto, const std::string& mascara) {
+  const char letra = mascara.empty() ? ' ' : mascara.front();
+  if (std::string_view("FRMIC").find(letra) != std::string_view::npos) {
+    std::string d = SoloDigitos(texto);
+    if (texto.find('-') != std::string::npos && !d.empty()) d.insert(d.begin(), '-');
+    return d;
+  }
+  return Recortar(texto);
+}
+
+std::string ValorLegible(const std::vector<unsigned char>& v) {
+  std::ostringstream s;
+  if (v.size() == sizeof(double)) {
+    double d = 0.0;
+    std::memcpy(&d, v.data(), sizeof d);
+    s.precision(15);
+    s << d;
+  } else if (v.size() == sizeof(std::int32_t)) {
+    std::int32_t i = 0;
+    std::memcpy(&i, v.data(), sizeof i);
+    s << i;
+  } else {
+    s << '"';
+    for (unsigned char b : v) s << (b >= 0x20 && b < 0x7F ? static_cast<char>(b) : '.');
+    s << '"';
+  }
+  return s.str();
+}
+
+}  // namespace
+
+CRecorrido::SLectura CRecorrido::Leer(const SConservado& k) {
+  SLectura l;
+  const int indice = k.casilla->numero - 1;
+  if (k.conCampo && m_pVista != nullptr) {
+    l.valor = Valor(indice);
+    l.texto = Normal(TextoVisible(indice), k.casilla->mascara);
+  }
+  // The block the box's link designates now (the page binds it again after each calculation).
+  const unsigned char* bloque = m_pVista != nullptr ? DetalleDe(indice).bloque : nullptr;
+  for (const std::size_t lugar : k.lugares) {
+    if (bloque == nullptr || lugar + sizeof(double) > k.tamanoBloque) {
+      l.lugares.emplace_back();
+      continue;
+    }
+    double d = 0.0;
+    std::memcpy(&d, bloque + lugar, sizeof d);
+    l.lugares.emplace_back(d);
+  }
+  for (const std::size_t octeto : k.octetos) {
+    l.octetos.push_back(bloque != nullptr && octeto < k.tamanoBloque ? bloque[octeto] : -1);
+  }
+  return l;
+}
+
+std::string CRecorrido::DescribirLectura(const SConservado& k, const SLectura& l) {
+  std::ostringstream s;
+  if (k.conCampo) {
+    s << (l.valor ? "its field " + ValorLegible(*l.valor) : std::string("no field")) << ", shown \""
+      << Visible(l.texto) << "\"";
+  }
+  for (std::size_t i = 0; i < k.octetos.size() && i < l.octetos.size(); ++i) {
+    s << (k.conCampo || i > 0 ? ", " : "") << "its dialog's block at +" << k.octetos[i] << " byte " << l.octetos[i];
+  }
+  for (std::size_t i = 0; i < k.lugares.size() && i < l.lugares.size(); ++i) {
+    s << (k.conCampo || i > 0 ? ", " : "") << "its dialog's block at +" << k.lugares[i] << " ";
+    if (l.lugares[i]) {
+      s.precision(15);
+      s << *l.lugares[i];
+    } else {
+      s << "nothing";
+    }
+  }
+  return s.str();
+}
+
+void CRecorrido::Anotar(const e2e::SCasillaPagina& c) {
+  SConservado k;
+  k.casilla = &c;
+  k.queEs = m_sConservado;
+  k.conCampo = m_bConservaCampo;
+  k.lugares = m_lugaresConservados;
+  k.tamanoBloque = m_nTamanoBloqueConservado;
+  k.octetos = m_octetosConservados;
+  k.importe = m_dImporteConservado;
+  if (!k.conCampo && k.lugares.empty() && k.octetos.empty()) return;
+  k.esperado = Leer(k);
+  std::erase_if(m_conservados, [&](const SConservado& o) { return o.casilla->numero == c.numero; });
+  m_conservados.push_back(std::move(k));
+}
+
+void CRecorrido::Releer(const std::string& cuando, bool conMensajes) {
+  // What the boxes show is what the page draws: it is drawn now, as the display would draw it a moment later.
+  if (m_pVista != nullptr && m_pVista->DameVentana() != nullptr) {
+    m_pVista->DameVentana()->Refresh();
+    m_pVista->DameVentana()->Update();
+  }
+  for (SConservado& k : m_conservados) {
+    const SLectura l = Leer(k);
+    if (l == k.esperado) continue;
+    if (!conMensajes) {
+      Fallo(*k.casilla, "what it kept (" + k.queEs + ") changed " + cuando + " without a message: " +
+                            DescribirLectura(k, k.esperado) + " before, " + DescribirLectura(k, l) + " after");
+    }
+    k.esperado = l;
+  }
+}
+
+void CRecorrido::RecalcularYReleer(const e2e::SCasillaPagina& c) {
+  if (m_conservados.empty() || marco::DameDocumentoActivo() == nullptr) return;
+  // What the page's own rules made of the boxes walked before, with the value just typed (a tick of one of a pair
+  // clears the other), is what they keep from now on.
+  if (m_pVista != nullptr && m_pVista->DameVentana() != nullptr) {
+    m_pVista->DameVentana()->Refresh();
+    m_pVista->DameVentana()->Update();
+  }
+  for (SConservado& k : m_conservados) {
+    const SLectura l = Leer(k);
+    if (l == k.esperado) continue;
+    if (HayTraza()) {
+      std::cerr << "    box " << k.casilla->numero << " (" << k.queEs << ") changed with box " << c.numero << ": "
+                << DescribirLectura(k, k.esperado) << " -> " << DescribirLectura(k, l) << "\n";
+    }
+    k.esperado = l;
+  }
+  const std::size_t desde = m_mensajes.Cuenta();
+  Doc().Calcular(1);
+  Asentar();
+  ComprobarTextos(c, desde, "the whole recalculation");
+  Releer("by the whole recalculation after box " + std::to_string(c.numero), m_mensajes.Cuenta() > desde);
+}
+
+void CRecorrido::GuardarYReabrir() {
+  if (m_pVista == nullptr || marco::DameDocumentoActivo() == nullptr) return;
+  const auto pagina = [this](const std::string& visto) { m_r.fallos.push_back({0, "", visto}); };
+  // Saved as a person saves it.
+  EsperarHasta([] { return wxWindow::FindFocus() != nullptr; }, kPlazo);
+  std::size_t desde = m_mensajes.Cuenta();
+  Pulsar('G', wxMOD_CONTROL);
+  if (!EsperarHasta([this] { return !Doc().IsModified(); }, kPlazo)) {
+    pagina("Ctrl+G left the declaration unsaved (messages: " + Describir(m_mensajes.Desde(desde)) + ")");
+  }
+  Releer("by Ctrl+G (the declaration saved)", m_mensajes.Cuenta() > desde);
+  // Closed and opened again from the index: Ctrl+O closes it and shows the index, where its name is typed and
+  // "Seleccionar" opens it.
+  std::string visto;
+  m_vigilante.Esperar([&](wxDialog* dlg) {
+    EsperarHasta([&] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr; }, 1000);
+    Escribir(m_sClave);
+    Pulsar('S', wxMOD_ALT);
+    EsperarHasta([&] { return DialogoModal() != dlg; }, kPlazo);
+    if (DialogoModal() == dlg) {
+      visto = "the index stayed open after the declaration's name and \"Seleccionar\"";
+      dlg->EndModal(wxID_CANCEL);
+    }
+  });
+  m_pVista = nullptr;
+  desde = m_mensajes.Cuenta();
+  Pulsar('O', wxMOD_CONTROL);
+  EsperarHasta([this] { return !m_vigilante.Pendiente(); }, kPlazo);
+  if (m_vigilante.Pendiente()) {
+    m_vigilante.Cancelar();
+    visto = "Ctrl+O did not show the index (messages: " + Describir(m_mensajes.Desde(desde)) + ")";
+  }
+  if (visto.empty() && !EsperarHasta([] { return marco::DameDocumentoActivo() != nullptr; }, kPlazo)) {
+    visto = "the declaration did not open again from the index";
+  }
+  if (!visto.empty()) {
+    pagina(visto);
+    return;
+  }
+  if (!IrAPagina(m_nNumeroPagina, m_nIdPagina)) return;
+  if (m_pVista->SiguienteCampoEditable(-1, 1) >= 0) EsperarHasta([this] { return Edit() != nullptr; }, kPlazo);
+  Asentar();
+  Releer("once the declaration was saved with Ctrl+G, closed and opened again from the index", false);
+}
+
 bool CRecorrido::IrAPagina(int numero, int idPagina) {
+  m_nNumeroPagina = numero;
+  m_nIdPagina = idPagina;
   const auto vista = [&]() -> marco::CProg32View* {
-    const auto& lista = m_doc.ListaPaginas();
+    const auto& lista = Doc().ListaPaginas();
     if (numero < 1 || numero > static_cast<int>(lista.size())) return nullptr;
-    return dynamic_cast<marco::CProg32View*>(m_doc.BuscarVista(lista[static_cast<std::size_t>(numero - 1)]));
+    return dynamic_cast<marco::CProg32View*>(Doc().BuscarVista(lista[static_cast<std::size_t>(numero - 1)]));
   };
-  if (m_doc.DamePaginaActual() + 1 != numero || vista() == nullptr) {
+  if (Doc().DamePaginaActual() + 1 != numero || vista() == nullptr) {
     // The program is ready for the person: its main window has the keyboard.
     wxWindow* principal = wxTheApp->GetTopWindow();
     EsperarHasta([&] {
@@ -1721,11 +2286,13 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
   }
   if (casillas.empty()) return m_r;
   const bool sinEntrada = m_pVista->SiguienteCampoEditable(-1, 1) < 0;
+  const auto aSuTamano = [&] {
+    return m_pVista->DameVentana() != nullptr &&
+           m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
+  };
   if (sinEntrada) {
     // Nothing becomes active to tell that the page is up: it is once its window has its size in the frame.
-    EsperarHasta([&] {
-      return m_pVista->DameVentana() != nullptr && m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
-    }, kPlazo);
+    EsperarHasta(aSuTamano, kPlazo);
     Asentar();
   } else if (!EsperarHasta([&] { return Edit() != nullptr; }, kPlazo)) {
     // The page activates its first box that takes input.
@@ -1734,10 +2301,15 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
     Asentar();
   }
   // The page opens at its top, and at the window's size it is shown whole across (its labels beside their boxes),
-  // whether it has a box to type into or not.
+  // whether it has a box to type into or not: once the window has come to its size.
+  EsperarHasta(aSuTamano, kPlazo);
   if (m_pVista->DameVentana() != nullptr) {
     const wxSize cliente = m_pVista->DameVentana()->GetClientSize();
-    if (m_pVista->Desplazamiento().y != 0) {
+    // (Unless the first box open for typing lies below the window at the top: the page shows it.)
+    const marco::CCampo* primera = Activo() >= 0 ? Campo(Activo()) : nullptr;
+    const bool primeraAbajo =
+        primera != nullptr && marco::RectanguloCampoEnVentana(*primera, {0, 0}).bottom > cliente.y;
+    if (m_pVista->Desplazamiento().y != 0 && !primeraAbajo) {
       m_r.fallos.push_back({0, "", "the page opens scrolled " + std::to_string(m_pVista->Desplazamiento().y) +
                                         " pixels down, not at its top"});
     }
@@ -1749,7 +2321,7 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
   }
   if (sinEntrada) {
     // Nothing to type into: the page holds its boxes for what this declaration does not have.
-    for (const auto& c : casillas) SinCubrir(c, "the page keeps every box read-only for the walk's declaration");
+    for (const auto& c : casillas) SinCubrir(c, "the page keeps it read-only for the walk's declaration");
     return m_r;
   }
   // The keys go to the box that is active.
@@ -1764,91 +2336,167 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
     if (Edit() != nullptr) Clic(Edit()->DameVentana());
     RatonAlRincon();
   }
-  for (const e2e::SCasillaPagina& c : casillas) {
-    m_pActual = &c;
-    std::string motivo;
-    if (!Llegar(c, motivo)) {
-      SinCubrir(c, motivo);
-      if (Activo() < 0 || Activo() > c.numero - 1) {
-        // Tab went past it or round the page: go on from where Tab stands.
-      }
+  // The walk follows Tab: the box Tab brings up is walked when it has not been; when it has, Tab goes on to the next
+  // box open for typing that has not. A box the page opens only once another holds a value is walked when it opens.
+  auto& pendientes = m_pendientes;
+  for (const auto& c : casillas) pendientes.push_back(&c);
+  for (std::size_t vueltas = 0; vueltas < 4 * casillas.size() + 20 && !pendientes.empty(); ++vueltas) {
+    const int activo = Activo();
+    const auto esta = std::find_if(pendientes.begin(), pendientes.end(),
+                                   [activo](const auto* c) { return c->numero - 1 == activo; });
+    if (esta == pendientes.end()) {
+      if (!Avanzar()) break;
       continue;
     }
-    const int indice = c.numero - 1;
-    // The active box is in view, whole.
-    if (wxWindow* ventana = m_pVista->DameVentana(); ventana != nullptr && Campo(indice) != nullptr) {
-      const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
-      const wxSize cliente = ventana->GetClientSize();
-      if (r.left < 0 || r.top < 0 || r.right > cliente.x || r.bottom > cliente.y) {
-        Fallo(c, "active but not wholly in view (" + std::to_string(r.left) + "," + std::to_string(r.top) + " to " +
-                     std::to_string(r.right) + "," + std::to_string(r.bottom) + " in a window of " +
-                     std::to_string(cliente.x) + "x" + std::to_string(cliente.y) + ")");
-      }
+    const e2e::SCasillaPagina& c = **esta;
+    pendientes.erase(esta);
+    RecorrerCasilla(c);
+  }
+  // A box whose every value the page refused, saying why, may take one once the other boxes of the page have theirs
+  // (a payer's tax number before the payer's amounts): it is tried once more, gone to as a person goes back to it.
+  std::vector<const e2e::SCasillaPagina*> rehusadas;
+  for (const SSinCubrir& s : m_r.sinCubrir) {
+    if (s.motivo.rfind("the page refuses every", 0) != 0) continue;
+    for (const auto& c : casillas) {
+      if (c.numero == s.casilla) rehusadas.push_back(&c);
     }
-    marco::CEditEx* edit = Edit();
-    if (edit == nullptr) {
-      SinCubrir(c, "active without an edit");
+  }
+  for (const e2e::SCasillaPagina* c : rehusadas) {
+    const marco::CCampo* campo = Campo(c->numero - 1);
+    if (campo == nullptr || campo->SoloLectur != 0) continue;
+    std::erase_if(m_r.sinCubrir, [c](const SSinCubrir& s) { return s.casilla == c->numero; });
+    m_pVista->IrACampo(c->numero - 1);
+    Asentar();
+    EsperarHasta([&] { return Activo() == c->numero - 1 && Edit() != nullptr; }, kPlazo);
+    if (Activo() != c->numero - 1) {
+      SinCubrir(*c, "the page refuses every value the walk types, and then does not take the keyboard back");
       continue;
     }
-    const int cubiertasAntes = m_r.casillasCubiertas;
-    const std::size_t sinCubrirAntes = m_r.sinCubrir.size();
-    const EClase clase = ClaseDe(edit);
-    if (HayTraza()) {
-      std::cerr << "  [" << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_inicio).count() << " ms] box " << c.numero << " " << c.mascara << " kind " << static_cast<int>(clase) << " ("
-                << typeid(*edit).name() << ") text \"" << Visible(edit->Texto()) << "\"\n";
-    }
-    switch (clase) {
-      case EClase::Importe:
-      case EClase::Entero:
-        Numero(c, indice, clase);
-        break;
-      case EClase::Digitos:
-      case EClase::Letras:
-      case EClase::TextoLibre:
-        Texto(c, indice, clase);
-        break;
-      case EClase::Fecha:
-        Fecha(c, indice);
-        break;
-      case EClase::Marca:
-        Marca(c, indice);
-        break;
-      case EClase::Titular:
-        Titular(c, indice);
-        break;
-      case EClase::Lista:
-        Lista(c, indice);
-        break;
-      case EClase::Codigo:
-        Codigo(c, indice);
-        break;
-      case EClase::Detalle:
-        Detalle(c, indice);
-        break;
-      case EClase::MarcaDialogo:
-        AbreDialogo(c, indice, " ");
-        break;
-      case EClase::Seleccion:
-        // A selection opens its dialog with Alt+Down (a typed character is taken as a code of its list).
-        AbreDialogo(c, indice, kAltAbajo);
-        break;
-      case EClase::Otra:
-        SinCubrir(c, std::string("its edit (") + typeid(*edit).name() + ") is of no kind the walk knows");
-        if (!Salir(indice)) Despegar(c, indice);
-        break;
-    }
-    // A box the walk typed into counts as covered, whatever it saw there; one it could not give a value, not.
-    if (m_r.sinCubrir.size() != sinCubrirAntes) {
-      m_r.casillasCubiertas = cubiertasAntes;
-    } else if (m_r.casillasCubiertas == cubiertasAntes) {
-      ++m_r.casillasCubiertas;
+    RecorrerCasilla(*c);
+    // Refused again: what the page refuses may be the value beside it (a row takes a gain or a loss of a part of
+    // the base, not both), so the box before it is emptied, as a person empties it, and the value typed again.
+    const bool rehusada = std::any_of(m_r.sinCubrir.begin(), m_r.sinCubrir.end(), [c](const SSinCubrir& s) {
+      return s.casilla == c->numero && s.motivo.rfind("the page refuses every", 0) == 0;
+    });
+    const int anterior = m_pVista->SiguienteCampoEditable(c->numero - 1, 0);
+    if (!rehusada || anterior < 0 || anterior == c->numero - 1 || ClaseDe(Edit()) == EClase::Otra) continue;
+    m_pVista->IrACampo(anterior);
+    Asentar();
+    if (!EsperarHasta([&] { return Activo() == anterior && Edit() != nullptr; }, kPlazo)) continue;
+    SeleccionarTodo();
+    Pulsar(WXK_DELETE);
+    Salir(anterior);
+    std::erase_if(m_r.sinCubrir, [c](const SSinCubrir& s) { return s.casilla == c->numero; });
+    m_r.cubiertas.erase(c->numero);
+    m_pVista->IrACampo(c->numero - 1);
+    Asentar();
+    EsperarHasta([&] { return Activo() == c->numero - 1 && Edit() != nullptr; }, kPlazo);
+    RecorrerCasilla(*c);
+  }
+  // What is left the page keeps read-only for the walk's declaration (its state says so), or it is a box open for
+  // typing that the walk could not reach.
+  for (const auto* c : pendientes) {
+    const marco::CCampo* campo = Campo(c->numero - 1);
+    if (campo != nullptr && campo->SoloLectur != 0) {
+      SinCubrir(*c, "the page keeps it read-only for the walk's declaration");
     } else {
-      m_r.casillasCubiertas = cubiertasAntes + 1;
+      Fallo(*c, "open for typing, but the walk did not reach it with Tab");
+      SinCubrir(*c, "not reached");
     }
   }
   m_pActual = nullptr;
+  GuardarYReabrir();
   return m_r;
 }
+
+void CRecorrido::RecorrerCasilla(const e2e::SCasillaPagina& c) {
+  m_pActual = &c;
+  const int indice = c.numero - 1;
+  // The active box is in view, whole (on a loaded machine the window may still be taking its size from the frame
+  // when the box comes up: the page is given a moment to show it).
+  if (wxWindow* ventana = m_pVista->DameVentana(); ventana != nullptr && Campo(indice) != nullptr) {
+    const auto enVista = [&] {
+      const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
+      const wxSize cliente = ventana->GetClientSize();
+      return r.left >= 0 && r.top >= 0 && r.right <= cliente.x && r.bottom <= cliente.y;
+    };
+    if (!enVista() && !EsperarHasta(enVista, 1000)) {
+      const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*Campo(indice), m_pVista->Desplazamiento());
+      const wxSize cliente = ventana->GetClientSize();
+      Fallo(c, "active but not wholly in view (" + std::to_string(r.left) + "," + std::to_string(r.top) + " to " +
+                   std::to_string(r.right) + "," + std::to_string(r.bottom) + " in a window of " +
+                   std::to_string(cliente.x) + "x" + std::to_string(cliente.y) + ")");
+    }
+  }
+  marco::CEditEx* edit = Edit();
+  if (edit == nullptr) {
+    SinCubrir(c, "active without an edit");
+    return;
+  }
+  const int cubiertasAntes = m_r.casillasCubiertas;
+  const std::size_t sinCubrirAntes = m_r.sinCubrir.size();
+  const EClase clase = ClaseDe(edit);
+  if (HayTraza()) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_inicio).count();
+    std::cerr << "  [" << ms << " ms] box " << c.numero << " " << c.mascara << " kind " << static_cast<int>(clase)
+              << " (" << typeid(*edit).name() << ") text \"" << Visible(edit->Texto()) << "\"\n";
+  }
+  m_sConservado.clear();
+  m_bConservaCampo = true;
+  m_lugaresConservados.clear();
+  m_octetosConservados.clear();
+  switch (clase) {
+    case EClase::Importe:
+    case EClase::Entero:
+      Numero(c, indice, clase);
+      break;
+    case EClase::Digitos:
+    case EClase::Letras:
+    case EClase::TextoLibre:
+      Texto(c, indice, clase);
+      break;
+    case EClase::Fecha:
+      Fecha(c, indice);
+      break;
+    case EClase::Marca:
+      Marca(c, indice);
+      break;
+    case EClase::Titular:
+      Titular(c, indice);
+      break;
+    case EClase::Lista:
+      Lista(c, indice);
+      break;
+    case EClase::Codigo:
+      Codigo(c, indice);
+      break;
+    case EClase::Detalle:
+      Detalle(c, indice);
+      break;
+    case EClase::MarcaDialogo:
+      AbreDialogo(c, indice, " ");
+      break;
+    case EClase::Seleccion:
+      // A selection opens its dialog with Alt+Down (a typed character is taken as a code of its list).
+      AbreDialogo(c, indice, kAltAbajo);
+      break;
+    case EClase::Otra:
+      SinCubrir(c, std::string("its edit (") + typeid(*edit).name() + ") is of no kind the walk knows");
+      if (!Salir(indice)) Despegar(c, indice);
+      break;
+  }
+  // A box the walk typed into counts as covered, whatever it saw there; one it could not give a value, not.
+  if (m_r.sinCubrir.size() != sinCubrirAntes) {
+    m_r.casillasCubiertas = cubiertasAntes;
+  } else {
+    m_r.casillasCubiertas = cubiertasAntes + 1;
+    m_r.cubiertas.insert(c.numero);
+    if (!m_sConservado.empty()) Anotar(c);
+  }
+  RecalcularYReleer(c);
+}
+
 
 }  // namespace
 
@@ -1860,12 +2508,36 @@ std::vector<e2e::SCasillaPagina> CasillasDeEntrada(const e2e::CPaginaFuente& fue
   return casillas;
 }
 
-SResultadoPagina RecorrerPagina(marco::CProg32Doc& documento, int numero, int idPagina,
-                                const e2e::CPaginaFuente& fuente, const std::string& nombre,
-                                std::set<std::string>& dialogosVistos) {
-  CRecorrido recorrido(documento, fuente, nombre, dialogosVistos);
+SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
+                                const std::string& clave, char tecla, std::set<std::string>& dialogosVistos) {
+  CRecorrido recorrido(fuente, nombre, clave, tecla, dialogosVistos);
   if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.Recorrer(false);
   return recorrido.Recorrer(true);
+}
+
+void JuntarResultados(SResultadoPagina& total, const SResultadoPagina& pasada, const std::string& queDeclaracion) {
+  if (total.pagina.empty()) {
+    total.pagina = pasada.pagina;
+    total.casillasFuente = pasada.casillasFuente;
+    total.dialogosFuente = pasada.dialogosFuente;
+  }
+  total.cubiertas.insert(pasada.cubiertas.begin(), pasada.cubiertas.end());
+  total.dialogos.insert(pasada.dialogos.begin(), pasada.dialogos.end());
+  for (SFallo f : pasada.fallos) {
+    if (!queDeclaracion.empty()) f.visto = "(" + queDeclaracion + ") " + f.visto;
+    total.fallos.push_back(std::move(f));
+  }
+  // Not covered: what no walk covered, for the reason the last one gave.
+  for (const SSinCubrir& s : pasada.sinCubrir) {
+    std::erase_if(total.sinCubrir, [&](const SSinCubrir& o) { return o.casilla == s.casilla; });
+    total.sinCubrir.push_back(s);
+  }
+  std::erase_if(total.sinCubrir, [&](const SSinCubrir& o) { return total.cubiertas.count(o.casilla) != 0; });
+  std::sort(total.sinCubrir.begin(), total.sinCubrir.end(),
+            [](const SSinCubrir& a, const SSinCubrir& b) { return a.casilla < b.casilla; });
+  total.claveTomada = pasada.claveTomada;
+  total.casillasCubiertas = static_cast<int>(total.cubiertas.size());
+  total.dialogosCubiertos = static_cast<int>(total.dialogos.size());
 }
 
 }  // namespace recorrido

@@ -3,6 +3,8 @@
 // its kind; what the box then shows and what the declaration's data area holds at the box's field are compared with
 // what the box edits' rules promise. Detail boxes and the other boxes that open a dialog open it with a typed
 // character; every dialog is walked with Tab and closed with Escape and with "Cancelar", which must change nothing.
+// What each box kept is read again after the whole recalculation that follows it, and once more after the
+// declaration was saved (Ctrl+G), closed and opened again from the index at the end of the page.
 //
 // What each kind of box is given and what is expected of it: docs/RECORRIDO.md.
 #pragma once
@@ -12,11 +14,6 @@
 #include <vector>
 
 #include "Paginas.h"
-
-namespace marco {
-class CProg32Doc;
-class CProg32View;
-}  // namespace marco
 
 namespace recorrido {
 
@@ -40,16 +37,25 @@ struct SResultadoPagina {
   int dialogosFuente = 0;     // distinct windows the page source's input boxes name
   int dialogosCubiertos = 0;  // distinct windows whose dialog a box of the page opened and the walk walked (Tab,
                               // 10^12, Escape, Cancelar)
+  std::set<int> cubiertas;     // the numbers of the boxes covered
+  std::set<std::string> dialogos;  // the windows whose dialog was walked
+  bool claveTomada = false;        // a key typed into a selection box was kept and opened boxes of the page
   std::vector<SFallo> fallos;
   std::vector<SSinCubrir> sinCubrir;
 };
 
-// The walk over page `numero` (1 first) of the document's page list, whose source is `fuente` and whose page id
-// is `idPagina`; `nombre` names it ("ORD009"). A page other than the one shown is reached as a person reaches it:
-// Ctrl+I, its number and Enter. The dialogs in `dialogosVistos` (by window) were walked already and are not again.
-SResultadoPagina RecorrerPagina(marco::CProg32Doc& documento, int numero, int idPagina,
-                                const e2e::CPaginaFuente& fuente, const std::string& nombre,
-                                std::set<std::string>& dialogosVistos);
+// The walk over page `numero` (1 first) of the page list of the declaration open, stored under `clave` (the name
+// typed into the index to open it again), whose source is `fuente` and whose page id is `idPagina`; `nombre` names
+// it ("ORD009"). A page other than the one shown is reached as a person reaches it: Ctrl+I, its number and Enter.
+// A selection box that also takes a key typed is given `tecla` (0: none). The dialogs in `dialogosVistos` (by
+// window) were walked already and are not again. At the end the declaration is saved, closed and opened again from
+// the index (so the document open afterwards is another one).
+SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
+                                const std::string& clave, char tecla, std::set<std::string>& dialogosVistos);
+
+// The results of several walks over one page (each over another declaration) as one: a box is covered when some
+// walk covered it, and not covered (for the reason the last walk gave) when none did.
+void JuntarResultados(SResultadoPagina& total, const SResultadoPagina& pasada, const std::string& queDeclaracion);
 
 // The boxes of a page source that take input: not read-only and drawn on screen.
 std::vector<e2e::SCasillaPagina> CasillasDeEntrada(const e2e::CPaginaFuente& fuente);

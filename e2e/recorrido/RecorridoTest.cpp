@@ -41,6 +41,7 @@
 #include "framework/Prog32View.h"
 #include "framework/DocumentoServicios.h"
 #include "income/DatosFamiliaReglas.h"
+#include "income/Liquidacion.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "recalculo/Recalculo.h"
@@ -93,13 +94,14 @@ fs::path CarpetaResultados() {
   return KORVELIX_RECORRIDO_SALIDA_DEFECTO;
 }
 
-// What one page leaves for the summary: its counts, then one line per failure and per box not covered.
-void EscribirResultado(const SPaginaRecorrido& p, const recorrido::SResultadoPagina& r, double segundos) {
+// What one page leaves for the summary: its counts (the failures, and of them the known ones).
+void EscribirResultado(const SPaginaRecorrido& p, const recorrido::SResultadoPagina& r, int conocidos,
+                       double segundos) {
   fs::create_directories(CarpetaResultados());
   std::ofstream s(CarpetaResultados() / (p.formulario + "_" + p.nombre + ".txt"));
   s << p.formulario << ' ' << p.nombre << ' ' << r.casillasFuente << ' ' << r.casillasCubiertas << ' '
     << r.dialogosFuente << ' ' << r.dialogosCubiertos << ' ' << r.fallos.size() << ' ' << r.sinCubrir.size() << ' '
-    << segundos << '\n';
+    << segundos << ' ' << conocidos << '\n';
 }
 
 std::string Casilla(const std::string& pagina, int numero, const std::string& impreso) {
@@ -160,16 +162,16 @@ class Recorrido : public ::testing::TestWithParam<SPaginaRecorrido> {
 constexpr const char* kClave = "RECORRIDO";
 
 // The declaration the walk types into: an income-tax one of a declarant alone (single, no children, born in 1960,
-// community 04) with a salary of 1,500,000 from one payer, so that the deductions have a quota to come from; a
-// wealth-tax one empty.
-std::vector<char> DatosDeclaracion(int tipodec) {
+// community 04 unless another is given) with a salary of 1,500,000 from one payer, so that the deductions have a
+// quota to come from; a wealth-tax one empty.
+std::vector<char> DatosDeclaracion(int tipodec, const std::string& comunidad = "04") {
   std::vector<char> datos(shell::LongitudDatosDeTipo(tipodec), 0);
   if (tipodec == marco::kTipoDecPatrimonio) return datos;
   DatosRenta renta{};
   RegDatosFamilia& familia = renta.DatosFamilia;
   familia.octetos[renta::kDespEstadoCivil] = renta::kEstadoSoltero;
   std::memcpy(familia.octetos + renta::kDespAnioDeclarante, "1960", renta::kAnchoAnio);
-  renta::PonerComunidad(familia, renta::kMiembroDeclarante, "04", "ILLES BALEARS");
+  renta::PonerComunidad(familia, renta::kMiembroDeclarante, comunidad, comunidad == "04" ? "ILLES BALEARS" : "");
   unsigned char* pagador = renta.RendTrabajo.octetos + renta::kDespFilasPlanes;
   pagador[0] = static_cast<unsigned char>(marco::kSujetoDeclarante);
   const double salario = 1500000.0;
@@ -180,6 +182,21 @@ std::vector<char> DatosDeclaracion(int tipodec) {
   recalculo::RecalcularRenta(renta, importesPersona);
   std::memcpy(datos.data(), &renta, std::min(datos.size(), sizeof renta));
   return datos;
+}
+
+// The communities whose regional deductions a page holds (the groups its rule opens by the community code of the
+// declaration's persons), in order; none for a page of another kind.
+std::vector<std::string> ComunidadesDeLaPagina(const SPaginaRecorrido& p, const e2e::CPaginaFuente& fuente) {
+  wxClassInfo* clase = wxClassInfo::FindClass(wxString::FromUTF8(p.nombre));
+  if (clase == nullptr || !clase->IsKindOf(wxCLASSINFO(renta::CVistaDeduccionesAutonomicas))) return {};
+  std::vector<std::string> comunidades;
+  for (const auto& c : fuente.Casillas()) {
+    const std::string codigo(renta::CControlesORD013::CodigoDeCasilla(c.numero));
+    if (!codigo.empty() && std::find(comunidades.begin(), comunidades.end(), codigo) == comunidades.end()) {
+      comunidades.push_back(codigo);
+    }
+  }
+  return comunidades;
 }
 
 TEST_P(Recorrido, CadaCasillaDeLaPagina) {
@@ -206,28 +223,64 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
       return m_app->DameMarcoPrincipal() != nullptr && m_app->DameMarcoPrincipal()->IsMaximized();
     }, 8000);
     recorrido::Asentar();
-    // A declaration of the form, stored before it is opened as a person opens one from the index.
-    shell::SDeclaracionAlmacen d;
-    d.clave = shell::NombreAlmacen(kClave);
-    d.tipodec = p.tipodec;
-    d.datos = DatosDeclaracion(p.tipodec);
-    ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}), shell::EResultadoAlmacen::Hecho);
-    m_app->AbrirDeclaracion(kClave, p.tipodec == 3 ? 3 : 0, "", 0);
-    recorrido::Asentar();
     ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
   }
-  // From here on (the page opened and walked) the toolkit must say nothing; what it said while this process made
-  // the program's main window (maximized by the window manager without the introduction) is not looked at.
-  recorrido::AvisosToolkit();
-  marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
-  ASSERT_NE(doc, nullptr);
-  ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
-
+  // A declaration of the form, stored before it is opened as a person opens one from the index. A page of regional
+  // deductions is walked over one declaration for each community whose deductions it holds; a page whose rows open
+  // for a key typed (an agricultural row's sector key) once for each key it takes, from '1' up to one it refuses.
+  struct SPasada {
+    std::string comunidad;
+    char tecla = '1';
+  };
+  std::vector<SPasada> pasadas;
+  for (const std::string& comunidad : ComunidadesDeLaPagina(p, *fuente)) pasadas.push_back({comunidad});
+  if (pasadas.empty()) pasadas.push_back({"04"});
   std::set<std::string> dialogos;
-  const recorrido::SResultadoPagina r =
-      recorrido::RecorrerPagina(*doc, p.numero, p.idPagina, *fuente, p.nombre, dialogos);
+  recorrido::SResultadoPagina r;
+  for (std::size_t i = 0; i < pasadas.size(); ++i) {
+    const SPasada pasada = pasadas[i];
+    // One declaration in the store at a time, so that the index opens it as the one it lists.
+    const std::string clave = kClave;
+    {
+      marco::CGuionMensajes apertura;
+      if (marco::CProg32Doc* abierto = m_app->DameDocumentoActivo()) {
+        abierto->Modify(false);
+        m_app->CerrarDeclaraciones();
+        recorrido::Asentar();
+        ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Borrar(shell::NombreAlmacen(clave)),
+                  shell::EResultadoAlmacen::Hecho);
+      }
+      shell::SDeclaracionAlmacen d;
+      d.clave = shell::NombreAlmacen(clave);
+      d.tipodec = p.tipodec;
+      d.datos = DatosDeclaracion(p.tipodec, pasada.comunidad);
+      ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}),
+                shell::EResultadoAlmacen::Hecho);
+      m_app->AbrirDeclaracion(clave, p.tipodec == 3 ? 3 : 0, "", 0);
+      recorrido::Asentar();
+      ASSERT_TRUE(apertura.Mensajes().empty()) << apertura.Codigos().front();
+    }
+    // From here on (the page walked, the declarations of the later passes opened) the toolkit must say nothing; what
+    // it said while this process made the program's main window (maximized by the window manager without the
+    // introduction) and opened the first declaration in it is not looked at.
+    if (i == 0) recorrido::AvisosToolkit();
+    marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
+    const recorrido::SResultadoPagina resultado =
+        recorrido::RecorrerPagina(p.numero, p.idPagina, *fuente, p.nombre, clave, pasada.tecla, dialogos);
+    std::string cual;
+    if (pasadas.size() > 1 || resultado.claveTomada) {
+      cual = pasada.tecla != '1' || resultado.claveTomada ? "key " + std::string(1, pasada.tecla)
+                                                          : "community " + pasada.comunidad;
+      if (ComunidadesDeLaPagina(p, *fuente).size() > 1) cual = "community " + pasada.comunidad;
+    }
+    recorrido::JuntarResultados(r, resultado, cual);
+    if (resultado.claveTomada && i + 1 == pasadas.size() && pasada.tecla < '9') {
+      pasadas.push_back({pasada.comunidad, static_cast<char>(pasada.tecla + 1)});
+    }
+  }
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  EscribirResultado(p, r, segundos);
   ComprobarAvisosToolkit(p.nombre);
 
   // The report: the counts against the page source, then every failure and every box not covered.
@@ -251,14 +304,24 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
             << Casilla(p.nombre, f.casilla, f.impreso) << ": " << f.visto << "\n";
     if (conocido == nullptr) ++desconocidos;
   }
+  // A box not covered is listed with the reason the walk found for it this time: a listed reason the walk does not
+  // find again is wrong.
   std::set<int> sinCubrir;
   int sinListar = 0;
   for (const auto& s : r.sinCubrir) {
     sinCubrir.insert(s.casilla);
-    const bool enLista = listada(listas.sinCubrir, s.casilla) != nullptr;
-    informe << "  " << (enLista ? "not covered (listed)" : "NOT COVERED AND NOT LISTED") << ": "
-            << Casilla(p.nombre, s.casilla, "") << ": " << s.motivo << "\n";
-    if (!enLista) ++sinListar;
+    const auto* entrada = listada(listas.sinCubrir, s.casilla);
+    if (entrada != nullptr && entrada->texto == s.motivo) {
+      informe << "  not covered (listed): " << Casilla(p.nombre, s.casilla, "") << ": " << s.motivo << "\n";
+      continue;
+    }
+    ++sinListar;
+    if (entrada == nullptr) {
+      informe << "  NOT COVERED AND NOT LISTED: " << Casilla(p.nombre, s.casilla, "") << ": " << s.motivo << "\n";
+    } else {
+      informe << "  NOT COVERED, LISTED FOR ANOTHER REASON: " << Casilla(p.nombre, s.casilla, "") << ": listed \""
+              << entrada->texto << "\", the walk finds \"" << s.motivo << "\"\n";
+    }
   }
   for (const auto& e : listas.conocidos) {
     if (e.pagina == p.nombre && conFallo.count(e.casilla) == 0) {
@@ -266,15 +329,21 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
               << " (fault " << e.texto << ")\n";
     }
   }
+  // A box listed as not covered that the walk covers is listed for a wrong reason too.
+  int cubiertasListadas = 0;
   for (const auto& e : listas.sinCubrir) {
     if (e.pagina == p.nombre && sinCubrir.count(e.casilla) == 0) {
-      informe << "  covered now (take it out of the list of boxes not covered): " << Casilla(p.nombre, e.casilla, "")
+      informe << "  COVERED BUT LISTED AS NOT COVERED (take it out of the list): " << Casilla(p.nombre, e.casilla, "")
               << "\n";
+      ++cubiertasListadas;
     }
   }
+  EscribirResultado(p, r, static_cast<int>(r.fallos.size()) - desconocidos, segundos);
   std::cout << informe.str() << std::flush;
   EXPECT_EQ(desconocidos, 0) << "failures not among the known ones (above)";
-  EXPECT_EQ(sinListar, 0) << "boxes the walk did not cover and docs/RECORRIDO.md does not list (above)";
+  EXPECT_EQ(sinListar, 0) << "boxes the walk did not cover and docs/RECORRIDO.md does not list with the reason "
+                             "the walk finds (above)";
+  EXPECT_EQ(cubiertasListadas, 0) << "boxes docs/RECORRIDO.md lists as not covered that the walk covers (above)";
   EXPECT_EQ(r.casillasCubiertas + static_cast<int>(r.sinCubrir.size()), r.casillasFuente)
       << "every input box of the source is either covered or listed";
 }
@@ -288,15 +357,15 @@ INSTANTIATE_TEST_SUITE_P(Formularios, Recorrido, ::testing::ValuesIn(PaginasReco
 // it after the pages (recorrido.Resumen); a run of the whole binary leaves it out unless asked.
 TEST(RecorridoResumen, TodasLasPaginas) {
   if (std::getenv("KORVELIX_RECORRIDO_RESUMEN") == nullptr) GTEST_SKIP() << "run by ctest after the pages";
-  int fuente = 0, cubiertas = 0, dialogosFuente = 0, dialogos = 0, fallos = 0, sinCubrir = 0;
+  int fuente = 0, cubiertas = 0, dialogosFuente = 0, dialogos = 0, fallos = 0, sinCubrir = 0, conocidos = 0;
   double segundos = 0.0;
   std::vector<std::string> faltan;
   for (const SPaginaRecorrido& p : PaginasRecorrido()) {
     std::ifstream s(CarpetaResultados() / (p.formulario + "_" + p.nombre + ".txt"));
     std::string formulario, nombre;
-    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
     double t = 0.0;
-    if (!(s >> formulario >> nombre >> a >> b >> c >> d >> e >> f >> t)) {
+    if (!(s >> formulario >> nombre >> a >> b >> c >> d >> e >> f >> t >> g)) {
       faltan.push_back(p.formulario + " " + p.nombre);
       continue;
     }
@@ -305,13 +374,15 @@ TEST(RecorridoResumen, TodasLasPaginas) {
     dialogosFuente += c;
     dialogos += d;
     fallos += e;
+    conocidos += g;
     sinCubrir += f;
     segundos += t;
   }
   std::cout << "The walk over " << PaginasRecorrido().size() << " pages: " << cubiertas << " of " << fuente
             << " input boxes of the page sources covered, " << sinCubrir << " not covered (listed in "
             << "docs/RECORRIDO.md); " << dialogos << " dialogs walked (the sources' boxes name " << dialogosFuente
-            << " windows, page by page); " << fallos << " failures seen; " << segundos << " s of walking\n";
+            << " windows, page by page); " << fallos - conocidos << " failures, and " << conocidos
+            << " failures of faults still open (listed in docs/RECORRIDO.md); " << segundos << " s of walking\n";
   EXPECT_TRUE(faltan.empty()) << "pages without a result: " << faltan.front();
   EXPECT_EQ(cubiertas + sinCubrir, fuente);
 }

@@ -546,6 +546,27 @@ std::optional<int> PaginasPdf(const std::filesystem::path& pdf) {
   return std::nullopt;
 }
 
+std::string ImporteComoSeVe(double importe) {
+  const long long entero = static_cast<long long>(importe < 0 ? -importe : importe);
+  const std::string digitos = std::to_string(entero);
+  std::string texto = importe < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digitos.size(); ++i) {
+    if (i > 0 && (digitos.size() - i) % 3 == 0) texto += '.';
+    texto += digitos[i];
+  }
+  return texto;
+}
+
+bool MuestraImporte(const std::string& texto, const std::string& importe) {
+  const auto esCifra = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+  for (std::size_t i = texto.find(importe); i != std::string::npos; i = texto.find(importe, i + 1)) {
+    const bool antes = i > 0 && (esCifra(texto[i - 1]) || texto[i - 1] == '-');
+    const bool despues = i + importe.size() < texto.size() && esCifra(texto[i + importe.size()]);
+    if (!antes && !despues) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> TextoPaginaPdf(const std::filesystem::path& pdf, int pagina) {
   const std::string n = std::to_string(pagina);
   const SResultado r = Ejecutar({"pdftotext", "-layout", "-f", n, "-l", n, pdf.string(), "-"});

@@ -248,6 +248,11 @@ std::string LeerFichero(const std::filesystem::path& ruta);
 std::string Digitos(const std::string& texto);
 // A stored or copied text without the blanks, line ends and zero bytes around it.
 std::string Recortado(std::string texto);
+// A whole amount as the boxes and the printed pages show it: "." between thousands, a minus sign in front of a
+// negative one.
+std::string ImporteComoSeVe(double importe);
+// Whether a page's text shows an amount whole (not as the tail or the head of a longer figure).
+bool MuestraImporte(const std::string& texto, const std::string& importe);
 
 // The folder where roads keep what they leave (the build's e2e/salida unless KORVELIX_E2E_SALIDA says otherwise).
 std::filesystem::path CarpetaSalida();

@@ -27,7 +27,7 @@ std::string SinSaltoFinal(std::string texto) {
 
 }  // namespace
 
-CEscritorio::CEscritorio(const std::filesystem::path& carpeta) : m_carpeta(carpeta) {
+CEscritorio::CEscritorio(const std::filesystem::path& carpeta, std::optional<int> numeroPedido) : m_carpeta(carpeta) {
   std::filesystem::create_directories(m_carpeta);
   if (!HayPrograma("Xvfb") || !HayPrograma("openbox") || !HayPrograma("xdotool")) {
     m_error = "Xvfb, openbox and xdotool are needed (scripts/install-deps installs them)";
@@ -42,6 +42,8 @@ CEscritorio::CEscritorio(const std::filesystem::path& carpeta) : m_carpeta(carpe
   SArranque servidor;
   servidor.argumentos = {"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0", "1280x1024x24",
                          "-nolisten", "tcp"};
+  // Given a display, the server writes that number on the pipe once it accepts connections.
+  if (numeroPedido) servidor.argumentos.insert(servidor.argumentos.begin() + 1, ":" + std::to_string(*numeroPedido));
   servidor.errores = m_carpeta / "xvfb.log";
   servidor.salida = m_carpeta / "xvfb.log";
   servidor.fdExtra = tubo[1];

@@ -30,8 +30,8 @@ struct SVentana {
 class CEscritorio {
  public:
   // Starts the server and the window manager; Listo() tells whether both are up. Their messages go to files in
-  // `carpeta`.
-  explicit CEscritorio(const std::filesystem::path& carpeta);
+  // `carpeta`. The server takes display `numero` when one is given (a range kept for the caller), else any free one.
+  explicit CEscritorio(const std::filesystem::path& carpeta, std::optional<int> numero = std::nullopt);
   ~CEscritorio();
   CEscritorio(const CEscritorio&) = delete;
   CEscritorio& operator=(const CEscritorio&) = delete;

@@ -134,7 +134,9 @@ class CaminoIntercambio : public e2e::CPasoDe<CaminoIntercambio> {
   ::testing::AssertionResult Abrir(const std::string& clave) {
     C().TraerPrincipal();
     E().Tecla("ctrl+o");
-    if (!C().VentanaDelante(titulos::kIndice, "the declaration index")) return ::testing::AssertionFailure() << "no index";
+    if (!C().VentanaDelante(titulos::kIndice, "the declaration index")) {
+      return ::testing::AssertionFailure() << "no index";
+    }
     const int fila = clave == kOrdinaria ? 0 : (clave == kPatrimonio ? 1 : 2);
     E().Teclas({"Up", "Up", "Up"});
     for (int i = 0; i < fila; ++i) E().Tecla("Down");
@@ -147,7 +149,9 @@ class CaminoIntercambio : public e2e::CPasoDe<CaminoIntercambio> {
                                                const std::vector<std::array<const char*, 3>>& pagadores) {
     if (auto en = C().IrAPagina(2); !en) return en;
     E().Escribir("3");
-    if (!C().VentanaDelante(titulos::kTrabajo, "the work-income dialog")) return ::testing::AssertionFailure() << "no dialog";
+    if (!C().VentanaDelante(titulos::kTrabajo, "the work-income dialog")) {
+      return ::testing::AssertionFailure() << "no dialog";
+    }
     for (std::size_t i = 0; i < pagadores.size(); ++i) {
       if (i > 0 && !C().SiguientePagador()) return ::testing::AssertionFailure() << "no next payer";
       if (auto p = C().TeclearPagador(pagadores[i][0], pagadores[i][1], pagadores[i][2]); !p) return p;
@@ -222,7 +226,8 @@ TEST_F(CaminoIntercambio, CadaDeclaracionMuestraLoSuyoAntesDeExportarse) {
   // What the declarations hold, as they show it for the declarant (the active box in its editing form).
   EXPECT_EQ(Vistas()[kSimplificada].nif, kNif);
   EXPECT_EQ(Vistas()[kSimplificada].trabajo, "3000000");
-  EXPECT_EQ(Vistas()[kSimplificada].resumen.substr(0, Vistas()[kSimplificada].resumen.find('\n')), "Importes en pesetas");
+  const std::string& resumen = Vistas()[kSimplificada].resumen;
+  EXPECT_EQ(resumen.substr(0, resumen.find('\n')), "Importes en pesetas");
   EXPECT_EQ(Vistas()[kOrdinaria].nif, kNifOrdinaria);
   EXPECT_EQ(Vistas()[kOrdinaria].trabajo, "25000");
   EXPECT_EQ(Vistas()[kPatrimonio].nif, kNifPatrimonio);

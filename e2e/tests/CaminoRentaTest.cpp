@@ -60,29 +60,6 @@ constexpr double kRetencion = 450000.0;
 constexpr int kPaginaIdentificacion = 101;
 constexpr int kPaginaTrabajo = 102;
 
-// A whole amount as the boxes show it: "." between thousands, a minus sign in front of a negative one.
-std::string ImporteComoSeVe(double importe) {
-  const long long entero = static_cast<long long>(importe < 0 ? -importe : importe);
-  const std::string digitos = std::to_string(entero);
-  std::string texto = importe < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digitos.size(); ++i) {
-    if (i > 0 && (digitos.size() - i) % 3 == 0) texto += '.';
-    texto += digitos[i];
-  }
-  return texto;
-}
-
-// Whether a page's text shows an amount whole (not as the tail or the head of a longer figure).
-bool MuestraImporte(const std::string& texto, const std::string& importe) {
-  const auto esCifra = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
-  for (std::size_t i = texto.find(importe); i != std::string::npos; i = texto.find(importe, i + 1)) {
-    const bool antes = i > 0 && (esCifra(texto[i - 1]) || texto[i - 1] == '-');
-    const bool despues = i + importe.size() < texto.size() && esCifra(texto[i + importe.size()]);
-    if (!antes && !despues) return true;
-  }
-  return false;
-}
-
 class CaminoRenta : public e2e::CPasoDe<CaminoRenta> {};
 
 TEST_F(CaminoRenta, ElProgramaArrancaConElIndiceDeDeclaracionesDelante) {
@@ -306,8 +283,8 @@ TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
     const auto texto = e2e::TextoPaginaPdf(pdf, p);
     if (!texto || texto->find("Resultado de la declaraci") == std::string::npos) continue;
     vistaResultado = true;
-    EXPECT_TRUE(MuestraImporte(*texto, ImporteComoSeVe(resultado)))
-        << "the printed result page does not show the result " << ImporteComoSeVe(resultado) << ":\n" << *texto;
+    EXPECT_TRUE(e2e::MuestraImporte(*texto, e2e::ImporteComoSeVe(resultado)))
+        << "the printed result page does not show the result " << e2e::ImporteComoSeVe(resultado) << ":\n" << *texto;
   }
   EXPECT_TRUE(vistaResultado) << "no printed page of the result";
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 #include "platform/Lienzo.h"
+#include "platform/Registros.h"
 
 namespace marco {
 namespace {
@@ -195,6 +198,63 @@ TEST_F(ControlesPagina, RelecturaDeCoordenadas) {
   EXPECT_EQ(controles.Campo(0)->Coor_3, 32);
   EXPECT_EQ(controles.Campo(1)->Coor_1, 45);
   EXPECT_EQ(controles.Campo(0)->Identifica, "NIF1");  // only the rectangles change
+}
+
+// A page's boxes are read from the tables once and kept by the database (CBaseDatos::Recordado); what the tables
+// say after a write, in this process or another, is what the next load gives, at once: a kept page never hides a
+// change of its tables.
+TEST_F(ControlesPagina, LoLeidoSeGuardaHastaQueLaTablaCambia) {
+  CGuionMensajes guion;
+  CControlesPrueba controles;
+  ASSERT_EQ(controles.Cargar(101, 1.0, &bd_), 1);
+  ASSERT_EQ(controles.Campo(0)->Identifica, "NIF1");
+  // Loaded again at another scale and currency: the same boxes, scaled and masked anew.
+  PonerMonedaEnUso(kMonedaEuros);
+  ASSERT_EQ(controles.Cargar(101, 1.5, &bd_), 1);
+  PonerMonedaEnUso(kMonedaPesetas);
+  EXPECT_EQ(controles.Campo(0)->Coor_3, 32);
+  EXPECT_EQ(controles.Campo(1)->StrValidac, "R13.2");
+
+  const auto cambiar = [&](const std::string& tabla, const std::string& clave, const std::string& campo,
+                           const std::string& valor) {
+    auto t = plataforma::CTablaRegistros::Abrir(Carpeta() + tabla + ".DBF");
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->PonerOrden(1));
+    ASSERT_TRUE(t->Buscar(clave));
+    ASSERT_TRUE(t->BloquearRegistro(t->NumeroRegistro()));
+    ASSERT_TRUE(t->PonerTexto(campo, valor));
+    t->DesbloquearTodo();
+  };
+  // Written at once after the load (within the same tick of the file times, and the same size).
+  cambiar("ControlX", " 101   1", "Identifica", "NIF2");
+  ASSERT_EQ(controles.Cargar(101, 1.0, &bd_), 1);
+  EXPECT_EQ(controles.Campo(0)->Identifica, "NIF2");
+  cambiar("Controle", " 101   1", "TextoDibuj", "NIF de otra persona");
+  ASSERT_EQ(controles.Cargar(101, 1.0, &bd_), 1);
+  EXPECT_EQ(controles.Campo(0)->TextoDibuj, "NIF de otra persona");
+  EXPECT_EQ(controles.Campo(0)->Identifica, "NIF2");
+
+  // A page whose rows are out of sequence is not kept: it is said again at every load.
+  EXPECT_EQ(controles.Cargar(103, 1.0, &bd_), 0);
+  EXPECT_EQ(controles.Cargar(103, 1.0, &bd_), 0);
+  EXPECT_EQ(guion.Mensajes().size(), 4u);
+  // The table gone: said, not served from what was kept.
+  std::filesystem::remove(Carpeta() + "Controle.DBF");
+  EXPECT_EQ(controles.Cargar(101, 1.0, &bd_), 0);
+  EXPECT_EQ(guion.Mensajes().back().texto, kTextoPaginaImposible);
+}
+
+// A shared database (the store) keeps nothing; a database opened again forgets what it kept.
+TEST_F(ControlesPagina, UnaBaseCompartidaNoGuardaNada) {
+  CBaseDatos compartida;
+  compartida.Abrir(Carpeta(), true, 1, "DBF");
+  compartida.Recordar("prueba", {"ControlX"}, std::make_shared<int>(7));
+  EXPECT_EQ(compartida.Recordado<int>("prueba"), nullptr);
+  bd_.Recordar("prueba", {"ControlX"}, std::make_shared<int>(7));
+  ASSERT_NE(bd_.Recordado<int>("prueba"), nullptr);
+  EXPECT_EQ(*bd_.Recordado<int>("prueba"), 7);
+  bd_.Abrir(Carpeta(), false, 1, "DBF");
+  EXPECT_EQ(bd_.Recordado<int>("prueba"), nullptr);
 }
 
 TEST_F(ControlesPagina, GanchosBaseYLiberar) {

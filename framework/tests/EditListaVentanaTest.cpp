@@ -283,6 +283,15 @@ TEST_F(EditListaVentana, SeleccionAbreElDialogoRegistradoDesdeElBoton) {
   Lanzar(edit.Boton(), wxEVT_BUTTON);
   EXPECT_EQ(abiertos, 1);
   EXPECT_EQ(avisos_, (std::vector<int>{kAvisoCampoBorrado, kAvisoValorFijado, kAvisoValorCambiado}));
+  // Alt+Down opens it too, and nothing else: the key-down is the edit's, so the toolkit does not also take the Down
+  // for moving the keyboard to another window (the page then gave it to another box).
+  wxKeyEvent abajo(wxEVT_KEY_DOWN);
+  abajo.m_keyCode = WXK_DOWN;
+  abajo.m_altDown = true;
+  abajo.SetEventObject(edit.DameVentana());
+  edit.DameVentana()->GetEventHandler()->ProcessEvent(abajo);
+  EXPECT_EQ(abiertos, 2);
+  EXPECT_FALSE(abajo.GetSkipped()) << "Alt+Down went on to the toolkit after the selection";
 
   // A read-only selection box has no button.
   CCampo soloLectura = campo;

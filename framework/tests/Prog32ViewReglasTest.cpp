@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,7 @@ class CPaginaPrueba : public CProg32ViewReglas {
   int NumeroCampos() override { return static_cast<int>(campos.size()); }
   int ComprobarCampo(int numero) override {
     registro.push_back("comprobar " + std::to_string(numero));
+    if (alComprobar) alComprobar(numero);
     return respuestaComprobar;
   }
   void RefrescarControles() override { registro.push_back("refrescar"); }
@@ -192,6 +194,9 @@ class CPaginaPrueba : public CProg32ViewReglas {
   void MarcarDocumentoModificado() override { registro.push_back("modificado"); }
   void ActualizarVistasValores() override { registro.push_back("pista 1"); }
   void TextoBarraEstado(const std::string& texto) override { estado = texto; }
+
+  // The page's rule run when a value is checked (it may open or close boxes).
+  std::function<void(int)> alComprobar;
 
   int Anotar(const char* que, int n, int resultado) {
     registro.push_back(std::string(que) + " " + std::to_string(n));
@@ -243,6 +248,44 @@ TEST(VistaReglas, TabuladorDaLaVueltaYSaltaLasDeLectura) {
   p.SaltarCampo(0);  // and back
   EXPECT_EQ(p.DameCampoActivo(), 3);
   EXPECT_EQ(p.DameCampoRaton(), 3);  // the box under the mouse is given back after the move
+}
+
+// The page's rule on a committed value may open or close boxes: Tab then goes to the next box open after them, in
+// either direction, and never into a box the commit closed.
+TEST(VistaReglas, TabTrasUnValorQueAbreOCierraCasillasVaALaSiguienteAbierta) {
+  const struct {
+    const char* que;
+    int desde;
+    int direccion;
+    int abre;     // the box the commit opens (-1: none)
+    int cierra;   // the box the commit closes (-1: none)
+    int destino;  // the box Tab activates
+  } casos[] = {
+      {"the commit opens the boxes after it", 0, 1, 1, -1, 1},
+      {"the commit opens the box before it", 3, 0, 2, -1, 2},
+      {"the commit closes the next box", 0, 1, -1, 3, 4},
+      {"the commit opens nothing", 0, 1, -1, -1, 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    CPaginaPrueba p;
+    p.Anadir(0, 0, 10, 10);
+    p.Anadir(0, 20, 10, 30, true);
+    p.Anadir(0, 40, 10, 50, true);
+    p.Anadir(0, 60, 10, 70);
+    p.Anadir(0, 80, 10, 90);
+    p.IrACampo(c.desde);
+    ASSERT_EQ(p.DameCampoActivo(), c.desde);
+    p.modificado = true;
+    p.alComprobar = [&](int) {
+      if (c.abre >= 0) p.DameCampo(c.abre)->SoloLectur = 0;
+      if (c.cierra >= 0) p.DameCampo(c.cierra)->SoloLectur = 1;
+    };
+    p.registro.clear();
+    p.SaltarCampo(c.direccion);
+    EXPECT_EQ(p.DameCampoActivo(), c.destino);
+    EXPECT_EQ(p.registro.front(), "guardar");  // the value is committed before the next box is chosen
+  }
 }
 
 TEST(VistaReglas, PaginaSinCasillasEditables) {

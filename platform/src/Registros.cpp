@@ -1,6 +1,7 @@
 #include "platform/Registros.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -170,7 +171,31 @@ bool NombreEtiquetaValido(std::string_view n) {
   });
 }
 
+// The writes this process committed to each table file (by device and node): what a reader that kept something it
+// read asks to know whether the file was written since, even within one tick of the file system's clock.
+std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t>& EscriturasPorFichero() {
+  static std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> escrituras;
+  return escrituras;
+}
+
+std::pair<std::uint64_t, std::uint64_t> NodoDe(const fs::path& fichero) {
+  struct stat datos {};
+  if (::stat(fichero.c_str(), &datos) != 0) return {};
+  return {static_cast<std::uint64_t>(datos.st_dev), static_cast<std::uint64_t>(datos.st_ino)};
+}
+
+// SQLite's commit hook: one more write of the file (0 lets the commit go on).
+int AlConfirmar(void* nodo) {
+  ++EscriturasPorFichero()[*static_cast<const std::pair<std::uint64_t, std::uint64_t>*>(nodo)];
+  return 0;
+}
+
 }  // namespace
+
+std::uint64_t CTablaRegistros::EscriturasConfirmadas(std::uint64_t dispositivo, std::uint64_t nodo) {
+  const auto it = EscriturasPorFichero().find({dispositivo, nodo});
+  return it != EscriturasPorFichero().end() ? it->second : 0;
+}
 
 fs::path RutaTabla(const fs::path& directorio, std::string_view alias, std::string_view extension) {
   return directorio / (std::string(alias) + "." + std::string(extension));
@@ -258,6 +283,7 @@ bool CTablaRegistros::Crear(const fs::path& fichero, std::vector<CCampoTabla> ca
   if (bien) bien = sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (!bien && problema.empty()) problema = sqlite3_errmsg(bd);
   sqlite3_close_v2(bd);
+  if (bien) ++EscriturasPorFichero()[NodoDe(fichero)];
   if (!bien) {
     fs::remove(fichero, ec);
     return falla("no se puede crear " + fichero.string() + ": " + problema);
@@ -341,6 +367,8 @@ std::unique_ptr<CTablaRegistros> CTablaRegistros::Abrir(const fs::path& fichero,
   if (version != kVersionFormato) return falla(real->string() + ": versión de tabla desconocida");
   if (!t->LeerEsquema()) return falla(real->string() + ": " + t->error_, t->fallo_);
   t->bloqueos_ = CFicheroBloqueos::De(fs::path(real->string() + ".lck"));
+  t->nodo_ = NodoDe(*real);
+  if (!t->rescate_) sqlite3_commit_hook(t->bd_, &AlConfirmar, &t->nodo_);
   if (t->rescate_) t->CargarRescate();
   t->Primero();
   t->error_.clear();

@@ -242,8 +242,8 @@ void CMainFrame::Mostrar() {
       Iconize(true);
       break;
     case EMostrarVentana::Maximizada:
-      Show();
       Maximize(true);
+      Show();
       break;
   }
   RecolocarCliente();

@@ -4,10 +4,12 @@
 // row: the code (or key) is the row's first field.
 //
 // A code can be typed while the box is empty (digits, with the point only as the fourth character; a key '1' to
-// '7'); leaving the box then opens the selection on what was typed, so that a typed code is always confirmed
-// there; a typed epigraph that no activity of the catalogue lists is refused first (MODU002, the box emptied), so
-// no row keeps a code without its activity. Alt+Down, the button and a double click open it too. Erasing asks
-// first (390E013).
+// '7'). A typed epigraph is confirmed in the selection when the box is left, and one that no activity of the
+// catalogue lists is refused first (MODU002, the box emptied), so no row keeps an epigraph without its activity. A
+// typed sector key declares its agricultural row as it stands: every figure such a row needs (the net-yield index
+// of each product, the reduced index, the calculation's reference and corrective indexes) comes with the program
+// (docs/MODULOS.md), so the key is kept without the selection. Alt+Down, the button and a double click open the
+// selection in both. Erasing asks first (390E013).
 #pragma once
 
 #include <memory>
@@ -54,6 +56,8 @@ class CSelActividadEdit : public marco::CSelStrEdit {
   virtual int Seleccionar() = 0;
   // The selection of Alt+Down or of leaving the box, with what follows from its result.
   void SeleccionarYAvisar();
+  // What was typed, now in the row, is taken when the box is left: confirmed in the selection.
+  virtual void TomarTecleado() { SeleccionarYAvisar(); }
 
   marco::CBaseDatos* m_pBase;
   int m_nTecleado = 0;
@@ -86,6 +90,8 @@ class CSelClaveEdit : public CSelActividadEdit {
   bool AdmiteTecleado(unsigned caracter) override;
   bool HayEleccion() const override;
   int Seleccionar() override;
+  // The key typed stays in the row as it is, and the page is told (it stores the row and opens its products).
+  void TomarTecleado() override;
 };
 
 // Registers the two edits with the box edit factory.

@@ -94,8 +94,9 @@ class CModsProductoEdit : public marco::CDoubleEdit {
   std::int32_t CodigoActividad() const;
   // The index slot of the box's product.
   int IndiceProducto() const;
-  // Opens the product's dialog: 2 after OK, 1 otherwise.
-  int AbrirDialogoProducto();
+  // Opens the product's dialog: 2 after OK, 1 otherwise. `caracter`: the character typed into the box that opened
+  // it (0: none), which the dialog types into its first income field, so that the keys typed after it follow it.
+  int AbrirDialogoProducto(unsigned caracter = 0);
   // The title and the context of the dialog base.
   void PasarContexto(marco::CTemplateDlg& dialogo) const;
   // Sets the popup's text to the hint of product k (nothing without a popup).

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/Campo.h"
+
 namespace actividades {
 
 // Offsets of an activity row of RegApartadoD4 that the module dialogs read.
@@ -52,14 +54,9 @@ static_assert(sizeof(SEntradaModulo) == kLargoEntradaModulo, "a module entry is 
 SEntradaModulo LeerEntradaModulo(const unsigned char* octetos);
 void EscribirEntradaModulo(const SEntradaModulo& entrada, unsigned char* octetos);
 
-// The link of an 'M' box: its entry, the activity's index (0..3), the product number (1..13; 0 for a business
-// module) and the activity's row.
-struct SEnlaceModulo {
-  unsigned char* entrada = nullptr;
-  std::int32_t actividad = 0;
-  std::int32_t producto = 0;
-  unsigned char* registro = nullptr;
-};
+// The link of an 'M' box: its entry, the activity's index, the product number (1..13; 0 for a business module) and
+// the activity's row (the box model's own record, which the page binds).
+using SEnlaceModulo = marco::SEnlaceModulo;
 
 // A product entry: up to 21 doubles (168 bytes); the dialogs use the first 10, 18 or 21.
 inline constexpr std::size_t kMaxValoresProducto = 21;

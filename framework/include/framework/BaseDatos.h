@@ -7,8 +7,12 @@
 // out.
 #pragma once
 
+#include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marco {
 
@@ -51,7 +55,35 @@ class CBaseDatos {
   // The options every table of the program is opened with: deleted records hidden, exact seeks.
   static void PonerOpcionesMotor();
 
+  // What a reader made of some tables of a database no other user writes (the local one: page layouts and the
+  // page catalogue), kept under a key of the reader's own while those tables' files stay as they were (the same
+  // file, size and times of change): a page's boxes are read from the table once in a run, not at every page shown
+  // or printed. A shared database keeps nothing. Recordado gives what was kept under the key, or nothing when it
+  // was not kept or a file changed since.
+  template <typename T>
+  std::shared_ptr<const T> Recordado(const std::string& clave) const {
+    return std::static_pointer_cast<const T>(RecuerdoValido(clave));
+  }
+  void Recordar(const std::string& clave, std::initializer_list<std::string_view> tablas,
+                std::shared_ptr<const void> valor) const;
+
  private:
+  // A table's file as it was when something was read from it: its numbers, size and times, and the writes this
+  // process had committed to it (a write within one tick of the file system's clock changes no time).
+  struct SFirmaFichero {
+    std::string ruta;
+    unsigned long long dispositivo = 0, nodo = 0, escrituras = 0;
+    long long tamano = 0, cambioS = 0, cambioNs = 0, estadoS = 0, estadoNs = 0;
+    bool operator==(const SFirmaFichero&) const = default;
+  };
+  struct SRecuerdo {
+    std::vector<SFirmaFichero> firmas;
+    std::shared_ptr<const void> valor;
+  };
+  static bool Firmar(const std::string& ruta, SFirmaFichero& firma);
+  std::shared_ptr<const void> RecuerdoValido(const std::string& clave) const;
+
+  mutable std::map<std::string, SRecuerdo> m_recuerdos;
   int m_nIntentos = 1;
   bool m_bCompartida = false;
   std::string m_directorio;

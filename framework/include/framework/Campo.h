@@ -81,6 +81,17 @@ std::string FormatearEntero(std::int64_t valor);
 // The holder name of a code 1-5 in a printing language ('c', 'e', 'g', 'v'); empty for any other code or letter.
 std::string_view NombreTitular(int codigo, char idioma);
 
+// The link an 'M' box of an activity row carries (its Enlace): the entry its dialog edits (a business module's
+// 176-byte entry, an agricultural product's array of doubles), the activity's row index among the shown rows, the
+// product number (1 to 13; 0 for a business module) and the start of the activity's row. The page that binds the
+// box owns it.
+struct SEnlaceModulo {
+  unsigned char* entrada = nullptr;
+  std::int32_t actividad = 0;
+  std::int32_t producto = 0;
+  unsigned char* registro = nullptr;
+};
+
 class CCampo {
  public:
   CCampo() = default;

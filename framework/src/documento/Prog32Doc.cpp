@@ -59,6 +59,14 @@ std::int32_t LeerEnteroCampo(CTabla& tabla, std::string_view campo) {
   return valor;
 }
 
+// A page's row of the catalogue and its language twin.
+struct SFilaCatalogo {
+  std::int32_t tipoDec = 0;
+  std::int32_t numCuadros = 0;
+  std::string fichero;  // FicheroWMF
+  std::string titulo;   // TituloPagi of the twin
+};
+
 }  // namespace
 
 CProg32Doc::CProg32Doc() : m_dZoom(ZoomConfigurado()), m_pTablaDatosDec(std::make_unique<CTabla>(DameBaseDatosRed())) {}
@@ -344,24 +352,38 @@ void CProg32Doc::ActualizarVistas(int pista, wxView* emisor) {
 
 int CProg32Doc::LeerPagina(int idPagina, PaginaInfo& info, bool avisar) {
   const std::string clave = ClavePagina(idPagina);
-  CTabla paginas(DameBaseDatosLocal());
-  if (paginas.Abrir(1, kOrdenClave, kTablaPaginas, true) == 0) return 0;
-  if (paginas.Buscar(clave, false, kOrdenClave, false) == 0) {
-    if (avisar) Avisar("WIN013");
-    return 0;
-  }
-  CTabla gemela(DameBaseDatosLocal());
-  if (gemela.Abrir(1, kOrdenClave, NombreTablaIdioma(kTablaPaginas, LetraIdiomaV()), true) == 0) return 0;
-  if (gemela.Buscar(clave, false, kOrdenClave, false) == 0) {
-    if (avisar) Avisar("MUES008");
-    return 0;
+  CBaseDatos* local = DameBaseDatosLocal();
+  const std::string nombreGemela = NombreTablaIdioma(kTablaPaginas, LetraIdiomaV());
+  // The catalogue row as the tables hold it, read once in a run (CBaseDatos::Recordado).
+  const std::string recuerdo = "pagina " + clave + " " + nombreGemela;
+  std::shared_ptr<const SFilaCatalogo> fila =
+      local != nullptr ? local->Recordado<SFilaCatalogo>(recuerdo) : nullptr;
+  if (!fila) {
+    CTabla paginas(local);
+    if (paginas.Abrir(1, kOrdenClave, kTablaPaginas, true) == 0) return 0;
+    if (paginas.Buscar(clave, false, kOrdenClave, false) == 0) {
+      if (avisar) Avisar("WIN013");
+      return 0;
+    }
+    CTabla gemela(local);
+    if (gemela.Abrir(1, kOrdenClave, nombreGemela, true) == 0) return 0;
+    if (gemela.Buscar(clave, false, kOrdenClave, false) == 0) {
+      if (avisar) Avisar("MUES008");
+      return 0;
+    }
+    auto leida = std::make_shared<SFilaCatalogo>();
+    leida->tipoDec = LeerEnteroCampo(paginas, "TipoDec");
+    leida->numCuadros = LeerEnteroCampo(paginas, "NumCuadros");
+    leida->fichero = LeerTextoCampo(paginas, "FicheroWMF");
+    leida->titulo = LeerTextoCampo(gemela, "TituloPagi");
+    if (local != nullptr) local->Recordar(recuerdo, {kTablaPaginas, nombreGemela}, leida);
+    fila = std::move(leida);
   }
   info.idPagina = idPagina;
-  info.tipoDec = LeerEnteroCampo(paginas, "TipoDec");
-  info.numCuadros = LeerEnteroCampo(paginas, "NumCuadros");
-  info.imagen = RutaImagenPagina(
-      DirBase(), NombreImagenPagina(LeerTextoCampo(paginas, "FicheroWMF"), clave, m_nTipoDec, LetraIdiomaV()));
-  info.titulo = LeerTextoCampo(gemela, "TituloPagi");
+  info.tipoDec = fila->tipoDec;
+  info.numCuadros = fila->numCuadros;
+  info.imagen = RutaImagenPagina(DirBase(), NombreImagenPagina(fila->fichero, clave, m_nTipoDec, LetraIdiomaV()));
+  info.titulo = fila->titulo;
   return 1;
 }
 

@@ -357,8 +357,10 @@ void CVentanaEdit::AlTeclaAbajo(wxKeyEvent& evento) {
   TomarModificadores(evento);
   if (evento.AltDown()) {
     m_pEdit->AlPulsarTeclaSistema(tecla);
-    // Alt with a letter belongs to the menus and the dialog's mnemonics: pass it on.
-    evento.Skip();
+    // Alt+Down opens the box's list or selection: it is the edit's alone (passed on, the toolkit would also move
+    // the keyboard down to another window). Alt with a letter belongs to the menus and the dialog's mnemonics: pass
+    // it on.
+    if (tecla != kTeclaAbajo) evento.Skip();
     return;
   }
   m_antesDeTecla.reset();

@@ -88,6 +88,73 @@ const std::array<std::vector<std::string_view>, kNumeroConjuntosTieneDatos>& Ide
   return kConjuntos;
 }
 
+// One box as the box table and its language twin hold it, before it is scaled to the page and given its mask.
+struct SFilaControl {
+  std::int32_t indiceFich = 0, indNumero = 0, idinternet = 0, numeroDeCo = 0, soloLectur = 0, pintarEn = 0,
+               admitNega = 0;
+  std::array<std::int32_t, 4> coordenadas{};
+  std::string fminternet, identifica, strValidac, ficheroTab, nombreVent, tituloVent, textoDibuj;
+};
+
+constexpr int kFilasLeidas = 1;       // every box of the page, in sequence
+constexpr int kFilasDeterioradas = 2; // the boxes before a row out of sequence, or none (the page is not there)
+constexpr int kFilasImposibles = 0;   // a table did not open (said)
+
+// Reads the boxes of page `idPagina` from the box table and their texts from its twin `gemela`, as far as they come
+// in sequence.
+int LeerFilasControles(CBaseDatos& bd, int idPagina, bool variante, const std::string& gemela,
+                       std::vector<SFilaControl>& filas) {
+  CTabla controles(&bd);
+  if (controles.Abrir(1, kOrdenControles, kTablaControles) == 0) {
+    PaginaImposible();
+    return kFilasImposibles;
+  }
+  CTabla textos(&bd);
+  if (textos.Abrir(1, variante ? kOrdenControlesVariante : kOrdenControles, gemela) == 0) {
+    PaginaImposible();
+    return kFilasImposibles;
+  }
+  const std::string clave = ClaveIndiceFich(idPagina);
+  if (controles.Buscar(clave, true, {}, false) == 0) return kFilasDeterioradas;
+  const plataforma::CCondicion dePagina = plataforma::CCondicion::Campo("IndiceFich", plataforma::EComparacion::Igual, clave);
+  int resultado = kFilasLeidas;
+  while (controles.Cumple(dePagina) != 0) {
+    SFilaControl fila;
+    const std::string indice = LeerClave(controles, "IndiceFich");
+    const std::string numero = LeerClave(controles, "IndNumero");
+    fila.indiceFich = static_cast<std::int32_t>(plataforma::LeeEntero(indice));
+    fila.indNumero = static_cast<std::int32_t>(plataforma::LeeEntero(numero));
+    fila.fminternet = LeerTexto(controles, "fminternet", kMaxFmInternet);
+    fila.idinternet = LeerEntero(controles, "Idinternet");
+    fila.coordenadas = {LeerEntero(controles, "Coor_1"), LeerEntero(controles, "Coor_2"),
+                        LeerEntero(controles, "Coor_3"), LeerEntero(controles, "Coor_4")};
+    fila.numeroDeCo = LeerEntero(controles, "NumeroDeCo");
+    fila.soloLectur = LeerLogico(controles, "SoloLectur");
+    fila.pintarEn = LeerEntero(controles, "PintarEn");
+    fila.identifica = LeerTexto(controles, "Identifica", kMaxIdentifica);
+    fila.strValidac = LeerTexto(controles, "StrValidac", kMaxStrValidac);
+    fila.ficheroTab = LeerTexto(controles, "FicheroTab", kMaxFicheroTab);
+    fila.nombreVent = LeerTexto(controles, "NombreVent", kMaxNombreVent);
+    if (!variante) fila.admitNega = LeerLogico(controles, "AdmitNega");
+
+    // A box without a row in the twin keeps empty texts.
+    if (textos.Buscar(indice + numero, false, {}, false) != 0) {
+      fila.tituloVent = LeerTexto(textos, "TituloVent", kMaxTituloVent);
+      fila.textoDibuj = LeerTexto(textos, "TextoDibuj", kMaxTextoDibuj);
+    }
+
+    // Notifications carry the number and the array is indexed by position: a row out of sequence would send
+    // every event after it to the wrong box.
+    if (fila.indNumero != CControlesPagina::NumeroDePosicion(static_cast<int>(filas.size()))) {
+      resultado = kFilasDeterioradas;
+      break;
+    }
+    filas.push_back(std::move(fila));
+    if (controles.Siguiente() == 0) break;
+  }
+  return resultado;
+}
+
 }  // namespace
 
 std::string ClaveIndiceFich(int idPagina) {
@@ -154,63 +221,49 @@ int CControlesPagina::CargarFilas(int idPagina, double escala, CBaseDatos* baseD
   if (!m_campos.empty()) Liberar();
 
   CBaseDatos* bd = BaseDatos(baseDatos);
-  CTabla controles(bd);
-  if (bd == nullptr || controles.Abrir(1, kOrdenControles, kTablaControles) == 0) {
+  if (bd == nullptr) {
     PaginaImposible();
     return 0;
   }
-  CTabla textos(bd);
-  if (textos.Abrir(1, variante ? kOrdenControlesVariante : kOrdenControles,
-                   NombreTablaIdioma(kTablaControles, LetraIdiomaV())) == 0) {
-    PaginaImposible();
-    return 0;
-  }
-
-  const std::string clave = ClaveIndiceFich(idPagina);
-  if (controles.Buscar(clave, true, {}, false) == 0) {
-    ControlesDeteriorados();
-    return 0;
-  }
-  const plataforma::CCondicion dePagina = plataforma::CCondicion::Campo("IndiceFich", plataforma::EComparacion::Igual, clave);
-  const char moneda = MonedaEnUso();
+  const std::string gemela = NombreTablaIdioma(kTablaControles, LetraIdiomaV());
+  const std::string recuerdo = std::string("controles ") + std::to_string(idPagina) + (variante ? " variante " : " ") +
+                               gemela;
+  std::shared_ptr<const std::vector<SFilaControl>> filas = bd->Recordado<std::vector<SFilaControl>>(recuerdo);
   bool correcta = true;
-  while (controles.Cumple(dePagina) != 0) {
+  if (!filas) {
+    auto leidas = std::make_shared<std::vector<SFilaControl>>();
+    const int leido = LeerFilasControles(*bd, idPagina, variante, gemela, *leidas);
+    if (leido == kFilasImposibles) return 0;
+    correcta = leido == kFilasLeidas;
+    if (correcta) bd->Recordar(recuerdo, {kTablaControles, gemela}, leidas);
+    filas = std::move(leidas);
+  }
+
+  const char moneda = MonedaEnUso();
+  for (const SFilaControl& fila : *filas) {
     auto campo = std::make_unique<CCampo>();
-    const std::string indice = LeerClave(controles, "IndiceFich");
-    const std::string numero = LeerClave(controles, "IndNumero");
-    campo->IndiceFich = static_cast<std::int32_t>(plataforma::LeeEntero(indice));
-    campo->IndNumero = static_cast<std::int32_t>(plataforma::LeeEntero(numero));
-    campo->fminternet = LeerTexto(controles, "fminternet", kMaxFmInternet);
-    campo->Idinternet = LeerEntero(controles, "Idinternet");
-    LeerCoordenadas(controles, *campo, escala);
-    campo->NumeroDeCo = LeerEntero(controles, "NumeroDeCo");
-    campo->SoloLectur = LeerLogico(controles, "SoloLectur");
-    campo->PintarEn = LeerEntero(controles, "PintarEn");
-    campo->Identifica = LeerTexto(controles, "Identifica", kMaxIdentifica);
-    campo->StrValidac = LeerTexto(controles, "StrValidac", kMaxStrValidac);
-    campo->FicheroTab = LeerTexto(controles, "FicheroTab", kMaxFicheroTab);
-    campo->NombreVent = LeerTexto(controles, "NombreVent", kMaxNombreVent);
-    if (!variante) campo->AdmitNega = LeerLogico(controles, "AdmitNega");
-
-    // A box without a row in the twin keeps empty texts.
-    if (textos.Buscar(indice + numero, false, {}, false) != 0) {
-      campo->TituloVent = LeerTexto(textos, "TituloVent", kMaxTituloVent);
-      campo->TextoDibuj = LeerTexto(textos, "TextoDibuj", kMaxTextoDibuj);
-    }
-
-    // Notifications carry the number and the array is indexed by position: a row out of sequence would send
-    // every event after it to the wrong box.
-    if (campo->IndNumero != NumeroDePosicion(NumeroCampos())) {
-      correcta = false;
-      break;
-    }
+    campo->IndiceFich = fila.indiceFich;
+    campo->IndNumero = fila.indNumero;
+    campo->fminternet = fila.fminternet;
+    campo->Idinternet = fila.idinternet;
+    campo->Coor_1 = Escalar(fila.coordenadas[0], escala, false);
+    campo->Coor_2 = Escalar(fila.coordenadas[1], escala, false);
+    campo->Coor_3 = Escalar(fila.coordenadas[2], escala, true);
+    campo->Coor_4 = Escalar(fila.coordenadas[3], escala, true);
+    campo->NumeroDeCo = fila.numeroDeCo;
+    campo->SoloLectur = fila.soloLectur;
+    campo->PintarEn = fila.pintarEn;
+    campo->Identifica = fila.identifica;
+    campo->StrValidac = fila.strValidac;
+    campo->FicheroTab = fila.ficheroTab;
+    campo->NombreVent = fila.nombreVent;
+    if (!variante) campo->AdmitNega = fila.admitNega;
+    campo->TituloVent = fila.tituloVent;
+    campo->TextoDibuj = fila.textoDibuj;
     campo->LeerMascara(moneda);
     campo->SoloLecturInicial = campo->SoloLectur;
     m_campos.push_back(std::move(campo));
-    if (controles.Siguiente() == 0) break;
   }
-  controles.Cerrar();
-  textos.Cerrar();
 
   if (!correcta) {
     ControlesDeteriorados();

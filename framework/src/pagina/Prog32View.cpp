@@ -105,6 +105,18 @@ class CLienzoPagina : public wxScrolledCanvas {
 
   void Soltar() { m_pVista = nullptr; }
 
+  // Values changed: the page is drawn again as soon as the event that changed them is over, not at the toolkit's
+  // next frame (up to a frame later). Several changes in one event are drawn once.
+  void RepintarPronto() {
+    Refresh();
+    if (m_bRepintePendiente) return;
+    m_bRepintePendiente = true;
+    CallAfter([this] {
+      m_bRepintePendiente = false;
+      if (IsShownOnScreen()) Update();
+    });
+  }
+
   // The view brings its active box into sight itself (HacerVisible), in page units. The toolkit's own scrolling to a
   // child that takes the focus would act on the edit's place of the moment, before the view has set it, and leave
   // the page scrolled sideways.
@@ -282,6 +294,7 @@ class CLienzoPagina : public wxScrolledCanvas {
   static constexpr int kSinActivar = -2;
   static constexpr int kActivarPrimera = -1;
   int m_nActivarPendiente = kSinActivar;
+  bool m_bRepintePendiente = false;
   // The key of the last key-down: the character event that follows it tells a Tab from Control and I only by it.
   int m_teclaAbajo = 0;
 };
@@ -449,7 +462,7 @@ void CProg32View::OnUpdate(wxView* /*emisor*/, wxObject* pista) {
 }
 
 void CProg32View::RefrescarControles() {
-  if (m_pLienzo != nullptr) m_pLienzo->Refresh();
+  if (m_pLienzo != nullptr) m_pLienzo->RepintarPronto();
 }
 
 void CProg32View::CambioZoom() {

@@ -217,8 +217,12 @@ void CProg32ViewReglas::SaltarCampo(int direccion) {
     }
     return;
   }
+  // The value is committed first: the page's rules may open boxes (the amounts of a row whose kind was just given)
+  // or close them, and Tab goes to the next box open after them. A check that refuses the value keeps the box.
+  if (SoltarCampoActivo() == 0) return;
+  const int tras = SiguienteCampoEditable(desde, direccion);
   const int raton = m_nCampoRaton;
-  m_nCampoRaton = destino;
+  m_nCampoRaton = tras >= 0 ? tras : destino;
   ActivarCampo();
   m_nCampoRaton = raton;
 }

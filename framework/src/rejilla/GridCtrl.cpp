@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
+#include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -520,6 +521,18 @@ void CGridCtrl::DibujarEn(wxDC& dc) {
   DibujarGrid(lienzo, m_modelo, &m_imagenes, linea, vertical);
   cairo_surface_t* superficie = cairo_get_target(lienzo.Contexto());
   cairo_surface_flush(superficie);
+  // The opaque picture goes straight onto the DC's own cairo context where it has one (a window's paint DC and a
+  // memory DC on GTK 3): copying it through a wxImage and a wxBitmap took most of a paint of a large grid, the
+  // declaration index at the screen's size.
+  if (wxDCImpl* impl = dc.GetImpl(); impl != nullptr) {
+    if (auto* cr = static_cast<cairo_t*>(impl->GetCairoContext()); cr != nullptr) {
+      cairo_save(cr);
+      cairo_set_source_surface(cr, superficie, 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      return;
+    }
+  }
   const unsigned char* datos = cairo_image_surface_get_data(superficie);
   const int paso = cairo_image_surface_get_stride(superficie);
   if (datos == nullptr) return;

@@ -1,5 +1,7 @@
 #include "framework/BaseDatos.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -62,7 +64,52 @@ std::string NormalizarExtension(std::string_view extension) {
   return std::string(extension.substr(0, 3));
 }
 
+bool CBaseDatos::Firmar(const std::string& ruta, SFirmaFichero& firma) {
+  struct stat datos {};
+  if (::stat(ruta.c_str(), &datos) != 0 || !S_ISREG(datos.st_mode)) return false;
+  firma.ruta = ruta;
+  firma.dispositivo = datos.st_dev;
+  firma.nodo = datos.st_ino;
+  firma.tamano = datos.st_size;
+  firma.cambioS = datos.st_mtim.tv_sec;
+  firma.cambioNs = datos.st_mtim.tv_nsec;
+  firma.estadoS = datos.st_ctim.tv_sec;
+  firma.estadoNs = datos.st_ctim.tv_nsec;
+  firma.escrituras = plataforma::CTablaRegistros::EscriturasConfirmadas(firma.dispositivo, firma.nodo);
+  return true;
+}
+
+void CBaseDatos::Recordar(const std::string& clave, std::initializer_list<std::string_view> tablas,
+                          std::shared_ptr<const void> valor) const {
+  if (m_bCompartida || !valor) return;
+  SRecuerdo recuerdo;
+  const std::filesystem::path carpeta = std::filesystem::path(m_directorio.empty() ? "." : m_directorio);
+  for (std::string_view tabla : tablas) {
+    const auto real = plataforma::BuscaFicheroSinCaso(carpeta, std::string(tabla) + "." + m_extension);
+    SFirmaFichero firma;
+    if (!real || !Firmar(real->string(), firma)) return;
+    recuerdo.firmas.push_back(std::move(firma));
+  }
+  recuerdo.valor = std::move(valor);
+  m_recuerdos[clave] = std::move(recuerdo);
+}
+
+std::shared_ptr<const void> CBaseDatos::RecuerdoValido(const std::string& clave) const {
+  if (m_bCompartida) return nullptr;
+  const auto it = m_recuerdos.find(clave);
+  if (it == m_recuerdos.end()) return nullptr;
+  for (const SFirmaFichero& firma : it->second.firmas) {
+    SFirmaFichero ahora;
+    if (!Firmar(firma.ruta, ahora) || !(ahora == firma)) {
+      m_recuerdos.erase(it);
+      return nullptr;
+    }
+  }
+  return it->second.valor;
+}
+
 int CBaseDatos::Abrir(std::string_view directorio, bool compartida, int intentos, std::string_view extension) {
+  m_recuerdos.clear();
   m_directorio = std::string(directorio);
   // A file's path is directory + name, so the directory ends with its separator.
   if (!m_directorio.empty() && m_directorio.back() != '/') m_directorio.push_back('/');

@@ -186,6 +186,15 @@ void CControlesGrupos::EnlazarGrupo(int grupo) {
         continue;
       }
       campo->CampoDetalle = c.campoDetalle;
+      if (c.modulo >= 0) {
+        // An 'M' box's edit reads its link as the record of its entry, its product and its row.
+        marco::SEnlaceModulo& registro = m_enlacesModulo[campo];
+        registro.entrada = static_cast<unsigned char*>(enlace) + c.despEntrada;
+        registro.actividad = fila;
+        registro.producto = c.modulo;
+        registro.registro = FilaMostrada(grupo, fila);
+        campo->Enlace = &registro;
+      }
       for (std::size_t k = 0; k < c.lectura.size(); ++k) {
         if (c.lectura[k] >= 0) campo->EnlacesLectura[k] = filas->DireccionCampo(fila, c.lectura[k]);
       }
@@ -335,6 +344,7 @@ void CControlesGrupos::Enlazar(int liberarAntes) {
 
 void CControlesGrupos::LiberarEnlaces() {
   for (int i = 0; i < NumeroCampos(); ++i) renta::EnlazarCasilla(Campo(i), nullptr, 0);
+  m_enlacesModulo.clear();
   m_aFilas.clear();
   m_pTitulo.reset();
 }

@@ -59,7 +59,8 @@ SGrupoPagina GrupoActividades() {
   for (int j = 0; j < 7; ++j) {
     const int c = kPrimerModulo + 3 * j;
     g.casillas.push_back({c, c, 24});
-    g.casillas.push_back({c + 1, c + 1, kD, kCampoInicioModulo + j});
+    // The units link the module's entry (the start of its slot) through the record of an 'M' box.
+    g.casillas.push_back({c + 1, c + 1, kD, kCampoInicioModulo + j, {-1, -1}, 0, 0});
     g.casillas.push_back({c + 2, c + 2, kD});
   }
   for (int c = 24; c <= 42; ++c) g.casillas.push_back({c, c, kD});

@@ -62,7 +62,9 @@ SGrupoPagina GrupoAgrarias() {
   for (int c = 2; c <= kUltimoCampoFila; ++c) {
     const bool texto = EsTextoIndice(c);
     if (EsVolumen(c)) {
-      g.casillas.push_back({c, c, kD, c});
+      // The volume links its product's entry (its lines, from the double after the volume) through the record of
+      // an 'M' box.
+      g.casillas.push_back({c, c, kD, c, {-1, -1}, 0, (c - 2) / 3 + 1, kD});
     } else {
       g.casillas.push_back({c, c, texto ? std::size_t{8} : kD});
     }

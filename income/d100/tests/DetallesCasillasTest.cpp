@@ -47,6 +47,7 @@ constexpr std::size_t kE5 = offsetof(DatosRenta, ApartadoE5);
 constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
 constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
 constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
+constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
 constexpr std::size_t kMiembro = 5 * sizeof(double);
 
 void Octeto(DatosRenta& d, std::size_t desp, unsigned char v) { reinterpret_cast<unsigned char*>(&d)[desp] = v; }
@@ -109,7 +110,25 @@ std::vector<SFila> Filas() {
       {"IDD_ACOGMAY", 213, 25, Comunidad("12"), {{1836, "1"}}, kN + 1520, 1.0, false, kN + 1472, kMiembro, false},
       {"IDD_NACHIJOS", 213, 27, Comunidad("12"), {{1836, "1"}}, kN + 1624, 1.0, false, kN + 1576, kMiembro, false},
       {"IDD_NACHIJOS", 213, 38, Comunidad("17"), {{1836, "1"}}, kN + 2376, 1.0, false, kN + 2328, kMiembro, false},
-      // Page 16, the results.
+      // Page 15, the liquidation: the coded entries of the amount that counts for the rate only and of the part of the
+      // base taxed apart.
+      {"IDD_TIT3DAT1", 215, 3, Titular(kLQ + 360, 2), {{1282, "1000000"}}, kLQ + 368, 1000000.0, false, kLQ + 320},
+      {"IDD_TIT2DAT1", 215, 11, Titular(kLQ + 448, 2), {{1282, "500000"}}, kLQ + 456, 500000.0, false, kLQ + 408},
+      // Page 16, the results: the income of the first proportional deduction (returns of goods produced in the Canary
+      // Islands), the allocation and returns of the second (the Canary Islands investment reserve), the entries of
+      // the three quota increments, the amounts of the 10 % deduction (a declaration with low bases: the deduction
+      // exists only there) and the three groups of payments on account.
+      {"IDD_TIT2DAT1", 216, 7, Titular(kRS + 240, 2), {{1282, "1000000"}}, kRS + 248, 1000000.0, false, kRS + 200},
+      {"IDD_RESINVCAN2", 216, 8, Titular(kRS + 312, 2), {{1305, "1000000"}, {1306, "2000000"}}, kRS + 320, 1000000.0,
+       false, kRS + 272},
+      {"IDD_TIT3DAT1", 216, 16, Titular(kRS + 840, 2), {{1282, "50000"}}, kRS + 848, 50000.0, false, kRS + 800},
+      {"IDD_TIT3DAT1", 216, 18, Titular(kRS + 2216, 2), {{1282, "50000"}}, kRS + 2224, 50000.0, false, kRS + 2176},
+      {"IDD_TIT3DAT1", 216, 20, Titular(kRS + 3592, 2), {{1282, "50000"}}, kRS + 3600, 50000.0, false, kRS + 3552},
+      {"IDD_TIT3DAT1", 216, 29, Titular(kRS + 5384, 2), {{1282, "300000"}}, kRS + 5392, 300000.0, false, kRS + 5344,
+       kMiembro, false},
+      {"IDD_TIT2DAT1", 216, 35, Titular(kRS + 6008, 2), {{1282, "40000"}}, kRS + 6016, 40000.0, false, kRS + 5968},
+      {"IDD_TIT2DAT1", 216, 36, Titular(kRS + 6080, 2), {{1282, "40000"}}, kRS + 6088, 40000.0, false, kRS + 6040},
+      {"IDD_TIT2DAT1", 216, 41, Titular(kRS + 6312, 2), {{1282, "40000"}}, kRS + 6320, 40000.0, false, kRS + 6272},
       {"IDD_CEUTAMEL", 216, 9, Titular(kRS + 400, 2), {{1271, "300000"}}, kRS + 408, 300000.0, false, kRS + 360},
       {"IDD_IDEMORAP", 216, 17, Titular(kRS + 928, 2), {{1199, "1000"}}, kRS + 936, 1000.0, false, kRS + 888},
       {"IDD_RENOBGA", 216, 26, Titular(kRS + 5128, 2), {{1271, "500000"}, {1201, "60000"}}, kRS + 5136, 500000.0,
@@ -157,6 +176,7 @@ class DetallesCasillas : public ordinaria::pruebas::CPaginasPrueba {
       case 204: c = Con<ordinaria::CControlesORD004>(d); break;
       case 207: c = Con<ordinaria::CControlesORD007>(d); break;
       case 213: c = Con<renta::CControlesORD013>(d); break;
+      case 215: c = Con<renta::CControlesLiquidacion>(d); break;
       default: c = Con<renta::CControlesResultados>(d); break;
     }
     EXPECT_EQ(c->Cargar(id, 1.0, &local), 1) << id;
@@ -172,6 +192,7 @@ class DetallesCasillas : public ordinaria::pruebas::CPaginasPrueba {
   // (page 16, the final difference).
   static void Confirmar(marco::CControlesPagina& c, int id, int casilla) {
     if (id == 207) static_cast<ordinaria::CControlesORD007&>(c).CasillaConfirmada(casilla);
+    if (id == 215) static_cast<renta::CControlesLiquidacion&>(c).CalcularCasilla(casilla);
     if (id == 216) static_cast<renta::CControlesResultados&>(c).CalcularCasilla(casilla);
   }
 };

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "PaginasPrueba.h"
 #include "PruebasWx.h"
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
@@ -245,28 +246,16 @@ wxImage Dibujo(ORD002& vista) {
   return bitmap.ConvertToImage();
 }
 
-class ORD002Ventana : public ::testing::Test {
+class ORD002Ventana : public ordinaria::pruebas::CPaginaEnVentana {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-ord002-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
-    ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
-    marco::PonerIdiomaV("e");
-    marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
-    marco::PonerZoomTexto("1.0");
+    CPaginaEnVentana::SetUp();
     marco::RegistrarEditsFechaCasillaDetalle(marco::FabricaEdit());
   }
   void TearDown() override {
     marco::QuitarDialogoDetalle("IDD_RDTO_TRABAJO");
-    marco::CerrarBasesDatos();
-    marco::PonerDirBase("");
-    marco::PonerZoomTexto("");
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
+    CPaginaEnVentana::TearDown();
   }
-  fs::path m_dir;
 };
 
 TEST_F(ORD002Ventana, ElDetalleDeLaCasilla3RecalculaLaPagina) {

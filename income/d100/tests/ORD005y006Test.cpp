@@ -11,9 +11,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PaginasPrueba.h"
+#include "PruebasWx.h"
+#include "activities/DlgProductos.h"
+#include "activities/EditsModulos.h"
 #include "d100/ORD005.h"
 #include "d100/ORD006.h"
 #include "d100/PaginasD100.h"
@@ -148,15 +152,21 @@ TEST_F(PaginasD, ORD005CadaCasillaLlegaASuSitio) {
     for (int k = 0; k < 43; ++k) casillas[r].push_back(5 + 43 * r + k);
     for (int k = 0; k < 6; ++k) casillas[r].push_back(91 + 6 * r + k);
   }
-  // The code box links its row (the activity selection writes the whole row); a module's units link the module.
+  // The code box links its row (the activity selection writes the whole row); a module's units carry the link
+  // record of an 'M' box: the module's entry, the row, no product.
   for (int r = 0; r < 2; ++r) {
-    const auto* fila = static_cast<unsigned char*>(c->CampoDeNumero(casillas[r][0])->Dato);
+    auto* fila = static_cast<unsigned char*>(c->CampoDeNumero(casillas[r][0])->Dato);
     EXPECT_EQ(c->CampoDeNumero(casillas[r][0])->Enlace, fila);
     EXPECT_EQ(c->CampoDeNumero(casillas[r][0])->NombreVent, "IDD_SELIAE");
     for (int j = 0; j < 7; ++j) {
       marco::CCampo* unidades = c->CampoDeNumero(casillas[r][static_cast<std::size_t>(4 + 3 * j)]);
       EXPECT_EQ(unidades->Letra(), 'M');
-      EXPECT_EQ(unidades->Enlace, fila + 120 + 176 * j);
+      const auto* enlace = static_cast<const marco::SEnlaceModulo*>(unidades->Enlace);
+      ASSERT_NE(enlace, nullptr);
+      EXPECT_EQ(enlace->entrada, fila + 120 + 176 * j) << r << " " << j;
+      EXPECT_EQ(enlace->producto, 0);
+      EXPECT_EQ(enlace->actividad, r);
+      EXPECT_EQ(enlace->registro, fila);
       EXPECT_EQ(unidades->Dato, fila + 160 + 176 * j);
     }
   }
@@ -196,11 +206,25 @@ TEST_F(PaginasD, ORD006CadaCasillaLlegaASuSitio) {
     for (int k = 0; k < 60; ++k) casillas[r].push_back(6 + 60 * r + k);
     for (int k = 0; k < 5; ++k) casillas[r].push_back(126 + 5 * r + k);
   }
+  // A product group's volume box carries the link record of an 'M' box: the group's entry (its lines from the
+  // double after the volume), the product, the row.
+  constexpr std::size_t kVolumenes[] = {56, 224, 328, 520, 624, 728, 920, 1024, 1216, 1320, 1512, 1616, 1720};
   for (int r = 0; r < 2; ++r) {
     marco::CCampo* clave = c->CampoDeNumero(casillas[r][1]);
     EXPECT_EQ(clave->Enlace, clave->Dato) << "the key is the row's first field";
     EXPECT_EQ(clave->NombreVent, "IDD_SELCLAVE");
-    for (int s = 0; s < 13; ++s) EXPECT_EQ(c->CampoDeNumero(casillas[r][static_cast<std::size_t>(2 + 3 * s)])->Letra(), 'M');
+    auto* fila = static_cast<unsigned char*>(clave->Dato);
+    for (int s = 0; s < 13; ++s) {
+      marco::CCampo* volumen = c->CampoDeNumero(casillas[r][static_cast<std::size_t>(2 + 3 * s)]);
+      EXPECT_EQ(volumen->Letra(), 'M');
+      EXPECT_EQ(volumen->Dato, fila + kVolumenes[s]);
+      const auto* enlace = static_cast<const marco::SEnlaceModulo*>(volumen->Enlace);
+      ASSERT_NE(enlace, nullptr);
+      EXPECT_EQ(enlace->entrada, fila + kVolumenes[s] + 8) << r << " " << s;
+      EXPECT_EQ(enlace->producto, s + 1);
+      EXPECT_EQ(enlace->actividad, r);
+      EXPECT_EQ(enlace->registro, fila);
+    }
   }
   ComprobarFilas(*c, Base(), kD5, 16, 2064, casillas, LugaresFila6(), ordinaria::kAccionGuardar6,
                  ordinaria::kGrupoAgrarias);
@@ -418,6 +442,37 @@ TEST_F(PaginasD, ORD006LaClaveAbreLosGruposDeSuSector) {
   c->CasillaCambiada(7);
   EXPECT_EQ(Fila6(0)[8], 0);
   EXPECT_TRUE(Bloqueada(*c, 67));
+}
+
+// A product box of a row opens its product's dialog over the product's entry in the row: the incomes typed there
+// are the row's, stored with it and read by the section's calculation.
+TEST_F(PaginasD, ORD006LaCajaDeProductoAbreSuDialogoSobreLaEntradaDeLaFila) {
+  REQUIERE_PANTALLA();
+  Fila6(0)[0] = '1';
+  Fila6(0)[8] = marco::kSujetoDeclarante;
+  auto c = Cargar<CControlesORD006>(206);
+  for (const auto& [numero, producto, lineas] :
+       {std::tuple{8, 1, std::size_t{64}}, std::tuple{14, 3, std::size_t{336}}}) {
+    SCOPED_TRACE(numero);
+    marco::CCampo* volumen = c->CampoDeNumero(numero);
+    ASSERT_NE(volumen, nullptr);
+    ASSERT_EQ(volumen->SoloLectur, 0);
+    actividades::CModsProductoEdit edit(*volumen);
+    int producto_visto = 0;
+    edit.PonerEjecutor([&](marco::CTemplateDlg& dlg) {
+      auto* p = dynamic_cast<actividades::CDlgProducto*>(&dlg);
+      if (p == nullptr) return marco::kIdCancelar;
+      producto_visto = p->m_nProducto;
+      p->m_valores[0] = 1000000.0;
+      return marco::kIdAceptar;
+    });
+    EXPECT_EQ(edit.AbrirDialogoProducto(), 2);
+    EXPECT_EQ(producto_visto, producto);
+    c->CasillaConfirmada(numero);
+    double ingreso = 0.0;
+    std::memcpy(&ingreso, Fila6(0) + lineas, sizeof ingreso);
+    EXPECT_EQ(ingreso, 1000000.0) << "the first line's income of the product, stored with the row";
+  }
 }
 
 TEST_F(PaginasD, ORD006LasDeduccionesSeDetallanEnLosSectores125) {

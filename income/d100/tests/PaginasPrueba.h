@@ -1,14 +1,20 @@
 // What the page tests of the ordinary form share: the local tables the build makes, an empty income-tax data area,
 // the person shown (the family unit) and the persons present published, and a page's box array loaded over them
-// with a fixed header.
+// with a fixed header; for a page shown in its window over a document, the program's databases (a store of the
+// test's own) and the settings a page reads.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "d100/ValoresFila.h"
 #include "framework/BaseDatos.h"
@@ -48,6 +54,30 @@ class CPaginasPrueba : public ::testing::Test {
   char nif[10] = "12345678Z";
   char nombre[41] = "GARCIA LOPEZ, ANA";
   char ejemplar[41] = "EJEMPLAR PARA EL INTERESADO";
+};
+
+// A page in its window over an income-tax document: the program's databases open (the local tables the build makes,
+// a store in a folder of the test's own), the Castilian texts, the page pictures and zoom 1.
+class CPaginaEnVentana : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> contador{0};
+    m_dir = std::filesystem::temp_directory_path() /
+            ("korvelix-pagina-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
+    std::filesystem::create_directories(m_dir);
+    ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
+    marco::PonerIdiomaV("e");
+    marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
+    marco::PonerZoomTexto("1.0");
+  }
+  void TearDown() override {
+    marco::CerrarBasesDatos();
+    marco::PonerDirBase("");
+    marco::PonerZoomTexto("");
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+  }
+  std::filesystem::path m_dir;
 };
 
 }  // namespace ordinaria::pruebas

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <set>
@@ -92,6 +93,9 @@ class CTablaRegistros {
                                                 int modo = 1, std::string* error = nullptr,
                                                 EFallo* fallo = nullptr, int esperaOcupadoMs = 5000,
                                                 EApertura apertura = EApertura::Normal);
+
+  // How many writes this process has committed to the table file of this device and node (its stat numbers).
+  static std::uint64_t EscriturasConfirmadas(std::uint64_t dispositivo, std::uint64_t nodo);
 
   ~CTablaRegistros();
   CTablaRegistros(const CTablaRegistros&) = delete;
@@ -308,6 +312,8 @@ class CTablaRegistros {
   std::map<std::string, CExpresion> compiladas_;
   std::shared_ptr<CFicheroBloqueos> bloqueos_;
   std::uint64_t identidad_ = 0;
+  // The file's device and node, which the commit hook counts the writes under.
+  std::pair<std::uint64_t, std::uint64_t> nodo_{};
 
   int orden_ = 0;
   CFila fila_;

@@ -12,12 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "framework/Campo.h"
 #include "framework/ControlesPagina.h"
 #include "income/FilasSecciones.h"
 #include "income/RentaReglas.h"
@@ -46,6 +48,11 @@ struct SCasillaFila {
   std::array<int, 2> lectura = {-1, -1};
   // The amount of the detail dialog the box shows, by rank (CCampo::CampoDetalle; 0: its first).
   std::int32_t campoDetalle = 0;
+  // An 'M' box of an activity row carries the link record of such boxes (marco::SEnlaceModulo) instead of a plain
+  // link: its entry `despEntrada` bytes after field `enlace`, this product number (0: a business module), the row.
+  // -1: a plain link.
+  std::int32_t modulo = -1;
+  std::size_t despEntrada = 0;
 };
 
 // A group of a page: its id (NavegarGrupo's first argument), the first box of each shown row and the boxes of a row.
@@ -284,6 +291,8 @@ class CControlesGrupos : public marco::CControlesPagina {
   SPaginaGrupos m_pagina;
 
   std::vector<std::unique_ptr<renta::CFilasApartadoF>> m_aFilas;
+  // The link records of the 'M' boxes of the shown rows, by box (each stays where it is while its box is bound).
+  std::map<const marco::CCampo*, marco::SEnlaceModulo> m_enlacesModulo;
   std::int32_t m_nSujetoFiltro = 0;
   int m_nHojasExtra = 0;
   std::array<char, kAnchoMarcaHojas + 1> m_aMarcaHojas{' ', ' ', ' ', ' ', ' ', '\0'};

@@ -5,7 +5,8 @@
 // One group (997) that scrolls with a pair of buttons; a third or fourth activity prints on a supplementary sheet.
 //
 // The volume boxes ('M') take whatever edit the box edit factory gives for that letter; the page binds them to the
-// group's volume, whatever the edit.
+// group's volume and gives each the link record of an 'M' box (marco::SEnlaceModulo: the product's entry, its
+// number, the row), over which the product edit opens the product's dialog.
 #pragma once
 
 #include <span>

@@ -1,0 +1,260 @@
+// From starting the program to the declaration index on the screen, as a person starts it (its introduction turned
+// off in the profile, as after "No volver a mostrar"), on a private desktop (Xvfb and openbox); the floor is the
+// toolkit's own empty window, started the same way by this same executable. Each start is timed from the fork to
+// the moment the window manager has the window (index or empty window) mapped on the screen, watched through the
+// X server's own notices; starts of the program and of the floor alternate, so both meet the same load.
+// Counters: ms (median start of the program), suelo_ms (median start of the empty window), proporcion (ms over
+// suelo_ms; the goal is at most 2); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in the processor time of the
+// process's main thread until its window was on the screen (less disturbed by a loaded machine).
+// KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one).
+// Bibliotecas: korvelix_e2e_soporte korvelix_wx -lX11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Escritorio.h"
+#include "MedidasBanco.h"
+#include "Proceso.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Reloj = std::chrono::steady_clock;
+
+constexpr const char* kVariableVentanaVacia = "KORVELIX_BANCO_VENTANA_VACIA";
+constexpr const char* kTituloVentanaVacia = "Ventana vacia del banco";
+constexpr const char* kTituloIndice = "ndice de Declaraciones";
+constexpr int kArranques = 15;
+
+// The floor: the toolkit's own empty frame, shown at once.
+class CAplicacionVacia : public wxApp {
+ public:
+  bool OnInit() override {
+    auto* marco = new wxFrame(nullptr, wxID_ANY, kTituloVentanaVacia);
+    marco->Show();
+    return true;
+  }
+};
+
+int IgnorarErrorX(Display*, XErrorEvent*) { return 0; }
+
+// Watches the windows the window manager keeps (_NET_CLIENT_LIST) for one whose title holds a text and that is
+// mapped on the screen.
+class CVigiaVentanas {
+ public:
+  explicit CVigiaVentanas(const std::string& pantalla) : m_pantalla(XOpenDisplay(pantalla.c_str())) {
+    if (m_pantalla == nullptr) return;
+    XSetErrorHandler(IgnorarErrorX);
+    m_raiz = DefaultRootWindow(m_pantalla);
+    m_lista = XInternAtom(m_pantalla, "_NET_CLIENT_LIST", False);
+    m_nombre = XInternAtom(m_pantalla, "_NET_WM_NAME", False);
+    m_utf8 = XInternAtom(m_pantalla, "UTF8_STRING", False);
+    XSelectInput(m_pantalla, m_raiz, PropertyChangeMask | SubstructureNotifyMask);
+  }
+  ~CVigiaVentanas() {
+    if (m_pantalla != nullptr) XCloseDisplay(m_pantalla);
+  }
+  CVigiaVentanas(const CVigiaVentanas&) = delete;
+  CVigiaVentanas& operator=(const CVigiaVentanas&) = delete;
+
+  bool Listo() const { return m_pantalla != nullptr; }
+
+  // Waits until a window whose title holds `titulo` is mapped; false after `plazo`.
+  bool Esperar(const std::string& titulo, std::chrono::milliseconds plazo) {
+    const auto fin = Reloj::now() + plazo;
+    while (true) {
+      if (Mostrada(titulo)) return true;
+      const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Reloj::now()).count();
+      if (resta <= 0) return false;
+      if (XPending(m_pantalla) == 0) {
+        pollfd p{ConnectionNumber(m_pantalla), POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(std::min<long long>(resta, 50)));
+      }
+      while (XPending(m_pantalla) > 0) {
+        XEvent evento;
+        XNextEvent(m_pantalla, &evento);
+      }
+    }
+  }
+
+ private:
+  bool Mostrada(const std::string& titulo) {
+    for (Window w : Clientes()) {
+      if (m_vigiladas.insert(w).second) XSelectInput(m_pantalla, w, StructureNotifyMask | PropertyChangeMask);
+      XWindowAttributes atributos;
+      if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.map_state != IsViewable) continue;
+      if (Titulo(w).find(titulo) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::vector<Window> Clientes() {
+    std::vector<Window> ventanas;
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    if (XGetWindowProperty(m_pantalla, m_raiz, m_lista, 0, 4096, False, XA_WINDOW, &tipo, &formato, &n, &resto,
+                           &datos) == Success &&
+        datos != nullptr) {
+      const auto* w = reinterpret_cast<const Window*>(datos);
+      ventanas.assign(w, w + n);
+    }
+    if (datos != nullptr) XFree(datos);
+    return ventanas;
+  }
+
+  std::string Titulo(Window w) {
+    std::string texto;
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    if (XGetWindowProperty(m_pantalla, w, m_nombre, 0, 1024, False, m_utf8, &tipo, &formato, &n, &resto, &datos) ==
+            Success &&
+        datos != nullptr) {
+      texto.assign(reinterpret_cast<const char*>(datos), n);
+    }
+    if (datos != nullptr) XFree(datos);
+    return texto;
+  }
+
+  Display* m_pantalla = nullptr;
+  Window m_raiz = 0;
+  Atom m_lista = None;
+  Atom m_nombre = None;
+  Atom m_utf8 = None;
+  std::set<Window> m_vigiladas;
+};
+
+// The processor time the process has had so far (its main thread, in milliseconds): what a start costs whatever
+// else the machine is doing.
+double MilisegundosProcesador(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanosegundos = 0.0;
+  f >> nanosegundos;
+  return nanosegundos / 1e6;
+}
+
+struct SArranque {
+  double ms = 0.0;          // from the fork to the window on the screen
+  double procesadorMs = 0.0;  // of it, the process's own processor time
+};
+
+// Starts a process on the desktop and times it until its window is on the screen; it is then ended as a person
+// ends it (SIGTERM closes the program's windows) and, if it does not end, killed. None when the window never came.
+std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVentanas& vigia,
+                               const std::vector<std::string>& argumentos, std::map<std::string, std::string> entorno,
+                               const std::string& titulo, const fs::path& registro) {
+  for (const auto& [nombre, valor] : escritorio.Entorno()) entorno[nombre] = valor;
+  e2e::SArranque arranque;
+  arranque.argumentos = argumentos;
+  arranque.entorno = std::move(entorno);
+  arranque.salida = registro;
+  arranque.errores = registro;
+  const auto inicio = Reloj::now();
+  e2e::CProceso proceso(arranque);
+  const bool visto = vigia.Esperar(titulo, std::chrono::seconds(20));
+  SArranque medida;
+  medida.ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+  medida.procesadorMs = MilisegundosProcesador(proceso.Pid());
+  proceso.Senal(SIGTERM);
+  if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
+  // The window manager has forgotten the window before the next start is timed.
+  e2e::Dormir(std::chrono::milliseconds(100));
+  if (!visto) return std::nullopt;
+  return medida;
+}
+
+void BM_ArranqueHastaIndice(benchmark::State& state) {
+  const fs::path carpeta = fs::temp_directory_path() / ("korvelix_bench_arranque_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta / "config" / "korvelix");
+  fs::create_directories(carpeta / "datos");
+  // A person who asked not to see the introduction again.
+  std::ofstream(carpeta / "config" / "korvelix" / "KORVELIX.INI") << "[Inicio]\nIntroduccion=FALSE\n";
+  {
+    e2e::CEscritorio escritorio(carpeta / "escritorio", banco::PantallaPedida());
+    if (!escritorio.Listo()) {
+      state.SkipWithError(escritorio.Error().c_str());
+      return;
+    }
+    CVigiaVentanas vigia(escritorio.Pantalla());
+    std::error_code ec;
+    const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path programa = yo.parent_path().parent_path() / "shell" / "korvelix";
+    const std::map<std::string, std::string> entorno = {{"XDG_CONFIG_HOME", (carpeta / "config").string()},
+                                                        {"XDG_DATA_HOME", (carpeta / "datos").string()}};
+    std::map<std::string, std::string> entornoVacia = entorno;
+    entornoVacia[kVariableVentanaVacia] = "1";
+    const auto arrancarPrograma = [&] {
+      return Arrancar(escritorio, vigia, {programa.string()}, entorno, kTituloIndice, carpeta / "korvelix.log");
+    };
+    const auto arrancarVacia = [&] {
+      return Arrancar(escritorio, vigia, {yo.string()}, entornoVacia, kTituloVentanaVacia, carpeta / "vacia.log");
+    };
+    // The first start makes the user's store; neither first start is timed (the files come into the cache).
+    if (!vigia.Listo() || !arrancarPrograma() || !arrancarVacia()) {
+      state.SkipWithError("the index or the empty window did not come up (see the logs in the temporary folder)");
+      return;
+    }
+    std::vector<double> programaMs, vaciaMs, programaCpu, vaciaCpu;
+    for (auto _ : state) {
+      const auto vacia = arrancarVacia();
+      const auto indice = arrancarPrograma();
+      if (!vacia || !indice) {
+        state.SkipWithError("a start did not show its window within 20 s");
+        break;
+      }
+      vaciaMs.push_back(vacia->ms);
+      programaMs.push_back(indice->ms);
+      vaciaCpu.push_back(vacia->procesadorMs);
+      programaCpu.push_back(indice->procesadorMs);
+      state.SetIterationTime(indice->ms / 1000.0);
+    }
+    const double suelo = banco::Mediana(vaciaMs);
+    state.counters["ms"] = banco::Mediana(programaMs);
+    state.counters["suelo_ms"] = suelo;
+    state.counters["proporcion"] = suelo > 0.0 ? banco::Mediana(programaMs) / suelo : 0.0;
+    // The same in processor time, which a loaded machine disturbs less.
+    const double sueloCpu = banco::Mediana(vaciaCpu);
+    state.counters["cpu_ms"] = banco::Mediana(programaCpu);
+    state.counters["suelo_cpu_ms"] = sueloCpu;
+    state.counters["proporcion_cpu"] = sueloCpu > 0.0 ? banco::Mediana(programaCpu) / sueloCpu : 0.0;
+  }
+  std::error_code ec;
+  fs::remove_all(carpeta, ec);
+}
+BENCHMARK(BM_ArranqueHastaIndice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kArranques);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Started by the benchmark as its floor: the toolkit's empty window, until it is asked to end.
+  if (std::getenv(kVariableVentanaVacia) != nullptr) {
+    wxApp::SetInstance(new CAplicacionVacia());
+    return wxEntry(argc, argv);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
