@@ -54,6 +54,7 @@
 #include "framework/Prog32View.h"
 #include "framework/Prog32ViewReglas.h"
 #include "framework/SelectorTitular.h"
+#include "framework/TemplateDlg.h"
 #include "framework/TemplateDlgTitulares.h"
 #include "income/RentaDoc.h"
 #include "platform/Texto.h"
@@ -279,6 +280,42 @@ std::vector<wxWindow*> CeldasEnOrdenDeLectura(wxDialog* dlg) {
     orden.insert(orden.end(), fila.begin(), fila.end());
   }
   return orden;
+}
+
+// The order Tab must visit a dialog's fields in: the reading order, except the fields of a row table (the dialog
+// names the fields of each of its entries), which are visited entry after entry, each entry's fields in reading
+// order, where the table's first field stands; so an entry typed by keyboard never runs into another's (the payers
+// of work income are columns of the layout).
+std::vector<wxWindow*> OrdenDelTeclado(wxDialog* dlg) {
+  std::vector<wxWindow*> orden = CeldasEnOrdenDeLectura(dlg);
+  const auto* plantilla = dynamic_cast<const marco::CTemplateDlg*>(marco::DialogoDeVentana(dlg));
+  if (plantilla == nullptr) return orden;
+  const std::vector<std::vector<int>> entradas = plantilla->CamposPorEntrada();
+  const auto entradaDe = [&entradas](const wxWindow* w) {
+    for (std::size_t e = 0; e < entradas.size(); ++e) {
+      const std::vector<int>& campos = entradas[e];
+      if (std::find(campos.begin(), campos.end(), w->GetId()) != campos.end()) return static_cast<int>(e);
+    }
+    return -1;
+  };
+  std::vector<wxWindow*> tabla;
+  for (std::size_t e = 0; e < entradas.size(); ++e) {
+    for (wxWindow* w : orden) {
+      if (entradaDe(w) == static_cast<int>(e)) tabla.push_back(w);
+    }
+  }
+  if (tabla.empty()) return orden;
+  std::vector<wxWindow*> teclado;
+  bool puesta = false;
+  for (wxWindow* w : orden) {
+    if (entradaDe(w) < 0) {
+      teclado.push_back(w);
+    } else if (!puesta) {
+      teclado.insert(teclado.end(), tabla.begin(), tabla.end());
+      puesta = true;
+    }
+  }
+  return teclado;
 }
 
 // The fields and the tick boxes of a dialog open for input, in reading order of their tops.
@@ -1391,7 +1428,7 @@ bool CRecorrido::EsperarDialogo(const e2e::SCasillaPagina& c, const std::string&
 }
 
 void CRecorrido::RecorrerTabulador(const e2e::SCasillaPagina& c, wxDialog* dlg, const std::string& nombre) {
-  const std::vector<wxWindow*> orden = CeldasEnOrdenDeLectura(dlg);
+  const std::vector<wxWindow*> orden = OrdenDelTeclado(dlg);
   if (orden.size() < 2) return;
   std::vector<wxWindow*> todos;
   Descendientes(dlg, todos);
@@ -1431,7 +1468,7 @@ void CRecorrido::RecorrerTabulador(const e2e::SCasillaPagina& c, wxDialog* dlg, 
     anotar(foco);
     if (visitadas.size() == orden.size()) break;
   }
-  // What Tab visits, from the field it started on, against the reading order from the same field.
+  // What Tab visits, from the field it started on, against the keyboard's order from the same field.
   std::vector<wxWindow*> esperado;
   auto desde = std::find(orden.begin(), orden.end(), visitadas.empty() ? nullptr : visitadas.front());
   if (desde == orden.end()) desde = orden.begin();
@@ -1445,7 +1482,7 @@ void CRecorrido::RecorrerTabulador(const e2e::SCasillaPagina& c, wxDialog* dlg, 
     if (visitadas[i] != esperado[i]) {
       Fallo(c, nombre + ": after " + (i > 0 ? Nombre(visitadas[i - 1]) : std::string("the first field")) +
                    " Tab goes to " + Nombre(visitadas[i]) + ", not to " + Nombre(esperado[i]) +
-                   " (the next field in reading order)");
+                   " (the next field in reading order, a row table entry by entry)");
       break;
     }
   }
