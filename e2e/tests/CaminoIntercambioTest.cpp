@@ -42,11 +42,8 @@ constexpr const char* kTituloImportacion = "^Importaci.{1,2}n de declaraciones";
 constexpr const char* kTituloFicheroImportar = "^Importar$";
 constexpr const char* kResumen = "^RESUMEN DE DECLARACIONES";
 
-// The family block (married) and the years of birth of each person; the money pay in a payer row of work income.
-constexpr std::size_t kFamilia = offsetof(DatosRenta, DatosFamilia);
-constexpr std::size_t kAnios = offsetof(DatosRenta, Identificacion) + renta::kDespAnoNacimiento;
-constexpr std::size_t AnioDe(int sujeto) { return kAnios + 4 * static_cast<std::size_t>(sujeto - 1); }
-constexpr std::size_t kPaga = 8;
+using e2e::declaracion::AnioDe;
+using e2e::declaracion::kFamilia;
 constexpr std::size_t kNifPatrimonioArea =
     offsetof(DatosPatrimonio, PatDatosPersonales) + patrimonio::personales::Nif.desplazamiento;
 
@@ -161,7 +158,8 @@ class CaminoIntercambio : public e2e::CPasoDe<CaminoIntercambio> {
     if (!E().EsperarSinVentana(titulos::kTrabajo)) return ::testing::AssertionFailure() << "the dialog stayed up";
     E().Tecla("ctrl+g");
     const double ultima = std::stod(pagadores.back()[1]);
-    const std::size_t donde = e2e::declaracion::kPagador + 104 * (pagadores.size() - 1) + kPaga;
+    namespace d = e2e::declaracion;
+    const std::size_t donde = d::kPagador + d::kAnchoPagador * (pagadores.size() - 1) + d::kPaga;
     std::string motivo;
     const auto fila = C().EsperarGuardada(
         clave, [&](const e2e::SDeclaracionGuardada& f) { return f.Importe(donde).value_or(0.0) == ultima; }, motivo);

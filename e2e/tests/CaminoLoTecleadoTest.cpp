@@ -19,6 +19,7 @@
 #include <string>
 
 #include "Camino.h"
+#include "DeclaracionRenta.h"
 #include "framework/DocumentoServicios.h"
 #include "income/IdentificacionComun.h"
 #include "income/RentaValidacion.h"
@@ -38,15 +39,13 @@ constexpr int kFormularioSimplificado = 1;
 constexpr int kPaginaIdentificacion = 101;
 constexpr int kPaginaPatrimonio1 = 301;
 
-// The family block (married, children: the wizard's answers) and the years of birth of each person.
-constexpr std::size_t kFamilia = offsetof(DatosRenta, DatosFamilia);
-constexpr std::size_t kAnios = offsetof(DatosRenta, Identificacion) + renta::kDespAnoNacimiento;
-constexpr std::size_t AnioDe(int sujeto) { return kAnios + 4 * static_cast<std::size_t>(sujeto - 1); }
-// The six payer rows of work income: 104 bytes each, 40 bytes into section A; holder, money pay, withholding.
-constexpr std::size_t kPagadores = offsetof(DatosRenta, RendTrabajo) + 40;
-constexpr std::size_t kAnchoPagador = 104;
-constexpr std::size_t kIntegro = 8;
-constexpr std::size_t kRetencion = 16;
+// The wizard's answers and the years of birth; the payer rows of work income.
+using e2e::declaracion::AnioDe;
+using e2e::declaracion::kAnchoPagador;
+using e2e::declaracion::kFamilia;
+using e2e::declaracion::kRetencion;
+constexpr std::size_t kPagadores = e2e::declaracion::kPagador;
+constexpr std::size_t kIntegro = e2e::declaracion::kPaga;
 // The two postal codes of D-714 page 1 (the declarant's and the representative's), after their provinces.
 constexpr std::size_t kPostal = offsetof(DatosPatrimonio, PatDatosPersonales) + 293;
 constexpr std::size_t kPostalRepresentante = offsetof(DatosPatrimonio, PatDatosPersonales) + 455;

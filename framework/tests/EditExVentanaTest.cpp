@@ -86,6 +86,16 @@ class EditExVentana : public pruebas_edit::CFixtureEdit {
     evento.SetEventObject(ventana);
     ventana->GetEventHandler()->ProcessEvent(evento);
   }
+  // The frame raised and the keyboard given to `ventana`, as the display gives it (a moment later); whether it has it.
+  bool Enfocar(wxWindow* ventana) {
+    marco_->Raise();
+    ventana->SetFocus();
+    for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+    return wxWindow::FindFocus() == ventana;
+  }
   std::vector<int> Codigos() const {
     std::vector<int> codigos;
     for (const auto& a : avisos_) codigos.push_back(a.codigo);
@@ -245,13 +255,7 @@ TEST_F(EditExVentana, TecleoReal) {
   CANumEdit edit(campo);
   ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
   CVentanaEdit* ventana = edit.DameVentana();
-  marco_->Raise();
-  ventana->SetFocus();
-  for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
-    wxTheApp->Yield();
-    wxMilliSleep(10);
-  }
-  if (wxWindow::FindFocus() != ventana) GTEST_SKIP() << "the display gives no keyboard focus";
+  if (!Enfocar(ventana)) GTEST_SKIP() << "the display gives no keyboard focus";
   wxUIActionSimulator simulador;
   simulador.Text("12x34");
   for (int i = 0; i < 50 && ventana->GetValue().length() < 4; ++i) {
@@ -351,13 +355,7 @@ TEST_F(EditExVentana, CodigoPostalTecleadoTrasUnClicEnElPrefijo) {
     edit.MostrarValor(0);
     ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
     CVentanaEdit* ventana = edit.DameVentana();
-    marco_->Raise();
-    otro->SetFocus();
-    for (int i = 0; i < 20 && wxWindow::FindFocus() != otro; ++i) {
-      wxTheApp->Yield();
-      wxMilliSleep(10);
-    }
-    if (wxWindow::FindFocus() != otro) GTEST_SKIP() << "the display gives no keyboard focus";
+    if (!Enfocar(otro)) GTEST_SKIP() << "the display gives no keyboard focus";
     wxUIActionSimulator simulador;
     // A click the display lets go by (no window manager to raise the window) is made again.
     for (int intento = 0; intento < 3 && wxWindow::FindFocus() != ventana; ++intento) {
@@ -409,13 +407,7 @@ TEST_F(EditExVentana, UnaFechaAMediasDejadaConUnClicDiceFECHAM) {
   ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
   auto* otro = new wxTextCtrl(panel_, wxID_ANY, "", wxPoint(250, 0), wxSize(120, 28));
   CVentanaEdit* ventana = edit.DameVentana();
-  marco_->Raise();
-  ventana->SetFocus();
-  for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
-    wxTheApp->Yield();
-    wxMilliSleep(10);
-  }
-  if (wxWindow::FindFocus() != ventana) GTEST_SKIP() << "the display gives no keyboard focus";
+  if (!Enfocar(ventana)) GTEST_SKIP() << "the display gives no keyboard focus";
   ventana->SetSelection(0, 0);
   wxUIActionSimulator simulador;
   // The day erased with two Deletes: a date left half typed.
@@ -476,13 +468,7 @@ TEST_F(EditExVentana, ElMenuDeLaCasillaActivaMarcaLasPersonasComoSuDocumento) {
     }
     wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
   });
-  marco_->Raise();
-  ventana->SetFocus();
-  for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
-    wxTheApp->Yield();
-    wxMilliSleep(10);
-  }
-  if (wxWindow::FindFocus() != ventana) {
+  if (!Enfocar(ventana)) {
     PublicarSujetoActual(nullptr);
     GTEST_SKIP() << "the display gives no keyboard focus";
   }
