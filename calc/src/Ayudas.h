@@ -5,6 +5,7 @@
 // in place.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -125,6 +126,28 @@ inline void SumaImporteMiembro(std::span<double> importes, int miembro, double i
     importes[static_cast<std::size_t>(miembro - 1)] += importe;
   }
   importes[0] += importe;
+}
+
+// Several amounts of one member-coded row, amount k added to array `destinos[k]`, in order, as that many calls of
+// `SumaImporteMiembro` add them: the code is looked at once for the whole row. An array may appear more than once.
+template <std::size_t N>
+[[gnu::always_inline]] inline void SumaImportesMiembro(const std::array<ImportesMiembro*, N>& destinos, int miembro,
+                                                      const std::array<double, N>& importes) {
+  if (miembro < Sujeto::UnidadFamiliar || miembro > Sujeto::SegundoHijo) return;
+  if (miembro == Sujeto::UnidadFamiliar) {
+    for (std::size_t k = 0; k < N; ++k) {
+      const double mitad = Redondea(importes[k] * 0.5);
+      (*destinos[k])[1] += mitad;
+      (*destinos[k])[2] += mitad;
+      (*destinos[k])[0] += importes[k];
+    }
+    return;
+  }
+  const auto slot = static_cast<std::size_t>(miembro - 1);
+  for (std::size_t k = 0; k < N; ++k) {
+    (*destinos[k])[slot] += importes[k];
+    (*destinos[k])[0] += importes[k];
+  }
 }
 
 // The member array of the pairs, added in order with `SumaImporteMiembro`; a pair with a negative member code ends
