@@ -65,6 +65,9 @@ void Tecla(KeySym simbolo, bool abajo) {
   if (codigo != 0) XTestFakeKeyEvent(d, codigo, abajo ? True : False, CurrentTime);
 }
 
+// A capital letter is typed with Shift, as a person types it (its key gives the small letter).
+int Mayuscula(char c) { return c >= 'A' && c <= 'Z' ? wxMOD_SHIFT : 0; }
+
 // Presses and releases a key with its modifiers, without waiting.
 void Enviar(int tecla, int modificadores) {
   if ((modificadores & wxMOD_SHIFT) != 0) Tecla(XK_Shift_L, true);
@@ -137,12 +140,12 @@ void Pulsar(int tecla, int modificadores) {
 }
 
 void Escribir(std::string_view texto) {
-  for (char c : texto) Pulsar(static_cast<unsigned char>(c));
+  for (char c : texto) Pulsar(static_cast<unsigned char>(c), Mayuscula(c));
 }
 
 void EscribirSeguido(std::string_view texto) {
   if (!TecladoEnElPrograma()) EsperarHasta(TecladoEnElPrograma, 1000);
-  for (char c : texto) Enviar(static_cast<unsigned char>(c), 0);
+  for (char c : texto) Enviar(static_cast<unsigned char>(c), Mayuscula(c));
   Asentar();
 }
 

@@ -21,7 +21,8 @@ bool EsperarHasta(const std::function<bool()>& hecho, int milisegundos = 3000);
 // One key (a wxWidgets key code: 'A', '7', WXK_TAB...) with modifiers (wxMOD_SHIFT, wxMOD_ALT...), pressed and
 // released, then Asentar.
 void Pulsar(int tecla, int modificadores = 0);
-// Characters typed one after another (digits, letters, ',', blank), each taken before the next.
+// Characters typed one after another (digits, letters, capitals with Shift, ',', blank), each taken before the
+// next.
 void Escribir(std::string_view texto);
 // The same without waiting between characters: they queue up as fast typing does (what a detail box must keep
 // for the dialog its first character opens).

@@ -328,7 +328,7 @@ TEST_F(ComandosAlmacen, CerrarUnaNuevaNuncaGuardada) {
   int titulo = 0;
   SServiciosComandos servicios;
   servicios.ocultarBarraApartados = [&] { ++barra; };
-  servicios.limpiarTituloDeclaracion = [&] { ++titulo; };
+  servicios.declaracionCerrada = [&] { ++titulo; };
   PonerServiciosComandos(servicios);
 
   // Answered "no": the new declaration leaves the store, the bar and the caption are cleared.

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <array>
@@ -97,12 +98,19 @@ class CVista202 : public CProg32View {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CVista202, CProg32View);
 
+// A second page of the same declaration (another view class, so another frame).
+class CVista202Otra : public CVista202 {
+  wxDECLARE_DYNAMIC_CLASS(CVista202Otra);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CVista202Otra, CVista202);
+
 }  // namespace pruebasvista
 
 namespace marco {
 namespace {
 
 using pruebasvista::CVista202;
+using pruebasvista::CVista202Otra;
 
 using ::pruebas::Esperar;
 
@@ -300,6 +308,71 @@ TEST_F(VistaPagina, Pagina202DibujadaZoomYCasillaEditada) {
   EXPECT_GT(oscuros, 10);
 
   EXPECT_TRUE(guion.Codigos().empty());
+  delete vista;
+  Esperar(5);
+}
+
+// The caption of each page's window (its tab) is the page's title, whatever happens to the declaration: a value
+// typed with real keys and committed marks every open page's caption with " *", a save takes the mark away from
+// every one, and the declaration's name given to the document never takes a page's caption.
+TEST_F(VistaPagina, ElTituloDeCadaPaginaEsElSuyoConLaMarcaDeCambios) {
+  REQUIERE_PANTALLA();
+  CGuionMensajes guion;
+  CProg32Doc doc;
+  doc.SetTitle("DOS ");
+  CVista202* vista = Pagina202(doc);
+  ASSERT_NE(vista, nullptr);
+  ASSERT_EQ(doc.MostrarPagina(CLASSINFO(CVista202Otra), 0, 0), 1);
+  auto* otra = dynamic_cast<CVista202Otra*>(doc.BuscarVista(CLASSINFO(CVista202Otra)));
+  ASSERT_NE(otra, nullptr);
+  auto* marco = dynamic_cast<wxFrame*>(vista->GetFrame());
+  auto* marcoOtra = dynamic_cast<wxFrame*>(otra->GetFrame());
+  ASSERT_NE(marco, nullptr);
+  ASSERT_NE(marcoOtra, nullptr);
+  const std::string titulo = "Rendimientos del trabajo y del capital";
+  const auto titulos = [&] {
+    return std::vector<std::string>{marco->GetTitle().utf8_string(), marcoOtra->GetTitle().utf8_string()};
+  };
+  EXPECT_EQ(titulos(), (std::vector<std::string>{titulo, titulo}));
+
+  // A value typed in box 5 of the first page, as a person types it, and Tab.
+  marco->SetClientSize(1100, 760);
+  marco->Raise();
+  vista->IrACampo(4);
+  Esperar();
+  CEditEx* edit = vista->DameEditActivo();
+  ASSERT_NE(edit, nullptr);
+  wxWindow* ventana = edit->DameVentana();
+  ASSERT_NE(ventana, nullptr);
+  ventana->SetFocus();
+  for (int i = 0; i < 100 && wxWindow::FindFocus() != ventana; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  if (wxWindow::FindFocus() != ventana) GTEST_SKIP() << "the display gives no keyboard focus";
+  wxUIActionSimulator teclado;
+  teclado.Text("1234");
+  teclado.Char(WXK_TAB);
+  for (int i = 0; i < 100 && !doc.IsModified(); ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  Esperar();
+  ASSERT_TRUE(doc.IsModified());
+  EXPECT_EQ(vista->m_controles.importes[4][0], 1234.0);
+  const std::string marcado = titulo + " *";
+  EXPECT_EQ(titulos(), (std::vector<std::string>{marcado, marcado}));
+
+  // The name of the declaration set again (as opening it does) leaves the captions as they are.
+  doc.OnChangeFilename(true);
+  EXPECT_EQ(titulos(), (std::vector<std::string>{marcado, marcado}));
+  // Stored: no mark on any page.
+  doc.Modify(false);
+  EXPECT_EQ(titulos(), (std::vector<std::string>{titulo, titulo}));
+  doc.OnChangeFilename(true);
+  EXPECT_EQ(titulos(), (std::vector<std::string>{titulo, titulo}));
+  EXPECT_TRUE(guion.Codigos().empty());
+  delete otra;
   delete vista;
   Esperar(5);
 }

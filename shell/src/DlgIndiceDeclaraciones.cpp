@@ -136,6 +136,7 @@ void CDlgIndiceDeclaraciones::Crear() {
   m_reintento.Bind(wxEVT_TIMER, &CDlgIndiceDeclaraciones::AlReintento, this);
 
   m_pNombre->Bind(wxEVT_TEXT, &CDlgIndiceDeclaraciones::AlTextoNombre, this);
+  m_pRejilla->Bind(wxEVT_CHAR, &CDlgIndiceDeclaraciones::AlCaracterRejilla, this);
   m_pVerRenta->Bind(wxEVT_CHECKBOX, &CDlgIndiceDeclaraciones::AlFiltro, this);
   m_pVerPatrimonio->Bind(wxEVT_CHECKBOX, &CDlgIndiceDeclaraciones::AlFiltro, this);
   m_pRenta->Bind(wxEVT_RADIOBUTTON, &CDlgIndiceDeclaraciones::AlTipo, this);
@@ -268,6 +269,29 @@ void CDlgIndiceDeclaraciones::AlBoton(wxCommandEvent& evento) {
 void CDlgIndiceDeclaraciones::AlTextoNombre(wxCommandEvent& /*evento*/) {
   if (m_bPintando) return;
   m_indice.OnCambioNombre(plataforma::Utf8ACp1252(m_pNombre->GetValue().utf8_string()));
+  Despues(false);
+}
+
+void CDlgIndiceDeclaraciones::AlCaracterRejilla(wxKeyEvent& evento) {
+  const wxChar unicode = evento.GetUnicodeKey();
+  if (evento.ControlDown() || evento.AltDown() || unicode == WXK_NONE || unicode < 32 || unicode == WXK_DELETE) {
+    evento.Skip();
+    return;
+  }
+  const std::string letra = plataforma::Utf8ACp1252(wxString(unicode).utf8_string());
+  if (letra.size() != 1) {
+    evento.Skip();
+    return;
+  }
+  if (m_pNombre->IsEditable()) {
+    // A name typed on the list is a name for the name edit: the edit takes the keyboard and the name starts with
+    // this character, in place of the name of the row that was chosen.
+    m_pNombre->SetFocus();
+    m_pNombre->SetValue(wxString(unicode));
+    m_pNombre->SetInsertionPointEnd();
+    return;
+  }
+  m_indice.OnInicialTecleada(letra.front());
   Despues(false);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/IndiceDeclaraciones.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/BaseDatos.h"
 #include "framework/DlgMensaje.h"
@@ -9,6 +10,10 @@
 namespace shell {
 
 namespace {
+
+// A stored name as the name edit shows it: without the blanks that pad it to its stored width, which would fill
+// the edit and leave no room for what is typed after the name.
+std::string NombreMostrado(std::string_view nombre) { return std::string(plataforma::RecortaDerecha(nombre)); }
 
 std::string NumeroDeFila(int n) {
   std::string texto = std::to_string(n);
@@ -131,7 +136,7 @@ void CIndiceDeclaraciones::Refrescar() {
   } else {
     SeleccionarFila(1);
     NombreDeclaracion = NombreDeFila(1);
-    m_textoNombre = NombreDeclaracion;
+    m_textoNombre = NombreMostrado(NombreDeclaracion);
     ActualizarBotones(1);
     m_foco = EFoco::Rejilla;
   }
@@ -155,13 +160,49 @@ void CIndiceDeclaraciones::ActualizarBotones(int seleccion) {
   ++m_nVersion;
 }
 
+int CIndiceDeclaraciones::FilaDeNombre(std::string_view nombre) const {
+  const std::string_view buscado = plataforma::RecortaDerecha(nombre);
+  if (NombreEnBlanco(buscado)) return 0;
+  for (int fila = 1; fila <= m_nListadas && fila <= NumeroFilas(); ++fila) {
+    if (plataforma::RecortaDerecha(m_filas[static_cast<std::size_t>(fila - 1)].nombre) == buscado) return fila;
+  }
+  return 0;
+}
+
 void CIndiceDeclaraciones::OnCambioNombre(std::string_view texto) {
   m_textoNombre = std::string(texto.substr(0, std::min(texto.size(), kAnchoNombreDeclaracion)));
+  // The name edit says which declaration is meant: a listed one of that very name becomes the chosen row, and
+  // Seleccionar opens it; any other name leaves no row chosen, so that Seleccionar never opens a declaration other
+  // than the one the edit names.
+  if (const int fila = FilaDeNombre(m_textoNombre); fila > 0) {
+    const SFila& f = m_filas[static_cast<std::size_t>(fila - 1)];
+    NombreDeclaracion = f.nombre;
+    TipoDeclaracion = f.modelo == "714" ? 1 : 0;
+    SeleccionarFila(fila);
+    ActualizarBotones(1);
+    m_nBotonDefecto = kIdSeleccionar;
+    return;
+  }
+  m_nFila = 0;
+  ActualizarBotones(0);
   if (PermitirAlta != 0) {
-    ActualizarBotones(0);
     m_nBotonDefecto = kIdAlta;
   } else {
-    ActualizarBotones(1);
+    // No new declaration can be made: a name that is not listed is offered nothing.
+    m_bAlta = m_bTipos = false;
+  }
+}
+
+void CIndiceDeclaraciones::OnInicialTecleada(char inicial) {
+  const auto minuscula = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  const int desde = m_nFila;
+  for (int paso = 1; paso <= m_nListadas; ++paso) {
+    const int fila = (desde + paso - 1) % m_nListadas + 1;
+    const std::string& nombre = m_filas[static_cast<std::size_t>(fila - 1)].nombre;
+    if (!nombre.empty() && minuscula(nombre.front()) == minuscula(inicial)) {
+      OnSeleccionFila(fila);
+      return;
+    }
   }
 }
 
@@ -176,7 +217,7 @@ void CIndiceDeclaraciones::OnSeleccionFila(int fila) {
   if (fila < 1 || fila > NumeroFilas()) return;
   const SFila& f = m_filas[static_cast<std::size_t>(fila - 1)];
   NombreDeclaracion = f.nombre;
-  m_textoNombre = f.nombre;
+  m_textoNombre = NombreMostrado(f.nombre);
   TipoDeclaracion = f.modelo == "714" ? 1 : 0;
   ActualizarBotones(1);
   m_nBotonDefecto = kIdSeleccionar;

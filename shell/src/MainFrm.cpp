@@ -302,7 +302,7 @@ void CMainFrame::CrearBarras() {
   wxStatusBar* estado = CreateStatusBar(3, wxSTB_DEFAULT_STYLE, IdWxComando(kIdBarraEstado));
   const int anchos[3] = {-1, 150, 150};
   estado->SetStatusWidths(3, anchos);
-  estado->SetStatusText(Traduce("Preparado"), 0);
+  MostrarSinDeclaracion();
 
   const SAjustesPrograma& ajustes = AjustesPrograma();
   m_nAnchoBarra = std::max(static_cast<int>(ajustes.barApartadosX), kAnchoMinimoBarra);
@@ -457,6 +457,14 @@ int CMainFrame::OnIrAApartado(int pagina, long casilla, bool deHallazgo) {
   }
   if (vista != nullptr && casilla >= 0) vista->IrACampoPagina(static_cast<int>(casilla));
   return 1;
+}
+
+void CMainFrame::MostrarSinDeclaracion() {
+  SetTitle(Traduce("Korvelix"));
+  wxStatusBar* estado = GetStatusBar();
+  if (estado == nullptr) return;
+  estado->SetStatusText(Traduce("Preparado"), 0);
+  for (int panel = 1; panel < estado->GetFieldsCount(); ++panel) estado->SetStatusText(wxString(), panel);
 }
 
 void CMainFrame::PonerTextoEstado(int panel, const wxString& texto) {

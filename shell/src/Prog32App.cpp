@@ -399,8 +399,8 @@ void CProg32App::PonerServiciosDocumento() {
     if (m_pMarco != nullptr) m_pMarco->OcultarBarraApartados();
   };
   servicios.barraApartadosVisible = [this] { return m_pMarco != nullptr && m_pMarco->BarraApartadosVisible(); };
-  servicios.limpiarTituloDeclaracion = [this] {
-    if (m_pMarco != nullptr) m_pMarco->SetTitle(Traduce("Korvelix"));
+  servicios.declaracionCerrada = [this] {
+    if (m_pMarco != nullptr) m_pMarco->MostrarSinDeclaracion();
   };
   servicios.formularioCambiado = [this](int tipoDec) {
     if (m_pMarco != nullptr) m_pMarco->MostrarApartados(GrupoApartados(tipoDec));

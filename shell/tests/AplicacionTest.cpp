@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include <wx/app.h>
@@ -558,6 +560,44 @@ TEST_F(AplicacionTest, ElCambioDeIdiomaCierraLaDeclaracionYLaVuelveAAbrir) {
 
   EXPECT_EQ(app.CerrarDeclaraciones(), 1);
   EXPECT_EQ(app.DameDocumentoActivo(), nullptr);
+}
+
+// With no declaration open the main window shows what it shows at start: a declaration that closed leaves neither
+// the help of its last box nor its person and form in the status bar, nor its name in the caption.
+TEST_F(AplicacionTest, AlCerrarLaDeclaracionLaBarraDeEstadoVuelveAlInicio) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  marco::CGuionMensajes guion;
+  PlantillaDePrueba();
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  shell::CMainFrame* marco = app.DameMarcoPrincipal();
+  ASSERT_NE(marco, nullptr);
+  wxStatusBar* estado = marco->GetStatusBar();
+  ASSERT_NE(estado, nullptr);
+  const auto textos = [&] {
+    std::vector<std::string> t;
+    for (int panel = 0; panel < estado->GetFieldsCount(); ++panel) t.push_back(estado->GetStatusText(panel).utf8_string());
+    t.push_back(marco->GetTitle().utf8_string());
+    return t;
+  };
+  const std::vector<std::string> alInicio = textos();
+  EXPECT_EQ(alInicio, (std::vector<std::string>{"Preparado", "", "", "Korvelix"}));
+
+  for (int vez = 0; vez < 2; ++vez) {
+    app.AbrirDeclaracion("PEPE", 0, "", 0);
+    ASSERT_NE(app.DameDocumentoActivo(), nullptr);
+    // What the open declaration shows there: the help of the box that has the keyboard, the person and the form.
+    estado->SetStatusText(wxString::FromUTF8("Delegación de la Agencia Tributaria: elija de la lista"), 0);
+    estado->SetStatusText("Declarante", 1);
+    estado->SetStatusText("D-101", 2);
+    marco->SetTitle("Korvelix - PEPE");
+    EXPECT_EQ(app.CerrarDeclaraciones(), 1);
+    Reposo();
+    EXPECT_EQ(app.DameDocumentoActivo(), nullptr);
+    EXPECT_EQ(textos(), alInicio) << vez;
+  }
+  EXPECT_TRUE(guion.Codigos().empty());
 }
 
 TEST_F(AplicacionTest, CapturaDeLaVentanaPrincipal) {

@@ -6,6 +6,11 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cctype>
+#include <functional>
 
 #include "AlmacenPrueba.h"
 #include "PruebasWx.h"
@@ -16,6 +21,24 @@ namespace {
 using pruebasalmacen::AlmacenTest;
 
 class DlgIndiceVentanaTest : public AlmacenTest {};
+
+// Lets the window handle events until `hecho` holds (at most about 4 s).
+bool EsperarA(const std::function<bool()>& hecho) {
+  for (int i = 0; i < 400 && !hecho(); ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  return hecho();
+}
+
+// Keys as a person types them (the X test extension), to the window that has the keyboard.
+void Teclear(const std::string& texto) {
+  wxUIActionSimulator teclado;
+  for (char c : texto) {
+    teclado.Char(c, std::isupper(static_cast<unsigned char>(c)) != 0 ? wxMOD_SHIFT : wxMOD_NONE);
+    wxTheApp->Yield();
+  }
+}
 
 TEST_F(DlgIndiceVentanaTest, PintaLaListaYAltaCreaYTermina) {
   REQUIERE_PANTALLA();
@@ -50,6 +73,93 @@ TEST_F(DlgIndiceVentanaTest, PintaLaListaYAltaCreaYTermina) {
   EXPECT_EQ(indice.EsNueva, 1);
   EXPECT_EQ(indice.NombreDeclaracion, shell::NombreAlmacen("NUEVA"));
   EXPECT_EQ(Filas().back(), "NUEVA|0||61624");
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// Opened on a store of several declarations, the index lists them with the first chosen and the list holding the
+// keyboard. A name typed there is not lost: it goes to the name edit, which takes the keyboard, chooses the row of
+// that name, and "Seleccionar" (Alt+S) opens that declaration, not the first one. A name that is stored nowhere is
+// offered for "Alta", and Alt+S opens nothing in its place.
+TEST_F(DlgIndiceVentanaTest, UnNombreTecleadoEnLaListaEsElQueSeAbre) {
+  REQUIERE_PANTALLA();
+  Guardar({Declaracion("DOS", 1), Declaracion("TRES", 3), Declaracion("UNO", 1)});
+  marco::CGuionMensajes guion;
+  struct SCaso {
+    std::string tecleado;
+    int resultado;
+    std::string abierta;
+    int tipo;
+  };
+  for (const SCaso& c : {SCaso{"UNO", shell::kIdSeleccionar, "UNO", 0}, SCaso{"TRES", shell::kIdSeleccionar, "TRES", 1},
+                         SCaso{"CUATRO", 99, "", -1}}) {
+    shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+    shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+    auto* nombre = static_cast<wxTextCtrl*>(dialogo.FindWindow(shell::kIdNombre));
+    std::string enfocadaAlAbrir;
+    std::string nombreVisto;
+    std::string filaVista;
+    bool altaOfrecida = false;
+    wxTheApp->CallAfter([&] {
+      dialogo.Raise();
+      if (!EsperarA([&] { return wxWindow::FindFocus() == dialogo.Rejilla(); })) {
+        enfocadaAlAbrir = "the list does not have the keyboard";
+      }
+      Teclear(c.tecleado);
+      EsperarA([&] { return nombre->GetValue().utf8_string() == c.tecleado; });
+      nombreVisto = nombre->GetValue().utf8_string();
+      filaVista = std::to_string(indice.FilaSeleccionada());
+      altaOfrecida = dialogo.FindWindow(shell::kIdAlta)->IsEnabled();
+      wxUIActionSimulator().Char('s', wxMOD_ALT);
+      EsperarA([&] { return !dialogo.IsModal(); });
+      if (dialogo.IsModal()) dialogo.EndModal(99);
+    });
+    const int resultado = dialogo.ShowModal();
+    EXPECT_EQ(enfocadaAlAbrir, "") << c.tecleado;
+    EXPECT_EQ(nombreVisto, c.tecleado) << "the name edit does not show the name typed";
+    EXPECT_EQ(resultado, c.resultado) << c.tecleado;
+    if (!c.abierta.empty()) {
+      EXPECT_EQ(indice.NombreDeclaracion, shell::NombreAlmacen(c.abierta)) << "Alt+S opened another declaration";
+      EXPECT_EQ(indice.TipoDeclaracion, c.tipo) << c.tecleado;
+      EXPECT_NE(filaVista, "0") << "the list shows no row for the name typed";
+      EXPECT_FALSE(altaOfrecida) << c.tecleado;
+    } else {
+      EXPECT_EQ(filaVista, "0") << "a row stays chosen beside a name that is not stored";
+      EXPECT_TRUE(altaOfrecida) << "a new name is not offered for \"Alta\"";
+    }
+  }
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// The name edit shows the chosen row's name as it reads, without the blanks that pad it in the store: a click at its
+// right end puts the caret at the end of the text, and what is typed there goes on with the name (an edit filled
+// with blanks to its 50 characters dropped it).
+TEST_F(DlgIndiceVentanaTest, TrasElNombreElegidoSeSigueTecleando) {
+  REQUIERE_PANTALLA();
+  Guardar({Declaracion("DOS", 1), Declaracion("UNO", 1)});
+  marco::CGuionMensajes guion;
+  shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+  shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+  auto* nombre = static_cast<wxTextCtrl*>(dialogo.FindWindow(shell::kIdNombre));
+  std::string alAbrir;
+  std::string tecleado;
+  wxTheApp->CallAfter([&] {
+    dialogo.Raise();
+    EsperarA([&] { return wxWindow::FindFocus() == dialogo.Rejilla(); });
+    alAbrir = nombre->GetValue().utf8_string();
+    // Where a click at the edit's right end puts the keyboard and the caret.
+    nombre->SetFocus();
+    EsperarA([&] { return wxWindow::FindFocus() == nombre; });
+    nombre->SetInsertionPointEnd();
+    Teclear("S2");
+    EsperarA([&] { return nombre->GetValue().length() >= 5; });
+    tecleado = nombre->GetValue().utf8_string();
+    dialogo.EndModal(99);
+  });
+  dialogo.ShowModal();
+  EXPECT_EQ(alAbrir, "DOS");
+  EXPECT_EQ(tecleado, "DOSS2");
+  EXPECT_EQ(indice.FilaSeleccionada(), 0);
+  EXPECT_TRUE(dialogo.FindWindow(shell::kIdAlta)->IsEnabled());
   EXPECT_TRUE(guion.Codigos().empty());
 }
 

@@ -89,9 +89,55 @@ TEST_F(IndiceTest, AbrirEligeLaPrimeraYNuevaEnfocaElNombre) {
   // Choosing a row takes its name and its tax.
   nueva->OnSeleccionFila(2);
   EXPECT_EQ(nueva->TipoDeclaracion, 1);
-  EXPECT_EQ(nueva->TextoNombre(), NombreAlmacen("LUIS"));
+  EXPECT_EQ(nueva->TextoNombre(), "LUIS");
   EXPECT_EQ(nueva->BotonPorDefecto(), shell::kIdSeleccionar);
   EXPECT_EQ(nueva->TextoNumeroFila(), "2");
+}
+
+// The name edit says which declaration is meant: a listed name chooses its row, which Seleccionar opens as the tax
+// it holds; any other name chooses none and is offered for "Alta", and Seleccionar opens nothing in its place.
+TEST_F(IndiceTest, ElNombreTecleadoEligeSuFilaONinguna) {
+  Guardar({Declaracion("DOS", 1), Declaracion("TRES", 3), Declaracion("UNO", 1)});
+  CGuionMensajes guion;
+  auto indice = Abrir();
+  ASSERT_EQ(indice->FilaSeleccionada(), 1);
+  struct SCaso {
+    const char* tecleado;
+    int fila;
+    bool seleccionar, alta;
+    int defecto;
+  };
+  for (const SCaso& c : {SCaso{"U", 0, false, true, shell::kIdAlta}, SCaso{"UNO", 3, true, false, shell::kIdSeleccionar},
+                         SCaso{"UNO   ", 3, true, false, shell::kIdSeleccionar},
+                         SCaso{"uno", 0, false, true, shell::kIdAlta}, SCaso{"DOS", 1, true, false, shell::kIdSeleccionar},
+                         SCaso{"DOSE", 0, false, true, shell::kIdAlta}, SCaso{" ", 0, false, false, shell::kIdAlta}}) {
+    indice->OnCambioNombre(c.tecleado);
+    EXPECT_EQ(indice->FilaSeleccionada(), c.fila) << c.tecleado;
+    EXPECT_EQ(indice->Habilitado(shell::kIdSeleccionar), c.seleccionar) << c.tecleado;
+    EXPECT_EQ(indice->Habilitado(shell::kIdBaja), c.seleccionar) << c.tecleado;
+    EXPECT_EQ(indice->Habilitado(shell::kIdAlta), c.alta) << c.tecleado;
+    EXPECT_EQ(indice->BotonPorDefecto(), c.defecto) << c.tecleado;
+    if (c.fila > 0) {
+      EXPECT_EQ(indice->TextoNumeroFila(), std::to_string(c.fila)) << c.tecleado;
+    }
+    if (!c.seleccionar) {
+      // Seleccionar (disabled) or Enter reach nothing to open.
+      indice->OnOK();
+      EXPECT_EQ(indice->Resultado(), 0) << c.tecleado;
+      continue;
+    }
+    auto otro = Abrir();
+    otro->OnCambioNombre(c.tecleado);
+    otro->OnOK();
+    EXPECT_EQ(otro->Resultado(), shell::kIdSeleccionar) << c.tecleado;
+    EXPECT_EQ(plataforma::RecortaDerecha(otro->NombreDeclaracion), plataforma::RecortaDerecha(c.tecleado));
+  }
+  indice->OnCambioNombre("TRES");
+  indice->OnOK();
+  EXPECT_EQ(indice->Resultado(), shell::kIdSeleccionar);
+  EXPECT_EQ(indice->NombreDeclaracion, NombreAlmacen("TRES"));
+  EXPECT_EQ(indice->TipoDeclaracion, 1);
+  EXPECT_TRUE(guion.Codigos().empty());
 }
 
 TEST_F(IndiceTest, AltaGuardaElNombreRellenoYUnNombreRepetidoDaDeclex) {
@@ -267,7 +313,23 @@ TEST_F(IndiceTest, ElAlmacenNoPasaDeCincuenta) {
   EXPECT_TRUE(lleno->NombreSoloLectura());
   lleno->OnCambioNombre("MAS");
   EXPECT_FALSE(lleno->Habilitado(shell::kIdAlta));
+  // A name that is not listed leaves no row to open or delete in its place.
+  EXPECT_FALSE(lleno->Habilitado(shell::kIdSeleccionar));
+  EXPECT_FALSE(lleno->Habilitado(shell::kIdBaja));
+  EXPECT_EQ(lleno->FilaSeleccionada(), 0);
+  lleno->OnCambioNombre("D07");
+  EXPECT_EQ(lleno->FilaSeleccionada(), 8);
   EXPECT_TRUE(lleno->Habilitado(shell::kIdSeleccionar));
+  // Characters typed on the list go from row to row of that initial, going round.
+  lleno->OnInicialTecleada('o');
+  EXPECT_EQ(Nombre(*lleno, lleno->FilaSeleccionada()), "OTRA");
+  lleno->OnInicialTecleada('d');
+  EXPECT_EQ(lleno->FilaSeleccionada(), 1);
+  lleno->OnInicialTecleada('D');
+  EXPECT_EQ(lleno->FilaSeleccionada(), 2);
+  EXPECT_EQ(lleno->NombreDeclaracion, NombreAlmacen("D01"));
+  lleno->OnInicialTecleada('x');
+  EXPECT_EQ(lleno->FilaSeleccionada(), 2);
   EXPECT_EQ(lleno->AnadirDeclaracion("MAS"), 0);
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"DECL050"}));
   EXPECT_EQ(Filas().size(), 50u);

@@ -111,6 +111,8 @@ class CDibujante {
   }
 
   void Casilla(const CCasilla& c) {
+    // On the screen it would be an empty box that takes nothing; printed, its text stands alone.
+    if (c.TextoImpreso()) return;
     Caja(c.rect, blanco_);
     if (!c.numeroImpreso.empty()) {
       const CRectangulo celda{c.rect.left - kHuecoNumero - kAnchoNumero, c.rect.top, c.rect.left - kHuecoNumero,

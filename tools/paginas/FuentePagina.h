@@ -74,7 +74,10 @@ struct CCasilla {
   int ayuda = 0;  // NumeroDeCo
   bool soloLectura = false;
   bool admiteNegativos = false;
-  int pintarEn = 0;
+  int pintarEn = 0;  // 0 always, 1 not in text mode, 2 not on screen
+  // A box printed only and given no label: a text of the printed sheet that says what it is, such as the copy
+  // label ("Ejemplar para el interesado."). The picture, which the screen shows too, draws nothing for it.
+  bool TextoImpreso() const { return pintarEn == 2 && (!etiqueta[0].has_value() || etiqueta[0]->empty()); }
 
   std::string numeroImpreso;  // the number the picture prints beside the box
   CTextos etiqueta;           // the label the picture prints

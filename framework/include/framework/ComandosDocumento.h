@@ -80,8 +80,9 @@ struct SServiciosComandos {
   // The section bar of the main frame: hidden when a declaration closes; whether it is shown.
   std::function<void()> ocultarBarraApartados;
   std::function<bool()> barraApartadosVisible;
-  // Clears the main frame's caption of the open declaration.
-  std::function<void()> limpiarTituloDeclaracion;
+  // The declaration has closed: the main frame shows what it shows with none open (its caption, and the status
+  // bar's texts instead of the last box's help and the declaration's person and form).
+  std::function<void()> declaracionCerrada;
   // The calculator dialog without a box (the page view's command when no box is active).
   std::function<void(wxWindow* padre)> calculadora;
   // The declaration now has the form of `tipoDec` (its pages changed): the section tree shows that form's pages.

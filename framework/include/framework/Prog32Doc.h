@@ -137,6 +137,8 @@ class CProg32Doc : public wxDocument {
   // A document managed by a document manager closes with its last view, as every document does; while the
   // document is making a view, and when no manager owns it, it stays.
   void OnChangedViewList() override;
+  // Every page's caption follows the changed mark, not only the first page's as the framework tells.
+  void Modify(bool modificado) override;
 
   // ---- other operations ----
   // Reads one page of the catalogue (key ClavePagina(id)) and its language twin. A page missing from the catalogue

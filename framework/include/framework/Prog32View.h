@@ -38,6 +38,9 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   // Makes the frame and the page window, then PrepararPagina, DevuelveUnoVista and PrepararCampos must all give
   // nonzero; the frame takes the page title. False (and nothing left) otherwise.
   bool OnCreate(wxDocument* documento, long banderas) override;
+  // The frame's caption (TituloVentanaPagina): the page's title, marked while the declaration has changes. The
+  // framework's own caption (the declaration's name) is never shown in its place.
+  void OnChangeFilename() override;
   // Draws the page on any drawing surface (printing, a bitmap) at the current scroll position.
   void OnDraw(wxDC* dc) override;
   // Hints: 1 RefrescarControles; 2 the zoom changed; 3 ConfirmarCampoActivo then MostrarTextoEstado(none, 1); 5

@@ -59,6 +59,10 @@ inline constexpr int kAnchoUtilMinimo = 600;
 // (AnchoUtil).
 int AnchoUtilVentana(int anchoVentana, int anchoBarraVertical, int anchoPantalla);
 
+// The caption of a page's window (its tab): the page's title, and " *" after it while the declaration has changes
+// that are not stored. Every page of the declaration shows the same mark.
+std::string TituloVentanaPagina(std::string_view tituloPagina, bool modificada);
+
 // The box font for a usable width, a picture size and a zoom, from the base height and width (screen or paper).
 // A picture without a size counts as the default page.
 SFuenteCampos CalcularFuenteCampos(int anchoUtil, plataforma::CTamano imagen, double zoom,

@@ -239,6 +239,15 @@ void CProg32Doc::OnChangedViewList() {
   wxDocument::OnChangedViewList();
 }
 
+void CProg32Doc::Modify(bool modificado) {
+  const bool cambia = modificado != IsModified();
+  wxDocument::Modify(modificado);
+  if (!cambia) return;
+  for (wxList::compatibility_iterator nodo = m_documentViews.GetFirst(); nodo; nodo = nodo->GetNext()) {
+    static_cast<wxView*>(nodo->GetData())->OnChangeFilename();
+  }
+}
+
 void CProg32Doc::PonerListaPaginas(std::vector<wxClassInfo*> clases) {
   m_listaPaginas = std::move(clases);
   m_nUltimaPagina = static_cast<std::int32_t>(m_listaPaginas.size()) - 1;

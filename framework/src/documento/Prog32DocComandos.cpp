@@ -110,7 +110,7 @@ bool CProg32Doc::OnCloseDocument() {
   }
   if (ServiciosComandos().ocultarBarraApartados) ServiciosComandos().ocultarBarraApartados();
   const bool cerrado = wxDocument::OnCloseDocument();
-  if (ServiciosComandos().limpiarTituloDeclaracion) ServiciosComandos().limpiarTituloDeclaracion();
+  if (ServiciosComandos().declaracionCerrada) ServiciosComandos().declaracionCerrada();
   return cerrado;
 }
 

@@ -343,11 +343,19 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
     m_pLienzo = nullptr;
     return false;
   }
-  marco->SetTitle(AWx(m_pagina.titulo));
+  OnChangeFilename();
   marco->Show(true);
   m_pLienzo->SetFocus();
   EnfocarCampoInicial();
   return true;
+}
+
+void CProg32View::OnChangeFilename() {
+  auto* marco = dynamic_cast<wxTopLevelWindow*>(GetFrame());
+  if (marco == nullptr) return;
+  const CProg32Doc* doc = DameDocumento();
+  const wxString titulo = AWx(TituloVentanaPagina(m_pagina.titulo, doc != nullptr && doc->IsModified()));
+  if (marco->GetTitle() != titulo) marco->SetTitle(titulo);
 }
 
 plataforma::CPunto CProg32View::Desplazamiento() const {

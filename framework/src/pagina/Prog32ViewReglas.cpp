@@ -30,6 +30,12 @@ int AnchoUtil(int anchoPantalla, int anchoBarraVertical) {
   return ancho > 0 ? ancho : 1;
 }
 
+std::string TituloVentanaPagina(std::string_view tituloPagina, bool modificada) {
+  std::string titulo(tituloPagina);
+  if (modificada) titulo += " *";
+  return titulo;
+}
+
 int AnchoUtilVentana(int anchoVentana, int anchoBarraVertical, int anchoPantalla) {
   const int tope = AnchoUtil(anchoPantalla, anchoBarraVertical);
   const int ancho = AnchoUtil(anchoVentana, anchoBarraVertical);

@@ -47,6 +47,9 @@ class CDlgIndiceDeclaraciones : public wxDialog {
 
   void AlBoton(wxCommandEvent& evento);
   void AlTextoNombre(wxCommandEvent& evento);
+  // A character typed while the list has the keyboard goes to the name edit (or, when the edit takes none, chooses
+  // the next row that begins with it): it is never lost.
+  void AlCaracterRejilla(wxKeyEvent& evento);
   void AlFiltro(wxCommandEvent& evento);
   void AlTipo(wxCommandEvent& evento);
   void AlNotificacionRejilla(marco::CGridEvento& evento);

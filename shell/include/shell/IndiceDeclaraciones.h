@@ -77,8 +77,11 @@ class CIndiceDeclaraciones {
   // Fills the list; the number of rows that passed the filter.
   int CargarLista();
   void ActualizarBotones(int seleccion);
-  // The name edit changed to `texto` (Windows-1252).
+  // The name edit changed to `texto` (Windows-1252): the listed row of that name is chosen, or none.
   void OnCambioNombre(std::string_view texto);
+  // A character typed on the list while the name edit takes none (no new declaration can be made): the next listed
+  // row whose name begins with it, in either case, is chosen, going round; nothing changes when none does.
+  void OnInicialTecleada(char inicial);
   // A grid notification naming data row `fila` (1 to the rows of the list).
   void OnSeleccionFila(int fila);
   // Moves the selection to data row `fila` (page buttons, search, the first row).
@@ -131,6 +134,8 @@ class CIndiceDeclaraciones {
  private:
   int Mensaje(std::string_view codigo) const;
   std::string NombreDeFila(int fila) const;
+  // The listed row whose name is `nombre` (trailing blanks aside), 0 when none.
+  int FilaDeNombre(std::string_view nombre) const;
   void VaciarLista();
 
   CAlmacenDeclaraciones m_almacen;

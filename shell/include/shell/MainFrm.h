@@ -58,6 +58,8 @@ class CMainFrame : public wxDocMDIParentFrame {
 
   // Sets the text of a status bar pane.
   void PonerTextoEstado(int panel, const wxString& texto);
+  // The caption and the status bar as they are with no declaration open (at start, and once one has closed).
+  void MostrarSinDeclaracion();
 
   wxTreeCtrl* DameArbol() const { return m_pArbol; }
   const SColocacionVentana& DameColocacion() const { return m_colocacion; }

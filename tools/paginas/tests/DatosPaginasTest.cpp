@@ -1,15 +1,18 @@
 // The tables and pictures the build makes from data/paginas: what the program reads of page 202 (ORD002) and
-// page 102 (SIM002), the dump of the table tool, and the picture rendered to PNG with a frame at every box.
+// page 102 (SIM002), the dump of the table tool, and the picture rendered to PNG with a frame at every box (but
+// the copy label, printed only, which the pictures leave out).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuentePagina.h"
@@ -30,6 +33,8 @@ struct CCaja {
   CRectangulo rect{};
   std::string mascara;
   bool soloLectura = false;
+  std::string identifica;
+  int pintarEn = 0;
 };
 
 // The boxes of a page as the program loads them: order CLAVE, seek the "%4d" page id, read while it matches.
@@ -48,6 +53,8 @@ std::vector<CCaja> CajasDePagina(const std::string& clave) {
                          static_cast<int>(t->LeerEntero("Coor_3")), static_cast<int>(t->LeerEntero("Coor_4"))};
     c.mascara = t->LeerTexto("StrValidac");
     c.soloLectura = t->LeerLogico("SoloLectur");
+    c.identifica = std::string(RecortaDerecha(t->LeerTexto("Identifica")));
+    c.pintarEn = static_cast<int>(t->LeerEntero("PintarEn"));
     cajas.push_back(c);
     t->Saltar(1);
   }
@@ -195,6 +202,7 @@ TEST(DatosPaginas, ElDibujoEnmarcaCadaCasillaDondeDiceControlX) {
     EXPECT_GT(fs::file_size(png), 1000u);
 
     for (const CCaja& c : cajas) {
+      if (c.identifica == "EJEMPLAR") continue;  // printed only, not drawn (the next test)
       const CRectangulo& r = c.rect;
       const int xm = (r.left + r.right) / 2;
       const int ym = (r.top + r.bottom) / 2;
@@ -214,6 +222,39 @@ TEST(DatosPaginas, ElDibujoEnmarcaCadaCasillaDondeDiceControlX) {
       EXPECT_TRUE(Blanco(lienzo, r.right - 3, ym)) << "box " << c.numero;
     }
   }
+}
+
+// The copy label of the printed sheet is printed only: the page's picture, which the screen shows too, draws
+// nothing where it goes (no empty white box, no "Ejemplar" beside it), on every page that has one, in every
+// language. The pages print its text there alone.
+TEST(DatosPaginas, ElEjemplarNoSeDibujaEnLaPantalla) {
+  std::vector<std::pair<std::string, std::string>> paginas;  // key, picture
+  for (int id : {101, 103, 104}) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  for (int id = 201; id <= 218; ++id) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  for (int id = 301; id <= 312; ++id) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  paginas.emplace_back(" 222", "PAGD1PD");  // the draft's page
+  int vistas = 0;
+  for (const auto& [clave, pagina] : paginas) {
+    const std::vector<CCaja> cajas = CajasDePagina(clave);
+    const auto ejemplar = std::find_if(cajas.begin(), cajas.end(), [](const CCaja& c) { return c.identifica == "EJEMPLAR"; });
+    ASSERT_NE(ejemplar, cajas.end()) << pagina;
+    ASSERT_EQ(ejemplar->pintarEn, 2) << pagina;
+    for (const char letra : paginas::kIdiomas) {
+      CMetaFile mf;
+      ASSERT_EQ(mf.Cargar((kDatos / (pagina + letra + ".WMF")).string()), 1) << pagina << letra;
+      CLienzo lienzo = CLienzo::Imagen(paginas::kAnchoPagina, paginas::kAltoPagina);
+      ASSERT_EQ(mf.Dibujar(lienzo, CRectangulo{0, 0, paginas::kAnchoPagina, paginas::kAltoPagina}, 0), 1);
+      // The box and the room of its label, just left of it.
+      const CRectangulo& r = ejemplar->rect;
+      int oscuros = 0;
+      for (int y = r.top - 1; y <= r.bottom; ++y) {
+        for (int x = r.left - 60; x <= r.right; ++x) oscuros += Oscuro(lienzo, x, y) ? 1 : 0;
+      }
+      EXPECT_EQ(oscuros, 0) << pagina << letra << ": the copy label's place is drawn on";
+      ++vistas;
+    }
+  }
+  EXPECT_EQ(vistas, 34 * 4);
 }
 
 TEST(DatosPaginas, ElGeneradorRehaceLoMismoYRechazaNombresCortos) {
