@@ -31,7 +31,7 @@ inline void ParaCadaFilaConMiembro(const Bloque* bloque, Funcion&& cadaFila) {
 // one pass that reads each code once.
 template <auto Codigos, auto... Importes, typename Bloque>
 std::array<ImportesMiembro, sizeof...(Importes)> RepartirFilasJuntas(const Bloque* bloque) {
-  static_assert(std::is_same_v<decltype(Codigos), const Columna<Bloque, std::uint8_t>>);
+  static_assert(std::is_same_v<std::remove_cv_t<decltype(Codigos)>, Columna<Bloque, std::uint8_t>>);
   static_assert(((Importes.cuantos == Codigos.cuantos) && ...));
   std::array<ImportesMiembro, sizeof...(Importes)> grupos{};
   ParaCadaFilaConMiembro<Codigos>(bloque, [&](int codigo, std::size_t fila) {
