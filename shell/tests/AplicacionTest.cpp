@@ -25,7 +25,6 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include "GestorVentanas.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
 #include "framework/ComandosDocumento.h"
@@ -626,8 +625,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CDocPersona, marco::CProg32Doc);
 // tool left pressed would say that a person is shown when no declaration is open.
 TEST_F(AplicacionTest, AlCerrarLaDeclaracionNingunaPersonaQuedaPulsada) {
   REQUIERE_PANTALLA();
-  pruebas::CGestorVentanas gestor;
-  if (!gestor.Listo()) GTEST_SKIP() << "no window manager";
   opciones_.abrirAlArrancar = false;
   marco::CGuionMensajes guion;
   shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestorDocumentos) {
