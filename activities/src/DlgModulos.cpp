@@ -24,6 +24,10 @@ void Botones(marco::CPlantillaDialogo& p, int ancho, int y) {
   p.Aceptar({ancho - 2 * 64 - kXEtiqueta, y, 60, 18}).Cancelar({ancho - 64 - kXEtiqueta, y, 60, 18});
 }
 
+// The whole digits of the hours, and of the total of the rows by days.
+constexpr int kEnterosHoras = 7;
+constexpr int kEnterosTotal = 11;
+
 // The characters of an edit of n integer digits and d decimals.
 int Longitud(int enteros, int decimales) { return decimales > 0 ? enteros + decimales + 1 : enteros; }
 
@@ -45,8 +49,10 @@ marco::CPlantillaDialogo PlantillaAsalariados(bool dosAnios) {
   for (int f = 0; f < 3; ++f) {
     const int y = 24 + f * 22;
     p.Estatico(-1, etiquetas[f], {kXEtiqueta, y, xColumna - kXEtiqueta - 4, 20});
-    p.Importe(kIdPrimerCampoModulo + f, {xColumna, y, kAnchoCampo, kAltoCampo}, 7);
-    if (dosAnios) p.Importe(kIdPrimerCampoModulo + 3 + f, {xColumna + kAnchoCampo + 4, y, kAnchoCampo, kAltoCampo}, 7);
+    p.Importe(kIdPrimerCampoModulo + f, {xColumna, y, kAnchoCampo, kAltoCampo}, kEnterosHoras);
+    if (dosAnios) {
+      p.Importe(kIdPrimerCampoModulo + 3 + f, {xColumna + kAnchoCampo + 4, y, kAnchoCampo, kAltoCampo}, kEnterosHoras);
+    }
   }
   Botones(p, kAncho, 104);
   return p;
@@ -79,14 +85,8 @@ void EscribirEntradaModulo(const SEntradaModulo& entrada, unsigned char* octetos
 
 CDlgModulo::CDlgModulo(int idRecurso, wxWindow* padre) : CTemplateDlg(idRecurso, padre) {}
 
-void CDlgModulo::EnlazarValor(int id, double* valor, int decimales) {
-  Enlazar(id, {[valor, decimales] { return marco::TextoImporteDialogo(*valor, decimales, false); },
-               [valor](std::string_view texto) {
-                 double v = 0.0;
-                 if (!marco::LeerImporteDialogo(texto, v) || v < 0.0 || !std::isfinite(v)) return false;
-                 *valor = v;
-                 return true;
-               }});
+void CDlgModulo::EnlazarValor(int id, double* valor, int enteros, int decimales) {
+  EnlazarImporte(id, valor, {.decimales = decimales, .maximo = std::pow(10.0, enteros) - 1.0, .negativos = false});
 }
 
 void CDlgModulo::MostrarTodo() { marco::ActualizarDatosHijos(*this, 0); }
@@ -125,7 +125,9 @@ CDlgModuloAsalariados::CDlgModuloAsalariados(wxWindow* padre)
 CDlgModuloAsalariados::CDlgModuloAsalariados(int idRecurso, wxWindow* padre) : CDlgModulo(idRecurso, padre) {}
 
 void CDlgModuloAsalariados::EnlazarCampos() {
-  for (int f = 0; f < 3; ++f) EnlazarValor(kIdPrimerCampoModulo + f, &m_entrada.detalle[static_cast<std::size_t>(f)], 0);
+  for (int f = 0; f < 3; ++f) {
+    EnlazarValor(kIdPrimerCampoModulo + f, &m_entrada.detalle[static_cast<std::size_t>(f)], kEnterosHoras, 0);
+  }
 }
 
 int CDlgModuloAsalariados::OnInitDialog() {
@@ -148,7 +150,9 @@ CDlgModuloAsalariados2::CDlgModuloAsalariados2(wxWindow* padre)
 }
 
 void CDlgModuloAsalariados2::EnlazarCampos() {
-  for (int f = 0; f < 6; ++f) EnlazarValor(kIdPrimerCampoModulo + f, &m_entrada.detalle[static_cast<std::size_t>(f)], 0);
+  for (int f = 0; f < 6; ++f) {
+    EnlazarValor(kIdPrimerCampoModulo + f, &m_entrada.detalle[static_cast<std::size_t>(f)], kEnterosHoras, 0);
+  }
 }
 
 int CDlgModuloAsalariados2::OnInitDialog() {
@@ -194,9 +198,8 @@ CDlgModuloDias::CDlgModuloDias(int idRecurso, wxWindow* padre, int filas, int co
       p.Estatico(kIdEtiquetaUnidades, "UNIDADES", {x, 8, kAnchoCampo, 12});
     }
     for (int f = 0; f < filas; ++f) {
-      const int enteros = c == columnas ? 3 : (mesas && m_decimales[0] == 0 ? (c == 0 ? 2 : 4) : 7);
       const int dec = c == columnas ? 0 : m_decimales[0];
-      p.Importe(IdCampo(f, c), {x, yFilas + f * kAltoFila, kAnchoCampo, kAltoCampo}, Longitud(enteros, dec));
+      p.Importe(IdCampo(f, c), {x, yFilas + f * kAltoFila, kAnchoCampo, kAltoCampo}, Longitud(Enteros(c), dec));
     }
   }
   p.Estatico(mesas ? -1 : 1546, "Unidades:", {kXEtiqueta, yTotal + 1, 56, 10});
@@ -210,12 +213,19 @@ double& CDlgModuloDias::Valor(int fila, int columna) {
   return m_entrada.detalle[static_cast<std::size_t>(fila * m_nPaso + columna)];
 }
 
+int CDlgModuloDias::Enteros(int columna) const {
+  if (columna == m_nColumnas) return 3;  // the days
+  const bool mesas = IdRecurso() == kRecursoModuloMesas;
+  return mesas && m_decimales[0] == 0 ? (columna == 0 ? 2 : 4) : 7;
+}
+
 void CDlgModuloDias::EnlazarCampos() {
   for (int f = 0; f < m_nFilas; ++f) {
-    for (int c = 0; c < m_nColumnas; ++c) EnlazarValor(IdCampo(f, c), &Valor(f, c), m_decimales[0]);
-    EnlazarValor(IdDias(f), &Dias(f), 0);
+    for (int c = 0; c < m_nColumnas; ++c) EnlazarValor(IdCampo(f, c), &Valor(f, c), Enteros(c), m_decimales[0]);
+    EnlazarValor(IdDias(f), &Dias(f), Enteros(m_nColumnas), 0);
   }
-  EnlazarValor(IdTotal(), &m_entrada.cantidad, 2);
+  // The total is the dialog's own (read-only): as wide as its field.
+  EnlazarValor(IdTotal(), &m_entrada.cantidad, kEnterosTotal, 2);
 }
 
 int CDlgModuloDias::OnInitDialog() {
@@ -309,7 +319,7 @@ CDlgModuloNoAsalariados::CDlgModuloNoAsalariados(wxWindow* padre)
   for (int f = 0; f < 3; ++f) {
     const int y = 8 + f * kAltoFila;
     p.Estatico(-1, etiquetas[f], {kXEtiqueta, y + 1, xCampo - kXEtiqueta - 4, 10});
-    p.Importe(kIdPrimerCampoModulo + f, {xCampo, y, kAnchoCampo, kAltoCampo}, 7);
+    p.Importe(kIdPrimerCampoModulo + f, {xCampo, y, kAnchoCampo, kAltoCampo}, kEnterosHoras);
   }
   p.Estatico(kIdNotaModulo, "Compute como m\xE1ximo 1.800 horas por persona", {kXEtiqueta, 62, kAncho - 16, 10});
   Botones(p, kAncho, 90);
@@ -317,7 +327,9 @@ CDlgModuloNoAsalariados::CDlgModuloNoAsalariados(wxWindow* padre)
 }
 
 void CDlgModuloNoAsalariados::EnlazarCampos() {
-  for (int f = 0; f < 3; ++f) EnlazarValor(kIdPrimerCampoModulo + f, &m_entrada.detalle[static_cast<std::size_t>(f)], 0);
+  for (int f = 0; f < 3; ++f) {
+    EnlazarValor(kIdPrimerCampoModulo + f, &m_entrada.detalle[static_cast<std::size_t>(f)], kEnterosHoras, 0);
+  }
 }
 
 int CDlgModuloNoAsalariados::OnInitDialog() {

@@ -17,11 +17,14 @@ constexpr int kAltoCampo = 12;
 constexpr int kAltoFila = 16;
 // An income takes nine digits, shown with the points between thousands ("999.999.999"): the room of its field is
 // that of the text shown, which the window refuses whole when it is longer. A yield or a total gets the room of one
-// more group ("9.999.999.999").
+// more group ("9.999.999.999"). A typed index takes one digit and three decimals.
 constexpr int kDigitosImporte = 9;
+constexpr int kDigitosRendimiento = 10;
 constexpr int kLargoImporte = 11;
 constexpr int kLargoRendimiento = 13;
-constexpr int kLargoIndice = 5;  // one digit, the comma and three decimals
+constexpr int kEnterosIndice = 1;
+constexpr int kDecimalesIndice = 3;
+constexpr int kLargoIndice = kEnterosIndice + 1 + kDecimalesIndice;  // one digit, the comma and three decimals
 
 constexpr int kIdsResto[3][3] = {{1584, 1042, 1100}, {1585, 1051, 1120}, {1588, 1065, 1133}};
 
@@ -109,15 +112,8 @@ CDlgProducto::CDlgProducto(int idRecurso, wxWindow* padre, std::size_t valores, 
       m_totales(std::move(totales)),
       m_indicesFijos(std::move(indicesFijos)) {}
 
-void CDlgProducto::EnlazarValor(int id, double* valor, int decimales, int enteros) {
-  Enlazar(id, {[valor, decimales] { return marco::TextoImporteDialogo(*valor, decimales, false); },
-               [valor](std::string_view texto) {
-                 double v = 0.0;
-                 if (!marco::LeerImporteDialogo(texto, v) || v < 0.0 || !std::isfinite(v)) return false;
-                 *valor = v;
-                 return true;
-               },
-               enteros > 0 ? std::pow(10.0, enteros) - 1.0 : 0.0});
+void CDlgProducto::EnlazarValor(int id, double* valor, int enteros, int decimales) {
+  EnlazarImporte(id, valor, {.decimales = decimales, .maximo = std::pow(10.0, enteros) - 1.0, .negativos = false});
 }
 
 int CDlgProducto::OnInitDialog() {
@@ -127,15 +123,15 @@ int CDlgProducto::OnInitDialog() {
   }
   for (std::size_t l = 0; l < m_lineas.size(); ++l) {
     const SLineaProducto& linea = m_lineas[l];
-    EnlazarValor(linea.idIngresos, &m_valores[linea.ingresos], 0, kDigitosImporte);
-    EnlazarValor(linea.idIndice, &m_valores[linea.ingresos + 1], 3, 1);
-    EnlazarValor(linea.idRendimiento, &m_valores[linea.ingresos + 2], 0);
+    EnlazarValor(linea.idIngresos, &m_valores[linea.ingresos], kDigitosImporte, 0);
+    EnlazarValor(linea.idIndice, &m_valores[linea.ingresos + 1], kEnterosIndice, kDecimalesIndice);
+    EnlazarValor(linea.idRendimiento, &m_valores[linea.ingresos + 2], kDigitosRendimiento, 0);
     HabilitarControl(linea.idRendimiento, false);
     const bool fijo = std::find(m_indicesFijos.begin(), m_indicesFijos.end(), l) != m_indicesFijos.end();
     if (fijo) HabilitarControl(linea.idIndice, false);
   }
   for (const STotalProducto& t : m_totales) {
-    EnlazarValor(t.id, &m_valores[t.valor], 0);
+    EnlazarValor(t.id, &m_valores[t.valor], kDigitosRendimiento, 0);
     HabilitarControl(t.id, false);
   }
   PonerNota();

@@ -202,13 +202,46 @@ TEST(DlgModulos, VistaDeUnMiembroNoDevuelveNada) {
   EXPECT_EQ(d.dlg.m_entrada.cantidad, 3.0);
 }
 
-TEST(DlgModulos, NegativosYTextosQueNoSonNumerosNoEntran) {
-  SAbierto<CDlgModuloUnidades> d;
-  d.Abrir();
-  d.Poner(k1524, "3", k1524 + 2);
-  d.Poner(k1524, "-4", k1524 + 2);
-  EXPECT_DOUBLE_EQ(d.dlg.m_entrada.detalle[0], 3.0);
-  EXPECT_EQ(d.v.Texto(k1524), "3");
+// A negative, a text that is no amount or more decimals than the field keeps are refused with IMPT02; an amount past
+// the field's room (its whole digits: seven for units and hours, three for days) with IMPT01, which names the largest
+// amount the field takes, as every amount field of every dialog does; the field keeps its value.
+TEST(DlgModulos, NegativosTextosQueNoSonNumerosEImportesSinSitioNoEntran) {
+  struct SCaso {
+    int id;
+    const char* texto;
+    const char* codigo;
+    const char* extra;
+  };
+  const SCaso casos[] = {
+      {k1524, "-4", "IMPT02", ""},           {k1524, "3x", "IMPT02", ""},
+      {k1524, "80.0005", "IMPT02", ""},      {k1524, "12345678", "IMPT01", "9.999.999"},
+      {k1524 + 1, "1000", "IMPT01", "999"},  {k1524, "9999999", "", ""},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    CGuionMensajes guion;
+    SAbierto<CDlgModuloUnidades> d;
+    d.Abrir();
+    d.Poner(k1524, "3", k1524 + 2);
+    const std::string dias = d.v.Texto(k1524 + 1);
+    d.Poner(c.id, c.texto, k1524 + 2);
+    if (*c.codigo == '\0') {
+      EXPECT_TRUE(guion.Codigos().empty());
+      continue;
+    }
+    ASSERT_EQ(guion.Codigos(), std::vector<std::string>{c.codigo});
+    EXPECT_EQ(guion.Mensajes().front().extra, c.extra);
+    EXPECT_DOUBLE_EQ(d.dlg.m_entrada.detalle[0], 3.0);
+    EXPECT_EQ(d.v.Texto(k1524), "3");
+    EXPECT_EQ(d.v.Texto(k1524 + 1), dias);
+  }
+  // The hours of the employees: seven whole digits.
+  CGuionMensajes guion;
+  SAbierto<CDlgModuloAsalariados> horas;
+  horas.Abrir();
+  horas.Poner(k1524, "12345678", k1524 + 1);
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
+  EXPECT_DOUBLE_EQ(horas.dlg.m_entrada.detalle[0], 0.0);
 }
 
 TEST(DlgModulos, CadaModuloTieneSuDialogo) {

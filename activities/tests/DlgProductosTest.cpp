@@ -60,8 +60,39 @@ TEST(DlgProductos, RestoProductosRendimientosYTotal) {
   EXPECT_DOUBLE_EQ(d.dlg.m_valores[4], 0.13);
 }
 
+// The income of a product has nine whole digits and a typed index one, with three decimals: past them the field
+// keeps its value and IMPT01 says how much it takes; a text that is no amount (or a fourth decimal) gets IMPT02.
+TEST(DlgProductos, CadaImporteTieneSuSitioYSuAviso) {
+  struct SCaso {
+    int id;
+    const char* texto;
+    const char* codigo;
+    const char* extra;
+  };
+  const SCaso casos[] = {
+      {1584, "1000000000", "IMPT01", "999.999.999"}, {1584, "80.0000000", "IMPT02", ""},
+      {1051, "12", "IMPT01", "9"},                   {1051, "0,1234", "IMPT02", ""},
+      {1584, "999999999", "", ""},                    {1051, "0,125", "", ""},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    marco::CGuionMensajes guion;
+    SAbierto<CDlgRestoProductos> d;
+    d.Abrir(4, 3);
+    d.Poner(c.id, c.texto, 1585);
+    if (*c.codigo == '\0') {
+      EXPECT_TRUE(guion.Codigos().empty());
+      continue;
+    }
+    ASSERT_EQ(guion.Codigos(), std::vector<std::string>{c.codigo});
+    EXPECT_EQ(guion.Mensajes().front().extra, c.extra);
+    EXPECT_EQ(d.v.Texto(c.id), "");
+    EXPECT_DOUBLE_EQ(d.dlg.m_valores[c.id == 1584 ? 0 : 4], 0.0);
+  }
+}
+
 // An income field takes nine digits and shows them with their separators in its room; a tenth digit, or an index
-// of two whole digits, gets the overflow message and the field keeps what it held (it showed an empty field in the
+// of two whole digits, gets its message (IMPT01) and the field keeps what it held (it showed an empty field in the
 // window, whose room the separators overran, and stored nothing without a word).
 TEST(DlgProductos, ImporteDeMasAvisaYConservaLoQueTenia) {
   SAbierto<CDlgRestoProductosTierras> d;
@@ -77,7 +108,7 @@ TEST(DlgProductos, ImporteDeMasAvisaYConservaLoQueTenia) {
     EXPECT_EQ(d.v.Texto(id), "999.999.999");
     cabe(id);
     d.Poner(id, "1000000000", 1329);
-    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"WIN032"});
+    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
     EXPECT_EQ(d.v.Texto(id), "999.999.999");
   }
   // What the yields and totals of the largest incomes show fits their rooms too.
@@ -85,7 +116,7 @@ TEST(DlgProductos, ImporteDeMasAvisaYConservaLoQueTenia) {
   CGuionMensajes guion;
   d.Poner(1332, "0,5", 1329);
   d.Poner(1332, "12", 1329);
-  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"WIN032"});
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
   EXPECT_DOUBLE_EQ(d.dlg.m_valores[4], 0.5);
   d.v.Pulsar(marco::kIdAceptar);
   EXPECT_EQ(d.v.ResultadoVentana(), marco::kIdAceptar);

@@ -5,6 +5,7 @@
 // in place.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,29 @@ inline double Redondea(double valor) {
   return partes.entero + 0.0;  // -0.5 gives 0, not -0
 }
 
+// `Trunc` (ximardol.h) for the sections: the export is the same function, and a section that called it would go
+// through the library's table of exports, about 25 times a recalculation, each call dearer than its short path. Up
+// to 4 decimals (every call of the sections) it is inline here; more decimals take `TruncMasDe4Decimales`.
+double TruncMasDe4Decimales(double valor, int decimales);
+
+// The cut of a finite scaled value: its integer part, or the next whole unit away from zero when the fraction is
+// short of it by less than 1e-7, over the scale.
+inline double CortaEscalado(double x, double escala) {
+  const PartesValor partes = Separa(x);
+  if (partes.fraccion > 0.9999999) return (partes.entero + 1.0) / escala;
+  if (partes.fraccion < -0.9999999) return (partes.entero - 1.0) / escala;
+  return partes.entero / escala;
+}
+
+inline double TruncEnLinea(double valor, int decimales) {
+  if (decimales > 4) return TruncMasDe4Decimales(valor, decimales);
+  constexpr double Escalas[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+  const double escala = Escalas[decimales < 0 ? 0 : decimales];
+  const double x = valor * escala;
+  if (!std::isfinite(x)) return valor;
+  return CortaEscalado(x, escala);
+}
+
 // `Redondea` on every slot.
 inline ImportesMiembro Redondea(const ImportesMiembro& importes) {
   ImportesMiembro r;
@@ -62,7 +86,9 @@ inline ImportesMiembro RedondeaSinCeros(const ImportesMiembro& importes) {
   return r;
 }
 
-inline double TruncSinCeros(double valor, int decimales) { return valor == 0.0 ? valor : Trunc(valor, decimales); }
+inline double TruncSinCeros(double valor, int decimales) {
+  return valor == 0.0 ? valor : TruncEnLinea(valor, decimales);
+}
 
 // ---- Per-member distribution --------------------------------------------------------------------------------
 
@@ -86,6 +112,42 @@ inline void SumaImporteMiembro(std::span<double> importes, int miembro, double i
     importes[static_cast<std::size_t>(miembro - 1)] += importe;
   }
   importes[0] += importe;
+}
+
+// The same on the five slots of a member array. It runs for every member-coded row of every section, so it is
+// always inlined: the call and the test of the slot count cost as much as the additions.
+[[gnu::always_inline]] inline void SumaImporteMiembro(ImportesMiembro& importes, int miembro, double importe) {
+  if (miembro < Sujeto::UnidadFamiliar || miembro > Sujeto::SegundoHijo) return;
+  if (miembro == Sujeto::UnidadFamiliar) {
+    const double mitad = Redondea(importe * 0.5);
+    importes[1] += mitad;
+    importes[2] += mitad;
+  } else {
+    importes[static_cast<std::size_t>(miembro - 1)] += importe;
+  }
+  importes[0] += importe;
+}
+
+// Several amounts of one member-coded row, amount k added to array `destinos[k]`, in order, as that many calls of
+// `SumaImporteMiembro` add them: the code is looked at once for the whole row. An array may appear more than once.
+template <std::size_t N>
+[[gnu::always_inline]] inline void SumaImportesMiembro(const std::array<ImportesMiembro*, N>& destinos, int miembro,
+                                                      const std::array<double, N>& importes) {
+  if (miembro < Sujeto::UnidadFamiliar || miembro > Sujeto::SegundoHijo) return;
+  if (miembro == Sujeto::UnidadFamiliar) {
+    for (std::size_t k = 0; k < N; ++k) {
+      const double mitad = Redondea(importes[k] * 0.5);
+      (*destinos[k])[1] += mitad;
+      (*destinos[k])[2] += mitad;
+      (*destinos[k])[0] += importes[k];
+    }
+    return;
+  }
+  const auto slot = static_cast<std::size_t>(miembro - 1);
+  for (std::size_t k = 0; k < N; ++k) {
+    (*destinos[k])[slot] += importes[k];
+    (*destinos[k])[0] += importes[k];
+  }
 }
 
 // The member array of the pairs, added in order with `SumaImporteMiembro`; a pair with a negative member code ends

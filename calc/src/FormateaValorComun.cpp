@@ -13,7 +13,7 @@ Texto<8> FormateaValorComun(std::span<const double> valores) {
   double candidato = valores[0];
   for (std::size_t i = 1; i < valores.size(); ++i) {
     if (valores[i] == 0.0) continue;  // cut, still 0 (or -0): skipped like any value of 0 or less
-    const double valor = Trunc(valores[i], 2);
+    const double valor = TruncEnLinea(valores[i], 2);
     if (valor < 0.0) break;
     if (valor <= 0.0) continue;
     if (candidato == 0.0) {
@@ -27,7 +27,7 @@ Texto<8> FormateaValorComun(std::span<const double> valores) {
 
   // The general format with six significant digits, as the C "%g" writes it, whatever the process locale.
   char formato[32];
-  const auto [fin, error] = std::to_chars(formato, formato + sizeof formato, Trunc(candidato, 2),
+  const auto [fin, error] = std::to_chars(formato, formato + sizeof formato, TruncEnLinea(candidato, 2),
                                           std::chars_format::general, 6);
   if (error != std::errc{}) return texto;
   const std::size_t largo = static_cast<std::size_t>(fin - formato);

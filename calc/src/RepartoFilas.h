@@ -31,7 +31,7 @@ inline void ParaCadaFilaConMiembro(const Bloque* bloque, Funcion&& cadaFila) {
 // one pass that reads each code once.
 template <auto Codigos, auto... Importes, typename Bloque>
 std::array<ImportesMiembro, sizeof...(Importes)> RepartirFilasJuntas(const Bloque* bloque) {
-  static_assert(std::is_same_v<decltype(Codigos), const Columna<Bloque, std::uint8_t>>);
+  static_assert(std::is_same_v<std::remove_cv_t<decltype(Codigos)>, Columna<Bloque, std::uint8_t>>);
   static_assert(((Importes.cuantos == Codigos.cuantos) && ...));
   std::array<ImportesMiembro, sizeof...(Importes)> grupos{};
   ParaCadaFilaConMiembro<Codigos>(bloque, [&](int codigo, std::size_t fila) {
@@ -51,18 +51,37 @@ inline ImportesMiembro RepartirFilasFijas(const Bloque* bloque) {
   return importes;
 }
 
-// True when the `Palabras` 8-byte words from `inicio` are all zero. The words are added up whole, with no early stop,
-// so that the loop runs on wide registers.
+// True when the `Palabras` 8-byte words from `inicio` are all zero. The empty rows of a recalculation are some
+// 25 KB of the area, read from the second-level cache: the bytes are or-ed 16 at a time into four independent
+// registers, with no early stop, which reads them about twice as fast as a word at a time (the compiler does not
+// widen the word loop by itself). Each load is unaligned (memcpy), as the rows lie at any multiple of 8.
 template <std::size_t Palabras>
 bool PalabrasACero(const unsigned char* inicio) {
-  std::uint64_t bits = 0;
-#pragma GCC unroll 16
-  for (std::size_t i = 0; i < Palabras; ++i) {
-    std::uint64_t palabra;
-    std::memcpy(&palabra, inicio + i * sizeof palabra, sizeof palabra);
-    bits |= palabra;
+  using Bloque16 = std::uint64_t __attribute__((vector_size(16)));
+  constexpr std::size_t Bloques = Palabras / 2;
+  const auto lee = [inicio](std::size_t bloque) {
+    Bloque16 dieciseis;
+    std::memcpy(&dieciseis, inicio + bloque * sizeof dieciseis, sizeof dieciseis);
+    return dieciseis;
+  };
+  Bloque16 a{};
+  Bloque16 b{};
+  Bloque16 c{};
+  Bloque16 d{};
+  for (std::size_t i = 0; i < Bloques / 4; ++i) {
+    a |= lee(4 * i);
+    b |= lee(4 * i + 1);
+    c |= lee(4 * i + 2);
+    d |= lee(4 * i + 3);
   }
-  return bits == 0;
+  constexpr std::size_t Leidos = Bloques / 4 * 4;
+  if constexpr (Bloques % 4 > 0) a |= lee(Leidos);
+  if constexpr (Bloques % 4 > 1) b |= lee(Leidos + 1);
+  if constexpr (Bloques % 4 > 2) c |= lee(Leidos + 2);
+  std::uint64_t resto = 0;
+  if constexpr (Palabras % 2 != 0) std::memcpy(&resto, inicio + Bloques * sizeof(Bloque16), sizeof resto);
+  const Bloque16 todos = (a | b) | (c | d);
+  return (todos[0] | todos[1] | resto) == 0;
 }
 
 // True when every byte of row `fila` of `filas` is zero.

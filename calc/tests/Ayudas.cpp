@@ -1,14 +1,18 @@
 // The helpers every section shares.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Ayudas.h"
 #include "AreaPrueba.h"
+#include "RepartoFilas.h"
 
 namespace ximardol {
 namespace {
@@ -94,6 +98,59 @@ TEST(SumaImporteMiembro, ConMenosCasillasLosHijosSoloSumanAlTotal) {
   double dos[2] = {0.0, 0.0};
   SumaImporteMiembro(dos, Sujeto::Declarante, 5.0);
   EXPECT_EQ(dos[0], 0.0);
+}
+
+// Several amounts of one row at once add what one call per amount adds, in the same order (an array twice, the
+// family unit's halves rounded amount by amount, a code out of range adding nothing).
+TEST(SumaImportesMiembro, SumaLoQueSumaUnaLlamadaPorImporte) {
+  const std::array<double, 4> importes{3.0, -7.5, 0.1, 1e17};
+  for (int miembro : {0, 1, 2, 3, 4, 5, 6, -1}) {
+    ImportesMiembro a{1.0, 2.0, 3.0, 4.0, 5.0};
+    ImportesMiembro b{-0.0, 0.5, 0.0, 0.0, 0.0};
+    ImportesMiembro c{};
+    ImportesMiembro esperadoA = a;
+    ImportesMiembro esperadoB = b;
+    ImportesMiembro esperadoC = c;
+    SumaImporteMiembro(esperadoA, miembro, importes[0]);
+    SumaImporteMiembro(esperadoB, miembro, importes[1]);
+    SumaImporteMiembro(esperadoA, miembro, importes[2]);
+    SumaImporteMiembro(esperadoC, miembro, importes[3]);
+    SumaImportesMiembro<4>({&a, &b, &a, &c}, miembro, importes);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      EXPECT_EQ(std::signbit(a[k]), std::signbit(esperadoA[k])) << miembro << " " << k;
+      EXPECT_EQ(std::signbit(b[k]), std::signbit(esperadoB[k])) << miembro << " " << k;
+    }
+    EXPECT_EQ(a, esperadoA) << miembro;
+    EXPECT_EQ(b, esperadoB) << miembro;
+    EXPECT_EQ(c, esperadoC) << miembro;
+  }
+}
+
+// The test of a zero stretch reads 16 bytes at a time: every byte of it counts, whatever the stretch's length (odd
+// word counts, and the blocks past the last group of four), and nothing past it.
+template <std::size_t Palabras>
+void CompruebaPalabrasACero() {
+  SCOPED_TRACE(Palabras);
+  std::array<unsigned char, Palabras * 8 + 1 + 16> octetos{};
+  unsigned char* inicio = octetos.data() + 1;  // not aligned, as the rows of a block
+  inicio[Palabras * 8] = 0xFF;                  // past the end
+  EXPECT_TRUE(PalabrasACero<Palabras>(inicio));
+  for (std::size_t i = 0; i < Palabras * 8; ++i) {
+    inicio[i] = 0x01;
+    EXPECT_FALSE(PalabrasACero<Palabras>(inicio)) << i;
+    inicio[i] = 0;
+  }
+}
+
+TEST(PalabrasACero, CadaOctetoCuentaYNadaMasAlla) {
+  CompruebaPalabrasACero<1>();
+  CompruebaPalabrasACero<2>();
+  CompruebaPalabrasACero<3>();
+  CompruebaPalabrasACero<8>();
+  CompruebaPalabrasACero<11>();
+  CompruebaPalabrasACero<13>();
+  CompruebaPalabrasACero<15>();
+  CompruebaPalabrasACero<258>();
 }
 
 TEST(RepartirImportes, EmpiezaEnCeroYSumaLosParesHastaUnCodigoNegativo) {

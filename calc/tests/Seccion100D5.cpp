@@ -578,6 +578,28 @@ TEST(Calculos100D5, RecalcularNoArrastraResultadosAnteriores) {
   EXPECT_EQ(Campo(limpia, 2, 1840), 5.0);
 }
 
+// A row whose bytes are all zero is passed over: what it gets must be what the steps give it. The same row with one
+// byte set that no step reads (between the kind and the member code) goes through every step; beside filled rows
+// of a person and of an entity (a loss among them), both areas come out the same but for that byte.
+TEST(Calculos100D5, UnaFilaACeroQuedaComoLaDejanLosPasos) {
+  CAreaRenta vacia;
+  PonFilaPequena(vacia, 0, 2, 750000.0);
+  PonFilaPequena(vacia, 2, 3, -300000.0, 40.0);
+  PonTexto(vacia->ApartadoD5, Fila(2) + 2024, "A00000001");
+  for (std::size_t fila : {1u, 3u}) {
+    SCOPED_TRACE(fila);
+    CAreaRenta conPasos = vacia;
+    PonByte(conPasos->ApartadoD5, Fila(fila) + 1, 0x7F);
+    CAreaRenta sinPasos = vacia;
+    CalculaD5(sinPasos);
+    CalculaD5(conPasos);
+    EXPECT_EQ(DameByte(conPasos->ApartadoD5, Fila(fila) + 1), 0x7F);
+    PonByte(conPasos->ApartadoD5, Fila(fila) + 1, 0);
+    EXPECT_TRUE(conPasos == sinPasos);
+    EXPECT_EQ(DameMiembro(sinPasos->BaseImponible, 800), (Miembros{1000000.0, 1000000.0, 0.0, 0.0, 0.0}));
+  }
+}
+
 TEST(Calculos100D5, SinSuBloqueOSinLaBaseNoHaceNada) {
   CAreaRenta area;
   PonFilaPequena(area, 0, 2, 100000.0);

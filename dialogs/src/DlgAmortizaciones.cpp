@@ -4,7 +4,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "dialogs/CamposDetalle.h"
 #include "framework/DlgMensaje.h"
 #include "framework/EditDetalleDialogos.h"
 #include "framework/Mensajes.h"
@@ -92,7 +91,10 @@ int CDlgAmortizaciones::OnInitDialog() {
     const SImporte& imp = kImportes[i];
     m_importes[i] = Leer(m_fila, imp.desplazamiento);
     bool habilitar = Enlazado(imp.id);
-    if (habilitar) Enlazar(imp.id, EnlaceImporteCampo(&m_importes[i], kDigitosImporte, 0));
+    if (habilitar) {
+      EnlazarImporte(imp.id, &m_importes[i],
+                     {.decimales = 0, .maximo = std::pow(10.0, kDigitosImporte) - 1.0, .negativos = false});
+    }
     // An unbound box stays disabled: it has no value to edit.
     if (imp.id == kIdAmortAccesorias) habilitar = habilitar && clase == '1';
     if (imp.id == kIdAmortArrendadas) habilitar = habilitar && (clase == '1' || clase == '5');

@@ -146,9 +146,13 @@ TEST(DlgLimiteCuota, ImportesEnterosDeDoceCifrasConSignoSoloEnLasBases) {
                          : c.id == kIdCuotaDeclarante ? r.cuotaDeclarante
                                                       : r.improductivosDeclarante;
     EXPECT_DOUBLE_EQ(valor, c.esperado);
-    // Past the field's room the overflow message says so, as a box of a page does.
+    // Past the field's room its own message says so (IMPT01); any other text refused says it is no amount of the
+    // field (IMPT02); a text taken says nothing.
     const bool desborda = std::string_view(c.texto) == "1000000000000";
-    EXPECT_EQ(guion.Codigos(), desborda ? std::vector<std::string>{"WIN032"} : std::vector<std::string>{});
+    const bool tomado = c.esperado != 1.0 && !desborda;
+    EXPECT_EQ(guion.Codigos(), desborda  ? std::vector<std::string>{"IMPT01"}
+                               : tomado ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"IMPT02"});
   }
 }
 
@@ -258,6 +262,7 @@ TEST(DlgImpuestosExtranjero, ComprobacionesContraElPatrimonio) {
 }
 
 TEST(DlgImpuestosExtranjero, LoEscritoVuelveSoloConAceptar) {
+  marco::CGuionMensajes guion;
   SDialogo<CDlgImpuestosExtranjero> d;
   d.dlg.m_comparacion = 5000000.0;
   d.Abrir();
@@ -271,6 +276,7 @@ TEST(DlgImpuestosExtranjero, LoEscritoVuelveSoloConAceptar) {
   EXPECT_DOUBLE_EQ(d.dlg.m_recibido[1].satisfecho, 12345.0);
   EXPECT_DOUBLE_EQ(d.dlg.m_recibido[1].gravado, 2000000.0);
   EXPECT_DOUBLE_EQ(d.dlg.m_recibido[2].gravado, 0.0);
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT02"});
 }
 
 // ---- the name dialog ----

@@ -122,7 +122,7 @@ TEST(DlgAmortizaciones, UnaCajaNoEnlazadaConservaSuValor) {
   EXPECT_DOUBLE_EQ(LeerDoble(d.dlg.m_fila, FilaAmortizaciones::Ganaderas), 20.0);
 }
 
-// A field takes seven digits and shows them with their separators in its room; an eighth gets the overflow message
+// A field takes seven digits and shows them with their separators in its room; an eighth gets its message (IMPT01)
 // and the field keeps what it held (the window showed it empty, its room overrun by the separators).
 TEST(DlgAmortizaciones, ImporteDeMasAvisaYConservaLoQueTenia) {
   CGuionMensajes guion;
@@ -134,7 +134,7 @@ TEST(DlgAmortizaciones, ImporteDeMasAvisaYConservaLoQueTenia) {
   ASSERT_NE(c, nullptr);
   EXPECT_LE(d.v.Texto(kIdAmortPropias).size(), static_cast<std::size_t>(c->longitud));
   d.Poner(kIdAmortPropias, "10000000");
-  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"WIN032"});
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
   EXPECT_EQ(d.v.Texto(kIdAmortPropias), "9.999.999");
   d.v.Pulsar(marco::kIdAceptar);
   EXPECT_DOUBLE_EQ(LeerDoble(d.dlg.m_fila, FilaAmortizaciones::Propias), 9999999.0);

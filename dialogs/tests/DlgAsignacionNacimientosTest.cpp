@@ -121,8 +121,8 @@ TEST(DlgNacimientoHijos, UnComunGuardadoSinConyugeAvisaYCorregirDejaAbierto) {
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"100V132", "100V132", "100R159"}));
 }
 
-// A count of ten or more births gets the overflow message, in both dialogs, and the field keeps what it held
-// ("Aceptar" brought nothing back, without a word).
+// A count of ten or more births gets the message of an amount past its field (IMPT01), in both dialogs, and the
+// field keeps what it held ("Aceptar" brought nothing back, without a word).
 TEST(DlgNacimientoHijos, DiezNacimientosOMasAvisanYElCampoConservaLoQueTenia) {
   {
     CGuionMensajes guion({}, marco::kBotonContinuar);
@@ -136,7 +136,7 @@ TEST(DlgNacimientoHijos, DiezNacimientosOMasAvisanYElCampoConservaLoQueTenia) {
     }
     EXPECT_EQ(d.v.Texto(kIdsNacDeclarante[4]), "2");
     EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
-    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"WIN032"});
+    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
     EXPECT_EQ(d.dlg.m_recibido[9], 2.0);
   }
   CGuionMensajes guion({}, marco::kBotonContinuar);
@@ -145,7 +145,7 @@ TEST(DlgNacimientoHijos, DiezNacimientosOMasAvisanYElCampoConservaLoQueTenia) {
   d.v.Abrir(d.dlg);
   d.v.Escribir(kIdNacDeclarante, "10");
   EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
-  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"WIN032"});
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT01"});
   EXPECT_EQ(d.dlg.m_recibido[1], 0.0);
 }
 

@@ -117,15 +117,16 @@ TEST(DlgCapitalInmobiliario, SoloLaReduccionAdmiteNegativosYUnTextoQueNoEsImport
     EXPECT_DOUBLE_EQ(Imp(d.dlg.Copia()[0], kInmRetenciones), 0.0) << malo;
     d.v.Enfocar(kRetencionesId[0]);
   }
-  // Letters and decimals are refused as typed; an amount past the field's room says so, as a box of a page does.
-  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"WIN032"});
+  // A negative where the field takes none, letters and decimals are refused with IMPT02; an amount past the field's
+  // room with its own message, IMPT01.
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"IMPT02", "IMPT02", "IMPT02", "IMPT01"}));
   // A holder that is not present in the declaration is refused (no second child here), and the user is told.
   d.v.Enfocar(kTitular[1]);
   d.v.Escribir(kTitular[1], "2");
   d.v.Enfocar(kIngresosId[0]);
   EXPECT_EQ(d.dlg.Copia()[1].titular, 0);
   EXPECT_EQ(d.v.Texto(kTitular[1]), "");
-  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"WIN032", "100I006"}));
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"IMPT02", "IMPT02", "IMPT02", "IMPT01", "100I006"}));
 }
 
 TEST(DlgCapitalInmobiliario, UnTitularNuevoAbreSuEntradaYQuitarloSubeLasSiguientes) {

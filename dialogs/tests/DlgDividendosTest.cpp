@@ -35,6 +35,7 @@ struct SDialogo : pruebas::SDialogoSimulado<CDlgDividendos> {
 };
 
 TEST(DlgDividendos, CadaEntradaEsUnaLineaConSuAyudaDeTitular) {
+  CGuionMensajes guion;
   SDialogo d;
   d.dlg.m_recibido[0] = Dividendo(100000, 140000, 25000, 300, 40000);
   d.dlg.m_recibido[1].titular = 1;
@@ -50,16 +51,17 @@ TEST(DlgDividendos, CadaEntradaEsUnaLineaConSuAyudaDeTitular) {
   EXPECT_FALSE(d.v.Texto(kIdAyudaTitularLineas).empty());
   d.v.Enfocar(kIntegroId[0]);
   EXPECT_EQ(d.v.Texto(kIdAyudaTitularLineas), "");
-  // No amount takes a minus sign.
+  // No amount takes a minus sign: refused, and said (IMPT02).
   d.v.Escribir(kIntegroId[0], "-1");
   d.v.Enfocar(kComputarId[0]);
   EXPECT_DOUBLE_EQ(d.dlg.Copia()[0].importes[0], 100000.0);
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"IMPT02"});
   d.v.Pulsar(marco::kIdBotonAyuda);
   EXPECT_EQ(d.v.Ayudas(), std::vector<int>{kAyudaDividendos});
 }
 
-// A cell of the grid with no room for the amount typed: the overflow message the page boxes give, and the cell
-// keeps what it held (an empty cell stays empty, never silently); ten digits fit.
+// A cell of the grid with no room for the amount typed: its own message (IMPT01), and the cell keeps what it held
+// (an empty cell stays empty, never silently); ten digits fit.
 TEST(DlgDividendos, UnImporteQueNoCabeEnSuCeldaDaElAvisoYLaCeldaSeConserva) {
   const struct {
     const char* texto;
@@ -68,9 +70,9 @@ TEST(DlgDividendos, UnImporteQueNoCabeEnSuCeldaDaElAvisoYLaCeldaSeConserva) {
     double despues;
     const char* muestra;
   } casos[] = {
-      {"1000000000000", 100000, {"WIN032"}, 100000, "100.000"},
-      {"1000000000000", 0, {"WIN032"}, 0, ""},
-      {"10000000000", 100000, {"WIN032"}, 100000, "100.000"},
+      {"1000000000000", 100000, {"IMPT01"}, 100000, "100.000"},
+      {"1000000000000", 0, {"IMPT01"}, 0, ""},
+      {"10000000000", 100000, {"IMPT01"}, 100000, "100.000"},
       {"9999999999", 100000, {}, 9999999999.0, "9.999.999.999"},
   };
   for (const auto& c : casos) {

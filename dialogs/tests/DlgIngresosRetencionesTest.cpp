@@ -112,6 +112,8 @@ TEST(DlgIngresosRetenciones, ComprobacionesPorDialogoYVariante) {
 }
 
 TEST(DlgIngresosRetenciones, LaVarianteDecideLosNegativosYLosTextos) {
+  // A minus sign where the variant takes none is refused, and said (IMPT02).
+  CGuionMensajes guion;
   {
     SDialogo<CDlgSegurosVida> d(2);
     d.Abrir({Linea(2, 0, 0)});
@@ -129,6 +131,7 @@ TEST(DlgIngresosRetenciones, LaVarianteDecideLosNegativosYLosTextos) {
     d.v.Escribir(kIngresosId[0], "-1");
     d.v.Enfocar(kRetencionesId[0]);
     EXPECT_DOUBLE_EQ(d.dlg.Copia()[0].importes[0], 10.0);
+    EXPECT_EQ(guion.Veces("IMPT02"), 1);
   }
   const std::string nota = "Solo puede haber gastos";
   {
@@ -150,6 +153,7 @@ TEST(DlgIngresosRetenciones, LaVarianteDecideLosNegativosYLosTextos) {
     d.v.Escribir(kIngresosId[0], "-7");
     d.v.Enfocar(kRetencionesId[0]);
     EXPECT_DOUBLE_EQ(d.dlg.Copia()[0].importes[0], 0.0);
+    EXPECT_EQ(guion.Veces("IMPT02"), 2);
   }
   {
     SDialogo<CDlgCesionCapitales> d(0);

@@ -87,9 +87,12 @@ TEST(DlgPlanesPensiones, SoloTomaPesetasEnteras) {
     d.v.Escribir(kIdPlan1404, c.texto);
     d.v.Enfocar(kIdPlan1397);
     EXPECT_EQ(d.v.Texto(kIdPlan1404), c.mostrado) << c.texto;
-    // Past the field's room the overflow message says so, as a box of a page does.
-    EXPECT_EQ(guion.Codigos(), std::string_view(c.texto) == "99999999999" ? std::vector<std::string>{"WIN032"}
-                                                                          : std::vector<std::string>{})
+    // Past the field's room its own message says so (IMPT01); any other text refused, that it is no amount of the
+    // field (IMPT02).
+    const std::string_view texto(c.texto);
+    EXPECT_EQ(guion.Codigos(), texto == "99999999999"            ? std::vector<std::string>{"IMPT01"}
+                               : texto == "2500" || texto.empty() ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{"IMPT02"})
         << c.texto;
   }
 }

@@ -159,10 +159,14 @@ TEST(DlgRendimientosTrabajo, SoloSeGuardanTitularesPresentesYClavesDeLaTabla) {
     d.v.Escribir(c.id, c.texto);
     d.v.Enfocar(kSegSocialId);
     EXPECT_EQ(d.v.Texto(c.id), c.mostrado) << c.id << " " << c.texto;
-    // Past the field's room the overflow message says so, as a box of a page does.
+    // Past the field's room its own message says so (IMPT01); an amount the field refuses otherwise, that it is
+    // no amount of the field (IMPT02).
     const std::vector<std::string> codigos = guion.Codigos();
-    EXPECT_EQ(std::count(codigos.begin(), codigos.end(), "WIN032"),
+    const bool importeRechazado = c.id == kIntegroId[0] && std::string_view(c.texto) != "2500";
+    EXPECT_EQ(std::count(codigos.begin(), codigos.end(), "IMPT01"),
               std::string_view(c.texto) == "99999999999" ? 1 : 0) << c.texto;
+    EXPECT_EQ(std::count(codigos.begin(), codigos.end(), "IMPT02"),
+              importeRechazado && std::string_view(c.texto) != "99999999999" ? 1 : 0) << c.texto;
   }
 }
 

@@ -54,6 +54,7 @@
 #include "framework/Prog32View.h"
 #include "framework/Prog32ViewReglas.h"
 #include "framework/SelectorTitular.h"
+#include "framework/TemplateDlg.h"
 #include "framework/TemplateDlgTitulares.h"
 #include "income/RentaDoc.h"
 #include "platform/Texto.h"
@@ -279,6 +280,42 @@ std::vector<wxWindow*> CeldasEnOrdenDeLectura(wxDialog* dlg) {
     orden.insert(orden.end(), fila.begin(), fila.end());
   }
   return orden;
+}
+
+// The order Tab must visit a dialog's fields in: the reading order, except the fields of a row table (the dialog
+// names the fields of each of its entries), which are visited entry after entry, each entry's fields in reading
+// order, where the table's first field stands; so an entry typed by keyboard never runs into another's (the payers
+// of work income are columns of the layout).
+std::vector<wxWindow*> OrdenDelTeclado(wxDialog* dlg) {
+  std::vector<wxWindow*> orden = CeldasEnOrdenDeLectura(dlg);
+  const auto* plantilla = dynamic_cast<const marco::CTemplateDlg*>(marco::DialogoDeVentana(dlg));
+  if (plantilla == nullptr) return orden;
+  const std::vector<std::vector<int>> entradas = plantilla->CamposPorEntrada();
+  const auto entradaDe = [&entradas](const wxWindow* w) {
+    for (std::size_t e = 0; e < entradas.size(); ++e) {
+      const std::vector<int>& campos = entradas[e];
+      if (std::find(campos.begin(), campos.end(), w->GetId()) != campos.end()) return static_cast<int>(e);
+    }
+    return -1;
+  };
+  std::vector<wxWindow*> tabla;
+  for (std::size_t e = 0; e < entradas.size(); ++e) {
+    for (wxWindow* w : orden) {
+      if (entradaDe(w) == static_cast<int>(e)) tabla.push_back(w);
+    }
+  }
+  if (tabla.empty()) return orden;
+  std::vector<wxWindow*> teclado;
+  bool puesta = false;
+  for (wxWindow* w : orden) {
+    if (entradaDe(w) < 0) {
+      teclado.push_back(w);
+    } else if (!puesta) {
+      teclado.insert(teclado.end(), tabla.begin(), tabla.end());
+      puesta = true;
+    }
+  }
+  return teclado;
 }
 
 // The fields and the tick boxes of a dialog open for input, in reading order of their tops.
@@ -527,6 +564,10 @@ class CRecorrido {
   // ---- by kind ----
   void Numero(const e2e::SCasillaPagina& c, int indice, EClase clase);
   void Texto(const e2e::SCasillaPagina& c, int indice, EClase clase);
+  // A postal code whose province comes before it: MADRID typed into the province and Tab, a click in the postal code
+  // and 28001 typed; the box shows and keeps 28001, also where the province's rule writes its two digits ahead (they
+  // give way to a whole code).
+  void PostalTrasClic(const e2e::SCasillaPagina& c, int indice);
   void Fecha(const e2e::SCasillaPagina& c, int indice);
   void Marca(const e2e::SCasillaPagina& c, int indice);
   void Titular(const e2e::SCasillaPagina& c, int indice);
@@ -1011,6 +1052,7 @@ void CRecorrido::Texto(const e2e::SCasillaPagina& c, int indice, EClase clase) {
     } else if (clase == EClase::Digitos) {
       Invalido(c, indice, "a", "a letter typed into a box of digits", false);
     }
+    if (c.etiqueta.find("postal") != std::string::npos && n == 5) PostalTrasClic(c, indice);
     return;
   }
   if (rechazos.sinMensaje) {
@@ -1019,6 +1061,84 @@ void CRecorrido::Texto(const e2e::SCasillaPagina& c, int indice, EClase clase) {
     SinCubrir(c, "the page refuses every value the walk types: " + rechazos.texto);
   }
   Despegar(c, indice);
+}
+
+void CRecorrido::PostalTrasClic(const e2e::SCasillaPagina& c, int indice) {
+  const int provincia = indice - 1;
+  const auto* anterior = [&]() -> const e2e::SCasillaPagina* {
+    for (const auto& otra : m_fuente.Casillas()) {
+      if (otra.numero == c.numero - 1) return &otra;
+    }
+    return nullptr;
+  }();
+  marco::CCampo* campo = Campo(indice);
+  if (anterior == nullptr || anterior->etiqueta != "Provincia" || campo == nullptr) return;
+  // The province, from the postal code with Shift+Tab.
+  if (Activo() != indice && !Volver(indice)) return;
+  Pulsar(WXK_TAB, wxMOD_SHIFT);
+  if (Activo() != provincia) {
+    SinCubrir(c, "the postal code after a click: Shift+Tab does not reach its province");
+    return;
+  }
+  std::size_t desde = m_mensajes.Cuenta();
+  if (!Teclear(provincia, "MADRID") || Activo() != indice) {
+    SinCubrir(c, "the postal code after a click: MADRID typed into its province and Tab did not reach it " +
+                     Describir(m_mensajes.Desde(desde)));
+    if (Activo() == provincia) Despegar(c, provincia);
+    return;
+  }
+  ComprobarTextos(c, desde, "MADRID typed into the province");
+  if (campo->Prefijo > 0) {
+    // The province's rule writes its digits ahead in the postal code.
+    if (Recortar(TextoVisible(indice)) != "28") {
+      Fallo(c, "MADRID typed into the province: the postal code shows \"" + Visible(TextoVisible(indice)) +
+                   "\", not the province's digits 28");
+    }
+  } else {
+    // No rule writes into it: emptied, to type a code anew.
+    SeleccionarTodo();
+    Pulsar(WXK_DELETE);
+  }
+  // A click in the middle of the box: the caret goes where the click puts it, and what is typed goes there.
+  if (Activo() != indice || Edit() == nullptr) {
+    SinCubrir(c, "the postal code after a click: it lost the keyboard");
+    return;
+  }
+  Clic(Edit()->DameVentana());
+  RatonAlRincon();
+  // A person types once the click is taken whole, as the caret shows: the toolkit ends a click in a text box after
+  // its release, and a key typed at once may still meet the box before the click's end.
+  wxMilliSleep(300);
+  Asentar();
+  if (HayTraza()) {
+    std::cerr << "      after the click: active box " << Activo() + 1 << ", focus on " << Nombre(wxWindow::FindFocus())
+              << "\n";
+  }
+  const auto enLaCasilla = [&] {
+    return Activo() == indice && Edit() != nullptr && wxWindow::FindFocus() == Edit()->DameVentana();
+  };
+  if (!EsperarHasta(enLaCasilla, kPlazo)) {
+    Fallo(c, "a click on the postal code took the keyboard from it (focus on " + Nombre(wxWindow::FindFocus()) + ")");
+    return;
+  }
+  const CFoto antes = Foto();
+  desde = m_mensajes.Cuenta();
+  Escribir("28001");
+  const std::string tecleado = TextoVisible(indice);
+  const bool salio = Salir(indice);
+  ComprobarTextos(c, desde, "28001 typed after a click");
+  if (Recortar(tecleado) != "28001") {
+    Fallo(c, "28001 typed after a click: the box shows \"" + Visible(tecleado) + "\"");
+  }
+  if (!salio) {
+    Fallo(c, "28001 typed after a click and Tab: the box keeps the focus " + Describir(m_mensajes.Desde(desde)));
+    Despegar(c, indice);
+    return;
+  }
+  if (Recortar(TextoVisible(indice)) != "28001") {
+    Fallo(c, "28001 typed after a click and Tab: the box shows \"" + Visible(TextoVisible(indice)) + "\"");
+  }
+  ComprobarGuardado(c, indice, antes, Bytes("28001", campo->Longitud), "28001 typed after a click");
 }
 
 void CRecorrido::Fecha(const e2e::SCasillaPagina& c, int indice) {
@@ -1308,7 +1428,7 @@ bool CRecorrido::EsperarDialogo(const e2e::SCasillaPagina& c, const std::string&
 }
 
 void CRecorrido::RecorrerTabulador(const e2e::SCasillaPagina& c, wxDialog* dlg, const std::string& nombre) {
-  const std::vector<wxWindow*> orden = CeldasEnOrdenDeLectura(dlg);
+  const std::vector<wxWindow*> orden = OrdenDelTeclado(dlg);
   if (orden.size() < 2) return;
   std::vector<wxWindow*> todos;
   Descendientes(dlg, todos);
@@ -1348,7 +1468,7 @@ void CRecorrido::RecorrerTabulador(const e2e::SCasillaPagina& c, wxDialog* dlg, 
     anotar(foco);
     if (visitadas.size() == orden.size()) break;
   }
-  // What Tab visits, from the field it started on, against the reading order from the same field.
+  // What Tab visits, from the field it started on, against the keyboard's order from the same field.
   std::vector<wxWindow*> esperado;
   auto desde = std::find(orden.begin(), orden.end(), visitadas.empty() ? nullptr : visitadas.front());
   if (desde == orden.end()) desde = orden.begin();
@@ -1362,7 +1482,7 @@ void CRecorrido::RecorrerTabulador(const e2e::SCasillaPagina& c, wxDialog* dlg, 
     if (visitadas[i] != esperado[i]) {
       Fallo(c, nombre + ": after " + (i > 0 ? Nombre(visitadas[i - 1]) : std::string("the first field")) +
                    " Tab goes to " + Nombre(visitadas[i]) + ", not to " + Nombre(esperado[i]) +
-                   " (the next field in reading order)");
+                   " (the next field in reading order, a row table entry by entry)");
       break;
     }
   }

@@ -132,6 +132,13 @@ bool CCamino::Tabular(int veces) {
   return ::testing::AssertionSuccess();
 }
 
+bool CCamino::SiguientePagador() {
+  // The payer's rows: holder, disability key (closed here), money pay, withholding, then ten more amounts; after
+  // the withholding, ten Tabs walk those amounts and the eleventh reaches the next payer's holder.
+  constexpr int kImportesTrasRetencion = 10;
+  return Tabular(kImportesTrasRetencion + 1);
+}
+
 std::optional<std::string> CCamino::Copiar(const std::vector<std::string>& teclas) {
   if (!m_pEscritorio->Teclas(teclas)) return std::nullopt;
   std::optional<std::string> texto;
@@ -434,17 +441,23 @@ void CCamino::CerrarAviso() {
 }
 
 ::testing::AssertionResult CCamino::ExportarRenta(const std::filesystem::path& fichero, bool marcarPrimera) {
+  return Exportar(false, fichero, marcarPrimera ? 1 : 0);
+}
+
+::testing::AssertionResult CCamino::Exportar(bool patrimonio, const std::filesystem::path& fichero, int marcadas) {
   OrdenDelMenu("a", "e");
   const auto impuesto = VentanaDelante(titulos::kExportacion, "the choice of tax to export");
   if (!impuesto) return ::testing::AssertionFailure() << "\"&Exportar\" did not ask for the tax";
-  // Renta is the first.
+  // Renta is the first, Patrimonio the second.
+  if (patrimonio) m_pEscritorio->Tecla("Down");
   m_pEscritorio->Tecla("Return");
   if (!m_pEscritorio->EsperarCerrada(impuesto->id)) return ::testing::AssertionFailure() << "the tax was not taken";
   if (!VentanaDelante(titulos::kExportacion, "the choice of declarations to export")) {
     return ::testing::AssertionFailure() << "no list of declarations to export";
   }
-  // The arrows put the cursor on the first row, the space bar ticks it.
-  if (marcarPrimera) m_pEscritorio->Teclas({"Down", "Up", "space"});
+  // The arrows put the cursor on the first row, the space bar ticks it; Down and the space bar the next ones.
+  if (marcadas > 0) m_pEscritorio->Teclas({"Down", "Up", "space"});
+  for (int i = 1; i < marcadas; ++i) m_pEscritorio->Teclas({"Down", "space"});
   m_pEscritorio->Tecla("Return");
   if (auto elegido = ElegirFichero(titulos::kFicheroExportar, fichero, "the save dialog \"Exportar\""); !elegido) {
     return elegido;

@@ -113,6 +113,10 @@ class CCamino {
   // `retencion`; the focus stays on the withholding.
   ::testing::AssertionResult TeclearPagador(const std::string& titular, const std::string& cifras,
                                             const std::string& retencion);
+  // In the work-income dialog, from the withholding of a payer whose holder takes no disability key: Tab along the
+  // payer's own fields below it (the dialog walks a payer, one column of the layout, before the next one) to the
+  // next payer's holder.
+  bool SiguientePagador();
 
   // The page source of a page of the program.
   std::optional<CPaginaFuente> Pagina(int pagina) const;
@@ -179,6 +183,9 @@ class CCamino {
   // "&Archivo", "&Exportar": income tax chosen, the declarations as the list offers them (with `marcarPrimera`,
   // the first ticked), the file `fichero`; waits for the file and closes the notice.
   ::testing::AssertionResult ExportarRenta(const std::filesystem::path& fichero, bool marcarPrimera);
+  // The same for the tax `patrimonio` names (wealth tax, the second of the choice, or income tax), the first
+  // `marcadas` declarations of the list ticked.
+  ::testing::AssertionResult Exportar(bool patrimonio, const std::filesystem::path& fichero, int marcadas);
   // Waits (10 s) until the stored row of declaration `clave` satisfies `condicion`; gives the last row read,
   // which the caller checks field by field, and in `motivo` why none could be read.
   std::optional<SDeclaracionGuardada> EsperarGuardada(const std::string& clave,

@@ -13,6 +13,7 @@
 #include "Camino.h"
 #include "Korvelix.h"
 #include "framework/DocumentoServicios.h"
+#include "income/IdentificacionComun.h"
 #include "income/Pago.h"
 #include "income/RentaReglas.h"
 #include "output/RegistroRentaCampos.h"
@@ -41,8 +42,18 @@ inline constexpr std::size_t kResultados = offsetof(DatosRenta, Resultados);
 // The delegation (2 characters, its name after them) and the administration (3 characters, its name after them).
 inline constexpr std::size_t kDelegacion = salida::registro_renta::kCabecera1002;
 inline constexpr std::size_t kAdministracion = salida::registro_renta::kCabecera1022;
-// The first payer row of work income: its holder (a byte), the money pay and the withholding (doubles after it).
+// The first payer row of work income: its holder (a byte), the money pay and the withholding (doubles after it);
+// the next rows follow it, each as wide.
 inline constexpr std::size_t kPagador = offsetof(DatosRenta, RendTrabajo) + 40;
+inline constexpr std::size_t kAnchoPagador = 104;
+inline constexpr std::size_t kPaga = 8;
+inline constexpr std::size_t kRetencion = 16;
+// The family block as the wizard leaves it: the married mark, the children's mark, and from its fifth byte the
+// spouses' years of birth; and the year of birth of each person in the identification block.
+inline constexpr std::size_t kFamilia = offsetof(DatosRenta, DatosFamilia);
+constexpr std::size_t AnioDe(int sujeto) {
+  return kIdentificacion + renta::kDespAnoNacimiento + 4 * static_cast<std::size_t>(sujeto - 1);
+}
 
 // The declarant: NIF `nif`, named JUAN PEREZ, born in 1960.
 inline void PonerDeclarante(SDeclaracionGuardada& d, std::string_view nif = kNif) {

@@ -182,6 +182,14 @@ bool CEscritorio::DobleClic(const std::string& id, int x, int y) const {
       .Bien();
 }
 
+bool CEscritorio::Clic(const std::string& id, int x, int y) const {
+  const bool hecho = Herramienta({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(x),
+                                  std::to_string(y), "click", "1"})
+                         .Bien();
+  MoverRaton(0, 0);
+  return hecho;
+}
+
 bool CEscritorio::Escribir(const std::string& texto) const {
   return Herramienta({"xdotool", "type", "--delay", "40", "--", texto}).Bien();
 }

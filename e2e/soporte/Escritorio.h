@@ -69,6 +69,8 @@ class CEscritorio {
   // A double click of the first button at the point (x, y) of the window with this id (the window's own
   // coordinates); the pointer stays there.
   bool DobleClic(const std::string& id, int x, int y) const;
+  // One click of the first button there; the pointer goes back to the screen's corner.
+  bool Clic(const std::string& id, int x, int y) const;
 
   // The text of the clipboard (UTF-8); none when nobody holds it.
   std::optional<std::string> Portapapeles() const;

@@ -168,6 +168,8 @@ bool LeerVolcadoDatosDec(std::string_view volcado, std::vector<SDeclaracionGuard
       if (nombres[i] == "clave") fila.clave = SinBlancosFinales(linea[i]);
       if (nombres[i] == "tipodec") fila.tipodec = linea[i].empty() ? 0 : std::stoi(linea[i]);
       if (nombres[i] == "idioma") fila.idioma = linea[i];
+      if (nombres[i] == "moneda") fila.moneda = linea[i];
+      if (nombres[i] == "liqui311") fila.liqui311 = linea[i];
       if (nombres[i] == "datos" && !Hexadecimal(linea[i], fila.datos)) {
         error = "the data area of " + fila.clave + " is not hexadecimal";
         return false;
@@ -286,7 +288,7 @@ bool CKorvelix::PrepararAlmacen(const std::vector<SDeclaracionGuardada>& filas, 
   static constexpr char kHex[] = "0123456789abcdef";
   for (const SDeclaracionGuardada& f : filas) {
     // clave|tipodec|idioma|moneda|liqui311|datos; the names are plain text with no separator in them.
-    fuente += f.clave + "|" + std::to_string(f.tipodec) + "|" + f.idioma + "|||";
+    fuente += f.clave + "|" + std::to_string(f.tipodec) + "|" + f.idioma + "|" + f.moneda + "|" + f.liqui311 + "|";
     for (const std::uint8_t b : f.datos) {
       fuente += kHex[b >> 4];
       fuente += kHex[b & 15];

@@ -24,6 +24,8 @@ struct SDeclaracionGuardada {
   std::string clave;  // Windows-1252, without the padding blanks
   int tipodec = -1;
   std::string idioma;
+  std::string moneda;    // "0" euros; blank (as the program makes a declaration) pesetas
+  std::string liqui311;  // four characters kept as stored
   std::vector<std::uint8_t> datos;  // the whole data area
 
   // `ancho` bytes of the data area at `desplazamiento` (shorter when the area ends before).

@@ -39,6 +39,16 @@ constexpr double kImporte = 100000.0;
 // 22 pixels down lies in its first row for any row of 16 pixels or more; the description column starts 20 pixels in.
 constexpr const char* kTituloTipoElemento = "^TIPO DE ELEMENTO PATRIMONIAL";
 constexpr int kXPrimerTipo = 120;
+// A point of the tree of sections of the main window below its entries (the window's own coordinates), where a click
+// takes the focus from the page and opens nothing.
+constexpr int kXArbolLibre = 60;
+constexpr int kYArbolLibre = 880;
+// The transfer date of the first element of section F3 on page 9 of D-100, at the main window's size on the roads'
+// screen (the window's own coordinates): a click there puts the keyboard back in it.
+constexpr int kXTransmision = 700;
+constexpr int kYTransmision = 490;
+// The date message's window: its title is the first word of the message's title.
+constexpr const char* kTituloFecha = "^FECHA$";
 constexpr int kYPrimerTipo = 22;
 // The type of the element (byte at +24) and its yearly reduction rate (the double at +32, the list's "valor").
 constexpr std::size_t kTipoElemento = kElemento + 24;
@@ -99,6 +109,27 @@ TEST_F(CaminoGanancias, UnElementoConSusFechasEnLaPagina9) {
   C().Tabular(2);  // the focus is back on the holder: past the mark, to the acquisition date
   E().Escribir("01011990");
   E().Tecla("Tab");
+  C().Alcanzado("adquisicion");
+}
+
+// Half a date left with a click elsewhere: the transfer date with only its day typed, and a click on the tree of
+// sections (below its entries). The box is left, FECHAM says so as Tab would, the declaration keeps no date; clicked
+// again, the box takes the whole date.
+TEST_F(CaminoGanancias, UnaFechaAMediasDejadaConUnClicDiceFECHAM) {
+  REQUIERE_PASO(C(), "adquisicion");
+  E().Escribir("15");
+  const auto principal = E().VentanaActiva();
+  ASSERT_TRUE(principal) << "no window has the focus";
+  ASSERT_TRUE(E().Clic(principal->id, kXArbolLibre, kYArbolLibre));
+  const auto aviso = C().VentanaDelante(kTituloFecha, "the message that the date is not whole (FECHAM)");
+  ASSERT_TRUE(aviso);
+  E().Tecla("Return");
+  ASSERT_TRUE(E().EsperarCerrada(aviso->id)) << "the message did not close with Enter";
+  // Back in the transfer date with a click on it (the tree kept the keyboard): it shows the date the declaration
+  // kept, none.
+  ASSERT_TRUE(E().Clic(principal->id, kXTransmision, kYTransmision));
+  ASSERT_TRUE(C().CasillaActivaMuestra("/  /", "the transfer date", e2e::Recortado));
+  E().Tecla("Home");
   E().Escribir("15061999");
   // Leaving the date commits it (the focus goes on to the element's value, which is not typed here).
   E().Tecla("Tab");

@@ -139,14 +139,11 @@ TEST_F(CaminoUnidadFamiliar, CadaSalarioSeVeEnLaPaginaDeSuPersona) {
   ASSERT_TRUE(C().IrAPagina(2));
   E().Escribir("3");
   ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
-  // The grid goes row by row: the first payer's holder takes the focus on to its money pay, Tab to its
-  // withholding; two Shift+Tab back to the second payer's holder (the only other box open in those rows).
+  // The keyboard goes payer by payer: the first payer's holder takes the focus on to its money pay, Tab to its
+  // withholding, and on down its own fields to the second payer's holder, whose pay and withholding follow.
   ASSERT_TRUE(C().TeclearPagador("D", "3000000", "450000"));
-  E().Teclas({"shift+Tab", "shift+Tab"});
-  E().Escribir("C");
-  ASSERT_TRUE(C().TeclearImporteTrasTitular("2000000"));
-  C().Tabular(2);
-  E().Escribir("200000");
+  ASSERT_TRUE(C().SiguientePagador());
+  ASSERT_TRUE(C().TeclearPagador("C", "2000000", "200000"));
   E().Tecla("Tab");
   E().Tecla("alt+a");
   ASSERT_TRUE(E().EsperarSinVentana(titulos::kTrabajo)) << "the work-income dialog did not close with \"&Aceptar\"";

@@ -428,6 +428,7 @@ TEST_F(EditEx, Calculadora) {
                           numerico = esNumerico;
                           return std::string(caso.resultado);
                         },
+                        {},
                         {}});
     const int antes = guion_.Veces("WIN059");
     EXPECT_FALSE(Tecla(edit, kTeclaF5));
@@ -445,6 +446,7 @@ TEST_F(EditEx, Calculadora) {
                         ++llamadas;
                         return std::nullopt;
                       },
+                      {},
                       {}});
   edit.PonerTexto("5");
   Tecla(edit, kTeclaF5);
@@ -532,7 +534,7 @@ TEST_F(EditEx, LaCalculadoraRespetaLaReglaDeLaCasilla) {
 
 TEST_F(EditEx, AyudaConElContextoDelCampo) {
   std::vector<int> contextos;
-  PonerServiciosEdit({{}, [&](int contexto) { contextos.push_back(contexto); }});
+  PonerServiciosEdit({{}, [&](int contexto) { contextos.push_back(contexto); }, {}});
   CCampo campo = Caja("A5", nullptr);
   campo.NumeroDeCo = 345;
   CEditEx edit(campo);
@@ -567,6 +569,67 @@ TEST_F(EditEx, MenuDeLaPagina) {
                                   kComandoAyuda, 0};
   EXPECT_EQ(ids, esperado);
   EXPECT_EQ(menu[5].texto, "&Ir a p\xE1gina... \tCtrl+I");
+}
+
+}  // namespace
+}  // namespace marco
+
+namespace marco {
+namespace {
+
+// A postal code whose province wrote its two digits ahead of the person (CCampo::Prefijo 2, a 'P5' box bound to
+// "28   "): entered by a click anywhere in it or by Tab (the whole text selected), the caret goes after the prefix;
+// a whole five-digit code typed after it is that code, its last three digits give the prefix and them; a box that
+// held more than the prefix is typed as ever, and a character that finds it full is refused with a beep.
+TEST_F(EditEx, CodigoPostalTrasElPrefijoDeLaProvincia) {
+  struct SCaso {
+    const char* nombre;
+    const char* valor;  // the value as stored
+    int caretInicio;    // where the click put the caret (-1: the whole text selected, as Tab does)
+    const char* teclas;
+    const char* queda;
+    int pitidos;
+  };
+  const SCaso casos[] = {
+      {"a whole code after a click at the end", "28   ", 2, "28001", "28001", 0},
+      {"a whole code after a click in the prefix", "28   ", 1, "28001", "28001", 0},
+      {"a whole code after Tab", "28   ", -1, "28001", "28001", 0},
+      {"the last three digits after a click", "28   ", 2, "001", "28001", 0},
+      {"the last three digits after Tab", "28   ", -1, "001", "28001", 0},
+      {"another province's code", "28   ", 2, "46001", "46001", 0},
+      {"a sixth digit after a whole code", "28   ", 2, "280019", "28001", 1},
+      {"a box that held a code: typed over as ever", "28280", -1, "28001", "28001", 0},
+      {"a box that held a code, a digit at its end", "28280", 5, "1", "28280", 1},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::array<char, 5> dato;
+    std::string(c.valor).copy(dato.data(), dato.size());
+    CCampo campo = Caja("P5", dato.data());
+    campo.Prefijo = 2;
+    CEditEx edit(campo);
+    edit.AsignarDato(dato.data());
+    // The click (or Tab) puts the caret before the focus reaches the edit's rules.
+    edit.MostrarValor(0);
+    if (c.caretInicio < 0) {
+      Seleccionar(edit, 0, edit.LongitudTexto());
+    } else {
+      Seleccionar(edit, c.caretInicio, c.caretInicio);
+    }
+    edit.AlGanarFoco();
+    if (c.caretInicio < 0) {
+      // Tab selects the whole text when the box holds more than the prefix.
+      if (edit.Texto().size() > 2) Seleccionar(edit, 0, edit.LongitudTexto());
+    } else if (c.caretInicio != 2) {
+      Seleccionar(edit, c.caretInicio, c.caretInicio);
+    }
+    edit.SuperficieMemoria().Olvidar();
+    Teclear(edit, c.teclas);
+    EXPECT_EQ(edit.Texto(), c.queda);
+    EXPECT_EQ(edit.SuperficieMemoria().Pitidos(), c.pitidos);
+    edit.AlPerderFoco();
+    EXPECT_EQ(std::string(dato.data(), dato.size()), c.queda);
+  }
 }
 
 }  // namespace

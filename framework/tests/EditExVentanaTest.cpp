@@ -22,6 +22,7 @@
 #include "EditPrueba.h"
 #include "PruebasWx.h"
 #include "framework/EditEx.h"
+#include "framework/EditFecha.h"
 #include "framework/EditNumerico.h"
 #include "framework/EditTexto.h"
 
@@ -84,6 +85,16 @@ class EditExVentana : public pruebas_edit::CFixtureEdit {
     wxFocusEvent evento(tipo, ventana->GetId());
     evento.SetEventObject(ventana);
     ventana->GetEventHandler()->ProcessEvent(evento);
+  }
+  // The frame raised and the keyboard given to `ventana`, as the display gives it (a moment later); whether it has it.
+  bool Enfocar(wxWindow* ventana) {
+    marco_->Raise();
+    ventana->SetFocus();
+    for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+    return wxWindow::FindFocus() == ventana;
   }
   std::vector<int> Codigos() const {
     std::vector<int> codigos;
@@ -244,13 +255,7 @@ TEST_F(EditExVentana, TecleoReal) {
   CANumEdit edit(campo);
   ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
   CVentanaEdit* ventana = edit.DameVentana();
-  marco_->Raise();
-  ventana->SetFocus();
-  for (int i = 0; i < 20 && wxWindow::FindFocus() != ventana; ++i) {
-    wxTheApp->Yield();
-    wxMilliSleep(10);
-  }
-  if (wxWindow::FindFocus() != ventana) GTEST_SKIP() << "the display gives no keyboard focus";
+  if (!Enfocar(ventana)) GTEST_SKIP() << "the display gives no keyboard focus";
   wxUIActionSimulator simulador;
   simulador.Text("12x34");
   for (int i = 0; i < 50 && ventana->GetValue().length() < 4; ++i) {
@@ -309,6 +314,182 @@ TEST_F(EditExVentana, UnCaracterRechazadoSobreUnaSeleccionNoBorraNada) {
     EXPECT_EQ(ventana->GetValue(), caso.esperado);
     EXPECT_EQ(edit->EstaModificado(), std::strcmp(caso.texto, caso.esperado) != 0);
     edit.reset();
+  }
+}
+
+// D-714's postal code after its province: the box holds the province's two digits, the person clicks into it (at its
+// right, where the caret lands after the digits, or on the digits themselves) or comes to it with Tab, and types with
+// real keys a whole code, or its last three digits: the box keeps that code. A sixth digit finds the box full and is
+// refused with the beep (counted here), never dropped in silence.
+TEST_F(EditExVentana, CodigoPostalTecleadoTrasUnClicEnElPrefijo) {
+  REQUIERE_PANTALLA();
+  int pitidos = 0;
+  SServiciosEdit servicios;
+  servicios.pitido = [&pitidos] { ++pitidos; };
+  PonerServiciosEdit(servicios);
+  struct SCaso {
+    const char* nombre;
+    int clicX;  // where the click falls, from the box's left (0: Tab from the control before it, no click)
+    const char* teclas;
+    const char* queda;
+    int pitidos;
+  };
+  const SCaso casos[] = {
+      {"click at the right, a whole code", 140, "28001", "28001", 0},
+      {"click on the digits, a whole code", 8, "28001", "28001", 0},
+      {"click at the right, the last three digits", 140, "001", "28001", 0},
+      {"Tab, a whole code", 0, "28001", "28001", 0},
+      {"click at the right, six digits", 140, "280019", "28001", 1},
+  };
+  auto* otro = new wxTextCtrl(panel_, wxID_ANY, "", wxPoint(250, 0), wxSize(120, 28));
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::array<char, 5> dato;
+    std::string("28   ").copy(dato.data(), dato.size());
+    CCampo campo = Caja("P5", dato.data(), 17);
+    campo.Prefijo = 2;
+    campo.Coor_3 = 150;
+    campo.Coor_4 = 30;
+    CEditEx edit(campo);
+    edit.AsignarDato(dato.data());
+    edit.MostrarValor(0);
+    ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
+    CVentanaEdit* ventana = edit.DameVentana();
+    if (!Enfocar(otro)) GTEST_SKIP() << "the display gives no keyboard focus";
+    wxUIActionSimulator simulador;
+    // A click the display lets go by (no window manager to raise the window) is made again.
+    for (int intento = 0; intento < 3 && wxWindow::FindFocus() != ventana; ++intento) {
+      if (c.clicX > 0) {
+        const wxRect r = ventana->GetScreenRect();
+        simulador.MouseMove(r.x + std::min(c.clicX, r.width - 2), r.y + r.height / 2);
+        simulador.MouseClick();
+      } else {
+        // Tab from the control before it, with the real key: the toolkit selects the whole text of the box.
+        simulador.Char(WXK_TAB);
+      }
+      for (int i = 0; i < 60 && wxWindow::FindFocus() != ventana; ++i) {
+        wxTheApp->Yield();
+        wxMilliSleep(10);
+      }
+    }
+    ASSERT_EQ(wxWindow::FindFocus(), ventana) << (wxWindow::FindFocus() == otro ? "the other control" : "another window");
+    const int antes = pitidos;
+    simulador.Text(c.teclas);
+    for (int i = 0; i < 50; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+    EXPECT_EQ(ventana->GetValue(), c.queda);
+    EXPECT_EQ(pitidos - antes, c.pitidos);
+    edit.DestruirVentana();
+    EXPECT_EQ(std::string(dato.data(), dato.size()), c.queda);
+    // The window goes at the next idle time; the next click must not make a double click with this one.
+    wxTheApp->ProcessIdle();
+    for (int i = 0; i < 60; ++i) {
+      wxTheApp->Yield();
+      wxMilliSleep(10);
+    }
+  }
+  PonerServiciosEdit({});
+}
+
+// Half a date typed with real keys, then the mouse clicked on another control: the box is left, the declaration keeps
+// the date it had, and FECHAM says so, as Tab would.
+TEST_F(EditExVentana, UnaFechaAMediasDejadaConUnClicDiceFECHAM) {
+  REQUIERE_PANTALLA();
+  std::array<char, 8> dato;
+  std::string("15031999").copy(dato.data(), dato.size());
+  CCampo campo = Caja("D8", dato.data(), 3);
+  campo.Coor_3 = 150;
+  campo.Coor_4 = 30;
+  CFechaEdit edit(campo);
+  edit.AsignarDato(dato.data());
+  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
+  auto* otro = new wxTextCtrl(panel_, wxID_ANY, "", wxPoint(250, 0), wxSize(120, 28));
+  CVentanaEdit* ventana = edit.DameVentana();
+  if (!Enfocar(ventana)) GTEST_SKIP() << "the display gives no keyboard focus";
+  ventana->SetSelection(0, 0);
+  wxUIActionSimulator simulador;
+  // The day erased with two Deletes: a date left half typed.
+  simulador.Char(WXK_DELETE);
+  simulador.Char(WXK_DELETE);
+  for (int i = 0; i < 50 && edit.Texto() != "  /03/1999"; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  ASSERT_EQ(edit.Texto(), "  /03/1999");
+  simulador.MouseMove(otro->GetScreenRect().GetPosition() + wxPoint(10, 10));
+  simulador.MouseClick();
+  for (int i = 0; i < 100 && wxWindow::FindFocus() != otro; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  ASSERT_EQ(wxWindow::FindFocus(), otro) << "the click did not take the focus";
+  EXPECT_EQ(guion_.Veces("FECHAM"), 1);
+  EXPECT_EQ(std::string(dato.data(), dato.size()), "15031999");
+  EXPECT_EQ(edit.Texto(), "15/03/1999");
+}
+
+// The box that has the keyboard opens its menu from the keyboard (Shift+F10): the persons come enabled and ticked
+// as the document above the box says (here: the declarant alone, shown), as on any other box of the page.
+TEST_F(EditExVentana, ElMenuDeLaCasillaActivaMarcaLasPersonasComoSuDocumento) {
+  REQUIERE_PANTALLA();
+  const std::int32_t sujeto = kSujetoDeclarante;
+  PublicarSujetoActual(&sujeto);
+  for (const SOpcionMenuEdit& persona : MenuContextualPersonas()) {
+    marco_->Bind(
+        wxEVT_UPDATE_UI,
+        [id = persona.id](wxUpdateUIEvent& e) {
+          e.Enable(id == kComandoDeclarante);
+          e.Check(id == kComandoDeclarante);
+        },
+        ComandoAWx(persona.id));
+  }
+  std::array<char, 10> dato{};
+  CCampo campo = Caja("Z10", dato.data(), 2);
+  campo.Coor_3 = 150;
+  campo.Coor_4 = 30;
+  CANumEdit edit(campo);
+  ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
+  CVentanaEdit* ventana = edit.DameVentana();
+  struct SEstado {
+    int id;
+    bool habilitada;
+    bool marcada;
+  };
+  std::vector<SEstado> estados;
+  bool abierto = false;
+  ventana->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+    e.Skip();
+    if (e.GetMenu() == nullptr || abierto) return;
+    abierto = true;
+    for (const wxMenuItem* entrada : e.GetMenu()->GetMenuItems()) {
+      if (entrada->IsCheckable()) estados.push_back({entrada->GetId(), entrada->IsEnabled(), entrada->IsChecked()});
+    }
+    wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+  });
+  if (!Enfocar(ventana)) {
+    PublicarSujetoActual(nullptr);
+    GTEST_SKIP() << "the display gives no keyboard focus";
+  }
+  wxUIActionSimulator().Char(WXK_F10, wxMOD_SHIFT);
+  for (int i = 0; i < 200 && !abierto; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  for (int i = 0; i < 20; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  PublicarSujetoActual(nullptr);
+  ASSERT_TRUE(abierto) << "Shift+F10 opened no menu on the box";
+  const std::vector<SOpcionMenuEdit>& personas = MenuContextualPersonas();
+  ASSERT_EQ(estados.size(), personas.size());
+  for (std::size_t i = 0; i < personas.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(estados[i].id, ComandoAWx(personas[i].id));
+    EXPECT_EQ(estados[i].habilitada, personas[i].id == kComandoDeclarante);
+    EXPECT_EQ(estados[i].marcada, personas[i].id == kComandoDeclarante);
   }
 }
 

@@ -379,13 +379,15 @@ TEST_F(EditFecha, UnaFechaAMediasOQueNoExisteNoSeQuedaGuardada) {
     bool sale;     // the box was left (Tab forwarded)
   };
   const SCaso casos[] = {
-      {"dia borrado y clic fuera", "15031999", 2, "", ESalida::Clic, "15031999", "15/03/1999", false, false},
+      {"dia borrado y clic fuera", "15031999", 2, "", ESalida::Clic, "15031999", "15/03/1999", true, false},
       {"dia borrado y Tab desde el ano", "15031999", 2, "", ESalida::Tab, "15031999", "15/03/1999", true, false},
       {"31 de febrero sobre una fecha", "15031999", 10, "31021999", ESalida::Tab, "15031999", "15/03/1999", true,
        false},
       {"31 de febrero en una casilla vacia", "        ", 0, "31021999", ESalida::Tab, "        ", "  /  /    ", true,
        false},
-      {"29 de febrero de 1999 y clic fuera", "        ", 0, "29021999", ESalida::Clic, "        ", "  /  /    ", false,
+      {"29 de febrero de 1999 y clic fuera", "        ", 0, "29021999", ESalida::Clic, "        ", "  /  /    ", true,
+       false},
+      {"fecha entera y clic fuera", "15031999", 10, "01021999", ESalida::Clic, "01021999", "01/02/1999", false,
        false},
       {"29 de febrero de 2000", "15031999", 10, "29022000", ESalida::Tab, "29022000", "29/02/2000", false, true},
       {"fecha borrada entera", "15031999", 10, "", ESalida::Tab, "        ", "  /  /    ", false, true},

@@ -120,29 +120,34 @@ TEST(TemplateDlgLista, DatosEnLaUltimaAbiertaAbrenLaSiguiente) {
   EXPECT_EQ(Abiertas(v), (std::vector<bool>{true, true, true, false, false, false}));
 }
 
-// Tab, Enter or Down from a field of the last open entry that was given something go into the entry that leaving it
-// opens, not past it; from an empty one the next entry stays closed and the move goes on past it.
-TEST(TemplateDlgLista, AvanzarDesdeLaUltimaAbiertaConDatosEntraEnLaSiguiente) {
+// The keyboard walks an entry's fields, then the next entry's: here the entries are the columns of the layout (as
+// the payers of work income), and Tab from a name goes down to the same entry's year, never across to the next
+// entry's name. Tab, Enter or Down from the last field of the last open entry that was given something go into the
+// entry that leaving it opens, not past it; from an empty one the next entry stays closed and the move leaves the
+// table for the first control after it (OK).
+TEST(TemplateDlgLista, AvanzarRecorreLaEntradaYLuegoLaSiguienteAbierta) {
   struct SCaso {
     const char* nombre;
     int tecla;  // a character (Tab, Enter), or 0 for the key Down
+    int campo;  // the field of entry 1 the keys start from
     const char* tecleado;
     int foco;
     std::vector<bool> abiertas;
   };
   const SCaso casos[] = {
-      {"Tab after a name", kCaracterTab, "PEPE", Id(0, 2), {true, true, true, false, false, false}},
-      {"Enter after a name", kCaracterIntro, "PEPE", Id(0, 2), {true, true, true, false, false, false}},
-      {"Down after a name", 0, "PEPE", Id(0, 2), {true, true, true, false, false, false}},
-      {"Tab from an empty field", kCaracterTab, "", Id(1, 0), {true, true, false, false, false, false}},
+      {"Tab after a name", kCaracterTab, 0, "PEPE", Id(1, 1), {true, true, true, false, false, false}},
+      {"Tab after a year", kCaracterTab, 1, "1995", Id(0, 2), {true, true, true, false, false, false}},
+      {"Enter after a year", kCaracterIntro, 1, "1995", Id(0, 2), {true, true, true, false, false, false}},
+      {"Down after a year", 0, 1, "1995", Id(0, 2), {true, true, true, false, false, false}},
+      {"Tab from an empty field", kCaracterTab, 1, "", kIdAceptar, {true, true, false, false, false, false}},
   };
   for (const SCaso& caso : casos) {
     CDlgPersonas dlg;
     dlg.copia[0] = {"ANA", "1990"};
     CControlesSimulados v(dlg.Plantilla());
     v.Abrir(dlg);
-    v.Enfocar(Id(0, 1));
-    if (*caso.tecleado != 0) v.Escribir(Id(0, 1), caso.tecleado);
+    v.Enfocar(Id(caso.campo, 1));
+    if (*caso.tecleado != 0) v.Escribir(Id(caso.campo, 1), caso.tecleado);
     if (caso.tecla != 0) {
       v.Caracter(caso.tecla);
     } else {
@@ -151,6 +156,21 @@ TEST(TemplateDlgLista, AvanzarDesdeLaUltimaAbiertaConDatosEntraEnLaSiguiente) {
     EXPECT_EQ(v.FocoActual().value_or(0), caso.foco) << caso.nombre;
     EXPECT_EQ(Abiertas(v), caso.abiertas) << caso.nombre;
   }
+}
+
+// Shift+Tab and Up walk back the same way: from the first field of an entry to the last open field of the entry
+// before it; from the first field of the table to the control before it (none here: the reading order wraps).
+TEST(TemplateDlgLista, RetrocederRecorreLaEntradaAnterior) {
+  CDlgPersonas dlg;
+  dlg.copia[0] = {"ANA", "1990"};
+  dlg.copia[1] = {"LUIS", "1992"};
+  CControlesSimulados v(dlg.Plantilla());
+  v.Abrir(dlg);
+  v.Enfocar(Id(0, 1));
+  v.Tecla(kTeclaArriba);
+  EXPECT_EQ(v.FocoActual().value_or(0), Id(1, 0));
+  v.Tecla(kTeclaArriba);
+  EXPECT_EQ(v.FocoActual().value_or(0), Id(0, 0));
 }
 
 TEST(TemplateDlgLista, TodasEnUsoDejanAbiertaLaUltimaYNoMas) {

@@ -408,13 +408,15 @@ TEST(TemplateDlg, EnlacesMuestranYGuardanAlSalir) {
   EXPECT_EQ(v.Texto(kIdImporte), "2.500,75");
   EXPECT_EQ(dlg.eventos.back(), std::make_pair(std::string("entrar"), kIdNombre));
 
-  // Text that is no amount changes nothing and the value shows again.
+  // Text that is no amount changes nothing, says so (IMPT02), and the value shows again.
+  CGuionMensajes guion;
   v.Escribir(kIdNombre, "GARCIA LOPEZ XX");
   v.Enfocar(kIdImporte);
   v.Escribir(kIdImporte, "12a");
   v.Enfocar(kIdNombre);
   EXPECT_DOUBLE_EQ(importe, 2500.75);
   EXPECT_EQ(v.Texto(kIdImporte), "2.500,75");
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{std::string(kMensajeImporteNoValido)});
   // A fixed text field is cut to its width and padded with blanks.
   EXPECT_EQ(std::string(nombre, sizeof nombre), "GARCIA LOP");
 
@@ -424,23 +426,30 @@ TEST(TemplateDlg, EnlacesMuestranYGuardanAlSalir) {
   EXPECT_EQ(importe, 0.0);
 }
 
-// An amount past its field's room is refused with the overflow message the page boxes give, and the field keeps
-// what it held, whether it is left or the dialog stores every field at once; one within the room is stored.
-TEST(TemplateDlg, UnImporteQueNoCabeDaElAvisoYConservaElValor) {
+// An amount past its field's room is refused with its own message (IMPT01, the largest amount the field takes as its
+// extra text), a text the field does not take as one of its amounts with IMPT02, and the field keeps what it held,
+// whether it is left or the dialog stores every field at once; one within the room is stored. The amount shown with
+// its thousands points and more digits typed after it ("80.000" and "0000000") is not an amount: never read as 80.
+TEST(TemplateDlg, UnImporteQueNoCabeONoEsImporteDaSuAvisoYConservaElValor) {
   const struct {
     const char* texto;
     bool alSalir;  // left with the focus (else stored with the others)
-    bool aviso;
+    const char* aviso;
     double valor;
     const char* muestra;
   } casos[] = {
-      {"1000000000000", true, true, 500.0, "500"},
-      {"1000000000000", false, true, 500.0, "500"},
-      {"10000000000", true, true, 500.0, "500"},
-      {"-10000000000", true, true, 500.0, "500"},
-      {"9999999999", true, false, 9999999999.0, "9.999.999.999"},
-      {"9999999999,5", false, false, 9999999999.5, "9999999999,5"},
-      {"12a", true, false, 500.0, "500"},
+      {"1000000000000", true, "IMPT01", 500.0, "500"},
+      {"1000000000000", false, "IMPT01", 500.0, "500"},
+      {"10000000000", true, "IMPT01", 500.0, "500"},
+      {"-10000000000", true, "IMPT01", 500.0, "500"},
+      {"9999999999", true, "", 9999999999.0, "9.999.999.999"},
+      {"9999999999,5", false, "", 9999999999.5, "9.999.999.999,5"},
+      {"12a", true, "IMPT02", 500.0, "500"},
+      {"80.0000000", true, "IMPT02", 500.0, "500"},
+      {"80.0005", true, "IMPT02", 500.0, "500"},
+      {"80.0000000", false, "IMPT02", 500.0, "500"},
+      {"80.000", true, "", 80000.0, "80.000"},
+      {"1,255", true, "IMPT02", 500.0, "500"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.texto) + (c.alSalir ? " left" : " stored"));
@@ -449,12 +458,8 @@ TEST(TemplateDlg, UnImporteQueNoCabeDaElAvisoYConservaElValor) {
     CDlgEventos dlg;
     CControlesSimulados v(dlg.Plantilla());
     v.Abrir(dlg);
-    // The binding with the room of a ten-digit amount.
-    SEnlaceControl conSitio;
-    conSitio.mostrar = [&importe] { return TextoImporteDialogo(importe, 2, false); };
-    conSitio.guardar = [&importe](std::string_view t) { return LeerImporteDialogo(t, importe); };
-    conSitio.maximo = 9999999999.0;
-    dlg.Enlazar(kIdImporte, conSitio);
+    // The binding of a ten-digit amount with two decimals.
+    dlg.Enlazar(kIdImporte, EnlaceImporte(&importe, {.decimales = 2, .maximo = 9999999999.0}));
     ActualizarDatosHijos(dlg, 0);
     v.Enfocar(kIdImporte);
     v.Escribir(kIdImporte, c.texto);
@@ -463,9 +468,16 @@ TEST(TemplateDlg, UnImporteQueNoCabeDaElAvisoYConservaElValor) {
     } else {
       ActualizarDatosHijos(dlg, 1);
     }
-    EXPECT_EQ(guion.Veces("WIN032"), c.aviso ? 1 : 0);
+    const std::vector<std::string> esperados =
+        *c.aviso == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.aviso};
+    EXPECT_EQ(guion.Codigos(), esperados);
+    if (!guion.Mensajes().empty() && std::string(c.aviso) == "IMPT01") {
+      EXPECT_EQ(guion.Mensajes().front().extra, "9.999.999.999");
+    }
     EXPECT_DOUBLE_EQ(importe, c.valor);
-    EXPECT_EQ(v.Texto(kIdImporte), c.muestra);
+    if (c.alSalir || *c.aviso != '\0') {
+      EXPECT_EQ(v.Texto(kIdImporte), c.muestra);
+    }
   }
   EXPECT_FALSE(DesbordaEnlace("1000000000000", 0.0));  // no room of its own
   EXPECT_FALSE(DesbordaEnlace("abc", 9.0));
@@ -482,8 +494,12 @@ TEST(TemplateDlg, LecturaDeImportes) {
   const std::vector<SCaso> casos = {
       {"", true, 0.0},          {"   ", true, 0.0},       {"1234,56", true, 1234.56},
       {"1.234,56", true, 1234.56}, {"-12,5", true, -12.5}, {"1.234.567", true, 1234567.0},
-      {"12.5", true, 12.5},     {"1.234", true, 1234.0},  {"abc", false, 0.0},
-      {"1,2,3", false, 0.0},    {"12 34", false, 0.0},
+      {"12.5", true, 12.5},     {"12.50", true, 12.5},    {"1.234", true, 1234.0},
+      {"1234.567", true, 1234567.0}, {"+7", true, 7.0},   {",5", true, 0.5},
+      {"80.000", true, 80000.0}, {"abc", false, 0.0},     {"1,2,3", false, 0.0},
+      {"12 34", false, 0.0},    {"80.0000000", false, 0.0}, {"80.0005", false, 0.0},
+      {"1.23.456", false, 0.0}, {"1..234", false, 0.0},   {".5", false, 0.0},
+      {"1.234.5", false, 0.0},  {"-", false, 0.0},        {"1.234,5.6", false, 0.0},
   };
   for (const SCaso& c : casos) {
     double valor = -999.0;

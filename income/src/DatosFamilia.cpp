@@ -293,7 +293,8 @@ CDatosFam4::CDatosFam4(CDatosFam& asistente)
 int CDatosFam4::OnInitDialog() {
   for (std::size_t i = 0; i < kNumeroContadores; ++i) {
     auto* valor = reinterpret_cast<double*>(m_asistente.Registro().octetos + DespContador(i));
-    EnlazarImporte(kIdContador + static_cast<int>(i), valor, 2);
+    // As many whole digits as the field's eight characters hold.
+    EnlazarImporte(kIdContador + static_cast<int>(i), valor, {.decimales = 2, .maximo = 99999999.0});
   }
   marco::CTemplatePropPg::OnInitDialog();
   ActualizarDatos(0);

@@ -5,6 +5,7 @@
 
 #include "framework/Campo.h"
 #include "framework/DocumentoServicios.h"
+#include "framework/TextosVentana.h"
 #include "framework/Utilidades.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
@@ -259,6 +260,17 @@ SCabeceraIdentificacion CabeceraIdentificacion(const RegIdentificacion& identifi
   return c;
 }
 
+std::string TextoPersonaMostrada(const RegIdentificacion& identificacion, int sujeto) {
+  static constexpr std::array<std::string_view, kNumeroSujetos> kPersonas{
+      "Unidad Familiar", "Declarante", "C\xF3nyuge", "Primer hijo", "Segundo hijo"};
+  if (!PersonaValida(sujeto)) return {};
+  std::string texto = plataforma::Mayusculas1252(marco::TextoFijo1252(kPersonas[Indice(sujeto)]));
+  const std::string nombre = NombreCompuesto(identificacion, sujeto);
+  if (!nombre.empty()) texto += ": " + nombre;
+  if (texto.size() > 40) texto.resize(40);
+  return texto;
+}
+
 SCamposCabecera CamposCabeceraIdentificacion(const RegIdentificacion& identificacion, int sujeto) {
   SCamposCabecera c;
   if (!PersonaValida(sujeto)) {
@@ -322,6 +334,7 @@ void CControlesIdentificacion::Enlazar(int liberarAntes) {
   if (doc == nullptr) return;
   RegIdentificacion& id = doc->Datos().Identificacion;
   const int sujeto = doc->DameSujetoActual();
+  ComponerPersonaMostrada();
   const auto lugares = LugaresIdentificacion(m_pagina);
   for (int i = 0; i < NumeroCampos() && i < static_cast<int>(lugares.size()); ++i) {
     EnlazarCasilla(i + 1, lugares[static_cast<std::size_t>(i)], id, sujeto);
@@ -355,7 +368,8 @@ void CControlesIdentificacion::EnlazarCasilla(int numero, const SLugarIdentifica
       break;
     case EClaseLugar::CabeceraNombre: {
       CRentaDoc* doc = DameDocumentoRenta();
-      base = reinterpret_cast<unsigned char*>(doc->TextoCabecera1());
+      base = m_bEnPantalla ? reinterpret_cast<unsigned char*>(m_personaMostrada.data())
+                           : reinterpret_cast<unsigned char*>(doc->TextoCabecera1());
       tamano = 40;
       break;
     }
@@ -384,7 +398,11 @@ void CControlesIdentificacion::EnlazarFila(int primera, unsigned char* fila,
     marco::CCampo* campo = CampoDeNumero(primera + c);
     if (campo == nullptr) continue;
     std::size_t desp = columnas[static_cast<std::size_t>(c)];
-    if (c == 4) desp += static_cast<std::size_t>(std::clamp(sujeto, 1, kNumeroSujetos) - 1);
+    if (c == 4) {
+      // On screen the kinship typed in the list; printed and filed, the person's own mark.
+      desp = m_bEnPantalla ? kFilaFamiliarVinculo
+                           : desp + static_cast<std::size_t>(std::clamp(sujeto, 1, kNumeroSujetos) - 1);
+    }
     const std::size_t valor = campo->TamanoValor() * static_cast<std::size_t>(std::max(campo->Repeticion, 1));
     campo->Dato = valor > 0 && valor <= anchos[static_cast<std::size_t>(c)] ? fila + desp : nullptr;
   }
@@ -411,6 +429,15 @@ void CControlesIdentificacion::EnlazarListasFamiliares(const RegIdentificacion& 
   };
   primera(kPrimeraDescendientes, m_descendientes.data());
   primera(kPrimeraAscendientes, m_ascendientes.data());
+}
+
+void CControlesIdentificacion::ComponerPersonaMostrada() {
+  m_personaMostrada.fill(' ');
+  m_personaMostrada.back() = '\0';
+  const CRentaDoc* doc = DameDocumentoRenta();
+  if (doc == nullptr) return;
+  const std::string persona = TextoPersonaMostrada(doc->Datos().Identificacion, doc->DameSujetoActual());
+  std::copy_n(persona.begin(), std::min(persona.size(), m_personaMostrada.size() - 1), m_personaMostrada.begin());
 }
 
 void CControlesIdentificacion::CamposDerivados(int /*hoja*/) {

@@ -32,6 +32,11 @@ CVistaIdentificacion::CVistaIdentificacion(std::unique_ptr<CControlesIdentificac
   PonerControles(std::move(controles));
 }
 
+bool CVistaIdentificacion::OnCreate(wxDocument* documento, long banderas) {
+  if (CControlesIdentificacion* controles = Controles()) controles->PonerEnPantalla(true);
+  return CRentaVista::OnCreate(documento, banderas);
+}
+
 CControlesIdentificacion* CVistaIdentificacion::Controles() const {
   return dynamic_cast<CControlesIdentificacion*>(DameControles());
 }
@@ -138,6 +143,7 @@ void CVistaIdentificacion::ComponerCabecera() {
   PonerTexto(doc->TextoCabecera1(), 41, c.nombre);
   const std::string segunda = c.nif2.empty() && c.nombre2.empty() ? std::string() : c.nif2 + " " + c.nombre2;
   PonerTexto(doc->TextoCabecera2(), 41, segunda);
+  if (CControlesIdentificacion* controles = Controles()) controles->ComponerPersonaMostrada();
 }
 
 }  // namespace renta

@@ -89,6 +89,7 @@ class CReglas {
     if (m_ctx.sujeto == marco::kSujetoHijo2) Hijo(kHijo2);
     RendimientosTrabajo();
     ListasFamiliares();
+    if (m_ctx.sujeto <= marco::kSujetoConyuge) HijosDelAsistente();
     ReglasRestoDeclaracion(m_datos, m_ctx, m_hallazgos, m_datosHallazgos);
     return std::move(m_hallazgos);
   }
@@ -202,6 +203,37 @@ class CReglas {
         }
       }
     }
+  }
+
+  void HijosDelAsistente() {
+    const SSujetos sujetos = DerivarSujetos(m_datos.DatosFamilia);
+    // The years of the list's rows that hold anything.
+    std::vector<std::string> libres;
+    for (std::size_t f = 0; f < kFilasDescendientes; ++f) {
+      const unsigned char* fila = m_id + kDespDescendientes + f * kAnchoDescendiente;
+      if (Vacio(fila, kFilaFamiliarAno, 4) && Vacio(fila, kFilaFamiliarNif, 4) && Vacio(fila, kFilaFamiliarFecha, 6)) {
+        continue;
+      }
+      libres.emplace_back(Campo(fila, kFilaFamiliarAno, 4));
+    }
+    int sinAno = 0;
+    bool falta = false;
+    for (const int hijo : {marco::kSujetoHijo1, marco::kSujetoHijo2}) {
+      if (sujetos.presentes[static_cast<std::size_t>(hijo - 1)] != 1) continue;
+      const std::size_t desp = kDespAnoNacimiento + 4 * static_cast<std::size_t>(hijo - 1);
+      // A year whose first figure is blank is none (the child's own check, 100R140, says so).
+      if (Blanco(m_id, desp)) {
+        ++sinAno;
+        continue;
+      }
+      const auto fila = std::find(libres.begin(), libres.end(), std::string(Campo(m_id, desp, 4)));
+      if (fila == libres.end()) {
+        falta = true;
+      } else {
+        libres.erase(fila);
+      }
+    }
+    if (falta || sinAno > static_cast<int>(libres.size())) Anadir(kHallazgoHijosFueraDeLista, 1, 40, 0);
   }
 
   const unsigned char* m_id;

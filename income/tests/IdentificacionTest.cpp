@@ -203,6 +203,26 @@ TEST_F(Identificacion, SIM001CargaSusCasillasYCadaUnaVaDondeDiceLaPagina) {
   EXPECT_NE(controles.CampoDeNumero(137)->Enlace, nullptr);
 }
 
+// The box of the person shown names the person shown in the interface language, in capitals, with the name the
+// declaration holds for it; a person without a name, the person alone.
+TEST(IdentificacionCabecera, TextoDeLaPersonaMostrada) {
+  marco::PonerIdiomaV("e");
+  CRentaDoc doc;
+  unsigned char* id = doc.Datos().Identificacion.octetos;
+  std::memcpy(id + 631 + 15, "GARCIA", 6);
+  std::memcpy(id + 556 + 15, "ANA", 3);
+  EXPECT_EQ(TextoPersonaMostrada(doc.Datos().Identificacion, 1), "UNIDAD FAMILIAR");
+  EXPECT_EQ(TextoPersonaMostrada(doc.Datos().Identificacion, 2), "DECLARANTE: GARCIA, ANA");
+  EXPECT_EQ(TextoPersonaMostrada(doc.Datos().Identificacion, 3), "C\xD3NYUGE");
+  EXPECT_EQ(TextoPersonaMostrada(doc.Datos().Identificacion, 4), "PRIMER HIJO");
+  EXPECT_EQ(TextoPersonaMostrada(doc.Datos().Identificacion, 5), "SEGUNDO HIJO");
+  EXPECT_EQ(TextoPersonaMostrada(doc.Datos().Identificacion, 0), "");
+  std::memset(id + 631 + 15, 'X', 15);
+  std::memset(id + 706 + 15, 'Y', 15);
+  std::memset(id + 556 + 15, 'Z', 15);
+  EXPECT_EQ(TextoPersonaMostrada(doc.Datos().Identificacion, 2).size(), 40u);
+}
+
 TEST_F(Identificacion, UnaCasillaQueNoCabeEnSuSitioQuedaSinEnlazar) {
   CRentaDoc doc;
   CControlesORD001 controles;
@@ -555,6 +575,8 @@ TEST_F(Identificacion, ORD001EnUnaVentanaMuestraLaPersonaYTomaLoTecleado) {
   doc.ActualizarSujetos();  // a single declarant
   std::memcpy(doc.Datos().Identificacion.octetos + 511 + 9, "12345678Z", 9);
   Descendiente(doc, 0, "11111111A", "1990", "11 ");
+  // The kinship typed in the list of descendants.
+  Fila(doc, kDespDescendientes, kAnchoDescendiente, 0)[kFilaFamiliarVinculo] = 'D';
   ASSERT_EQ(doc.MostrarPagina(ClasePaginaORD001(), 0, kRecursoMarcoRenta), 1);
   auto* vista = dynamic_cast<ORD001*>(doc.BuscarVista(ClasePaginaORD001()));
   ASSERT_NE(vista, nullptr);
@@ -592,6 +614,10 @@ TEST_F(Identificacion, ORD001EnUnaVentanaMuestraLaPersonaYTomaLoTecleado) {
   EXPECT_EQ(apellido.Texto, "GARCIA");
   EXPECT_EQ(vista->DameCampo(4)->Texto, "12345678Z");
   EXPECT_EQ(vista->DameCampo(kPrimeraDescendientes - 1)->Texto, "11111111A");
+  // The page a person sees: its kinship column shows the kinship typed in the list (the printed page and the
+  // Internet file keep the person's mark), and its box of the person shown names the person, then the name.
+  EXPECT_EQ(vista->DameCampo(kPrimeraDescendientes + 4 - 1)->Texto, "D");
+  EXPECT_EQ(vista->DameCampo(kCasillasORD001 - 1)->Texto, "DECLARANTE: GARCIA");
   for (const marco::SMensaje& m : guion.Mensajes()) ADD_FAILURE() << m.codigo << ": " << m.texto << " " << m.extra;
   delete vista;
   Esperar(5);

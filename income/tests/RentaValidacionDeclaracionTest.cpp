@@ -856,7 +856,8 @@ TEST_F(RentaValidacionDeclaracionDoc, HallazgosQueNoSeGuardanSonUnFallo) {
   Preparar(doc, d);
   doc.PonerSujetoActual(marco::kSujetoDeclarante);
   EXPECT_EQ(doc.Validar(0), 1);
-  EXPECT_EQ(De("ANA"), (Hallazgos{{"100V203", 17, 21, 0}}));
+  // Warnings only: the way of payment, and the couple's two children missing from the list of descendants.
+  EXPECT_EQ(De("ANA"), (Hallazgos{{"100V203", 17, 21, 0}, {kHallazgoHijosFueraDeLista, 1, 40, 0}}));
   EXPECT_FALSE(doc.HallazgosIncompletos());
 
   marco::CBaseDatos cerrada;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -79,6 +80,16 @@ DatosRenta Completa() {
     }
   }
   for (std::size_t desp : {0x1ee, 0x1ef, 0x481, 0x485}) id[desp] = '1';  // the children single, with their years
+  // The two children's years of birth, and both in the list of descendants of page 1 (its last two rows, which the
+  // tests of the list's rows leave alone).
+  Texto(id, kDespAnoNacimiento + 4 * 3, "1990");
+  Texto(id, kDespAnoNacimiento + 4 * 4, "1992");
+  for (std::size_t f = 0; f < 2; ++f) {
+    unsigned char* fila = id + kDespDescendientes + (kFilasDescendientes - 2 + f) * kAnchoDescendiente;
+    Texto(fila, 0, f == 0 ? "11111111H" : "22222222J");
+    Texto(fila, 9, f == 0 ? "GARCIA GARCIA, LUIS" : "GARCIA GARCIA, EVA");
+    Texto(fila, 42, f == 0 ? "1990" : "1992");
+  }
   return d;
 }
 
@@ -291,6 +302,8 @@ std::vector<std::string> Nombres(const unsigned char* tabla, std::size_t filas, 
 
 TEST(RentaValidacion, FilasFamiliaresDeCadaPersona) {
   DatosRenta d = Completa();
+  // The rows of the children of the family unit go: the rows below are the test's.
+  std::memset(FilaDesc(d, kFilasDescendientes - 2), 0, 2 * kAnchoDescendiente);
   Familiar(FilaDesc(d, 0), "DES0", "1975", '1', ' ');  // the declarant's own
   Familiar(FilaDesc(d, 1), "DES1", "1990", '1', '1');  // young, shared and with its mark boxes set
   FilaDesc(d, 1)[63] = 1;
@@ -374,6 +387,55 @@ TEST(RentaValidacion, FilasFamiliaresIncompletas) {
   // The spouse sees none of those rows but the ascendant without tax id.
   SeleccionarFilasFamiliares(d.Identificacion, 3, true, desc, asc, EUsoFilasFamiliares::Validacion);
   EXPECT_EQ(Reglas(d, 3, &desc, &asc), (Hallazgos{{"100R197", 1, 100, 1}}));
+}
+
+// Children given in the personal data wizard must be in the list of descendants of page 1, whose rows make the
+// minimum for descendants: each child by its year of birth, a child without one by any row left; otherwise a warning
+// on the list's first box, for the family unit, the declarant and the spouse (the children's own pages do not ask).
+TEST(RentaValidacion, HijosDelAsistenteQueNoEstanEnLaLista) {
+  const Hallazgos aviso{{kHallazgoHijosFueraDeLista, 1, 40, 0}};
+  struct SCasoHijos {
+    const char* nombre;
+    std::function<void(DatosRenta&)> cambio;
+    bool avisa;
+  };
+  const auto fila = [](DatosRenta& d, std::size_t f) {
+    return Id(d) + kDespDescendientes + (kFilasDescendientes - 2 + f) * kAnchoDescendiente;
+  };
+  const std::vector<SCasoHijos> casos = {
+      {"both children in the list", [](DatosRenta&) {}, false},
+      {"an empty list", [&](DatosRenta& d) { std::memset(fila(d, 0), 0, 2 * kAnchoDescendiente); }, true},
+      {"the second child missing", [&](DatosRenta& d) { std::memset(fila(d, 1), 0, kAnchoDescendiente); }, true},
+      {"the second child with another year", [&](DatosRenta& d) { Texto(fila(d, 1), 42, "1993"); }, true},
+      {"two rows of one child's year", [&](DatosRenta& d) { Texto(fila(d, 1), 42, "1990"); }, true},
+      {"children without years, as many rows",
+       [](DatosRenta& d) {
+         Blancos(Id(d), kDespAnoNacimiento + 4 * 3, 8);
+       },
+       false},
+      {"children without years, one row",
+       [&](DatosRenta& d) {
+         Blancos(Id(d), kDespAnoNacimiento + 4 * 3, 8);
+         std::memset(fila(d, 1), 0, kAnchoDescendiente);
+       },
+       true},
+      {"no children in the wizard, an empty list",
+       [&](DatosRenta& d) {
+         d.DatosFamilia.octetos[1] = 0;
+         std::memset(fila(d, 0), 0, 2 * kAnchoDescendiente);
+       },
+       false},
+  };
+  for (const SCasoHijos& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DatosRenta d = Completa();
+    c.cambio(d);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(Reglas(d, s), c.avisa ? aviso : Hallazgos{}) << "persona " << s;
+    for (int s = 4; s <= 5; ++s) {
+      const Hallazgos h = Reglas(d, s);
+      EXPECT_EQ(std::count(h.begin(), h.end(), aviso.front()), 0) << "persona " << s;
+    }
+  }
 }
 
 TEST(RentaValidacion, NombreCompuesto) {

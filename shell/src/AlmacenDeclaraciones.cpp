@@ -45,9 +45,12 @@ long BuscarBorrada(plataforma::CTablaRegistros& registros, const std::string& cl
   return hallada;
 }
 
-// Writes every field of a declaration into the current row; false at the first write refused.
+// Writes every field of a declaration into the current row; false at the first write refused. The interface
+// language a declaration was last saved in is not the imported declaration's: blank, as a new row's, until it is
+// saved again (over a row that held another declaration too).
 bool EscribirFila(plataforma::CTablaRegistros& r, const SDeclaracionAlmacen& d) {
-  return r.PonerTexto("clave", d.clave) && r.PonerEntero("tipodec", d.tipodec) && r.PonerTexto("moneda", d.moneda) &&
+  return r.PonerTexto("clave", d.clave) && r.PonerEntero("tipodec", d.tipodec) && r.PonerTexto("idioma", "") &&
+         r.PonerTexto("moneda", d.moneda) &&
          r.PonerTexto("liqui311", std::string_view(d.liqui311.data(), d.liqui311.size())) &&
          r.EscribirBinario("datos", std::span<const char>(d.datos.data(), d.datos.size())) >= 0;
 }
@@ -237,8 +240,8 @@ EResultadoAlmacen CAlmacenDeclaraciones::Cargar(std::string_view nombre, SDeclar
   if (r.LeerBinario("datos", std::span<char>(d.datos)) != static_cast<long>(longitud)) {
     return EResultadoAlmacen::Danado;
   }
-  // A blank currency reads as 0, as the documents read it.
-  d.moneda.assign(1, r.LeerEntero("moneda") == 0 ? '0' : '1');
+  // The currency code as stored: the documents read "0" as euros and anything else (blank too) as pesetas.
+  d.moneda = r.LeerTexto("moneda");
   const std::string liqui = r.LeerTexto("liqui311");
   d.liqui311.fill(' ');
   std::copy_n(liqui.begin(), std::min(liqui.size(), d.liqui311.size()), d.liqui311.begin());
@@ -304,7 +307,15 @@ EResultadoAlmacen CAlmacenDeclaraciones::Guardar(const std::vector<SDeclaracionA
   }
   const plataforma::EFallo fallo = r.UltimoFallo();
   if (!r.TerminarLote(bien)) return ResultadoDeFallo(r.UltimoFallo());
-  return bien ? EResultadoAlmacen::Hecho : ResultadoDeFallo(fallo);
+  if (!bien) return ResultadoDeFallo(fallo);
+  // The findings stored under a name are those of the declaration checked last under it: none of them is the
+  // written declaration's, which the next check finds again.
+  for (const SDeclaracionAlmacen& d : declaraciones) {
+    marco::CValidador validador(d.clave);
+    validador.PonerBaseDatos(m_pBase);
+    validador.BorrarHallazgos();
+  }
+  return EResultadoAlmacen::Hecho;
 }
 
 }  // namespace shell

@@ -162,7 +162,8 @@ void OnImportar(wxWindow* padre) {
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (fichero.ShowModal() != wxID_OK) return;
   const EClaseIntercambio clase =
-      fichero.GetFilterIndex() == 1 ? EClaseIntercambio::Patrimonio : EClaseIntercambio::Renta;
+      ClaseDeFichero(std::filesystem::path(fichero.GetPath().utf8_string()),
+                     fichero.GetFilterIndex() == 1 ? EClaseIntercambio::Patrimonio : EClaseIntercambio::Renta);
 
   SFicheroIntercambio analizado;
   const std::string codigo =

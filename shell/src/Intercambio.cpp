@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <span>
 #include <system_error>
 
+#include "framework/Imagen.h"
 #include "framework/ImportesArea.h"
 #include "platform/Numeros.h"
 #include "platform/Texto.h"
@@ -79,6 +81,16 @@ std::string_view ExtensionDeClase(EClaseIntercambio clase) {
   return clase == EClaseIntercambio::Patrimonio ? "pat" : "ren";
 }
 
+EClaseIntercambio ClaseDeFichero(const fs::path& fichero, EClaseIntercambio filtro) {
+  std::string extension = fichero.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const EClaseIntercambio clase : {EClaseIntercambio::Renta, EClaseIntercambio::Patrimonio}) {
+    if (extension.size() > 1 && extension.substr(1) == ExtensionDeClase(clase)) return clase;
+  }
+  return filtro;
+}
+
 std::string VersionPrograma() { return std::string(kVersionPrograma); }
 
 std::string_view FamiliaVersion(std::string_view version) {
@@ -117,9 +129,9 @@ std::array<char, kLongitudCabeceraRegistro> CabeceraRegistro(const SDeclaracionA
   const std::string nombre = NombreAlmacen(declaracion.clave);
   std::copy(nombre.begin(), nombre.end(), cabecera.begin());
   PonEntero32(cabecera.data() + kLongitudNombreRegistro, declaracion.tipodec);
-  double moneda = 0;
-  const bool esNumero = plataforma::LeeDouble(plataforma::Recorta(declaracion.moneda), moneda);
-  cabecera[62] = (!esNumero || moneda == 0) ? 'E' : 'P';
+  // The currency the documents show the declaration in: euros only for a stored "0"; a blank code (a declaration
+  // the program made) is pesetas.
+  cabecera[62] = marco::LetraMoneda(declaracion.moneda) == marco::kMonedaEuros ? 'E' : 'P';
   std::copy(declaracion.liqui311.begin(), declaracion.liqui311.end(), cabecera.begin() + 64);
   return cabecera;
 }
@@ -219,7 +231,8 @@ bool LeerDeclaracionesIntercambio(const SFicheroIntercambio& fichero, const std:
     SDeclaracionAlmacen d;
     d.clave = e.clave;
     d.tipodec = e.tipodec;
-    d.moneda = e.moneda == 'P' ? "1" : "0";
+    // Pesetas as a declaration the program makes stores them (blank), euros as "0".
+    d.moneda = e.moneda == 'P' ? std::string() : std::string("0");
     d.liqui311 = e.liqui311;
     d.datos.assign(LongitudDatosDeTipo(e.tipodec), '\0');
     if (!f.read(d.datos.data(), static_cast<std::streamsize>(d.datos.size()))) return false;

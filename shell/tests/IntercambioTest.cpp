@@ -8,6 +8,10 @@
 #include <limits>
 
 #include "AlmacenPrueba.h"
+#include "framework/Hallazgos.h"
+#include "framework/Imagen.h"
+#include "framework/Validador.h"
+#include "platform/Texto.h"
 
 namespace {
 
@@ -87,6 +91,19 @@ class IntercambioTest : public AlmacenTest {
   }
 };
 
+// A path typed whole in the import dialog passes its file type by: the extension says what the file holds, the type
+// shown only when the name has neither extension.
+TEST(IntercambioFormato, LaClaseDeUnFicheroEsLaDeSuExtension) {
+  using enum EClaseIntercambio;
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.pat", Renta), Patrimonio);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.PAT", Renta), Patrimonio);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.ren", Patrimonio), Renta);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.Ren", Patrimonio), Renta);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.txt", Patrimonio), Patrimonio);
+  EXPECT_EQ(ClaseDeFichero("/tmp/pat", Renta), Renta);
+  EXPECT_EQ(ClaseDeFichero("/tmp/a.", Renta), Renta);
+}
+
 TEST_F(IntercambioTest, ExportarEscribeElFormatoEntero) {
   Guardar({Declaracion("ORDINARIA", 2, 'o', "1"), Declaracion("BIENES", 3, 'b', "0")});
   const fs::path ruta = Fichero("mixto.ren");
@@ -148,8 +165,84 @@ TEST_F(IntercambioTest, IdaYVueltaConservaCadaDeclaracion) {
   EXPECT_EQ(DatosDe("SIMPLE"), simplificada.datos);
   shell::SDeclaracionAlmacen leida;
   ASSERT_EQ(Almacen().Cargar("SIMPLE", leida), shell::EResultadoAlmacen::Hecho);
-  EXPECT_EQ(leida.moneda, "1");
+  // "1" is pesetas: 'P' in the file, and the import stores pesetas as the program's own declarations hold them.
+  EXPECT_EQ(marco::LetraMoneda(leida.moneda), marco::kMonedaPesetas);
   EXPECT_EQ(std::string(leida.liqui311.data(), 4), "1234");
+}
+
+// The currency the documents show a declaration in goes through the file and comes back: a declaration the program
+// made (its currency field blank) is in pesetas, 'P', and comes back blank; a declaration in euros ("0") is 'E' and
+// comes back "0". Every field of the row the file carries comes back equal (name, type, currency, liqui311, data
+// area); the interface language, which the file does not carry, comes back blank.
+TEST_F(IntercambioTest, LaMonedaQueMuestraLaDeclaracionVaYVuelve) {
+  struct SCaso {
+    const char* nombre;
+    std::string moneda;  // as stored
+    char letra;          // in the file
+  };
+  const SCaso casos[] = {{"PESETAS", "", 'P'}, {"EUROS", "0", 'E'}};
+  std::vector<shell::SDeclaracionAlmacen> originales;
+  for (const SCaso& c : casos) originales.push_back(Declaracion(c.nombre, 1, 'm', c.moneda));
+  Guardar(originales);
+  std::vector<shell::SDeclaracionAlmacen> guardadas;
+  for (const SCaso& c : casos) {
+    shell::SDeclaracionAlmacen d;
+    ASSERT_EQ(Almacen().Cargar(NombreAlmacen(c.nombre), d), shell::EResultadoAlmacen::Hecho);
+    guardadas.push_back(std::move(d));
+  }
+  const fs::path ruta = Fichero("monedas.ren");
+  ASSERT_EQ(shell::ExportarDeclaraciones(Almacen(), ruta, {NombreAlmacen("PESETAS"), NombreAlmacen("EUROS")},
+                                         "1999.1.0"),
+            shell::kMsgExportadas);
+  const std::string bytes = LeerBytes(ruta);
+  EXPECT_EQ(bytes[16 + 62], 'P');
+  EXPECT_EQ(bytes[16 + 68 + 61624 + 62], 'E');
+  // Into an empty store.
+  for (const SCaso& c : casos) ASSERT_EQ(Almacen().Borrar(NombreAlmacen(c.nombre)), shell::EResultadoAlmacen::Hecho);
+  const auto r = Importar(ruta, EClaseIntercambio::Renta);
+  EXPECT_EQ(r.codigo, shell::kMsgImportadas);
+  for (std::size_t i = 0; i < guardadas.size(); ++i) {
+    SCOPED_TRACE(casos[i].nombre);
+    shell::SDeclaracionAlmacen vuelta;
+    ASSERT_EQ(Almacen().Cargar(guardadas[i].clave, vuelta), shell::EResultadoAlmacen::Hecho);
+    EXPECT_EQ(vuelta.clave, guardadas[i].clave);
+    EXPECT_EQ(vuelta.tipodec, guardadas[i].tipodec);
+    EXPECT_EQ(vuelta.moneda, guardadas[i].moneda);
+    EXPECT_EQ(marco::LetraMoneda(vuelta.moneda), casos[i].letra);
+    EXPECT_EQ(vuelta.liqui311, guardadas[i].liqui311);
+    EXPECT_TRUE(vuelta.datos == guardadas[i].datos);
+  }
+}
+
+// What the file does not carry: the interface language the declaration was last saved in (the import writes it
+// blank, also over a row that held another declaration) and the findings stored under its name (an import removes
+// those of each name it writes: they were another declaration's, and the next check makes them again).
+TEST_F(IntercambioTest, LoQueElFicheroNoLlevaQuedaComoEnUnaFilaNueva) {
+  Guardar({Declaracion("ANA", 1)});
+  // The row of the only declaration, its language set as a save in Catalan leaves it.
+  {
+    auto t = plataforma::CTablaRegistros::Abrir(DatosDec(), {}, 0);
+    ASSERT_TRUE(t);
+    t->Primero();
+    ASSERT_FALSE(t->FinDeFichero());
+    ASSERT_TRUE(t->BloquearRegistro(t->NumeroRegistro(), 1000));
+    ASSERT_TRUE(t->PonerTexto("idioma", "c"));
+    t->DesbloquearTodo();
+  }
+  marco::CValidador validador(NombreAlmacen("ANA"));
+  validador.PonerBaseDatos(&m_red);
+  ASSERT_EQ(validador.AnadirHallazgo("104R002", 1, 4, 1), 1);
+  ASSERT_EQ(marco::LeerHallazgos(&m_red, NombreAlmacen("ANA")).size(), 1u);
+  const fs::path ruta = Exportar("otra.ren", {Declaracion("ANA", 2, 'n')});
+  const auto r = Importar(ruta, EClaseIntercambio::Renta, {{shell::EDecisionNombre::Sobrescribir, ""}});
+  EXPECT_EQ(r.codigo, shell::kMsgImportadas);
+  EXPECT_EQ(DatosDe("ANA"), Declaracion("ANA", 2, 'n').datos);
+  EXPECT_EQ(Filas(), (std::vector<std::string>{"ANA|2||61624"}));
+  auto t = plataforma::CTablaRegistros::Abrir(DatosDec());
+  ASSERT_TRUE(t);
+  t->Primero();
+  EXPECT_EQ(plataforma::Recorta(t->LeerTexto("idioma")), "");
+  EXPECT_TRUE(marco::LeerHallazgos(&m_red, NombreAlmacen("ANA")).empty());
 }
 
 TEST_F(IntercambioTest, UnFicheroMaloSeRechazaConSuCodigo) {

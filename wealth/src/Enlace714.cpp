@@ -9,6 +9,7 @@
 #include "wealth/C714Doc.h"
 #include "wealth/C714Reglas.h"
 #include "wealth/CamposPatrimonio.h"
+#include "wealth/PAT0Reglas.h"
 
 namespace patrimonio {
 namespace {
@@ -389,6 +390,10 @@ void CControlesPAT001::EnlazarPagina(const SAreaPatrimonio& area) {
   // text-selection box.
   EnlaceDirecto(6, p + personales::Apellidos.desplazamiento);
   if (marco::CCampo* nombre = Campo(6)) nombre->Decimales = -1;
+  // The postal codes after the two provinces: the province typed writes its two digits ahead of the person.
+  for (const int postal : {17, 29}) {
+    if (marco::CCampo* campo = CampoDeNumero(postal)) campo->Prefijo = kAnchoPrefijoProvincia;
+  }
   ComponerNombre(area);
   if (area.nifDeclarante != nullptr) {
     // The document keeps the number with its terminator inside its 10 bytes.

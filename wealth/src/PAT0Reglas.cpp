@@ -118,7 +118,7 @@ std::optional<std::string> PrefijoProvincia714(marco::CBaseDatos* baseDatos, std
 }
 
 std::string CodigoPostalDeProvincia714(std::string_view prefijo) {
-  std::string cp(prefijo.substr(0, std::min<std::size_t>(prefijo.size(), 2)));
+  std::string cp(prefijo.substr(0, std::min<std::size_t>(prefijo.size(), kAnchoPrefijoProvincia)));
   cp.resize(5, ' ');
   return cp;
 }

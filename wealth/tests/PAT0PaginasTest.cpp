@@ -515,6 +515,15 @@ TEST_F(Paginas714, PrimeraPaginaProvinciaLugarYComprobaciones) {
   vista.ComprobarCampo(28);
   EXPECT_EQ(LeeTexto(DP(), SCampo{455, 5}), "99999");
   EXPECT_EQ(PrefijoProvincia714(nullptr, "   "), std::nullopt);
+  // Both postal codes say that their province writes two digits ahead of the person (the box edit keeps them as a
+  // start to type after); no other box of the page does.
+  const marco::CControlesPagina* controles = vista.DameControles();
+  ASSERT_NE(controles, nullptr);
+  for (int numero = 1; numero <= controles->NumeroCampos(); ++numero) {
+    const marco::CCampo* campo = controles->CampoDeNumero(numero);
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->Prefijo, numero == 17 || numero == 29 ? kAnchoPrefijoProvincia : 0) << numero;
+  }
   // The municipality becomes the place of signing while it is empty.
   EscribeTexto(DP(), SCampo{239, 15}, "ALCALA");
   vista.ComprobarCampo(15);

@@ -67,8 +67,9 @@ class CDlgModulo : public marco::CTemplateDlg {
   CDlgModulo(int idRecurso, wxWindow* padre);
   // Binds the fields to the copy (before they are shown).
   virtual void EnlazarCampos() = 0;
-  // A field of the copy: shown with `decimales` decimals, an empty text is 0, a negative one is refused.
-  void EnlazarValor(int id, double* valor, int decimales);
+  // A field of the copy of `enteros` whole digits and `decimales` decimals (its room): an empty text is 0, a
+  // negative one is refused (marco::EnlaceImporte).
+  void EnlazarValor(int id, double* valor, int enteros, int decimales);
   void MostrarTodo();
 };
 
@@ -122,6 +123,8 @@ class CDlgModuloDias : public CDlgModulo {
   CDlgModuloDias(int idRecurso, wxWindow* padre, int filas, int columnas, int paso,
                  std::array<int, 2> decimales, std::string_view etiqueta1, std::string_view etiqueta2);
   void EnlazarCampos() override;
+  // The whole digits of a column's fields (the last one is the days').
+  int Enteros(int columna) const;
   // True when the counts of the row ask for its days.
   virtual bool FilaConUnidades(int fila) = 0;
 

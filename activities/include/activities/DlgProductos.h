@@ -93,8 +93,8 @@ class CDlgProducto : public marco::CTemplateDlg {
   double& Indice(std::size_t linea) { return m_valores[m_lineas[linea].ingresos + 1]; }
 
  private:
-  // `enteros`: the whole digits a typed value may have (past them the overflow message); 0 for a computed field.
-  void EnlazarValor(int id, double* valor, int decimales, int enteros = 0);
+  // A field of `enteros` whole digits and `decimales` decimals (its room); a negative text is refused.
+  void EnlazarValor(int id, double* valor, int enteros, int decimales);
   std::size_t m_nValores;
   std::vector<SLineaProducto> m_lineas;
   std::vector<STotalProducto> m_totales;

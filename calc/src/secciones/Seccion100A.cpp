@@ -58,19 +58,14 @@ ImportesPagadores SumaPagadores(const RegRendTrabajo* t) {
   for (std::size_t i = 0; i < kFilasPagadores; ++i) {
     const std::uint8_t codigo = Lee(t, T::CodigoMiembro, i);
     if (codigo < Sujeto::UnidadFamiliar || codigo > Sujeto::SegundoHijo) continue;
-    SumaImporteMiembro(p.importes1, codigo, Lee(t, T::Importe1, i));
-    SumaImporteMiembro(p.importes2Y4, codigo, Lee(t, T::Importe2, i));
-    SumaImporteMiembro(p.importes2Y4, codigo, Lee(t, T::Importe4, i));
-    SumaImporteMiembro(p.importes3, codigo, Lee(t, T::Importe3, i));
-    SumaImporteMiembro(p.importes4, codigo, Lee(t, T::Importe4, i));
-    SumaImporteMiembro(p.importes5, codigo, Lee(t, T::Importe5, i));
-    SumaImporteMiembro(p.importes6Y7, codigo, Lee(t, T::Importe6, i));
-    SumaImporteMiembro(p.importes6Y7, codigo, Lee(t, T::Importe7, i));
-    SumaImporteMiembro(p.importes8, codigo, Lee(t, T::Importe8, i));
-    SumaImporteMiembro(p.importes9, codigo, Lee(t, T::Importe9, i));
-    SumaImporteMiembro(p.importes10, codigo, Lee(t, T::Importe10, i));
-    SumaImporteMiembro(p.importes11, codigo, Lee(t, T::Importe11, i));
-    SumaImporteMiembro(p.importes12, codigo, Lee(t, T::Importe12, i));
+    SumaImportesMiembro<13>(
+        {&p.importes1, &p.importes2Y4, &p.importes2Y4, &p.importes3, &p.importes4, &p.importes5, &p.importes6Y7,
+         &p.importes6Y7, &p.importes8, &p.importes9, &p.importes10, &p.importes11, &p.importes12},
+        codigo,
+        {Lee(t, T::Importe1, i), Lee(t, T::Importe2, i), Lee(t, T::Importe4, i), Lee(t, T::Importe3, i),
+         Lee(t, T::Importe4, i), Lee(t, T::Importe5, i), Lee(t, T::Importe6, i), Lee(t, T::Importe7, i),
+         Lee(t, T::Importe8, i), Lee(t, T::Importe9, i), Lee(t, T::Importe10, i), Lee(t, T::Importe11, i),
+         Lee(t, T::Importe12, i)});
   }
   return p;
 }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "Ayudas.h"
+#include "RepartoFilas.h"
 #include "bloques/RegApartadoD5.h"
 #include "bloques/RegBaseImponible.h"
 
@@ -427,6 +428,10 @@ void Calcula(RegApartadoD5* d5, RegBaseImponible* bi, Entidades& entidades) {
   double totalConyuge = 0.0;
 
   for (std::size_t fila = 0; fila < kFilas; ++fila) {
+    // A row whose bytes are all zero (most declarations leave every row so) comes out of every step below as it
+    // was: each value it gets is +0 and each text empty, it belongs to no person or entity, and it adds +0 to sums
+    // that start at +0. So it is skipped; its contribution stays 0.
+    if (FilaACero<ApartadoD5::Actividades>(d5, fila)) continue;
     CFila f(d5, fila);
     SumaGrupos(d5, f, fila);
     AplicaIndices(d5, f, fila);

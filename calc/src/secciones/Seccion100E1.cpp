@@ -79,12 +79,12 @@ class CLimitesE2 {
     const double general = Slot(baseImponible_, BaseImponible::GananciasNetasGrupo1, k) +
                            Slot(baseImponible_, BaseImponible::SumaPartesGenerales, k);
     if (!(d >= 0.0) || cuotaTotal == 0.0 || general == 0.0) return 0.0;
-    if (Slot(baseImponible_, BaseImponible::BaseEspecialLiquidable, k) == 0.0) return Trunc(d / base, 4);
+    if (Slot(baseImponible_, BaseImponible::BaseEspecialLiquidable, k) == 0.0) return TruncEnLinea(d / base, 4);
     const double cuotasEscala = Slot(liquidacion_, Liquidacion::Cuota2DosPiezas, k) +
                                 Slot(liquidacion_, Liquidacion::Cuota2UnaPieza, k) +
                                 Slot(liquidacion_, Liquidacion::Cuota1DosPiezas, k) +
                                 Slot(liquidacion_, Liquidacion::Cuota1UnaPieza, k);
-    return Trunc(cuotasEscala * d / (base * cuotaTotal), 4);
+    return TruncEnLinea(cuotasEscala * d / (base * cuotaTotal), 4);
   }
 
   // The part of the general base to liquidate that the row's income stands for in slot k, at most that base.

@@ -36,7 +36,9 @@ void ImporteSoloTipo(RegLiquidacion* lq) {
 }
 
 // The average rate of a quota, in percent cut to two decimals; 0 for a base of 0.
-double TipoMedio(double cuota, double base) { return base == 0.0 ? 0.0 : Trunc(cuota / base * 100.0, 2); }
+double TipoMedio(double cuota, double base) {
+  return base == 0.0 ? 0.0 : TruncEnLinea(cuota / base * 100.0, 2);
+}
 
 // The quota of one portion of the base by one scale. T is the portion with its share of the rate amount; without
 // a rate amount the quota is the scale's own, else the portion's average rate on the portion alone.
@@ -68,6 +70,12 @@ struct Liquidado {
 // Slot i of every field; the fields it does not set stay 0.
 void LiquidaSlot(Liquidado& r, std::size_t i, double base, double separada, double importeSoloTipo) {
   if (base < 0.0) return;  // a negative base has no quota
+  // No base and no rate amount (the children's slots of most declarations): in one portion, where both scales give
+  // +0 on a zero and a zero base has no average rate, every field stays +0 but the base itself.
+  if (base == 0.0 && importeSoloTipo == 0.0) {
+    r.baseUnaPieza[i] = base;
+    return;
+  }
   // A base of 0 has nothing to split: it goes in one portion whatever the separate part holds.
   if (separada == 0.0 || base <= separada || base == 0.0) {
     const double conTipo = importeSoloTipo + base;
@@ -96,8 +104,8 @@ void LiquidaSlot(Liquidado& r, std::size_t i, double base, double separada, doub
   r.cuota2Resto[i] = CuotaPieza(AplicaEscala2, resto, restoConTipo, importeSoloTipo);
   r.cuota1DosPiezas[i] = r.cuota1Resto[i] + r.cuota1Separada[i];
   r.cuota2DosPiezas[i] = r.cuota2Separada[i] + r.cuota2Resto[i];
-  r.tipo1DosPiezas[i] = Trunc(r.cuota1DosPiezas[i] / base * 100.0, 2);
-  r.tipo2DosPiezas[i] = Trunc(r.cuota2DosPiezas[i] / base * 100.0, 2);
+  r.tipo1DosPiezas[i] = TruncEnLinea(r.cuota1DosPiezas[i] / base * 100.0, 2);
+  r.tipo2DosPiezas[i] = TruncEnLinea(r.cuota2DosPiezas[i] / base * 100.0, 2);
   r.baseDosPiezas[i] = base;
 }
 

@@ -185,7 +185,7 @@ extern "C" void Calculos714LI(RegPatResumen* resumen, int /*indicador: not read*
 
   // Tax paid abroad: assets abroad worth more, together, than the net assets do not count.
   if (neto < valores[0] + valores[1] + valores[2]) valores.fill(0.0);
-  const double tipoMedioEfectivo = base > 0.0 ? Trunc(cuotaTrasLimite / base, 4) : 0.0;
+  const double tipoMedioEfectivo = base > 0.0 ? TruncEnLinea(cuotaTrasLimite / base, 4) : 0.0;
   double sumaImpuestos = 0.0;
   double sumaBases = 0.0;
   double sumaDeducciones = 0.0;
@@ -215,7 +215,7 @@ extern "C" void Calculos714LI(RegPatResumen* resumen, int /*indicador: not read*
     Escribe(resumen, R::TipoMedio, 0.0);
     EscribeTexto(resumen, R::TextoExtranjero, "    ");
   } else {
-    Escribe(resumen, R::TipoMedio, base > 0.0 ? Trunc(cuotaTrasLimite / base * 100.0, 2) : 0.0);
+    Escribe(resumen, R::TipoMedio, base > 0.0 ? TruncEnLinea(cuotaTrasLimite / base * 100.0, 2) : 0.0);
   }
 
   // The bonus and the quota to pay.

@@ -60,9 +60,6 @@ inline constexpr std::string_view kFechaEnBlanco = "  /  /    ";
 // declaration arm it again.
 void RearmarAvisoDesborde();
 bool AvisoDesbordeArmado();
-// The same message (WIN032) for an amount typed past the room of a dialog's field, shown at once whatever the
-// warning's state (the field refuses it and keeps its value). Gives the message's answer.
-int MostrarAvisoDesborde();
 
 // What the texts of a box depend on besides its value: the person shown (1-based; 0 counts as the first) and the
 // printing language letter.
@@ -143,6 +140,10 @@ class CCampo {
   std::int32_t Opcion = 0;  // for amounts, the decimals always shown: 2 for 'R' boxes in euros
   std::int32_t MascaraResuelta = 0;
   std::int32_t Desbordado = 0;  // 1 while the display text is the overflow marker
+  // The characters a rule of the page writes at the start of the value ahead of the person (the province's two
+  // digits of a postal code, after the province is typed): 0 for a box without such a rule. A value that holds only
+  // them is a start to type after, not a value to type over (CEditEx).
+  std::int32_t Prefijo = 0;
 
   // ---- the picture ----
   char Letra() const { return LetraMascara(StrValidac); }

@@ -29,10 +29,35 @@ struct SEnlaceControl {
   std::function<std::string()> mostrar;
   std::function<bool(std::string_view)> guardar;
   // An amount's room: the largest whole part its value takes (0: the binding sets none). A text that reads as an
-  // amount past it is not stored: the overflow message (WIN032, as the page boxes give) is shown and the field
-  // shows its value again.
+  // amount past it is not stored: kMensajeImporteSinSitio is shown and the field shows its value again.
   double maximo = 0.0;
 };
+
+// The messages of an amount field of a dialog (a field laid out for amounts, or a binding with a room): a text that
+// reads as an amount past the field's room, with the largest amount it takes as the extra text; and a text the field
+// does not take as one of its amounts (no amount, a sign or decimals it does not admit). Either way nothing is stored
+// and the field shows its value again.
+inline constexpr std::string_view kMensajeImporteSinSitio = "IMPT01";
+inline constexpr std::string_view kMensajeImporteNoValido = "IMPT02";
+
+// The widest amount of a dialog field: ten whole digits, as the widest amount box of the pages.
+inline constexpr double kImporteMaximoDialogo = 9999999999.0;
+
+// The rule of an amount field: the decimals it keeps, its room (the largest whole part), whether it takes a sign,
+// and whether zero shows as "0" (else empty).
+struct SReglaImporte {
+  int decimales = 2;
+  double maximo = kImporteMaximoDialogo;
+  bool negativos = true;
+  bool mostrarCero = false;
+};
+
+// Reads a typed amount for a field of that rule: true with the value when the field takes the text as one of its
+// amounts (LeerImporteDialogo reads it, it has no more decimals than the field keeps, a sign only where the field
+// takes one, within the room). An empty text is 0.
+bool LeerImporteCampo(std::string_view texto, const SReglaImporte& regla, double& valor);
+// The binding of an amount field over a value of the working copy, by that rule.
+SEnlaceControl EnlaceImporte(double* valor, const SReglaImporte& regla);
 
 // Whether an amount typed as `texto` is past the room `maximo` (0: no room set; a text that is no amount is not).
 bool DesbordaEnlace(std::string_view texto, double maximo);
@@ -80,10 +105,9 @@ class CDialogoBase {
   // A fixed text field of n bytes (Windows-1252, blank-padded, no terminator); the text shown has its trailing
   // blanks removed.
   void EnlazarTexto(int id, char* campo, std::size_t n);
-  // An amount: shown with "." between thousands and "," before at most `decimales` decimals, typed with ","
-  // (or ".") as the decimal separator and no thousands separators ("." groups are accepted too). An empty text
-  // is 0; zero shows empty unless `mostrarCero`.
-  void EnlazarImporte(int id, double* valor, int decimales = 2, bool mostrarCero = false);
+  // An amount (EnlaceImporte): shown with "." between thousands and "," before at most the rule's decimals, typed
+  // as LeerImporteDialogo reads it. An empty text is 0; zero shows empty unless the rule says otherwise.
+  void EnlazarImporte(int id, double* valor, const SReglaImporte& regla = {});
   void QuitarEnlace(int id);
   bool TieneEnlace(int id) const { return m_enlaces.count(id) != 0; }
   // Stores the text of a bound control into its value at once (as leaving it does) and shows the value again;
@@ -156,6 +180,9 @@ class CDialogoBase {
   // The keyboard is about to move the focus on to the next control (Tab, Enter, Down): a derived dialog opens here
   // what that move must be able to reach. Nothing here.
   virtual void AntesDeAvanzar();
+  // The keyboard moves the focus on (Tab, Enter, Down) or back (Shift+Tab, Up): here to the next (previous) control
+  // of the window that takes the keyboard, in the layout's reading order.
+  virtual void MoverFocoTeclado(bool atras);
   void Terminar(int resultado);
   void MostrarEnlace(int id);
 
@@ -166,9 +193,12 @@ class CDialogoBase {
     SEnlaceControl enlace;
     std::string mostrado;
   };
-  // Stores a bound control's text into its value; an amount past its room gives the overflow message instead.
-  // False when nothing was stored (the caller shows the value again).
-  static bool GuardarTexto(const SEnlaceVivo& vivo, std::string_view texto);
+  // Stores a bound control's text into its value. An amount field (laid out for amounts, or bound with a room)
+  // that does not take the text says why: kMensajeImporteSinSitio past its room, kMensajeImporteNoValido
+  // otherwise. False when nothing was stored (the caller shows the value again).
+  bool GuardarTexto(int id, const SEnlaceVivo& vivo, std::string_view texto);
+  // A field laid out for amounts, or bound with a room.
+  bool EsCampoImporte(int id, const SEnlaceControl& enlace) const;
 
   int m_nIdRecurso;
   CPlantillaDialogo m_plantilla;
@@ -185,7 +215,11 @@ class CDialogoBase {
 // into its bound value, 0 shows each bound value in its edit.
 void ActualizarDatosHijos(CDialogoBase& dialogo, int direccion);
 
-// Amount texts of the bindings: the shown form, and the typed form read back (false when it is not a number).
+// Amount texts of the bindings: the shown form, and the typed form read back. The value read is the number the
+// person sees typed: an optional sign, the whole part with "." between groups of three digits (or none; the first
+// group may be longer), then "," and the decimals; a single "." followed by one or two digits, and no ",", is taken
+// as the decimal separator. Anything else (letters, a second ",", a "." that parts no group of three, "80.0000000")
+// is no amount: false, and `valor` is left alone.
 std::string TextoImporteDialogo(double valor, int decimales, bool mostrarCero);
 bool LeerImporteDialogo(std::string_view texto, double& valor);
 

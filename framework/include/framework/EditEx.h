@@ -117,10 +117,16 @@ struct SServiciosEdit {
   std::function<std::optional<std::string>(wxWindow* padre, bool numerico)> calculadora;
   // The application's help on a context number. Without one, F1 does nothing.
   std::function<void(int contexto)> ayuda;
+  // The program's one signal for a key it does not take: a character refused by a box's rules, and a character
+  // that finds its box full (in a page box, a dialog's box edit or a dialog's plain field alike). Without one,
+  // the system's bell.
+  std::function<void()> pitido;
 };
 // The services in use; the shell sets them at start-up (tests too, and put back empty ones afterwards).
 const SServiciosEdit& ServiciosEdit();
 void PonerServiciosEdit(SServiciosEdit servicios);
+// Gives the signal of a key not taken (SServiciosEdit::pitido).
+void Pitido();
 
 class CEditEx {
  public:
@@ -293,6 +299,14 @@ class CEditEx {
   };
   void Ligar(CCampo* campo);
   void InsertarCaracter(unsigned caracter);
+  // A box whose rule writes a prefix ahead of the person (CCampo::Prefijo), entered while it holds only that
+  // prefix: the caret goes after it and the prefix is remembered.
+  void TomarPrefijo();
+  // A character typed while the remembered prefix is still at the start: it goes after the prefix, and one that
+  // finds the box full of the prefix and what was typed after it starts a whole value in its place (a whole postal
+  // code typed after the province's digits is that code; its last three digits give the prefix and them). True
+  // when the character was written here.
+  bool EscribirTrasPrefijo(char caracter);
   void BorrarAdelante();
   void BorrarAtras();
   void GuardarDeshacer();
@@ -315,6 +329,8 @@ class CEditEx {
   bool m_bPorDefecto = false;
   int m_nIdControl = 0;
   std::optional<SEstadoTexto> m_deshacer;
+  // The prefix the box held when it was entered (TomarPrefijo), while it stays at the start.
+  std::string m_prefijo;
   std::string m_textoConocido;
   CSuperficieEditMemoria m_memoria;
   CSuperficieEdit* m_pSuperficie = &m_memoria;

@@ -48,9 +48,10 @@ wxColour ColorSoloLectura();
 // program's command of an id (0 for a separator or an id that is no entry's).
 int IdMenuDeOpcion(std::size_t indice);
 int ComandoDeIdMenu(int idMenu);
-// Adds the person commands (MenuContextualPersonas) to a page menu, after a separator, on their toolkit ids (the
-// document enables and ticks them), while an income-tax declaration is open; nothing otherwise.
-void AnadirPersonasAlMenu(wxMenu& menu);
+// Adds the person commands (MenuContextualPersonas) to a page menu, after a separator, on their toolkit ids, while
+// an income-tax declaration is open; nothing otherwise. The document enables and ticks them: with `origen`, at once
+// (each entry's update asked through that window and its parents); without, when the menu pops up.
+void AnadirPersonasAlMenu(wxMenu& menu, wxWindow* origen = nullptr);
 
 class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
  public:
@@ -75,6 +76,7 @@ class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
   void PonerTexto(std::string_view texto) override;
   void Seleccion(int& inicio, int& fin) const override;
   void PonerSeleccion(int inicio, int fin) override;
+  void PonerSeleccionAlEntrar(int inicio, int fin) override;
   int NumeroLineas() const override;
   int InicioLinea(int linea) const override;
   void Pitar() override;

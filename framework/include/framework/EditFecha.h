@@ -5,8 +5,8 @@
 // it (CVDIA1 day, CVMES1 month, CVANO1 year), and Tab / Shift+Tab and Down / Up walk day, month and year before
 // they leave the box. The box is left only with a whole date that exists, or with none: a date with a field left
 // blank (half erased) or one that does not exist (31/02/1999) shows FECHAM, and the declaration gets back the value
-// it held before the edit wrote into it; a click elsewhere, which cannot keep the box, gives it back without a
-// word (the focus may have gone to a message of the page).
+// it held before the edit wrote into it. A click elsewhere, which cannot keep the box, gives it back too, with the
+// same FECHAM: whichever way the box is left, such a date is never dropped without a word.
 //
 // Also here: the copy-only clipboard filter that the edits which are not typed into share.
 #pragma once
@@ -102,6 +102,8 @@ class CFechaEdit : public CEditEx {
   // The entry as the declaration held it before the edit first wrote into it since the value was last shown.
   std::string m_previo;
   bool m_bHayPrevio = false;
+  // The text the leave check last refused with FECHAM, so that storing it right after does not say it twice.
+  std::string m_textoAvisado;
 };
 
 }  // namespace marco

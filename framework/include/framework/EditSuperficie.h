@@ -26,6 +26,9 @@ class CSuperficieEdit {
   virtual void PonerTexto(std::string_view texto) = 0;
   virtual void Seleccion(int& inicio, int& fin) const = 0;
   virtual void PonerSeleccion(int inicio, int fin) = 0;
+  // The selection a box takes as it is entered, kept over whatever the control itself selects as it takes the
+  // focus (a window selects its whole text right after). Here, as PonerSeleccion.
+  virtual void PonerSeleccionAlEntrar(int inicio, int fin) { PonerSeleccion(inicio, fin); }
 
   // The lines as the control lays them out (hard line breaks and, in a wrapping control, soft ones): how many,
   // and the position in the text where each one starts. Never fewer than one line.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/DialogoBase.h"
 #include "framework/DocumentoServicios.h"
@@ -20,6 +21,9 @@
 class wxWindow;
 
 namespace marco {
+
+// A row table's ids stored field by field (field f of entry e at f x entradas + e), entry by entry.
+std::vector<std::vector<int>> TablaPorEntradas(const std::vector<int>& ids, int entradas, int campos);
 
 class CTemplateDlg : public CDialogoBase {
  public:
@@ -102,6 +106,17 @@ class CTemplateDlg : public CDialogoBase {
   void PonerCampoDeSujeto(std::int32_t sujeto, int id);
   // Whether field `id` is open for typing: it exists, is enabled and is not read-only.
   bool CampoAbierto(int id) const;
+
+  // ---- the keyboard in a row table ----
+  // The fields of the dialog's row table, entry by entry (none here: the dialog has no table). A derived dialog
+  // with one gives it, and the keyboard then walks it entry by entry.
+  virtual std::vector<std::vector<int>> CamposPorEntrada() const { return {}; }
+  // In a field of the row table, Tab, Enter and Down go along the entry (its open fields in reading order), then
+  // to the first open field of the next entry, and after the last open field of the table to the first control
+  // after the table; Shift+Tab and Up the other way. So an entry typed by keyboard never runs into another
+  // entry's fields, whatever way the layout lays the entries (rows, or columns as the payers of work income).
+  // Anywhere else, the reading order.
+  void MoverFocoTeclado(bool atras) override;
 
   // ---- the shared background of locked fields ----
   static int Instancias();

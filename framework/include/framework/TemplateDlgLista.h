@@ -51,6 +51,9 @@ class CTemplateDlgLista : public CTemplateDlg {
   // an emptied entry is squeezed out, or the next entry opens when the last open one got data (1).
   int AlSalirDeCampo(int id) override;
 
+  // The id table, entry by entry: the keyboard walks it so (CTemplateDlg::MoverFocoTeclado).
+  std::vector<std::vector<int>> CamposPorEntrada() const override;
+
   bool Editable() const { return m_bEditable; }
   // True while entries are being refreshed or packed (derived dialogs skip their checks then).
   bool Ocupado() const { return m_bOcupado; }

@@ -51,6 +51,8 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // Entry and field of a control id (-1 when it is not in the table).
   int EntradaDeControl(int id) const;
   int FilaDeControl(int id) const;
+  // The id table, entry by entry: the keyboard walks it so (CTemplateDlg::MoverFocoTeclado).
+  std::vector<std::vector<int>> CamposPorEntrada() const override;
   // Drops (QuitarEntrada) every entry with a holder whose amount fields all show an empty or blank text.
   void QuitarEntradasVacias();
 

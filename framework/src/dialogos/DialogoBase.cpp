@@ -1,9 +1,11 @@
 #include "framework/DialogoBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "framework/Campo.h"
+#include "framework/DlgMensaje.h"
 #include "platform/Numeros.h"
 #include "platform/Texto.h"
 
@@ -29,16 +31,8 @@ void CDialogoBase::EnlazarTexto(int id, char* campo, std::size_t n) {
   Enlazar(id, std::move(enlace));
 }
 
-void CDialogoBase::EnlazarImporte(int id, double* valor, int decimales, bool mostrarCero) {
-  SEnlaceControl enlace;
-  enlace.mostrar = [valor, decimales, mostrarCero] { return TextoImporteDialogo(*valor, decimales, mostrarCero); };
-  enlace.guardar = [valor](std::string_view texto) {
-    double leido = 0.0;
-    if (!LeerImporteDialogo(texto, leido)) return false;
-    *valor = leido;
-    return true;
-  };
-  Enlazar(id, std::move(enlace));
+void CDialogoBase::EnlazarImporte(int id, double* valor, const SReglaImporte& regla) {
+  Enlazar(id, EnlaceImporte(valor, regla));
 }
 
 void CDialogoBase::QuitarEnlace(int id) { m_enlaces.erase(id); }
@@ -57,13 +51,21 @@ bool DesbordaEnlace(std::string_view texto, double maximo) {
   return !std::isfinite(valor) || std::trunc(std::fabs(valor)) > maximo;
 }
 
-bool CDialogoBase::GuardarTexto(const SEnlaceVivo& vivo, std::string_view texto) {
+bool CDialogoBase::EsCampoImporte(int id, const SEnlaceControl& enlace) const {
+  const SControlDialogo* control = m_plantilla.Control(id);
+  return enlace.maximo > 0.0 || (control != nullptr && (control->opciones & kEdicionImporte) != 0);
+}
+
+bool CDialogoBase::GuardarTexto(int id, const SEnlaceVivo& vivo, std::string_view texto) {
   if (!vivo.enlace.guardar) return false;
+  const bool importe = EsCampoImporte(id, vivo.enlace);
   if (DesbordaEnlace(texto, vivo.enlace.maximo)) {
-    MostrarAvisoDesborde();
+    CDlgMensaje().MostrarMensaje(kMensajeImporteSinSitio, IconoExclamacion, FormatearImporte(vivo.enlace.maximo, 0));
     return false;
   }
-  return vivo.enlace.guardar(texto);
+  if (vivo.enlace.guardar(texto)) return true;
+  if (importe) CDlgMensaje().MostrarMensaje(kMensajeImporteNoValido, IconoExclamacion);
+  return false;
 }
 
 bool CDialogoBase::GuardarEnlace(int id) {
@@ -71,7 +73,7 @@ bool CDialogoBase::GuardarEnlace(int id) {
   if (it == m_enlaces.end() || m_pVentana == nullptr || !m_pVentana->Existe(id) || !it->second.enlace.guardar) {
     return false;
   }
-  const bool guardado = GuardarTexto(it->second, m_pVentana->Texto(id));
+  const bool guardado = GuardarTexto(id, it->second, m_pVentana->Texto(id));
   MostrarEnlace(id);
   return guardado;
 }
@@ -81,7 +83,11 @@ void CDialogoBase::ActualizarDatos(int direccion) {
   if (direccion == 1) {
     for (auto& [id, vivo] : m_enlaces) {
       if (!m_pVentana->Existe(id) || m_pVentana->SoloLectura(id) || !vivo.enlace.guardar) continue;
-      if (!GuardarTexto(vivo, m_pVentana->Texto(id))) MostrarEnlace(id);
+      // An amount field that still shows what its value showed keeps the value itself (a shown amount may be
+      // rounded): only what was typed is read again.
+      const std::string texto = m_pVentana->Texto(id);
+      if (texto == vivo.mostrado && EsCampoImporte(id, vivo.enlace)) continue;
+      if (!GuardarTexto(id, vivo, texto)) MostrarEnlace(id);
     }
     m_pVentana->IntercambiarDatosHijos(1);
   } else {
@@ -100,7 +106,7 @@ int CDialogoBase::Notificar(int id, int codigo) {
     if (it != m_enlaces.end() && m_pVentana->Existe(id) && !m_pVentana->SoloLectura(id)) {
       const std::string texto = m_pVentana->Texto(id);
       if (texto != it->second.mostrado && it->second.enlace.guardar) {
-        GuardarTexto(it->second, texto);
+        GuardarTexto(id, it->second, texto);
         // Shown again in its display form (or the old value, when the text was not one).
         MostrarEnlace(id);
       }
@@ -140,7 +146,7 @@ int CDialogoBase::OnChar(int caracter) {
     case kCaracterIntro:
       if (m_pVentana != nullptr) {
         AntesDeAvanzar();
-        if (m_pVentana != nullptr) m_pVentana->MoverFoco(false);
+        if (m_pVentana != nullptr) MoverFocoTeclado(false);
       }
       return 1;
     case kCaracterEscape:
@@ -154,12 +160,12 @@ int CDialogoBase::OnChar(int caracter) {
 int CDialogoBase::OnKeyDown(int tecla) {
   switch (tecla) {
     case kTeclaArriba:
-      if (m_pVentana != nullptr) m_pVentana->MoverFoco(true);
+      if (m_pVentana != nullptr) MoverFocoTeclado(true);
       return 1;
     case kTeclaAbajo:
       if (m_pVentana != nullptr) {
         AntesDeAvanzar();
-        if (m_pVentana != nullptr) m_pVentana->MoverFoco(false);
+        if (m_pVentana != nullptr) MoverFocoTeclado(false);
       }
       return 1;
     case kTeclaTabulador: return Tabular(false);
@@ -170,11 +176,15 @@ int CDialogoBase::OnKeyDown(int tecla) {
 int CDialogoBase::Tabular(bool atras) {
   if (m_pVentana == nullptr) return 1;
   if (!atras) AntesDeAvanzar();
-  if (m_pVentana != nullptr) m_pVentana->MoverFoco(atras);
+  if (m_pVentana != nullptr) MoverFocoTeclado(atras);
   return 1;
 }
 
 void CDialogoBase::AntesDeAvanzar() {}
+
+void CDialogoBase::MoverFocoTeclado(bool atras) {
+  if (m_pVentana != nullptr) m_pVentana->MoverFoco(atras);
+}
 
 int CDialogoBase::ValidarCaracterCampo(int id, unsigned caracter) {
   const SControlDialogo* control = m_plantilla.Control(id);
@@ -276,48 +286,79 @@ std::string TextoImporteDialogo(double valor, int decimales, bool mostrarCero) {
 }
 
 bool LeerImporteDialogo(std::string_view texto, double& valor) {
-  const std::string_view recortado = plataforma::Recorta(texto);
-  if (recortado.empty()) {
+  std::string_view t = plataforma::Recorta(texto);
+  if (t.empty()) {
     valor = 0.0;
     return true;
   }
-  // "." groups thousands when a "," is the decimal separator, or when every group after it has three digits.
-  const bool hayComa = recortado.find(',') != std::string_view::npos;
   std::string limpio;
-  limpio.reserve(recortado.size());
-  for (char c : recortado) {
-    if (c == '.') {
-      if (hayComa) continue;
-      limpio.push_back('.');
-    } else if (c == ',') {
-      limpio.push_back('.');
-    } else {
-      limpio.push_back(c);
+  if (t.front() == '-' || t.front() == '+') {
+    if (t.front() == '-') limpio.push_back('-');
+    t.remove_prefix(1);
+  }
+  const auto esCifra = [](char c) { return c >= '0' && c <= '9'; };
+  const std::size_t coma = t.find(',');
+  std::string_view entera = t.substr(0, coma);
+  std::string_view decimales = coma == std::string_view::npos ? std::string_view() : t.substr(coma + 1);
+  if (coma == std::string_view::npos) {
+    // A single "." with one or two digits after it, and no ",": the decimal separator.
+    const std::size_t punto = entera.find('.');
+    if (punto != std::string_view::npos && entera.find('.', punto + 1) == std::string_view::npos &&
+        entera.size() - punto - 1 >= 1 && entera.size() - punto - 1 <= 2 && punto > 0) {
+      decimales = entera.substr(punto + 1);
+      entera = entera.substr(0, punto);
     }
   }
-  if (!hayComa) {
-    // Without a comma, "1.234.567" and "1.234" are thousands; "12.5" is a decimal point.
-    std::size_t puntos = 0;
-    bool grupos = true;
-    std::size_t ultimo = std::string::npos;
-    for (std::size_t i = 0; i < limpio.size(); ++i) {
-      if (limpio[i] != '.') continue;
-      if (ultimo != std::string::npos && i - ultimo != 4) grupos = false;
-      ultimo = i;
-      ++puntos;
+  if (entera.empty() && decimales.empty()) return false;
+  // The whole part: digits, "." only between groups of three (the first group of any length).
+  std::size_t grupo = 0;
+  bool primero = true;
+  for (const char c : entera) {
+    if (c == '.') {
+      if (grupo == 0 || (!primero && grupo != 3)) return false;
+      primero = false;
+      grupo = 0;
+      continue;
     }
-    if (puntos > 0 && grupos && limpio.size() - ultimo == 4 && (puntos > 1 || ultimo > 0)) {
-      std::string sinPuntos;
-      for (char c : limpio) {
-        if (c != '.') sinPuntos.push_back(c);
-      }
-      limpio = std::move(sinPuntos);
-    }
+    if (!esCifra(c)) return false;
+    limpio.push_back(c);
+    ++grupo;
+  }
+  if (!primero && grupo != 3) return false;
+  if (!std::all_of(decimales.begin(), decimales.end(), esCifra)) return false;
+  if (limpio.empty() || limpio == "-") limpio += "0";
+  if (!decimales.empty()) {
+    limpio.push_back('.');
+    limpio.append(decimales);
   }
   double leido = 0.0;
   if (!plataforma::LeeDouble(limpio, leido) || !std::isfinite(leido)) return false;
   valor = leido;
   return true;
+}
+
+bool LeerImporteCampo(std::string_view texto, const SReglaImporte& regla, double& valor) {
+  double leido = 0.0;
+  if (!LeerImporteDialogo(texto, leido)) return false;
+  if (leido < 0.0 && !regla.negativos) return false;
+  if (regla.maximo > 0.0 && std::trunc(std::fabs(leido)) > regla.maximo) return false;
+  // No more decimals than the field keeps.
+  const double escala = std::pow(10.0, std::max(regla.decimales, 0));
+  if (std::fabs(std::round(leido * escala) - leido * escala) > 1e-6 * std::max(1.0, std::fabs(leido * escala))) {
+    return false;
+  }
+  valor = leido == 0.0 ? 0.0 : leido;
+  return true;
+}
+
+SEnlaceControl EnlaceImporte(double* valor, const SReglaImporte& regla) {
+  SEnlaceControl enlace;
+  enlace.mostrar = [valor, regla] {
+    return TextoImporteDialogo(std::isfinite(*valor) ? *valor : 0.0, regla.decimales, regla.mostrarCero);
+  };
+  enlace.guardar = [valor, regla](std::string_view texto) { return LeerImporteCampo(texto, regla, *valor); };
+  enlace.maximo = regla.maximo;
+  return enlace;
 }
 
 }  // namespace marco

@@ -197,7 +197,7 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     } else {
       const bool mayusculas = h->mayusculas;
       const int resultado = m_pReglas->ValidarCaracterCampo(id, caracter);
-      if (resultado == 1) wxBell();
+      if (resultado == 1) Pitido();
       // The rules may have taken the character over, or made the field read-only.
       if (resultado != 0 || Buscar(id) == nullptr || !campo->IsEditable()) return;
       std::string texto;
@@ -214,9 +214,29 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     CursorAlFinal(id);
   }
   void MoverFoco(bool anterior) override {
-    // From the control that has the focus, among this window's children (Navigate would move among the
-    // window's siblings instead).
-    this->NavigateIn(anterior ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    // From the control that has the focus, among this window's children in their tab order (the layout's reading
+    // order), to the next one that takes the keyboard, going round at the end. Done here rather than by the
+    // toolkit's own navigation, which may still start from where the focus was before it was last given by the
+    // program (a button given the focus is then left for the control after the one before it).
+    std::vector<wxWindow*> hijos;
+    for (wxWindow* w : this->GetChildren()) hijos.push_back(w);
+    const wxWindow* foco = wxWindow::FindFocus();
+    const auto actual = std::find_if(hijos.begin(), hijos.end(), [foco](const wxWindow* w) {
+      return foco != nullptr && (w == foco || w->IsDescendant(const_cast<wxWindow*>(foco)));
+    });
+    if (actual == hijos.end()) {
+      this->NavigateIn(anterior ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+      return;
+    }
+    const auto n = static_cast<std::ptrdiff_t>(hijos.size());
+    const std::ptrdiff_t desde = actual - hijos.begin();
+    for (std::ptrdiff_t k = 1; k < n; ++k) {
+      wxWindow* w = hijos[static_cast<std::size_t>(((desde + (anterior ? -k : k)) % n + n) % n)];
+      if (TomaElTeclado(w)) {
+        w->SetFocus();
+        return;
+      }
+    }
   }
   void IntercambiarDatosHijos(int direccion) override {
     for (const SHijo& h : m_hijos) {
@@ -273,6 +293,7 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     bool propio;  // made by the dialog itself: reports its own events
     bool mayusculas = false;  // a plain field that takes capitals only
     bool importe = false;     // a plain field laid out for amounts
+    int longitud = 0;         // a plain field's text limit (0: none)
   };
   static constexpr int kIdNinguno = -0x7FFE;
 
@@ -366,6 +387,8 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
         edicion->Bind(wxEVT_SET_FOCUS, &CVentanaControles::AlGanarFoco, this);
         edicion->Bind(wxEVT_KILL_FOCUS, &CVentanaControles::AlPerderFoco, this);
         edicion->Bind(wxEVT_TEXT, &CVentanaControles::AlCambiarTexto, this);
+        // What the toolkit itself cuts at the limit (a paste) gets the same signal as a key.
+        edicion->Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent&) { Pitido(); });
         ventana = edicion;
         break;
       }
@@ -395,7 +418,7 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     if (ventana == nullptr || c.id == -1) return ventana;
     const bool edicion = c.tipo == ETipoControlDialogo::Edicion;
     m_hijos.push_back(SHijo{c.id, ventana, propio, edicion && (c.opciones & kEdicionMayusculas) != 0,
-                            edicion && (c.opciones & kEdicionImporte) != 0});
+                            edicion && (c.opciones & kEdicionImporte) != 0, edicion ? c.longitud : 0});
     if (!propio && c.tipo != ETipoControlDialogo::Estatico && c.tipo != ETipoControlDialogo::Marco) {
       ventana->Bind(wxEVT_KEY_DOWN, &CVentanaControles::AlTecla, this);
     }
@@ -467,12 +490,17 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     } else {
       const int byte = plataforma::ByteDeCodigo1252(static_cast<char32_t>(unicode));
       if (byte < 0) {
-        wxBell();  // a character the declaration's code page cannot hold
+        Pitido();  // a character the declaration's code page cannot hold
         return;
       }
       caracter = static_cast<unsigned>(byte);
     }
     const int resultado = m_pReglas->ValidarCaracterCampo(h->id, caracter);
+    if (resultado == 0 && caracter != kTeclaRetroceso && Lleno(*h)) {
+      // The field is full: the character finds no room, and the person hears so (never dropped without a word).
+      Pitido();
+      return;
+    }
     if (resultado == 0 && h->mayusculas && caracter != kTeclaRetroceso) {
       // Written here as a capital: the toolkit's own upper-case filter loses the order of fast typing.
       if (auto* t = dynamic_cast<wxTextCtrl*>(h->ventana)) {
@@ -483,8 +511,31 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     } else if (resultado == 0) {
       evento.Skip();
     } else if (resultado == 1) {
-      wxBell();
+      Pitido();
     }
+  }
+
+  // Whether Tab stops at a child: shown, enabled and taking the keyboard; of a group of radio buttons only the
+  // marked one (the first when none is), as the toolkit's own navigation does.
+  static bool TomaElTeclado(wxWindow* w) {
+    if (!w->IsShown() || !w->IsEnabled() || !w->CanAcceptFocusFromKeyboard()) return false;
+    auto* opcion = dynamic_cast<wxRadioButton*>(w);
+    if (opcion == nullptr || opcion->GetValue()) return true;
+    wxRadioButton* primera = opcion->GetFirstInGroup();
+    for (wxRadioButton* r = primera; r != nullptr; r = r->GetNextInGroup()) {
+      if (r->GetValue()) return false;
+    }
+    return opcion == primera;
+  }
+
+  // A plain field whose text, less what is selected, already fills its length.
+  static bool Lleno(const SHijo& h) {
+    const auto* t = dynamic_cast<const wxTextCtrl*>(h.ventana);
+    if (t == nullptr || h.longitud <= 0 || t->IsMultiLine()) return false;
+    long desde = 0;
+    long hasta = 0;
+    t->GetSelection(&desde, &hasta);
+    return t->GetLastPosition() - (hasta - desde) >= h.longitud;
   }
 
   void AlCambiarTexto(wxCommandEvent& evento) {

@@ -1,6 +1,10 @@
 #include "framework/TemplateDlg.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "framework/DialogoPlantilla.h"
 #include "framework/DocumentoServicios.h"
@@ -149,6 +153,79 @@ bool CTemplateDlg::CampoAbierto(int id) const {
   const CControlesDialogo* ventana = Ventana();
   return ventana != nullptr && ventana->Existe(id) && ventana->EsEdicion(id) && ventana->Habilitado(id) &&
          !ventana->SoloLectura(id);
+}
+
+std::vector<std::vector<int>> TablaPorEntradas(const std::vector<int>& ids, int entradas, int campos) {
+  std::vector<std::vector<int>> tabla(static_cast<std::size_t>(std::max(entradas, 0)));
+  for (int e = 0; e < entradas; ++e) {
+    for (int campo = 0; campo < campos; ++campo) {
+      const std::size_t i = static_cast<std::size_t>(campo) * static_cast<std::size_t>(entradas) +
+                            static_cast<std::size_t>(e);
+      if (i < ids.size()) tabla[static_cast<std::size_t>(e)].push_back(ids[i]);
+    }
+  }
+  return tabla;
+}
+
+void CTemplateDlg::MoverFocoTeclado(bool atras) {
+  CControlesDialogo* ventana = Ventana();
+  const std::optional<int> foco = ventana != nullptr ? ventana->Foco() : std::nullopt;
+  const std::vector<std::vector<int>> entradas = foco ? CamposPorEntrada() : std::vector<std::vector<int>>{};
+  const auto enTabla = [&entradas](int id) {
+    return std::any_of(entradas.begin(), entradas.end(),
+                       [id](const std::vector<int>& e) { return std::find(e.begin(), e.end(), id) != e.end(); });
+  };
+  if (!foco || !enTabla(*foco)) {
+    CDialogoBase::MoverFocoTeclado(atras);
+    return;
+  }
+  // The controls that take the keyboard in reading order; the table's fields laid entry by entry in it.
+  const std::vector<SControlDialogo>& controles = Plantilla().Controles();
+  std::vector<int> lectura;
+  for (const std::size_t i : Plantilla().OrdenLectura()) lectura.push_back(controles[i].id);
+  std::vector<int> celdas;
+  for (const std::vector<int>& entrada : entradas) {
+    for (const int id : lectura) {
+      if (std::find(entrada.begin(), entrada.end(), id) != entrada.end()) celdas.push_back(id);
+    }
+  }
+  const auto actual = std::find(celdas.begin(), celdas.end(), *foco);
+  if (!atras) {
+    for (auto it = actual == celdas.end() ? celdas.end() : std::next(actual); it != celdas.end(); ++it) {
+      if (CampoAbierto(*it)) {
+        PonerFoco(*it);
+        return;
+      }
+    }
+  } else {
+    for (auto it = std::make_reverse_iterator(actual); it != celdas.rend(); ++it) {
+      if (CampoAbierto(*it)) {
+        PonerFoco(*it);
+        return;
+      }
+    }
+  }
+  // Past the table: the first control after its last field in reading order (before its first one, going back)
+  // that takes the keyboard; the reading order from the field when there is none.
+  const auto fuera = [&](auto desde, auto hasta) {
+    for (auto it = desde; it != hasta; ++it) {
+      if (!enTabla(*it) && ventana->Existe(*it) && ventana->Habilitado(*it)) return std::optional<int>(*it);
+    }
+    return std::optional<int>();
+  };
+  std::optional<int> destino;
+  if (!atras) {
+    const auto ultima = std::find_if(lectura.rbegin(), lectura.rend(), enTabla);
+    destino = fuera(ultima.base(), lectura.end());
+  } else {
+    const auto primera = std::find_if(lectura.begin(), lectura.end(), enTabla);
+    destino = fuera(std::make_reverse_iterator(primera), lectura.rend());
+  }
+  if (destino) {
+    PonerFoco(*destino);
+  } else {
+    CDialogoBase::MoverFocoTeclado(atras);
+  }
 }
 
 void CTemplateDlg::OnOK() {

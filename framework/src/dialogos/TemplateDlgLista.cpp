@@ -47,6 +47,10 @@ int CTemplateDlgLista::EntradaEnUso(int entrada) const {
   return 0;
 }
 
+std::vector<std::vector<int>> CTemplateDlgLista::CamposPorEntrada() const {
+  return TablaPorEntradas(m_ids, m_nEntradas, m_nCampos);
+}
+
 int CTemplateDlgLista::EntradaDeControl(int id) const {
   for (std::size_t i = 0; i < m_ids.size(); ++i) {
     if (m_ids[i] == id) return static_cast<int>(i % static_cast<std::size_t>(m_nEntradas));

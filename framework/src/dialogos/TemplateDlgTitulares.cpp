@@ -42,6 +42,10 @@ void CTemplateDlgTitulares::EntradaComun(int) {}
 void CTemplateDlgTitulares::EntradaPropia(int) {}
 int CTemplateDlgTitulares::CampoInicialDeEntrada(int) const { return 1; }
 
+std::vector<std::vector<int>> CTemplateDlgTitulares::CamposPorEntrada() const {
+  return TablaPorEntradas(m_ids, m_nEntradas, m_nCampos);
+}
+
 int CTemplateDlgTitulares::EntradaDeControl(int id) const {
   for (std::size_t i = 0; i < m_ids.size(); ++i) {
     if (m_ids[i] == id) return static_cast<int>(i % static_cast<std::size_t>(m_nEntradas));

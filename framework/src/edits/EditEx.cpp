@@ -335,6 +335,8 @@ void CEditEx::InsertarCaracter(unsigned caracter) {
   }
   // Other control characters insert nothing.
   if (caracter < 0x20) return;
+  const char c = (DameEstilo() & kEstiloMayusculas) != 0 ? MayusculaDe(caracter) : static_cast<char>(caracter);
+  if (!m_prefijo.empty() && EscribirTrasPrefijo(c)) return;
   int inicio = 0;
   int fin = 0;
   Superficie().Seleccion(inicio, fin);
@@ -342,7 +344,6 @@ void CEditEx::InsertarCaracter(unsigned caracter) {
   if (caracter != '-' && m_bSobrescribir && inicio == fin && fin < static_cast<int>(Superficie().Texto().size())) {
     Superficie().PonerSeleccion(inicio, inicio + 1);
   }
-  const char c = (DameEstilo() & kEstiloMayusculas) != 0 ? MayusculaDe(caracter) : static_cast<char>(caracter);
   if (!ReemplazarSeleccion(std::string_view(&c, 1))) {
     Superficie().PonerSeleccion(inicio, fin);
     Pitar();
@@ -367,6 +368,46 @@ void CEditEx::InsertarCaracter(unsigned caracter) {
       }
     }
   }
+}
+
+void CEditEx::TomarPrefijo() {
+  m_prefijo.clear();
+  if (m_pCampo == nullptr || m_pCampo->Prefijo <= 0 || m_bSoloLectura) return;
+  const std::string texto = Superficie().Texto();
+  if (static_cast<int>(texto.size()) != m_pCampo->Prefijo || m_pCampo->Prefijo >= m_nLongitudMaxima) return;
+  m_prefijo = texto;
+  // Whichever way the box was entered (a click anywhere in it, Tab, which selects the whole text), the caret stands
+  // after the prefix and nothing is selected: what is typed goes after it.
+  const int fin = static_cast<int>(texto.size());
+  Superficie().PonerSeleccionAlEntrar(fin, fin);
+}
+
+bool CEditEx::EscribirTrasPrefijo(char caracter) {
+  const std::string texto = Superficie().Texto();
+  if (texto.rfind(m_prefijo, 0) != 0) {
+    // The prefix was erased or changed: the box is the person's own now.
+    m_prefijo.clear();
+    return false;
+  }
+  int inicio = 0;
+  int fin = 0;
+  Superficie().Seleccion(inicio, fin);
+  if (inicio != fin) return false;
+  const int largo = static_cast<int>(texto.size());
+  if (texto == m_prefijo) {
+    // Still only the prefix: the character goes after it, wherever the caret was put.
+    Superficie().PonerSeleccion(largo, largo);
+    return false;
+  }
+  if (largo < m_nLongitudMaxima || fin != largo) return false;
+  // Full of the prefix and what was typed after it, and one more: the person is typing a whole code, whose first
+  // characters are those typed after the prefix. The prefix gives way (the box shows it at once).
+  std::string entero = texto.substr(m_prefijo.size());
+  entero.push_back(caracter);
+  m_prefijo.clear();
+  const int caret = static_cast<int>(entero.size());
+  CambiarTexto(entero, caret, caret);
+  return true;
 }
 
 void CEditEx::BorrarAtras() {
@@ -636,6 +677,7 @@ void CEditEx::AlGanarFoco() {
   Notificar(kAvisoFocoGanado);
   if (vivo.expired()) return;
   MostrarValor(0);
+  TomarPrefijo();
 }
 
 void CEditEx::AlPerderFoco() {

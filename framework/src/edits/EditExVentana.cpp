@@ -85,12 +85,19 @@ int ComandoDeIdMenu(int idMenu) {
   return 0;
 }
 
-void AnadirPersonasAlMenu(wxMenu& menu) {
+void AnadirPersonasAlMenu(wxMenu& menu, wxWindow* origen) {
   if (DameSujetoActual() == 0) return;
   const std::size_t entradas = menu.GetMenuItemCount();
   if (entradas > 0 && !menu.FindItemByPosition(entradas - 1)->IsSeparator()) menu.AppendSeparator();
   for (const SOpcionMenuEdit& persona : MenuContextualPersonas()) {
-    menu.AppendCheckItem(ComandoAWx(persona.id), TextoFijoWx(persona.texto));
+    wxMenuItem* entrada = menu.AppendCheckItem(ComandoAWx(persona.id), TextoFijoWx(persona.texto));
+    if (origen == nullptr) continue;
+    // Asked now, from the box up to its document, as the page's own menu asks when it pops up.
+    wxUpdateUIEvent estado(entrada->GetId());
+    estado.SetEventObject(origen);
+    if (!origen->GetEventHandler()->ProcessEvent(estado)) continue;
+    if (estado.GetSetEnabled()) entrada->Enable(estado.GetEnabled());
+    if (estado.GetSetChecked()) entrada->Check(estado.GetChecked());
   }
 }
 
@@ -163,6 +170,15 @@ void CVentanaEdit::PonerSeleccion(int inicio, int fin) {
   if (hasta != desde) SetSelection(desde, hasta);
 }
 
+void CVentanaEdit::PonerSeleccionAlEntrar(int inicio, int fin) {
+  PonerSeleccion(inicio, fin);
+  // The toolkit selects the whole text of a control that takes the focus from the keyboard once the focus events are
+  // over: the selection is put again after them, while this window still has the focus.
+  CallAfter([this, inicio, fin] {
+    if (m_pEdit != nullptr && wxWindow::FindFocus() == this) PonerSeleccion(inicio, fin);
+  });
+}
+
 std::vector<int> CVentanaEdit::Inicios() const {
   const wxString texto = GetValue();
   std::vector<int> inicios{0};
@@ -204,7 +220,15 @@ int CVentanaEdit::InicioLinea(int linea) const {
   return inicios[static_cast<std::size_t>(linea)];
 }
 
-void CVentanaEdit::Pitar() { wxBell(); }
+void Pitido() {
+  if (const auto& pitido = ServiciosEdit().pitido) {
+    pitido();
+  } else {
+    wxBell();
+  }
+}
+
+void CVentanaEdit::Pitar() { Pitido(); }
 
 void CVentanaEdit::DevolverFoco() {
   SetFocus();
@@ -387,7 +411,7 @@ void CVentanaEdit::AlCaracterWx(wxKeyEvent& evento) {
     const int byte = plataforma::ByteDeCodigo1252(static_cast<char32_t>(unicode));
     if (byte < 0) {
       // A character the declaration's code page cannot hold.
-      wxBell();
+      Pitido();
       return;
     }
     caracter = static_cast<unsigned>(byte);
@@ -470,7 +494,9 @@ void CVentanaEdit::AlMenuContextual(wxContextMenuEvent& evento) {
       menu.Append(IdMenuDeOpcion(i), TextoFijoWx(opciones[i].texto));
     }
   }
-  AnadirPersonasAlMenu(menu);
+  // The toolkit asks nobody for the state of the entries of a menu whose choice it hands back: the persons get
+  // theirs here.
+  AnadirPersonasAlMenu(menu, this);
   const int elegido = ComandoDeIdMenu(GetPopupMenuSelectionFromUser(menu, posicion));
   if (elegido == 0) return;
   wxWindow* superior = wxGetTopLevelParent(this);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "framework/Campo.h"
 #include "framework/DlgMensaje.h"
@@ -259,6 +261,7 @@ bool CFechaEdit::ComprobarFechaEntera(const std::string& texto, ECampoFecha& cam
           : !blanco(0, 2) && !blanco(kInicioMes, 2) && blanco(kInicioAno, 4) ? ECampoFecha::Ano
                                                                              : ECampoFecha::Dia;
   RestaurarPrevio();
+  m_textoAvisado = texto;
   CDlgMensaje(Superficie().Ventana(), nullptr).MostrarMensaje(kMensajeFechaNoValida, IconoExclamacion);
   return false;
 }
@@ -428,14 +431,17 @@ int CFechaEdit::GuardarValor() {
     NormalizarCampo(texto, ECampoFecha::Ano, n);
   }
   EscribirTexto(texto, PosicionCaret());
+  const bool avisada = std::exchange(m_textoAvisado, std::string()) == texto;
   if (!FechaCompleta(texto, n)) {
-    // Let go without a word (the focus may have gone to a message of the page): the date the declaration kept.
+    // The box is being let go (a click elsewhere) with half a date or one that does not exist: the declaration
+    // keeps the date it had, the box shows it, and the person is told as Tab tells them (unless the leave check
+    // has just told them of this very text, or another message is on screen: only one is shown at a time).
     RestaurarPrevio();
-    // The box is being let go (a click elsewhere): it shows the date the declaration kept.
     const bool modificado = EstaModificado();
     campo->ActualizarTexto();
     PonerTexto(campo->Texto);
     PonerModificado(modificado);
+    if (!avisada) CDlgMensaje(Superficie().Ventana(), nullptr).MostrarMensaje(kMensajeFechaNoValida, IconoExclamacion);
   }
   return 1;
 }

@@ -185,6 +185,10 @@ struct SCamposCabecera {
   char tributacion = '2';
 };
 SCamposCabecera CamposCabeceraIdentificacion(const RegIdentificacion& identificacion, int sujeto);
+// The text of the box of the person shown on the screen: which person it is, in the interface language and in
+// capitals ("DECLARANTE", "UNIDAD FAMILIAR"...), then ": " and the person's name as the page header writes it
+// (NombreCompuesto) when the declaration holds one; at most 40 characters.
+std::string TextoPersonaMostrada(const RegIdentificacion& identificacion, int sujeto);
 
 // The box of a printed page that names the copy (identifier "EJEMPLAR"), bound to the copy label the print run
 // writes into the document; nothing when the page has no such box or its picture asks for more than the label.
@@ -209,9 +213,19 @@ class CControlesIdentificacion : public marco::CControlesPagina {
   void LiberarEnlaces() override;
   // Binds again (the person or the lists may have changed).
   void Refrescar() override;
-  // The header fields (CamposCabeceraIdentificacion) for the person shown, kept here.
+  // The header fields (CamposCabeceraIdentificacion) for the person shown, kept here, and the text of the box of
+  // the person shown (TextoPersonaMostrada).
   void CamposDerivados(int hoja) override;
   const SCamposCabecera& DameCamposCabecera() const { return m_cabecera; }
+
+  // The array of the page a person sees (its view shown in a window): its kinship column shows the kinship typed
+  // in the list ('D', 'C', 'O') rather than the person's mark the printed page and the Internet file carry, and its
+  // box of the person shown says which person is shown, with the person's name. Off for the arrays printing and
+  // filing make. Takes effect at the next binding.
+  void PonerEnPantalla(bool enPantalla) { m_bEnPantalla = enPantalla; }
+  bool EnPantalla() const { return m_bEnPantalla; }
+  // The text of the box of the person shown, again (a name was typed).
+  void ComponerPersonaMostrada();
 
   // Fills both working copies for the person (SeleccionarFilasFamiliares), binds the six boxes of every row to
   // their copy and gives the first box of each list the whole copy as its link, -1 as its group (a list) and the
@@ -232,6 +246,9 @@ class CControlesIdentificacion : public marco::CControlesPagina {
   // One table link per box, kept for the array's life so that an edit holding one never sees it go.
   std::vector<marco::SEnlaceTabla> m_enlaces;
   SCamposCabecera m_cabecera;
+  bool m_bEnPantalla = false;
+  // The text of the box of the person shown on screen, 40 characters and a terminator.
+  std::array<char, 41> m_personaMostrada{};
 };
 
 // ---- the page view ----
@@ -253,6 +270,8 @@ class CVistaIdentificacion : public CRentaVista {
   void ConfirmarCampoActivo() override;
   // Composes the page header of the person shown into the document's header members.
   void ComponerCabecera();
+  // The page shown in a window: its box array is the one a person sees (CControlesIdentificacion::PonerEnPantalla).
+  bool OnCreate(wxDocument* documento, long banderas) override;
 
  protected:
   explicit CVistaIdentificacion(std::unique_ptr<CControlesIdentificacion> controles);

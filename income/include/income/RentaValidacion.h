@@ -29,12 +29,19 @@ inline constexpr std::size_t kAnchoAscendiente = 80;
 inline constexpr std::size_t kFilaFamiliarFecha = 0;        // 6 characters
 inline constexpr std::size_t kFilaFamiliarNif = 9;          // 4 characters tested
 inline constexpr std::size_t kFilaFamiliarAno = 42;         // year of birth, 4 characters
+inline constexpr std::size_t kFilaFamiliarVinculo = 56;     // the kinship typed in the list ('D', 'C', 'O')
 inline constexpr std::size_t kFilaFamiliarMarcas = 57;      // one mark per person, 57 + (person - 1)
 inline constexpr std::size_t kFilaDescendienteSituacion = 62;
 inline constexpr std::size_t kFilaDescendienteCasillas = 63;  // two mark boxes, 63 and 64
 // The finding of a person with more than one marital status ticked on page 1 (its boxes 18 to 21, one byte per
 // person each; a byte other than NUL and blank is ticked): an error, on the first box ticked.
 inline constexpr const char* kHallazgoEstadosCiviles = "FAM002";
+// The finding of children given in the personal data wizard (the first and second child of the family unit) that
+// the list of descendants of page 1 lacks: the minimum for descendants is the list's, so it leaves them out. A child
+// is in the list when a row has its year of birth (each row counts for one child); a child without a year, when the
+// list has a row no other child took. A warning (the declaration still prints and files), on the first box of the
+// list, which opens it; for the family unit, the declarant and the spouse, whose minimum it is.
+inline constexpr const char* kHallazgoHijosFueraDeLista = "FAM004";
 inline constexpr int kCasillaEstadoCivil = 18;
 // A descendant born this year or later is one whose parents share the minimum (see SeleccionarFilasFamiliares).
 inline constexpr int kAnoDescendienteMenor = 1982;

@@ -49,7 +49,9 @@ struct SFilaAlmacen {
 struct SDeclaracionAlmacen {
   std::string clave;                  // 50 characters, blank-padded
   std::int32_t tipodec = 0;
-  std::string moneda = "0";           // "0" euros, "1" pesetas, as stored
+  // The currency code as the row stores it: "0" euros; "1", blank or anything else pesetas, as the documents read
+  // it (marco::LetraMoneda). A declaration the program makes stores it blank.
+  std::string moneda;
   std::array<char, 4> liqui311{' ', ' ', ' ', ' '};
   std::vector<char> datos;            // the data area
 };

@@ -60,6 +60,10 @@ enum class EClaseIntercambio { Renta, Patrimonio };
 std::optional<EClaseIntercambio> ClaseDeTipo(std::int32_t tipodec);
 // "*.ren" or "*.pat" files: the extension without the point.
 std::string_view ExtensionDeClase(EClaseIntercambio clase);
+// The kind of declarations a file chosen to import holds: its extension's (".ren", ".pat", in any case) when it has
+// one of them, since a path typed whole in the file dialog passes the dialog's file type by; else the file type the
+// dialog shows (`filtro`).
+EClaseIntercambio ClaseDeFichero(const std::filesystem::path& fichero, EClaseIntercambio filtro);
 
 // The version this program writes into its exchange files, and the part of it that must match on import (the
 // fiscal year: what comes before the first point).

@@ -36,6 +36,8 @@ std::optional<std::string> PrefijoProvincia714(marco::CBaseDatos* baseDatos, std
 
 // The postal code of 5 characters after a province name: its prefix and three blanks.
 std::string CodigoPostalDeProvincia714(std::string_view prefijo);
+// The width of that prefix, the province's two digits.
+inline constexpr int kAnchoPrefijoProvincia = 2;
 
 // The Ceuta and Melilla amount (summary 488) may not exceed the net assets (summary 168).
 bool CeutaMelillaAdmitido714(const RegPatResumen& resumen);
