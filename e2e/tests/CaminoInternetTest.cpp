@@ -78,6 +78,32 @@ TEST_F(CaminoInternet, LaDeclaracionGuardadaSeAbreDesdeElIndice) {
   C().Alcanzado("abierta");
 }
 
+// The form chosen in the menu is the open declaration's until it is saved: switched to D-100 ("&Declaración",
+// "&Ordinaria (D-100)") and closed by "Abrir declaración" with "No" to saving, the stored declaration is the D-101
+// it was, byte for byte, and opens again from the index.
+TEST_F(CaminoInternet, ElCambioAOrdinariaSinGuardarDejaLaDeclaracionComoEstaba) {
+  REQUIERE_PASO(C(), "abierta");
+  std::string motivo;
+  const auto antes = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(antes) << motivo;
+  ASSERT_EQ(antes->tipodec, 1);
+  C().TraerPrincipal();
+  C().OrdenDelMenu("d", "o");
+  ASSERT_TRUE(C().PrincipalActiva());
+  const auto principal = E().VentanaActiva();
+  ASSERT_TRUE(principal);
+  E().Tecla("ctrl+o");
+  ASSERT_TRUE(e2e::EsperarHasta([&] { return E().VentanaActiva() && E().VentanaActiva()->id != principal->id; }, 10s))
+      << "no question about the changed declaration";
+  ASSERT_TRUE(E().Ventanas(titulos::kIndice).empty()) << "the index came before the question";
+  E().Tecla("alt+n");
+  ASSERT_TRUE(C().AbrirDesdeIndice(kClave)) << "no index after \"No\", or the declaration did not open again";
+  const auto despues = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(despues) << motivo;
+  EXPECT_EQ(despues->tipodec, 1) << "the form switch was stored although the person said not to save";
+  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed";
+}
+
 TEST_F(CaminoInternet, LaAyudaDelDialogoDelFicheroDiceQueNoHayFicheroDeAyuda) {
   REQUIERE_PASO(C(), "abierta");
   C().TraerPrincipal();

@@ -159,6 +159,20 @@ TEST_F(CaminoPatrimonio, UnaDeclaracionNuevaDePatrimonioAbreSuPrimeraPagina) {
   C().Alcanzado("pagina1");
 }
 
+// A new declaration is the person's from the start: closed at once by "Abrir declaración" (nothing typed, so no
+// question comes between), it stays in the store as a D-714, and its name and "&Seleccionar" open it again.
+TEST_F(CaminoPatrimonio, LaDeclaracionNuevaCerradaSinGuardarSigueEnElIndice) {
+  REQUIERE_PASO(C(), "pagina1");
+  ASSERT_TRUE(E().Tecla("ctrl+o"));
+  ASSERT_TRUE(C().AbrirDesdeIndice(kClave)) << "no index in front after Ctrl+O, or the name did not open";
+  EXPECT_TRUE(E().Ventanas(titulos::kAviso).empty());
+  std::string motivo;
+  const auto fila = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_EQ(fila->tipodec, kTipoPatrimonio);
+  EXPECT_EQ(fila->datos.size(), sizeof(DatosPatrimonio));
+}
+
 TEST_F(CaminoPatrimonio, LaDelegacionYLaAdministracionSeTomanPorSuCodigo) {
   REQUIERE_PASO(C(), "pagina1");
   // Leaving a code box looks the code up and writes the office's name beside it.

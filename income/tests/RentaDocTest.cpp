@@ -461,6 +461,48 @@ TEST_F(RentaDocTest, CambioDeFormulario) {
   EXPECT_EQ(avisos, (std::vector<int>{marco::kTipoDecSimplificada, marco::kTipoDecOrdinaria}));
 }
 
+// The form chosen in the "Declaración" menu is the open declaration's until it is saved, as a typed value is: the
+// switch writes nothing to the store, "No" to saving on the way out leaves the stored form (and everything else)
+// as it was, and the declaration opens again on its stored form; "Sí" stores the new form.
+TEST_F(RentaDocTest, ElCambioDeFormularioSeGuardaSoloSiLaPersonaLoDice) {
+  class CRentaDocRespuesta : public CRentaDocPrueba {
+   public:
+    int PreguntarUsuario(const std::string& texto, long /*estilo*/) override {
+      preguntas.push_back(texto);
+      return respuesta;
+    }
+    std::vector<std::string> preguntas;
+    int respuesta = wxCANCEL;
+  };
+  marco::CGuionMensajes guion;
+  const std::string antes = DatosGuardados("ANA");
+  ASSERT_EQ(Fila("ANA")->LeerEntero("tipodec"), 1);
+  for (const int respuesta : {wxNO, wxYES}) {
+    SCOPED_TRACE(respuesta == wxNO ? "No" : "Yes");
+    CRentaDocRespuesta doc;
+    ASSERT_EQ(doc.NuevaDeclaracion("ANA", 0, 0), 1);
+    EXPECT_FALSE(doc.IsModified());
+    doc.OnOrdinaria();
+    EXPECT_EQ(doc.DameTipoDec(), marco::kTipoDecOrdinaria);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(Fila("ANA")->LeerEntero("tipodec"), 1) << "the switch wrote to the store";
+    doc.respuesta = respuesta;
+    doc.OnCerrar();
+    EXPECT_EQ(doc.preguntas, (std::vector<std::string>{marco::PreguntaGuardarCambios("ANA")}));
+    if (respuesta == wxNO) {
+      EXPECT_EQ(Fila("ANA")->LeerEntero("tipodec"), 1);
+      EXPECT_EQ(DatosGuardados("ANA"), antes);
+      CRentaDocPrueba otra;
+      ASSERT_EQ(otra.NuevaDeclaracion("ANA", 0, 0), 1);
+      EXPECT_EQ(otra.DameTipoDec(), marco::kTipoDecSimplificada);
+      EXPECT_EQ(otra.ListaPaginas().size(), 8u);
+    } else {
+      EXPECT_EQ(Fila("ANA")->LeerEntero("tipodec"), 2);
+    }
+  }
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
 TEST_F(RentaDocTest, OrdenesDePersona) {
   CRentaDoc doc;
   doc.Datos().DatosFamilia.octetos[1] = 1;  // children, no spouse

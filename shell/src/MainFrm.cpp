@@ -589,7 +589,18 @@ void CMainFrame::AlComando(wxCommandEvent& evento) {
 }
 
 void CMainFrame::AlActualizarDeclaracion(wxUpdateUIEvent& evento) {
-  evento.Enable(m_aplicacion.DameDocumentoActivo() != nullptr);
+  if (m_aplicacion.DameDocumentoActivo() == nullptr) {
+    SinDeclaracion(evento);
+    return;
+  }
+  evento.Enable(true);
+}
+
+void CMainFrame::SinDeclaracion(wxUpdateUIEvent& evento) {
+  // Disabled, and a tool or entry that marks a choice of the declaration (the person shown, the form) marks
+  // nothing: the last declaration's choice is not left pressed, as at start.
+  evento.Enable(false);
+  if (evento.IsCheckable()) evento.Check(false);
 }
 
 bool CMainFrame::TryBefore(wxEvent& evento) {
@@ -597,7 +608,7 @@ bool CMainFrame::TryBefore(wxEvent& evento) {
   // would offer printing and preview of nothing).
   if (evento.GetEventType() == wxEVT_UPDATE_UI && m_aplicacion.DameDocumentoActivo() == nullptr &&
       NecesitaDeclaracion(ComandoDeIdWx(evento.GetId()))) {
-    static_cast<wxUpdateUIEvent&>(evento).Enable(false);
+    SinDeclaracion(static_cast<wxUpdateUIEvent&>(evento));
     return true;
   }
   return wxDocMDIParentFrame::TryBefore(evento);

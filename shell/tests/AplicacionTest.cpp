@@ -22,6 +22,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
@@ -597,6 +599,75 @@ TEST_F(AplicacionTest, AlCerrarLaDeclaracionLaBarraDeEstadoVuelveAlInicio) {
     EXPECT_EQ(app.DameDocumentoActivo(), nullptr);
     EXPECT_EQ(textos(), alInicio) << vez;
   }
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// A declaration that shows its declarant: its document presses the person's tool and ticks the form, as the
+// income-tax document does.
+class CDocPersona : public marco::CProg32Doc {
+ public:
+  CDocPersona() {
+    for (const int comando : {marco::kComandoDeclarante, marco::kComandoSimplificada}) {
+      Bind(
+          wxEVT_UPDATE_UI,
+          [](wxUpdateUIEvent& evento) {
+            evento.Enable(true);
+            if (evento.IsCheckable()) evento.Check(true);
+          },
+          shell::IdWxComando(comando));
+    }
+  }
+  wxDECLARE_DYNAMIC_CLASS(CDocPersona);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CDocPersona, marco::CProg32Doc);
+
+// Closed with Ctrl+W, the declaration leaves the person's tool up and the form's entry unticked, as at start: a
+// tool left pressed would say that a person is shown when no declaration is open.
+TEST_F(AplicacionTest, AlCerrarLaDeclaracionNingunaPersonaQuedaPulsada) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  marco::CGuionMensajes guion;
+  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestorDocumentos) {
+    return new shell::CDeclarTemplate(&gestorDocumentos, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
+                                      CLASSINFO(CDocPersona), CLASSINFO(CVistaPrueba));
+  });
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  shell::CMainFrame* marco = app.DameMarcoPrincipal();
+  ASSERT_NE(marco, nullptr);
+  wxToolBar* herramientas = marco->GetToolBar();
+  ASSERT_NE(herramientas, nullptr);
+  const int declarante = shell::IdWxComando(marco::kComandoDeclarante);
+  ASSERT_NE(herramientas->FindById(declarante), nullptr);
+  wxMenuItem* simplificada = marco->GetMenuBar()->FindItem(shell::IdWxComando(marco::kComandoSimplificada));
+  ASSERT_NE(simplificada, nullptr);
+  const auto estado = [&] {
+    marco->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    marco->GetMenuBar()->UpdateMenus();
+    return std::vector<bool>{herramientas->GetToolState(declarante), herramientas->GetToolEnabled(declarante),
+                             simplificada->IsChecked()};
+  };
+  const std::vector<bool> alInicio{false, false, false};
+  EXPECT_EQ(estado(), alInicio);
+
+  app.AbrirDeclaracion("PEPE", 0, "", 0);
+  marco::CProg32Doc* documento = app.DameDocumentoActivo();
+  ASSERT_NE(documento, nullptr);
+  // Its page: the commands reach the document through it.
+  ASSERT_EQ(documento->MostrarPagina(CLASSINFO(CVistaPrueba), 0, 0), 1);
+  EXPECT_EQ(estado(), (std::vector<bool>{true, true, true}));
+
+  marco->Raise();
+  marco->SetFocus();
+  pruebas::Esperar();
+  wxUIActionSimulator().Char('w', wxMOD_CONTROL);
+  for (int i = 0; i < 400 && app.DameDocumentoActivo() != nullptr; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  ASSERT_EQ(app.DameDocumentoActivo(), nullptr) << "Ctrl+W did not close the declaration";
+  Reposo();
+  EXPECT_EQ(estado(), alInicio);
   EXPECT_TRUE(guion.Codigos().empty());
 }
 

@@ -91,7 +91,9 @@ int C714Doc::NuevaDeclaracion(std::string_view nombre, int modo, int crear) {
   PonerTipoDec(marco::kTipoDecPatrimonio);
   CargarDeclaracion();
   if (crear == 1) {
-    GuardarDeclaracion();
+    // Saved at once and kept, as a new income-tax declaration is: the person named it in the index, which lists
+    // it from now on, so closing it without Ctrl+G never takes it out of the store.
+    Guardar();
     Modify(false);
   }
 

@@ -311,7 +311,7 @@ TEST_F(Documento714Test, UnaDeclaracionNuevaSeGuardaEnSeguida) {
   auto doc = Documento();
   ASSERT_EQ(doc->NuevaDeclaracion("NUEVA", 0, 1), 1);
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_TRUE(doc->DameNoGuardada());  // until the user saves it, closing it removes the row
+  EXPECT_FALSE(doc->DameNoGuardada());  // kept: closing it never takes it out of the store
   EXPECT_TRUE(guion.Codigos().empty());
 
   const std::vector<char> guardados = DatosGuardados("NUEVA");
@@ -329,6 +329,50 @@ TEST_F(Documento714Test, UnaDeclaracionNuevaSeGuardaEnSeguida) {
                LeeTexto(doc->Datos().PatDatosPersonales, personales::NumeroReferencia));
   EXPECT_EQ(guardados, Bytes(*esperado));
   EXPECT_EQ(FilaDe("NUEVA")->LeerEntero("tipodec"), 3);
+}
+
+// A document that answers its questions from a list (Cancel when the list is empty) and keeps them.
+class C714DocRespuestas : public C714Doc {
+ public:
+  int PreguntarUsuario(const std::string& texto, long /*estilo*/) override {
+    preguntas.push_back(texto);
+    if (respuestas.empty()) return wxCANCEL;
+    const int respuesta = respuestas.front();
+    respuestas.erase(respuestas.begin());
+    return respuesta;
+  }
+  std::vector<std::string> preguntas;
+  std::vector<int> respuestas;
+};
+
+// A new declaration made from the index is the person's from then on, as a new income-tax one is: closed without
+// Ctrl+G, with nothing typed (no question) or with "No" to saving what was typed, it stays in the store as it was
+// first saved, and opens again.
+TEST_F(Documento714Test, UnaDeclaracionNuevaCerradaSinGuardarSigueEnElAlmacen) {
+  CGuionMensajes guion;
+  for (const bool tecleada : {false, true}) {
+    SCOPED_TRACE(tecleada ? "typed in, No to saving" : "nothing typed");
+    C714DocRespuestas doc;
+    doc.PonerReloj([] { return marco::SMomento{1, 6, 2000, 1, 0, 0}; });
+    ASSERT_EQ(doc.NuevaDeclaracion("NUEVA", 0, 1), 1);
+    const std::vector<char> alCrearla = DatosGuardados("NUEVA");
+    ASSERT_EQ(alCrearla.size(), sizeof(DatosPatrimonio));
+    if (tecleada) {
+      EscribeTexto(doc.Datos().PatDatosPersonales, personales::Nif, "12345678Z");
+      doc.Modify(true);
+      doc.respuestas.push_back(wxNO);
+    }
+    doc.OnCerrar();
+    EXPECT_EQ(doc.preguntas.size(), tecleada ? 1u : 0u);
+    ASSERT_TRUE(FilaDe("NUEVA")) << "the new declaration left the store";
+    EXPECT_EQ(FilaDe("NUEVA")->LeerEntero("tipodec"), 3);
+    EXPECT_EQ(DatosGuardados("NUEVA"), alCrearla);
+
+    auto otra = Documento();
+    ASSERT_EQ(otra->NuevaDeclaracion("NUEVA", 0, 0), 1);
+    EXPECT_EQ(Bytes(otra->Datos()), alCrearla);
+  }
+  EXPECT_TRUE(guion.Codigos().empty());
 }
 
 TEST_F(Documento714Test, LaReferenciaSeRehaceSoloCuandoFaltaOSePide) {

@@ -85,6 +85,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   void AlComando(wxCommandEvent& evento);
   void AlIdioma(wxCommandEvent& evento);
   void AlActualizarDeclaracion(wxUpdateUIEvent& evento);
+  // A command of a declaration with none open.
+  static void SinDeclaracion(wxUpdateUIEvent& evento);
   void AlActivar(wxActivateEvent& evento);
   void DevolverFocoAPagina();
   void AlExportar();
