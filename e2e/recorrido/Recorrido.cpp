@@ -647,6 +647,8 @@ class CRecorrido {
   // Ctrl+G, the declaration closed and opened again from the index (Ctrl+O, its name, "Seleccionar"), the page
   // shown again; every box walked is read again against what it kept.
   void GuardarYReabrir();
+  // The page drawn, so that its boxes show what it draws.
+  void Pintar();
   // The boxes whose kept value differs from what is read now: a failure each, `cuando` saying after what.
   void Releer(const std::string& cuando, bool conMensajes);
 
@@ -2171,12 +2173,27 @@ void CRecorrido::Anotar(const e2e::SCasillaPagina& c) {
   m_conservados.push_back(std::move(k));
 }
 
+void CRecorrido::Pintar() {
+  wxWindow* ventana = m_pVista != nullptr ? m_pVista->DameVentana() : nullptr;
+  if (ventana == nullptr || !ventana->IsShownOnScreen()) return;
+  // Drawn in the toolkit's own next frame, as the display draws it a moment later: the frame lays the windows out
+  // before it draws. A paint forced at once (wxWindow::Update) draws the whole main window as it stands, the tabs
+  // of pages just opened among them before the toolkit has given them their place (a declaration opened again),
+  // and the toolkit warns of a tab arrow drawn with a negative size.
+  bool pintada = false;
+  const auto alPintar = [&pintada](wxPaintEvent& evento) {
+    pintada = true;
+    evento.Skip();
+  };
+  ventana->Bind(wxEVT_PAINT, alPintar);
+  ventana->Refresh();
+  EsperarHasta([&pintada] { return pintada; }, 2000);
+  ventana->Unbind(wxEVT_PAINT, alPintar);
+}
+
 void CRecorrido::Releer(const std::string& cuando, bool conMensajes) {
-  // What the boxes show is what the page draws: it is drawn now, as the display would draw it a moment later.
-  if (m_pVista != nullptr && m_pVista->DameVentana() != nullptr) {
-    m_pVista->DameVentana()->Refresh();
-    m_pVista->DameVentana()->Update();
-  }
+  // What the boxes show is what the page draws.
+  Pintar();
   for (SConservado& k : m_conservados) {
     const SLectura l = Leer(k);
     if (l == k.esperado) continue;
@@ -2192,10 +2209,7 @@ void CRecorrido::RecalcularYReleer(const e2e::SCasillaPagina& c) {
   if (m_conservados.empty() || marco::DameDocumentoActivo() == nullptr) return;
   // What the page's own rules made of the boxes walked before, with the value just typed (a tick of one of a pair
   // clears the other), is what they keep from now on.
-  if (m_pVista != nullptr && m_pVista->DameVentana() != nullptr) {
-    m_pVista->DameVentana()->Refresh();
-    m_pVista->DameVentana()->Update();
-  }
+  Pintar();
   for (SConservado& k : m_conservados) {
     const SLectura l = Leer(k);
     if (l == k.esperado) continue;

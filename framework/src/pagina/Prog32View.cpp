@@ -1,5 +1,7 @@
 #include "framework/Prog32View.h"
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/docmdi.h>
@@ -113,8 +115,23 @@ class CLienzoPagina : public wxScrolledCanvas {
     m_bRepintePendiente = true;
     CallAfter([this] {
       m_bRepintePendiente = false;
-      if (IsShownOnScreen()) Update();
+      if (!IsShownOnScreen()) return;
+      AsentarTamanos();
+      Update();
     });
+  }
+
+  // A paint forced at once draws the whole main window as it stands, and the toolkit gives its windows their room
+  // only at its next frame: what changed since (the tabs of the pages of a declaration just opened) would be drawn
+  // with no room given yet, and the toolkit warns of a tab drawn with negative dimensions. The room is given first,
+  // as that frame does; reached through the toolkit's library, loaded.
+  void AsentarTamanos() {
+#ifdef __WXGTK3__
+    using FComprobar = void (*)(GtkWidget*);
+    static const auto comprobar = reinterpret_cast<FComprobar>(dlsym(RTLD_DEFAULT, "gtk_container_check_resize"));
+    wxWindow* marco = wxGetTopLevelParent(this);
+    if (comprobar != nullptr && marco != nullptr && marco->GetHandle() != nullptr) comprobar(marco->GetHandle());
+#endif
   }
 
   // The view brings its active box into sight itself (HacerVisible), in page units. The toolkit's own scrolling to a
