@@ -66,7 +66,11 @@ CCamino::CCamino(const std::string& nombre, std::function<void(const CKorvelix&)
 }
 
 CCamino::~CCamino() {
-  // The program first, then the desktop it ran on.
+  // A road ends the program as a person does: a program still running at the end is asked to quit with Ctrl+Q
+  // (a road that leaves it unable to, a question unanswered or a change unsaved, fails here). Then the desktop.
+  if (m_pPrograma && m_pEscritorio && m_pPrograma->Vivo()) {
+    EXPECT_TRUE(SalirConCtrlQ()) << "the road's end: the program must end with Ctrl+Q";
+  }
   m_pPrograma.reset();
   m_pEscritorio.reset();
 }

@@ -177,6 +177,15 @@ TEST_F(CaminoInternet, UnaDeclaracionConErroresNoDejaFichero) {
   EXPECT_TRUE(E().Ventanas(kTituloConfirmacion).empty()) << "filing went on past the errors";
   EXPECT_TRUE(E().Ventanas(kTituloFichero).empty()) << "filing asked for a file past the errors";
   EXPECT_FALSE(std::filesystem::exists(otro));
+  // The person leaves: Ctrl+Q asks about the unsaved declaration, "No", and the program ends.
+  C().TraerPrincipal();
+  const auto principal = E().VentanaActiva();
+  ASSERT_TRUE(principal);
+  E().Tecla("ctrl+q");
+  ASSERT_TRUE(e2e::EsperarHasta([&] { return E().VentanaActiva() && E().VentanaActiva()->id != principal->id; }, 10s))
+      << "no question about the unsaved declaration";
+  E().Tecla("alt+n");
+  EXPECT_TRUE(C().Programa().EsperarFin(10s)) << "the program still runs after \"No\"";
 }
 
 }  // namespace
