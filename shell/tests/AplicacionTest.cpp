@@ -125,6 +125,8 @@ TEST_F(AplicacionTest, ArrancaConSuVentanaBarrasYArbolYAlTerminarGuardaElPerfil)
   EXPECT_EQ(Menu(marco, 3), "&Idioma");
   // File Open runs from the message loop, once the main window is up; not inside start-up.
   EXPECT_TRUE(guion.Mensajes().empty());
+  // The loop runs: File Open comes first in it, ahead of the main window's first paint.
+  wxTheApp->Yield(true);
   Reposo();
   ASSERT_NE(marco->GetToolBar(), nullptr);
   ASSERT_NE(marco->GetStatusBar(), nullptr);

@@ -154,6 +154,10 @@ class CProg32App {
   void PonerServiciosDocumento();
   // Asks the program's message loop to end, again every moment until it has.
   void PedirFin();
+  // Start-up's File Open, run by the message loop ahead of its first paint (a GLib source function).
+  static int AbrirAlArrancar(void* aplicacion);
+  // Takes back the start-up's File Open that the message loop has not run yet.
+  void QuitarAbrirAlArrancar();
 
   SOpcionesArranque m_opciones;
   SCarpetasPrograma m_carpetas;
@@ -169,8 +173,8 @@ class CProg32App {
   bool m_bMarcoCerrado = false;
   // Asks the message loop to end again and again once the main window has gone.
   std::unique_ptr<wxTimer> m_pFin;
-  // Work queued for the message loop asks this whether the application is still there.
-  std::shared_ptr<bool> m_pVivo = std::make_shared<bool>(true);
+  // The message loop's source that opens the index at start-up, 0 once it has run or been taken back.
+  unsigned int m_nFuenteAbrir = 0;
 };
 
 // The application of the running program (null in tests that make none).
