@@ -1,8 +1,11 @@
 // From starting the program to the declaration index on the screen, as a person starts it (its introduction turned
 // off in the profile, as after "No volver a mostrar"), on a private desktop (Xvfb and openbox); the floor is the
 // toolkit's own empty window, started the same way by this same executable. Each start is timed from the fork to
-// the moment the window manager has the window (index or empty window) mapped on the screen, watched through the
-// X server's own notices; starts of the program and of the floor alternate, so both meet the same load.
+// the moment the window (index or empty window) is drawn on the screen: the window manager has it mapped, watched
+// through the X server's own notices, and its first paint is on the screen, seen in its pixels (the index's list
+// shows the light yellow of its cells; the empty window is given the same colour as its background). A window is
+// mapped some time before the toolkit paints it, and a person waits for what is drawn. Starts of the program and
+// of the floor alternate, so both meet the same load.
 // Counters: ms (median start of the program), suelo_ms (median start of the empty window), proporcion (ms over
 // suelo_ms; the goal is at most 2); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in the processor time of the
 // process's main thread until its window was on the screen (less disturbed by a loaded machine).
@@ -27,6 +30,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Escritorio.h"
@@ -42,12 +46,17 @@ constexpr const char* kVariableVentanaVacia = "KORVELIX_BANCO_VENTANA_VACIA";
 constexpr const char* kTituloVentanaVacia = "Ventana vacia del banco";
 constexpr const char* kTituloIndice = "ndice de Declaraciones";
 constexpr int kArranques = 15;
+// The light yellow of the index's cells (as the X server gives a pixel: 0xRRGGBB), which the empty window takes as
+// its background.
+constexpr unsigned long kAmarilloCeldas = 0xFFFFE0;
 
 // The floor: the toolkit's own empty frame, shown at once.
 class CAplicacionVacia : public wxApp {
  public:
   bool OnInit() override {
     auto* marco = new wxFrame(nullptr, wxID_ANY, kTituloVentanaVacia);
+    marco->SetBackgroundColour(wxColour((kAmarilloCeldas >> 16) & 0xFF, (kAmarilloCeldas >> 8) & 0xFF,
+                                        kAmarilloCeldas & 0xFF));
     marco->Show();
     return true;
   }
@@ -56,7 +65,7 @@ class CAplicacionVacia : public wxApp {
 int IgnorarErrorX(Display*, XErrorEvent*) { return 0; }
 
 // Watches the windows the window manager keeps (_NET_CLIENT_LIST) for one whose title holds a text and that is
-// mapped on the screen.
+// mapped on the screen and drawn.
 class CVigiaVentanas {
  public:
   explicit CVigiaVentanas(const std::string& pantalla) : m_pantalla(XOpenDisplay(pantalla.c_str())) {
@@ -76,11 +85,18 @@ class CVigiaVentanas {
 
   bool Listo() const { return m_pantalla != nullptr; }
 
-  // Waits until a window whose title holds `titulo` is mapped; false after `plazo`.
+  // Waits until a window whose title holds `titulo` is mapped and drawn; false after `plazo`.
   bool Esperar(const std::string& titulo, std::chrono::milliseconds plazo) {
     const auto fin = Reloj::now() + plazo;
     while (true) {
-      if (Mostrada(titulo)) return true;
+      if (const Window w = Mostrada(titulo); w != 0) {
+        // Drawn: looked at again every quarter of a millisecond, with no notice to wait for.
+        while (!Dibujada(w)) {
+          if (Reloj::now() >= fin) return false;
+          std::this_thread::sleep_for(std::chrono::microseconds(250));
+        }
+        return true;
+      }
       const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Reloj::now()).count();
       if (resta <= 0) return false;
       if (XPending(m_pantalla) == 0) {
@@ -95,14 +111,30 @@ class CVigiaVentanas {
   }
 
  private:
-  bool Mostrada(const std::string& titulo) {
+  // The mapped window whose title holds `titulo`, or 0.
+  Window Mostrada(const std::string& titulo) {
     for (Window w : Clientes()) {
       if (m_vigiladas.insert(w).second) XSelectInput(m_pantalla, w, StructureNotifyMask | PropertyChangeMask);
       XWindowAttributes atributos;
       if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.map_state != IsViewable) continue;
-      if (Titulo(w).find(titulo) != std::string::npos) return true;
+      if (Titulo(w).find(titulo) != std::string::npos) return w;
     }
-    return false;
+    return 0;
+  }
+
+  // Whether a column of the window's pixels, a third of its width from the left, shows the light yellow.
+  bool Dibujada(Window w) {
+    XWindowAttributes atributos;
+    if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.width < 3 || atributos.height < 1) {
+      return false;
+    }
+    XImage* imagen = XGetImage(m_pantalla, w, atributos.width / 3, 0, 1, static_cast<unsigned>(atributos.height),
+                               AllPlanes, ZPixmap);
+    if (imagen == nullptr) return false;
+    bool amarillo = false;
+    for (int y = 0; y < atributos.height && !amarillo; ++y) amarillo = (XGetPixel(imagen, 0, y) & 0xFFFFFF) == kAmarilloCeldas;
+    XDestroyImage(imagen);
+    return amarillo;
   }
 
   std::vector<Window> Clientes() {
