@@ -101,7 +101,7 @@ gboolean AlPedirFin(gpointer /*datos*/) {
 // fontconfig reads its configuration and its lists of fonts, and the picture library loads its PNG reader (with the
 // guess of a picture's type it makes on every load) and its SVG reader (the theme draws check marks and radio
 // buttons with it). Each of them may be started from any thread, and the windows' first texts and pictures then find
-// them ready: the index comes some 10 ms sooner. Looked up in the libraries the program already runs on; where one
+// them ready: the main thread does some 10 ms less before the index is shown. Looked up in the libraries the program already runs on; where one
 // is missing, the windows start it themselves, as before. Ends before the program does.
 class CPreparacionBibliotecas {
  public:

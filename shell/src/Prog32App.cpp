@@ -237,8 +237,8 @@ int CProg32App::InitInstance() {
 
   // File Open runs from the message loop, once the main window is on the screen: the index dialog then opens
   // over it, and closing windows while it is up ends the loop that runs the program, not one of start-up. It runs
-  // first thing in the loop, before the main window is laid out and painted: the index's own loop paints both, and
-  // the person waits some 20 ms less for the index.
+  // first thing in the loop, before the main window is laid out and painted, and the index's own loop paints both:
+  // the index is made while the main window waits for its first paint, not after it.
   if (m_opciones.abrirAlArrancar && wxTheApp != nullptr) {
     m_nFuenteAbrir = g_idle_add_full(G_PRIORITY_HIGH, &CProg32App::AbrirAlArrancar, this, nullptr);
   }
