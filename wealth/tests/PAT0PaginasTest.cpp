@@ -194,6 +194,33 @@ class Paginas714 : public ::testing::Test {
     return std::string(static_cast<const char*>(c.Dato), n);
   }
 
+  // Types `tecleado` into box `casilla` of page `pagina`, key by key, through the box's own edit: the edit shows it
+  // whole and, once left, the box keeps it whole.
+  void TecleadoQuedaEntero(int pagina, int casilla, const std::string& tecleado) {
+    SCOPED_TRACE("page " + std::to_string(pagina) + " box " + std::to_string(casilla));
+    std::unique_ptr<CControlesPAT> controles;
+    if (pagina == 10) {
+      controles = std::make_unique<CControlesPAT010>();
+    } else if (pagina == 11) {
+      controles = std::make_unique<CControlesPAT011>();
+    } else if (pagina == 12) {
+      controles = std::make_unique<CControlesPAT012>();
+    } else {
+      controles = std::make_unique<CControlesPAT>(pagina);
+    }
+    controles->PonerDocumento(m_doc.get());
+    ASSERT_EQ(controles->Cargar(IdPagina714(pagina), 1.0, marco::DameBaseDatosLocal()), 1);
+    marco::CCampo* campo = controles->CampoDeNumero(casilla);
+    ASSERT_NE(campo, nullptr);
+    std::vector<char> valor(static_cast<std::size_t>(std::max(campo->Longitud, 0)) + 1, '\0');
+    campo->Dato = valor.data();
+    std::unique_ptr<marco::CEditEx> edit = marco::FabricaEdit().Crear(*campo, nullptr);
+    for (const char letra : tecleado) edit->AlCaracter(static_cast<unsigned char>(letra));
+    EXPECT_EQ(edit->Texto(), tecleado);
+    edit->AlPerderFoco();
+    EXPECT_EQ(std::string(valor.data(), tecleado.size()), tecleado);
+  }
+
   fs::path m_dir;
   std::unique_ptr<C714Doc> m_doc;
   std::vector<std::unique_ptr<C714Vista>> m_vistas;
@@ -304,30 +331,25 @@ TEST_F(Paginas714, NifEjercicioYDatosDelDeclaranteDeLasOtrasPaginasTomanCifras) 
       {12, 3, "08"},       {12, 4, "0801"},  {12, 5, "B12345678"}, {12, 9, "4"},     {12, 13, "934445566"},
       {12, 16, "08001"},   {12, 33, "7140012345B"}, {12, 32, "1999"},
   };
-  for (const SCaso& c : casos) {
-    SCOPED_TRACE("page " + std::to_string(c.pagina) + " box " + std::to_string(c.casilla));
-    std::unique_ptr<CControlesPAT> controles;
-    if (c.pagina == 10) {
-      controles = std::make_unique<CControlesPAT010>();
-    } else if (c.pagina == 11) {
-      controles = std::make_unique<CControlesPAT011>();
-    } else if (c.pagina == 12) {
-      controles = std::make_unique<CControlesPAT012>();
-    } else {
-      controles = std::make_unique<CControlesPAT>(c.pagina);
-    }
-    controles->PonerDocumento(m_doc.get());
-    ASSERT_EQ(controles->Cargar(IdPagina714(c.pagina), 1.0, marco::DameBaseDatosLocal()), 1);
-    marco::CCampo* campo = controles->CampoDeNumero(c.casilla);
-    ASSERT_NE(campo, nullptr);
-    std::vector<char> valor(static_cast<std::size_t>(std::max(campo->Longitud, 0)) + 1, '\0');
-    campo->Dato = valor.data();
-    std::unique_ptr<marco::CEditEx> edit = marco::FabricaEdit().Crear(*campo, nullptr);
-    for (const char letra : c.tecleado) edit->AlCaracter(static_cast<unsigned char>(letra));
-    EXPECT_EQ(edit->Texto(), c.tecleado);
-    edit->AlPerderFoco();
-    EXPECT_EQ(std::string(valor.data(), c.tecleado.size()), c.tecleado);
-  }
+  for (const SCaso& c : casos) TecleadoQuedaEntero(c.pagina, c.casilla, c.tecleado);
+}
+
+TEST_F(Paginas714, SituacionesDescripcionesCuentasYEpigrafesTomanCifras) {
+  // Page, box, a value with figures: an address or a cadastral reference, a description ("500 acciones"), a bank
+  // account, an activity heading and the creditor of a debt are written with figures, and each box keeps them all.
+  struct SCaso {
+    int pagina;
+    int casilla;
+    std::string tecleado;
+  };
+  const SCaso casos[] = {
+      {2, 5, "C MAYOR 12 3 B"},        {2, 6, "PISO 90 M2"},        {2, 145, "POLIGONO 5 PARCELA 23"},
+      {3, 4, "COMERCIO 24H"},          {3, 5, "AV DIAGONAL 401"},   {3, 56, "659.4"},
+      {3, 118, "861.1"},               {4, 4, "21000418401234567890"}, {4, 49, "BONOS DEL ESTADO 1998 3 PCT"},
+      {5, 3, "500 ACCIONES TELEFONICA"}, {7, 3, "SEAT IBIZA M-1234-AB 1998"}, {7, 50, "C SOL 7"},
+      {8, 51, "PRESTAMO HIPOTECARIO 1995"},
+  };
+  for (const SCaso& c : casos) TecleadoQuedaEntero(c.pagina, c.casilla, c.tecleado);
 }
 
 TEST_F(Paginas714, LasCasillasDeValorDeCadaSeccionSonLasQueSumaSuTotal) {
