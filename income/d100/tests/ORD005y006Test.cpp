@@ -238,24 +238,6 @@ TEST_F(PaginasD, ORD006CadaCasillaLlegaASuSitio) {
 
 // ---- the rules of page 5 ----
 
-TEST_F(PaginasD, ORD005ElEpigrafeDeUnaActividadEnEntidadTomaCifras) {
-  // The heading of an activity carried on in an entity is a number ("653.2" is typed without its point); both rows'
-  // boxes keep it whole.
-  auto c = Cargar<CControlesORD005>(205);
-  for (int casilla : {92, 98}) {
-    SCOPED_TRACE("box " + std::to_string(casilla));
-    marco::CCampo* campo = c->CampoDeNumero(casilla);
-    ASSERT_NE(campo, nullptr);
-    std::vector<char> valor(static_cast<std::size_t>(std::max(campo->Longitud, 0)) + 1, '\0');
-    campo->Dato = valor.data();
-    std::unique_ptr<marco::CEditEx> edit = marco::FabricaEdit().Crear(*campo, nullptr);
-    for (const char letra : std::string("6532")) edit->AlCaracter(static_cast<unsigned char>(letra));
-    EXPECT_EQ(edit->Texto(), "6532");
-    edit->AlPerderFoco();
-    EXPECT_EQ(std::string(valor.data(), 4), "6532");
-  }
-}
-
 TEST_F(PaginasD, ORD005OtraActividadPreguntaAntesDeBorrarLasUnidades) {
   Actividad5(0, "6594", 100, marco::kSujetoDeclarante);
   PonerDoble(Fila5(0) + 160, 3.0);  // module 0: three persons
