@@ -536,14 +536,16 @@ wxImage Dibujo(marco::CProg32View& vista) {
 
 }  // namespace
 
-TEST_F(Identificacion, NifNumeroYPisoTomanCifrasYLetrasComoSeTeclean) {
+TEST_F(Identificacion, NifNumeroPisoYCalleTomanCifrasYLetrasComoSeTeclean) {
+  // A street may be named with figures ("2 de Mayo"): the street boxes keep them.
   struct SCaso {
     int pagina;
     int casilla;
     std::string tecleado;
   };
   const SCaso casos[] = {{201, 5, "12345678Z"}, {201, 10, "12B"}, {201, 12, "3"},   {201, 25, "X1234567L"},
-                         {201, 126, "B12345678"}, {201, 129, "7"}, {101, 5, "12345678Z"}, {101, 30, "21"}};
+                         {201, 126, "B12345678"}, {201, 129, "7"}, {101, 5, "12345678Z"}, {101, 30, "21"},
+                         {201, 9, "C 2 DE MAYO"},  {201, 128, "AV 1 DE MAYO"}, {101, 9, "PZ 12 DE OCTUBRE"}};
   for (const SCaso& c : casos) {
     SCOPED_TRACE("page " + std::to_string(c.pagina) + " box " + std::to_string(c.casilla));
     CRentaDoc doc;

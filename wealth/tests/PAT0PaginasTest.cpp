@@ -295,7 +295,7 @@ TEST_F(Paginas714, UnaCasillaDemasiadoAnchaParaSuCampoQuedaSinEnlazar) {
   EXPECT_NE(controles.CampoDeNumero(17)->Dato, nullptr);
 }
 
-TEST_F(Paginas714, PrimeraPaginaNifNumeroYTelefonoTomanCifrasComoSeTeclean) {
+TEST_F(Paginas714, PrimeraPaginaNifNumeroTelefonoYCalleTomanCifrasComoSeTeclean) {
   CControlesPAT001 controles;
   controles.PonerDocumento(m_doc.get());
   ASSERT_EQ(controles.Cargar(IdPagina714(1), 1.0, marco::DameBaseDatosLocal()), 1);
@@ -303,7 +303,9 @@ TEST_F(Paginas714, PrimeraPaginaNifNumeroYTelefonoTomanCifrasComoSeTeclean) {
     int casilla;
     std::string tecleado;
   };
-  const SCaso casos[] = {{6, "12345678Z"}, {10, "12"}, {12, "3"}, {14, "915551234"}, {17, "28001"}, {18, "B12345678"}};
+  const SCaso casos[] = {{6, "12345678Z"}, {10, "12"},  {12, "3"},
+                         {14, "915551234"}, {17, "28001"}, {18, "B12345678"},
+                         {9, "2 DE MAYO"},  {21, "1 DE MAYO"}};
   for (const SCaso& c : casos) {
     SCOPED_TRACE("box " + std::to_string(c.casilla));
     marco::CCampo& campo = *controles.CampoDeNumero(c.casilla);
