@@ -95,6 +95,10 @@ std::string SDeclaracionGuardada::Texto(std::size_t desplazamiento, std::size_t 
   return std::string(reinterpret_cast<const char*>(datos.data() + desplazamiento), n);
 }
 
+bool SDeclaracionGuardada::Contiene(std::string_view texto) const {
+  return !texto.empty() && std::search(datos.begin(), datos.end(), texto.begin(), texto.end()) != datos.end();
+}
+
 std::optional<double> SDeclaracionGuardada::Importe(std::size_t desplazamiento) const {
   if (desplazamiento + sizeof(double) > datos.size()) return std::nullopt;
   double valor = 0.0;

@@ -32,6 +32,8 @@ struct SDeclaracionGuardada {
   std::string Texto(std::size_t desplazamiento, std::size_t ancho) const;
   // The double stored at `desplazamiento`; none when the area is too short.
   std::optional<double> Importe(std::size_t desplazamiento) const;
+  // Whether `texto` (Windows-1252) is anywhere in the data area: a box's text kept, wherever its person puts it.
+  bool Contiene(std::string_view texto) const;
   // A road's declaration made by hand: named `clave`, of form `tipodec`, in Castilian, with a data area of `tamano`
   // zero bytes; then a text or a double put at `desplazamiento` (nothing past the area's end).
   static SDeclaracionGuardada Nueva(std::string clave, int tipodec, std::size_t tamano);

@@ -9,6 +9,8 @@
 //   keyboard walks one payer's fields before the next payer's), and every cell reads back what was typed; the pay
 //   shown with its points and more digits typed after it ("620.000" and "0000000") is refused with IMPT02 and the
 //   cell keeps 620,000; eleven digits are refused with IMPT01; OK and Ctrl+G store both payers as typed.
+// - D-101 page 1: the declarant's and the spouse's streets typed with figures ("2 de Mayo"); Ctrl+G stores them
+//   whole, and after the declaration is closed and opened again both boxes show them.
 // - D-714 page 1: the province typed, its two digits go ahead in the postal code; with the caret after them (where a
 //   click at the box's right puts it) a whole code typed is that code, and after Tab its last three digits give the
 //   province's digits and them; Ctrl+G stores both codes.
@@ -49,6 +51,10 @@ constexpr std::size_t kIntegro = e2e::declaracion::kPaga;
 // The two postal codes of D-714 page 1 (the declarant's and the representative's), after their provinces.
 constexpr std::size_t kPostal = offsetof(DatosPatrimonio, PatDatosPersonales) + 293;
 constexpr std::size_t kPostalRepresentante = offsetof(DatosPatrimonio, PatDatosPersonales) + 455;
+
+// Two streets named with figures, typed into the declarant's and the spouse's street boxes of page 1.
+constexpr const char* kCalleDeclarante = "C 2 DE MAYO";
+constexpr const char* kCalleConyuge = "AV 1 DE MAYO";
 
 // The coded messages' windows: their title is the first word of the message's title.
 constexpr const char* kTituloImporte = "^IMPORTE$";
@@ -207,6 +213,39 @@ TEST_F(CaminoLoTecleado, AceptarYCtrlGGuardanLosDosPagadoresComoSeTeclearon) {
   EXPECT_EQ(fila->datos[kPagadores + kAnchoPagador], marco::kSujetoConyuge);
   EXPECT_EQ(fila->Importe(kPagadores + kAnchoPagador + kIntegro), 1000000.0);
   EXPECT_EQ(fila->Importe(kPagadores + kAnchoPagador + kRetencion), 150000.0);
+}
+
+TEST_F(CaminoLoTecleado, LasCallesDelDeclaranteYDelConyugeGuardanSusCifras) {
+  REQUIERE_PASO(C(), "abierta");
+  C().TraerPrincipal();
+  const auto p = C().Pagina(kPaginaIdentificacion);
+  ASSERT_TRUE(p);
+  const int declarante = p->NumeroDe("ZVIAPD");
+  const int conyuge = p->NumeroDe("ZVIAPC");
+  // Page 1 opens on its first box; to the declarant's street, then on to the spouse's.
+  ASSERT_TRUE(C().IrAPagina(1));
+  ASSERT_TRUE(C().IrACasilla(kPaginaIdentificacion, "ZVIAPD"));
+  E().Escribir(kCalleDeclarante);
+  EXPECT_TRUE(C().CasillaActivaMuestra(kCalleDeclarante, "the declarant's street", Recortado));
+  ASSERT_TRUE(C().TabularEntre(kPaginaIdentificacion, declarante, conyuge));
+  E().Escribir(kCalleConyuge);
+  EXPECT_TRUE(C().CasillaActivaMuestra(kCalleConyuge, "the spouse's street", Recortado));
+  E().Tecla("Tab");
+  ASSERT_TRUE(E().Tecla("ctrl+g"));
+  std::string motivo;
+  const auto fila = C().EsperarGuardada(
+      kRenta, [](const e2e::SDeclaracionGuardada& f) { return f.Contiene(kCalleConyuge); }, motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(fila->Contiene(kCalleDeclarante)) << "the declarant's street is not stored whole";
+
+  // Closed and opened again from the index: both boxes show what was kept.
+  ASSERT_TRUE(E().Tecla("ctrl+o"));
+  ASSERT_TRUE(C().AbrirDesdeIndice(kRenta));
+  ASSERT_TRUE(C().IrAPagina(1));
+  ASSERT_TRUE(C().IrACasilla(kPaginaIdentificacion, "ZVIAPD"));
+  EXPECT_TRUE(C().CasillaActivaMuestra(kCalleDeclarante, "the declarant's street, opened again", Recortado));
+  ASSERT_TRUE(C().TabularEntre(kPaginaIdentificacion, declarante, conyuge));
+  EXPECT_TRUE(C().CasillaActivaMuestra(kCalleConyuge, "the spouse's street, opened again", Recortado));
 }
 
 TEST_F(CaminoLoTecleado, UnaDeclaracionDePatrimonioNueva) {

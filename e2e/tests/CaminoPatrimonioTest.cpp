@@ -1,7 +1,8 @@
 // The wealth-tax road, from a new D-714 to its printed form, its Internet file and its draft: the office by its
 // codes, the NIF, the name through the name dialog (typed at once, as a person types), the region box that the
 // declaration check asks for, a home, a deposit and a debt on their pages; "Estado de la Declaración" without
-// errors; printing to a PDF file; the Internet file from the menu; the draft opened and closed; saved, closed and
+// errors; the home's situation, the deposit's account and the debt's creditor typed with their figures, and the
+// values; printing to a PDF file; the Internet file from the menu; the draft opened and closed; saved, closed and
 // opened again. Every outcome is read from data: the boxes' own texts through the clipboard, the stored declaration
 // and findings through the table tool, the PDF through pdfinfo, pdftotext and the bar-code reader, the file's bytes.
 #include <gtest/gtest.h>
@@ -61,6 +62,25 @@ constexpr double kImporteVivienda = 20000000.0;
 constexpr double kImporteDeposito = 5000000.0;
 constexpr double kImporteDeuda = 2000000.0;
 constexpr int kTipoPatrimonio = 3;
+
+// The first rows the road fills: a text with figures (box numbers of the page sources: the home's situation, the
+// deposit's account, the debt's creditor and purpose), then the row's value.
+struct SFilaTecleada {
+  int pagina;
+  std::size_t bloque;
+  int casillaTexto;
+  const char* texto;
+  double importe;
+};
+constexpr SFilaTecleada kFilas[] = {
+    {2, offsetof(DatosPatrimonio, PatA), 5, "C MAYOR 12 3 B", kImporteVivienda},
+    {4, offsetof(DatosPatrimonio, PatE), 4, "21000418401234567890", kImporteDeposito},
+    {8, offsetof(DatosPatrimonio, PatDeudas), 51, "PRESTAMO HIPOTECARIO 1995", kImporteDeuda}};
+
+// Where a box of a page keeps its value in the data area.
+std::size_t LugarDe(int pagina, int casilla) {
+  return patrimonio::MapaCasillas714(pagina).at(static_cast<std::size_t>(casilla - 1)).desplazamiento;
+}
 
 constexpr const char* kTituloNombre = "^Nombre y apellidos$";
 constexpr const char* kTituloBorrador = "^Presentaci.{1,2}n borrador$";
@@ -137,15 +157,6 @@ class CaminoPatrimonio : public e2e::CPasoDe<CaminoPatrimonio> {
     auto fila = C().EsperarGuardada(kClave, condicion, motivo);
     if (!fila) ADD_FAILURE() << motivo;
     return fila;
-  }
-
-  // On the page shown, from the box it opens on, to box `numero`, and an amount typed there; the box's text.
-  std::optional<std::string> ImporteEnCasilla(int pagina, int numero, double importe) {
-    if (!C().IrACasilla(pagina, numero)) return std::nullopt;
-    E().Escribir(std::to_string(static_cast<long long>(importe)));
-    const auto texto = C().TextoCasillaActiva();
-    E().Tecla("Tab");
-    return texto;
   }
 };
 
@@ -253,28 +264,33 @@ TEST_F(CaminoPatrimonio, LaComunidadQuePideElEstadoSeTecleaYElErrorSeVa) {
 
 TEST_F(CaminoPatrimonio, LaViviendaElDepositoYLaDeudaDanLaCuotaDeLaBiblioteca) {
   REQUIERE_PASO(C(), "pagina1");
-  struct SAsiento {
-    int pagina;
-    std::size_t bloque;
-    double importe;
-  };
-  const SAsiento asientos[] = {{2, offsetof(DatosPatrimonio, PatA), kImporteVivienda},
-                               {4, offsetof(DatosPatrimonio, PatE), kImporteDeposito},
-                               {8, offsetof(DatosPatrimonio, PatDeudas), kImporteDeuda}};
-  for (const SAsiento& a : asientos) {
-    SCOPED_TRACE("page " + std::to_string(a.pagina));
-    const int casilla = CasillaValorPrimeraFila(a.pagina, a.bloque);
-    ASSERT_GT(casilla, 0);
-    ASSERT_TRUE(C().IrAPagina(a.pagina));
-    const auto texto = ImporteEnCasilla(patrimonio::IdPagina714(a.pagina), casilla, a.importe);
+  for (const SFilaTecleada& f : kFilas) {
+    SCOPED_TRACE("page " + std::to_string(f.pagina));
+    const int pagina = patrimonio::IdPagina714(f.pagina);
+    const int valor = CasillaValorPrimeraFila(f.pagina, f.bloque);
+    ASSERT_GT(valor, 0);
+    // From the box the page opens on: the row's text, with its figures, then on to the row's value.
+    ASSERT_TRUE(C().IrAPagina(f.pagina));
+    ASSERT_TRUE(C().IrACasilla(pagina, f.casillaTexto));
+    E().Escribir(f.texto);
+    EXPECT_TRUE(C().CasillaActivaMuestra(f.texto, "the row's text", Recortado));
+    ASSERT_TRUE(C().TabularEntre(pagina, f.casillaTexto, valor));
+    E().Escribir(std::to_string(static_cast<long long>(f.importe)));
+    const auto texto = C().TextoCasillaActiva();
+    E().Tecla("Tab");
     ASSERT_TRUE(texto) << "the value box gave nothing to the clipboard";
-    EXPECT_EQ(Digitos(*texto), std::to_string(static_cast<long long>(a.importe)));
+    EXPECT_EQ(Digitos(*texto), std::to_string(static_cast<long long>(f.importe)));
   }
   E().Tecla("ctrl+g");
   const auto fila = Guardada([](const auto& f) { return f.Importe(kDeuda).value_or(0.0) == kImporteDeuda; });
   ASSERT_TRUE(fila);
   EXPECT_EQ(fila->Importe(kVivienda), kImporteVivienda);
   EXPECT_EQ(fila->Importe(kDeposito), kImporteDeposito);
+  // Each text whole, in its own box's place.
+  for (const SFilaTecleada& f : kFilas) {
+    const std::string texto = f.texto;
+    EXPECT_EQ(fila->Texto(LugarDe(f.pagina, f.casillaTexto), texto.size()), texto) << "page " << f.pagina;
+  }
   // The stored tax is the library's, recomputed here from the stored declaration in the program's order.
   DatosPatrimonio recalculada = Area(*fila);
   recalculo::RecalcularPatrimonio(recalculada, true);
@@ -343,6 +359,16 @@ TEST_F(CaminoPatrimonio, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarr
     EXPECT_NE(texto->find(cuota), std::string::npos) << "the printed result page does not show " << cuota;
   }
   EXPECT_TRUE(vista11) << "no printed page of the result";
+
+  // The texts typed with figures print whole.
+  for (const SFilaTecleada& f : kFilas) {
+    bool impreso = false;
+    for (int p = 1; p <= *paginas && !impreso; ++p) {
+      const auto texto = e2e::TextoPaginaPdf(pdf, p);
+      impreso = texto && texto->find(f.texto) != std::string::npos;
+    }
+    EXPECT_TRUE(impreso) << "no printed sheet shows \"" << f.texto << "\"";
+  }
   C().Alcanzado("impresa");
 }
 
@@ -415,11 +441,17 @@ TEST_F(CaminoPatrimonio, GuardarCerrarYVolverAAbrirLoConservaTodo) {
     ASSERT_TRUE(C().TabularEntre(kPaginaDatosPersonales, nif, CasillaDe(kComunidad)));
     ASSERT_TRUE(C().CasillaActivaMuestra(kCodigoComunidad, "the region box"));
   }
-  ASSERT_TRUE(C().IrAPagina(2));
-  const int vivienda = CasillaValorPrimeraFila(2, offsetof(DatosPatrimonio, PatA));
-  ASSERT_TRUE(C().IrACasilla(patrimonio::IdPagina714(2), vivienda));
-  ASSERT_TRUE(C().CasillaActivaMuestra(std::to_string(static_cast<long long>(kImporteVivienda)), "the housing box",
-                                       Digitos));
+  // Each filled row, from the box its page opens on: its text, then its value.
+  for (const SFilaTecleada& f : kFilas) {
+    SCOPED_TRACE("page " + std::to_string(f.pagina));
+    const int pagina = patrimonio::IdPagina714(f.pagina);
+    ASSERT_TRUE(C().IrAPagina(f.pagina));
+    ASSERT_TRUE(C().IrACasilla(pagina, f.casillaTexto));
+    EXPECT_TRUE(C().CasillaActivaMuestra(f.texto, "the row's text", Recortado));
+    ASSERT_TRUE(C().TabularEntre(pagina, f.casillaTexto, CasillaValorPrimeraFila(f.pagina, f.bloque)));
+    EXPECT_TRUE(C().CasillaActivaMuestra(std::to_string(static_cast<long long>(f.importe)), "the row's value",
+                                         Digitos));
+  }
   // Nothing of the stored declaration changed by closing and opening it.
   const auto despues = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(despues) << motivo;
