@@ -10,7 +10,7 @@
 // suelo_ms; the goal is at most 2); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in the processor time of the
 // process's main thread until its window was on the screen (less disturbed by a loaded machine).
 // KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one).
-// Bibliotecas: korvelix_e2e_soporte korvelix_wx -lX11
+// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -36,6 +36,7 @@
 #include "Escritorio.h"
 #include "MedidasBanco.h"
 #include "Proceso.h"
+#include "shell/DlgIndiceDeclaraciones.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ constexpr const char* kTituloIndice = "ndice de Declaraciones";
 constexpr int kArranques = 15;
 // The light yellow of the index's cells (as the X server gives a pixel: 0xRRGGBB), which the empty window takes as
 // its background.
-constexpr unsigned long kAmarilloCeldas = 0xFFFFE0;
+constexpr unsigned long kAmarilloCeldas = ((shell::kFondoCeldasIndice & 0xFFu) << 16) |
+                                          (shell::kFondoCeldasIndice & 0xFF00u) |
+                                          ((shell::kFondoCeldasIndice >> 16) & 0xFFu);
 
 // The floor: the toolkit's own empty frame, shown at once.
 class CAplicacionVacia : public wxApp {
@@ -132,7 +135,9 @@ class CVigiaVentanas {
                                AllPlanes, ZPixmap);
     if (imagen == nullptr) return false;
     bool amarillo = false;
-    for (int y = 0; y < atributos.height && !amarillo; ++y) amarillo = (XGetPixel(imagen, 0, y) & 0xFFFFFF) == kAmarilloCeldas;
+    for (int y = 0; y < atributos.height && !amarillo; ++y) {
+      amarillo = (XGetPixel(imagen, 0, y) & 0xFFFFFF) == kAmarilloCeldas;
+    }
     XDestroyImage(imagen);
     return amarillo;
   }

@@ -34,6 +34,13 @@ bool gOpcionDesconocida = false;
 // How often a request to end looks again whether a menu or a dialog is still in the way (ms).
 constexpr guint kPausaCierre = 100;
 
+// A function of a library the program already runs on (the toolkit, the picture and font libraries), looked up by
+// name; null when the library has none of that name.
+template <typename F>
+F Funcion(const char* nombre) {
+  return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, nombre));
+}
+
 // What the toolkit under wxWidgets offers that wxWidgets does not: the widget that holds the pointer grab (an open
 // menu holds it) and the closing of a menu. Looked up in the toolkit the program already runs on.
 struct SMenusToolkit {
@@ -45,9 +52,9 @@ struct SMenusToolkit {
 const SMenusToolkit& MenusToolkit() {
   static const SMenusToolkit funciones = [] {
     SMenusToolkit f;
-    f.grabActual = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
-    f.tipoMenu = reinterpret_cast<GType (*)()>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_get_type"));
-    f.cancelar = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
+    f.grabActual = Funcion<void* (*)()>("gtk_grab_get_current");
+    f.tipoMenu = Funcion<GType (*)()>("gtk_menu_shell_get_type");
+    f.cancelar = Funcion<void (*)(void*)>("gtk_menu_shell_cancel");
     return f;
   }();
   return funciones;
@@ -101,8 +108,8 @@ gboolean AlPedirFin(gpointer /*datos*/) {
 // fontconfig reads its configuration and its lists of fonts, and the picture library loads its PNG reader (with the
 // guess of a picture's type it makes on every load) and its SVG reader (the theme draws check marks and radio
 // buttons with it). Each of them may be started from any thread, and the windows' first texts and pictures then find
-// them ready: the main thread does some 10 ms less before the index is shown. Looked up in the libraries the program already runs on; where one
-// is missing, the windows start it themselves, as before. Ends before the program does.
+// them ready: the main thread does some 10 ms less before the index is shown. Looked up in the libraries the program
+// already runs on; where one is missing, the windows start it themselves, as before. Ends before the program does.
 class CPreparacionBibliotecas {
  public:
   CPreparacionBibliotecas() {
@@ -111,11 +118,6 @@ class CPreparacionBibliotecas {
   }
 
  private:
-  template <typename F>
-  static F Funcion(const char* nombre) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, nombre));
-  }
-
   // The picture library's own classes, made here before the thread starts. A class made on the thread while this
   // one makes a toolkit class that names it (the toolkit's class of icons names the picture's) would leave each
   // thread waiting for the other: the type system makes one class at a time and a type once.

@@ -21,8 +21,6 @@ namespace shell {
 namespace {
 
 constexpr int kColumnas = 3;
-// Normal cells are drawn on RGB(255, 255, 224).
-constexpr std::uint32_t kFondoCeldas = 0x00E0FFFFu;
 // Room beside a cell's text.
 constexpr int kMargenCelda = 14;
 // How often a store that did not open is tried again (ms).
@@ -63,7 +61,7 @@ void CDlgIndiceDeclaraciones::Crear() {
                                     kColumnas, 1, 1);
   m_pRejilla->PonEditable(false);
   m_pRejilla->PonModoLista(true);
-  m_pRejilla->PonColorFondoDefecto(kFondoCeldas);
+  m_pRejilla->PonColorFondoDefecto(kFondoCeldasIndice);
   // Headings in Castilian: the grid shows them in the interface language.
   m_pRejilla->PonTextoCelda(0, 1, "Declaraciones");
   m_pRejilla->PonTextoCelda(0, 2, "Mod.");

@@ -1,10 +1,11 @@
 #include "shell/Prog32App.h"
 
 #include <clocale>
-#include <glib.h>
 #include <cstdio>
 #include <span>
 #include <system_error>
+
+#include <glib.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>

@@ -4,6 +4,7 @@
 // in the window, and tried again every few seconds without a word; the list comes once it opens.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@ class CGridEvento;
 }  // namespace marco
 
 namespace shell {
+
+// The list's cells are drawn on RGB(255, 255, 224) (a COLORREF: 0x00BBGGRR).
+inline constexpr std::uint32_t kFondoCeldasIndice = 0x00E0FFFFu;
 
 class CDlgIndiceDeclaraciones : public wxDialog {
  public:
