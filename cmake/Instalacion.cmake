@@ -13,6 +13,9 @@ if(NOT TARGET korvelix)
   return()
 endif()
 
+# Installed without debug information, as if `--strip` were given: a person runs the program, nobody debugs the
+# installed copy (the build tree keeps its own), and the information is most of its size.
+install(CODE "if(NOT CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP ON)\nendif()")
 set_target_properties(korvelix PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 install(TARGETS korvelix RUNTIME DESTINATION bin)
 install(TARGETS ximardol LIBRARY DESTINATION lib)
