@@ -3,7 +3,7 @@
 // desktop entry and an icon), and then started from there as a person starts it, on folders of its own: the
 // introduction passed, the index in front, a new wealth-tax declaration made, its NIF typed and stored in the
 // user's store (so the installed tables were found and the user's store is writable), Ctrl+Q ends it; nothing was
-// written into the prefix.
+// written into the prefix. The installed program and library carry no debug information.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +74,14 @@ TEST_F(CaminoInstalacion, SeInstalaEnUnPrefijo) {
         "share/locale/gl/LC_MESSAGES/korvelix-wxstd.mo", "share/applications/korvelix.desktop",
         "share/icons/hicolor/64x64/apps/korvelix.png"}) {
     EXPECT_TRUE(fs::is_regular_file(Prefijo() / fichero)) << fichero << " was not installed";
+  }
+  // The program and its library are installed without debug information: a person gets the program, not the
+  // build's debugging aids, which are most of its size.
+  for (const char* binario : {"bin/korvelix", "lib/libximardol.so"}) {
+    const e2e::SResultado secciones = e2e::Ejecutar({"readelf", "-S", "-W", (Prefijo() / binario).string()});
+    ASSERT_TRUE(secciones.Bien()) << secciones.errores;
+    EXPECT_EQ(secciones.salida.find(".debug_info"), std::string::npos) << binario << " keeps its debug information";
+    EXPECT_EQ(secciones.salida.find(".symtab"), std::string::npos) << binario << " keeps its symbol table";
   }
   // The desktop's menu starts the installed program, with its icon.
   const std::string entrada = e2e::LeerFichero(Prefijo() / "share/applications/korvelix.desktop");

@@ -32,9 +32,11 @@ class CBaseDatos {
   // users take turns instead of refusing each other; a database of one user never waits.
   int DameEsperaIntento() const { return m_bCompartida ? kEsperaIntentoCompartidaMs : 0; }
   static constexpr int kEsperaIntentoCompartidaMs = 150;
-  // How long one try of a read or a write waits for another user's writing to end (the record engine's own wait):
-  // short, so that a store kept busy is said within a couple of seconds, and the window repaints between tries.
-  static constexpr int kEsperaOcupadoMs = 400;
+  // How long one try of a read or a write waits for another user's writing to end (the record engine's own wait).
+  // Another user's save is a few milliseconds, but on a loaded machine writing to disk it was seen to take more than
+  // a second: a try that gave up sooner refused a person's save because someone else was saving. Three tries (the
+  // store's attempts) thus wait about 6 s before the person is asked; the window repaints between tries.
+  static constexpr int kEsperaOcupadoMs = 2000;
   std::string DameDirectorio() const { return m_directorio; }
   std::string DameExtension() const { return m_extension; }
   // Whether the folder holds table `tabla` (its file with the database's extension, the name's case aside): what
