@@ -1337,9 +1337,16 @@ void CRecorrido::Lista(const e2e::SCasillaPagina& c, int indice) {
     if (!elegida.empty() && elegida != marco::kEntradaBorrar && elegida != Visible(antesTexto)) break;
   }
   if (elegida.empty() || elegida == marco::kEntradaBorrar || elegida == Visible(antesTexto)) {
-    // Nothing to take: the page fills this list from what the declaration holds, and it holds nothing for it.
     Pulsar(WXK_ESCAPE);
-    SinCubrir(c, "its list offers no entry to take (the page fills it from the declaration)");
+    if (lista->Definicion().ConFiltro()) {
+      // Nothing to take: the list shows the entries of the value the declaration filters it by (the
+      // administrations of the delegation chosen), and it holds none for it.
+      SinCubrir(c, "its list offers no entry to take (the page fills it from the declaration)");
+    } else {
+      // Nothing filters this list: it must offer its table's entries, and an empty one leaves the box without a
+      // value a person could give it.
+      Fallo(c, "its list offers no entry to take, and nothing filters it (table \"" + lista->NombreTabla() + "\")");
+    }
     if (Activo() == indice && !Salir(indice)) Despegar(c, indice);
     return;
   }

@@ -418,6 +418,14 @@ class CReglasDeclaracion {
     const auto g = static_cast<std::size_t>(grupo);
     return bloque + kDespGruposD[g] + kAnchoGruposD[g] * static_cast<std::size_t>(fila);
   }
+  // What keys an activity row from byte 1: the heading of the activity (five characters, "659.4"; three in group
+  // 3, the professional and artistic headings, "731"), or in group 2 the option (1 or 2).
+  static std::uint32_t AnchoClaveGrupoD(int grupo) { return grupo == 1 ? 1 : grupo == 2 ? 3 : 5; }
+  static bool SinClave(const unsigned char* fila, int grupo) {
+    if (grupo == 1) return fila[1] == 0;
+    // A heading erased in its box is left blank or empty.
+    return marco::EsCadenaEnBlanco(std::string_view(reinterpret_cast<const char*>(fila) + 1, AnchoClaveGrupoD(grupo)));
+  }
   static bool FilaActividadConDatos(const unsigned char* fila) {
     if (fila[1] != 0) return true;
     for (std::size_t desp = 8; desp <= 176; desp += 8) {
@@ -726,8 +734,8 @@ class CReglasDeclaracion {
     for (int g = 0; g < 3; ++g) {
       for (int f = 0; f < kFilasGrupoD; ++f) {
         const unsigned char* fila = FilaD(bloque, g, f);
-        if (!DelSujeto(fila[0]) || fila[1] != 0 || !FilaActividadConDatos(fila)) continue;
-        AnadirFilaD("100V199", kError, pagina, g, f, kCasillaClaveGrupoD[g], 1, 1);
+        if (!DelSujeto(fila[0]) || !SinClave(fila, g) || !FilaActividadConDatos(fila)) continue;
+        AnadirFilaD("100V199", kError, pagina, g, f, kCasillaClaveGrupoD[g], 1, AnchoClaveGrupoD(g));
       }
     }
     for (int g = 3; g < 6; ++g) {

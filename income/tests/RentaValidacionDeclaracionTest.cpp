@@ -262,6 +262,33 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          Doble(FilaD(d, 4, 1, 0), 16, 100);
        },
        {{"100V199", 4, 30, 1}}},
+      // The key of groups 1 and 3 is the activity's heading, chosen in its box: one erased there is left blank.
+      {"fila de actividad del declarante con su epigrafe", 2,
+       [](DatosRenta& d) {
+         unsigned char* empresarial = FilaD(d, 3, 0, 0);
+         empresarial[0] = 2;
+         std::memcpy(empresarial + 1, "659.4", 5);
+         Doble(empresarial, 8, 100);
+         unsigned char* profesional = FilaD(d, 4, 2, 0);
+         profesional[0] = 2;
+         std::memcpy(profesional + 1, "731", 3);
+         profesional[4] = 1;
+         Doble(profesional, 8, 6500000);
+       },
+       {}},
+      {"fila de actividad del declarante con el epigrafe borrado", 2,
+       [](DatosRenta& d) {
+         unsigned char* fila = FilaD(d, 3, 0, 0);
+         fila[0] = 2;
+         std::memset(fila + 1, ' ', 5);
+         Doble(fila, 8, 100);
+         unsigned char* profesional = FilaD(d, 4, 2, 0);
+         profesional[0] = 2;
+         std::memset(profesional + 1, ' ', 3);
+         profesional[4] = 1;
+         Doble(profesional, 8, 100);
+       },
+       {{"100V199", 3, 6, 1}, {"100V199", 4, 55, 1}}},
       {"el declarante no ve las filas sin titular", 2, [](DatosRenta& d) { Doble(FilaD(d, 3, 2, 1), 8, 5); }, {}},
       // ---- page 4: income attributed by entities ----
       {"atribucion sin titular", 1,

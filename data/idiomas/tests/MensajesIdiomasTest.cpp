@@ -81,6 +81,61 @@ TEST(Idiomas, CadaMensajeTieneTituloYTextoEnLosCuatroIdiomas) {
 // codes are found in the sources as the literals given to the message calls and to the constants of message codes,
 // and every literal of the form's own code shape (three digits, a letter, three digits). A failure lists each code
 // without its row, or without a language, and a source that uses it.
+// The messages of the lists the program ships empty say why, and send no one to the empty list. MODU002 refuses a
+// heading typed on page 5 while the activities under modules ship without a row (their figures' text could not be
+// read): it may not ask to choose an activity from that list. LISTA03 keeps a key of the Canary Islands reserve
+// that the program's list lacks: the form's keys are in a public text that could not be read here, so it may not
+// say that no public source exists.
+TEST(Idiomas, LosMensajesDeLasListasVaciasDicenLoQueEsCierto) {
+  // The activities under modules: the table's rows, none while the figures could not be read.
+  std::istringstream modulos(Leer(fs::path(KORVELIX_FUENTES) / "data" / "modulos" / "IAEMOD.txt"));
+  bool enFilas = false;
+  int actividades = 0;
+  for (std::string linea; std::getline(modulos, linea);) {
+    if (!enFilas) {
+      enFilas = linea.rfind("FILAS", 0) == 0;
+    } else if (!linea.empty() && linea.front() != '#') {
+      ++actividades;
+    }
+  }
+  const auto filas = FilasMensajes();
+  const auto fila = [&](const std::string& codigo) -> const std::vector<std::string>* {
+    for (const auto& f : filas) {
+      if (!f.empty() && f.front() == codigo && f.size() == 11) return &f;
+    }
+    return nullptr;
+  };
+  const auto* modu002 = fila("MODU002");
+  const auto* lista03 = fila("LISTA03");
+  ASSERT_NE(modu002, nullptr);
+  ASSERT_NE(lista03, nullptr);
+  // Castilian, Catalan, Galician, Valencian: the text's column, and what each says of the list and of the source.
+  struct SIdioma {
+    std::size_t columna;
+    const char* elijaDeLaLista;
+    const char* ningunaActividad;
+    const char* sinFuentePublica;
+  };
+  const SIdioma idiomas[] = {
+      {4, "Elija la actividad de la lista", "no trae ninguna actividad", "falta de una fuente p"},
+      {6, "Trieu l'activitat de la llista", "no porta cap activitat", "manca d'una font p"},
+      {8, "Escolla a actividade da lista", "non trae ningunha actividade", "falta dunha fonte p"},
+      {10, "Trieu l'activitat de la llista", "no porta cap activitat", "falta d'una font p"},
+  };
+  for (const SIdioma& i : idiomas) {
+    SCOPED_TRACE(i.columna);
+    const std::string& modulo = (*modu002)[i.columna];
+    if (actividades == 0) {
+      EXPECT_EQ(modulo.find(i.elijaDeLaLista), std::string::npos) << modulo;
+      EXPECT_NE(modulo.find(i.ningunaActividad), std::string::npos) << modulo;
+    } else {
+      // Once activities ship, the message may no longer say that there is none.
+      EXPECT_EQ(modulo.find(i.ningunaActividad), std::string::npos) << modulo;
+    }
+    EXPECT_EQ((*lista03)[i.columna].find(i.sinFuentePublica), std::string::npos) << (*lista03)[i.columna];
+  }
+}
+
 TEST(Idiomas, CadaCodigoDeMensajeQueUsaElProgramaTieneSuTextoEnLosCuatroIdiomas) {
   std::map<std::string, std::vector<std::string>> filas;
   for (auto& f : FilasMensajes()) filas[f.front()] = f;

@@ -38,11 +38,17 @@ constexpr std::size_t kMarca = sizeof(std::int32_t);  // the option marks of the
 constexpr std::size_t kDoble = sizeof(double);
 constexpr std::uint32_t kImporte = 5 * sizeof(double);
 
-// Where the second place of a selection box comes from.
+// Where the group byte of a heading box goes: the page's option byte (the heading search of kind 1 has one group
+// only, which is not kept) or a byte of the row.
 enum class ESegundo : std::uint8_t { Ninguno, Opcion, Campo };
 
-// A box of a group: its number, the row table's field it shows and the bytes of that field, and the second place
-// of a selection box.
+// The width of a heading code in a row: five characters from byte 1 ("659.4"), three for the professional and
+// artistic headings of group 3 ("731"), as the printed record and the Internet file read them.
+constexpr std::size_t kAnchoEpigrafe = 5;
+constexpr std::size_t kAnchoEpigrafeProfesional = 3;
+
+// A box of a group: its number, the row table's field it shows and the bytes of that field, and, for a heading box,
+// where its group byte goes.
 struct SCasillaGrupo {
   int numero;
   int campo;
@@ -64,12 +70,12 @@ struct SGrupoCasillas {
 };
 
 constexpr SGrupoCasillas kGrupos[kGruposD] = {
-    {{{6, 0, 1}, {7, 1, 1, ESegundo::Opcion, 0, 1}}, 2, 8, 2, 22, 7, 28},
+    {{{6, 0, 1}, {7, 1, kAnchoEpigrafe, ESegundo::Opcion, 0, 1}}, 2, 8, 2, 22, 7, 28},
     {{{30, 0, 1}, {31, 1, kMarca}, {32, 2, kMarca}}, 3, 33, 3, 22, 31, 53},
-    {{{55, 0, 1}, {56, 1, 1, ESegundo::Campo, 24, 4}}, 2, 57, 2, 22, 56, 77},
-    {{{79, 2, kAnchoNif}, {80, 1, 1, ESegundo::Opcion, 0, 1}, {81, 0, 1}}, 3, 82, 3, 3, 82, 84},
+    {{{55, 0, 1}, {56, 1, kAnchoEpigrafeProfesional, ESegundo::Campo, 24, 1}}, 2, 57, 2, 22, 56, 77},
+    {{{79, 2, kAnchoNif}, {80, 1, kAnchoEpigrafe, ESegundo::Opcion, 0, 1}, {81, 0, 1}}, 3, 82, 3, 3, 82, 84},
     {{{85, 3, kAnchoNif}, {86, 1, kMarca}, {87, 2, kMarca}, {88, 0, 1}}, 4, 89, 4, 3, 89, 91},
-    {{{92, 3, kAnchoNif}, {93, 1, 1, ESegundo::Campo, 2, 1}, {94, 0, 1}}, 3, 95, 4, 3, 95, 97},
+    {{{92, 3, kAnchoNif}, {93, 1, kAnchoEpigrafe, ESegundo::Campo, 2, 1}, {94, 0, 1}}, 3, 95, 4, 3, 95, 97},
 };
 
 // The index of a group id (0-5), -1 for another id.
@@ -239,6 +245,7 @@ void CControlesGruposD::Enlazar(int liberarAntes) {
 void CControlesGruposD::LiberarEnlaces() {
   for (int i = 0; i < NumeroCampos(); ++i) renta::EnlazarCasilla(Campo(i), nullptr, 0);
   for (auto& e : m_aEnlaces) e.reset();
+  for (auto& e : m_aEpigrafes) e.reset();
   for (auto& f : m_aFilas) f.reset();
   m_pTitulo.reset();
 }
@@ -268,6 +275,23 @@ void CControlesGruposD::EnlazarSeleccion(int numero, void* valor, std::size_t ta
   if (renta::EnlazarCasilla(CampoDeNumero(numero), valor, tamano, enlace.get()) == 0) enlace.reset();
 }
 
+void CControlesGruposD::EnlazarEpigrafe(int numero, void* codigo, std::size_t ancho, void* grupo) {
+  const int e = IndiceEnlace(numero);
+  if (e < 0) return;
+  auto& enlace = m_aEpigrafes[static_cast<std::size_t>(e)];
+  // The old pair of places goes with every binding.
+  enlace.reset();
+  if (codigo == nullptr || grupo == nullptr) {
+    renta::EnlazarCasilla(CampoDeNumero(numero), nullptr, 0);
+    return;
+  }
+  // The box shows the code, and the heading search writes it and the group through the link.
+  enlace = std::make_unique<marco::SEnlaceEpigrafe>();
+  enlace->codigo = static_cast<char*>(codigo);
+  enlace->grupo = static_cast<std::uint8_t*>(grupo);
+  if (renta::EnlazarCasilla(CampoDeNumero(numero), codigo, ancho, enlace.get()) == 0) enlace.reset();
+}
+
 void CControlesGruposD::EnlazarCabecera() {
   renta::EnlazarCasilla(CampoDeNumero(1), m_cabecera.nif, renta::kAnchoCabeceraNif);
   renta::EnlazarCasilla(CampoDeNumero(2), m_cabecera.nombre, renta::kAnchoCabeceraTexto);
@@ -293,8 +317,8 @@ void CControlesGruposD::EnlazarGrupo(int g) {
     if (c.segundo == ESegundo::Ninguno) {
       renta::EnlazarCasilla(CampoDeNumero(c.numero), lugar(c.campo), c.tamano);
     } else {
-      void* segundo = c.segundo == ESegundo::Opcion ? static_cast<void*>(&m_nOpcion) : lugar(c.campoSegundo);
-      EnlazarSeleccion(c.numero, lugar(c.campo), c.tamano, segundo, c.anchoSegundo);
+      void* grupo = c.segundo == ESegundo::Opcion ? static_cast<void*>(&m_nOpcion) : lugar(c.campoSegundo);
+      EnlazarEpigrafe(c.numero, lugar(c.campo), c.tamano, grupo);
     }
   }
   for (int d = 0; d < gc.nDobles; ++d) {
@@ -369,8 +393,10 @@ void CControlesGruposD::EnlazarFinales() {
 }
 
 void CControlesGruposD::Vaciar(int numero) {
-  if (IndiceEnlace(numero) >= 0) {
+  if (numero == 4 || numero == 5) {
     EnlazarSeleccion(numero, nullptr, 0, nullptr, 0);
+  } else if (IndiceEnlace(numero) >= 0) {
+    EnlazarEpigrafe(numero, nullptr, 0, nullptr);
   } else {
     renta::EnlazarCasilla(CampoDeNumero(numero), nullptr, 0);
   }

@@ -30,6 +30,7 @@
 #include "framework/EditDetalle.h"
 #include "framework/EditEx.h"
 #include "framework/EditLista.h"
+#include "framework/EditSeleccion.h"
 #include "framework/FabricaEdit.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Pista.h"
@@ -120,11 +121,40 @@ TEST_F(ORD003Tablas, CadaCasillaDeGrupoLlegaASuSitioDelBloque) {
       c->NavegarGrupo(ordinaria::GrupoDeCasilla(n), 0, 501, 0);
       EXPECT_EQ(std::memcmp(Fila(pagina, ordinaria::GrupoDeCasilla(n), 0) + desp, "B12345674", 9), 0) << n;
     }
-    const auto* enlace56 = static_cast<const marco::SEnlaceTabla*>(c->CampoDeNumero(56)->Enlace);
-    ASSERT_NE(enlace56, nullptr);
-    enlace56->EscribirDestino("AB12");
-    c->NavegarGrupo(kG1 + 2, 0, 501, 0);
-    EXPECT_EQ(std::memcmp(Fila(pagina, kG1 + 2, 0) + 4, "AB12", 4), 0);
+    // The heading boxes: the box shows the code from the row's byte 1 (five characters, three for the
+    // professional and artistic headings of group 3), and the heading search writes the code and the group
+    // through the link, the group into the row (groups 3 and 6) or into the page's option byte (groups 1 and 4,
+    // whose search offers one group).
+    struct SEpigrafe {
+      int numero;
+      std::size_t ancho;
+      const char* codigo;
+      int despGrupo;  // -1: the page's option byte
+    };
+    for (const SEpigrafe& e : {SEpigrafe{7, 5, "659.4", -1}, SEpigrafe{56, 3, "731", 4}, SEpigrafe{80, 5, "651.1", -1},
+                               SEpigrafe{93, 5, "861.1", 6}}) {
+      SCOPED_TRACE(e.numero);
+      marco::CCampo* campo = c->CampoDeNumero(e.numero);
+      ASSERT_NE(campo, nullptr);
+      EXPECT_EQ(campo->Letra(), 'E');
+      EXPECT_EQ(campo->NombreVent, std::string("IDD_EPIGRAFE*") + (e.numero == 56 ? "2" : e.numero == 93 ? "3" : "1"));
+      EXPECT_EQ(campo->Longitud, static_cast<std::int32_t>(e.ancho));
+      const auto* enlace = static_cast<const marco::SEnlaceEpigrafe*>(campo->Enlace);
+      ASSERT_NE(enlace, nullptr);
+      ASSERT_NE(enlace->grupo, nullptr);
+      EXPECT_EQ(static_cast<void*>(enlace->codigo), campo->Dato);
+      std::memcpy(enlace->codigo, e.codigo, e.ancho);
+      *enlace->grupo = 1;
+      const int grupo = ordinaria::GrupoDeCasilla(e.numero);
+      c->NavegarGrupo(grupo, 0, 501, 0);
+      const unsigned char* fila = Fila(pagina, grupo, 0);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(fila) + 1, e.ancho), e.codigo);
+      if (e.despGrupo >= 0) {
+        EXPECT_EQ(fila[e.despGrupo], 1);
+      }
+    }
+    // Group 4's tax number starts right after its heading: the heading left it whole.
+    EXPECT_EQ(std::memcmp(Fila(pagina, kG1 + 3, 0) + 6, "B12345674", 9), 0);
     const auto* enlace4 = static_cast<const marco::SEnlaceTabla*>(c->CampoDeNumero(4)->Enlace);
     ASSERT_NE(enlace4, nullptr);
     EXPECT_EQ(enlace4->destino, reinterpret_cast<char*>(Bloque(pagina) + 10));
@@ -688,6 +718,15 @@ TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
     EXPECT_TRUE(vista->BotonHabilitado(kG1, 1));
     vista->DameCampo(7)->ActualizarTexto();
     EXPECT_EQ(vista->DameCampo(7)->Texto, "2.000");
+
+    // The row's key is its heading: box 7 is a heading box, whose search a typed character opens.
+    vista->IrACampo(6);
+    Esperar();
+    ASSERT_EQ(vista->DameCampoActivo(), 6);
+    auto* epigrafe = dynamic_cast<marco::CSelEpigraf*>(vista->DameEditActivo());
+    ASSERT_NE(epigrafe, nullptr) << "box 7 is not a heading box";
+    EXPECT_EQ(epigrafe->NombreDialogo(), "IDD_EPIGRAFE");
+    EXPECT_EQ(epigrafe->Numero1(), 1);
 
     // Typing into box 9 (the second row's other income) and committing it stores the row.
     vista->IrACampo(8);

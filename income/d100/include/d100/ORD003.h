@@ -18,6 +18,7 @@
 
 #include "framework/CatalogoTablas.h"
 #include "framework/ControlesPagina.h"
+#include "framework/EditSeleccion.h"
 #include "income/FilasSecciones.h"
 #include "income/RentaVista.h"
 #include "income/SIM003.h"
@@ -165,6 +166,9 @@ class CControlesGruposD : public marco::CControlesPagina {
   void EnlazarGrupos();
   void EnlazarFinales();
   void EnlazarSeleccion(int numero, void* valor, std::size_t tamano, void* destino, std::size_t anchoDestino);
+  // A heading box of a group (7, 56, 80, 93): the code of `ancho` characters it shows and the heading search
+  // writes, and the byte where the search leaves the group chosen.
+  void EnlazarEpigrafe(int numero, void* codigo, std::size_t ancho, void* grupo);
   void Vaciar(int numero);
   void PonerIndicador(char valor);
   // The option byte of the document row a group shows (groups 2 and 5); none when it cannot be written.
@@ -175,8 +179,10 @@ class CControlesGruposD : public marco::CControlesPagina {
   DatosRenta* m_pDatos = nullptr;
   renta::SCabeceraPagina m_cabecera;
   std::array<std::unique_ptr<renta::CFilasApartadoD>, kGruposD> m_aFilas;
-  // The selection links of boxes 4, 5, 7, 56, 80 and 93.
+  // The list links of boxes 4 and 5 (the first two places), the heading links of boxes 7, 56, 80 and 93 (the
+  // last four).
   std::array<std::unique_ptr<marco::SEnlaceTabla>, 6> m_aEnlaces;
+  std::array<std::unique_ptr<marco::SEnlaceEpigrafe>, 6> m_aEpigrafes;
   std::int32_t m_nSujetoFiltro = 0;
   std::int32_t m_nHojaComplementaria = 0;
   unsigned char m_nOpcion = 0;
