@@ -73,8 +73,9 @@ constexpr SElemento kPiso{"PISO CENTRO", 1, "10021990", "20061999", "15000000", 
 constexpr SElemento kAcciones{"ACCIONES BOLSA", 3, "15031993", "10051999", "3000000", "1000000"};
 
 constexpr const char* kTituloTipoElemento = "^TIPO DE ELEMENTO PATRIMONIAL";
-constexpr const char* kTituloTransmision = "^VALOR DE TRANSMISI";
-constexpr const char* kTituloAdquisicion = "^VALOR DE ADQUISICI";
+// The detail dialogs take the title of the box's window.
+constexpr const char* kTituloTransmision = "^\\(F3\\) Valor de transmisi";
+constexpr const char* kTituloAdquisicion = "^\\(F3\\) Valor de adquisici";
 
 class CaminoInversor : public e2e::CPasoDe<CaminoInversor> {};
 
@@ -151,10 +152,10 @@ class CElementoTecleado {
     E.Tecla("Tab");
     E.Escribir(m_e.transmision);
     E.Tecla("Tab");
-    // The transmission value: a key typed into its box opens its detail dialog, which opens on its date (the marks
-    // above it are for business assets); the date, the amount, "&Aceptar".
+    // The transmission value: a key typed into its box opens its detail dialog on its amount; the amount,
+    // "&Aceptar".
     if (auto r = Detalle(kTituloTransmision, m_e.transmision, m_e.valorTransmision, "transmision"); !r) return r;
-    // On to the acquisition value, whose dialog opens on its date too.
+    // On to the acquisition value, whose dialog opens the same way.
     E.Tecla("Tab");
     if (auto r = Detalle(kTituloAdquisicion, m_e.adquisicion, m_e.valorAdquisicion, "adquisicion"); !r) return r;
     return ::testing::AssertionSuccess();
@@ -168,9 +169,10 @@ class CElementoTecleado {
     const auto dialogo = m_c.VentanaDelante(titulo, std::string("the dialog of the ") + nombre + " value");
     if (!dialogo) return ::testing::AssertionFailure() << "a key in the value box did not open its dialog";
     E.Capturar(m_c.Carpeta() / (std::string(nombre) + "_abierto.png"));
+    // The dialog opens on its amount, with the row's date above it and the key that opened it typed in: the whole
+    // amount typed over it.
+    (void)fecha;
     E.Teclas({"Home", "shift+End", "BackSpace"});
-    E.Escribir(fecha);
-    E.Tecla("Tab");
     E.Escribir(importe);
     if (auto r = m_c.CasillaActivaMuestra(importe, std::string("the ") + nombre + " amount", Digitos); !r) return r;
     E.Tecla("Tab");
@@ -246,6 +248,92 @@ TEST_F(CaminoInversor, CtrlGGuardaLosElementosYLaGananciaDeLaBiblioteca) {
             << gananciaAcciones << " cuota " << fila->Importe(kCuotaTrasDeducciones).value_or(-1) << " resultado "
             << fila->Importe(kResultado).value_or(-1) << "\n";
   C().Alcanzado("guardada");
+}
+
+TEST_F(CaminoInversor, ElEstadoDeLaDeclaracionNoDaNingunError) {
+  REQUIERE_PASO(C(), "guardada");
+  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
+  std::string motivo;
+  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
+  EXPECT_EQ(e2e::Errores(hallazgos), "") << "errors left in a whole declaration " << motivo;
+  E().Tecla("Escape");
+  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
+  if (!HasFailure()) C().Alcanzado("sin errores");
+}
+
+TEST_F(CaminoInversor, ElPdfImpresoMuestraLasGananciasElNombreYSuCodigoDeBarras) {
+  REQUIERE_PASO(C(), "sin errores");
+  const std::filesystem::path pdf = C().Carpeta() / "inversor.pdf";
+  ASSERT_TRUE(C().ImprimirDeclaracionEnPdf(pdf));
+  const auto paginas = e2e::PaginasPdf(pdf);
+  ASSERT_TRUE(paginas) << "pdfinfo cannot read " << pdf;
+  std::string motivo;
+  const auto fila = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(fila) << motivo;
+  const std::string linea = e2e::LineaNombre(kApellido1, kApellido2, kNombre);
+  bool vistaPagina9 = false;
+  bool vistoResultado = false;
+  for (int p = 1; p <= *paginas; ++p) {
+    const auto texto = e2e::TextoPaginaPdf(pdf, p);
+    ASSERT_TRUE(texto) << "pdftotext cannot read sheet " << p;
+    EXPECT_NE(texto->find("Ejemplar para"), std::string::npos) << "sheet " << p << " names no copy";
+    if (p <= 2) {
+      EXPECT_TRUE(e2e::MuestraLineaNombre(*texto, linea)) << "sheet " << p << " does not show \"" << linea << "\"";
+    }
+    if (texto->find("PISO CENTRO") != std::string::npos) {
+      vistaPagina9 = true;
+      for (const std::size_t desp : {kElementos + kGananciaReducida, kElementos + kAnchoElemento + kGananciaReducida}) {
+        const std::string importe = e2e::ImporteComoSeVe(fila->Importe(desp).value_or(0.0));
+        EXPECT_TRUE(e2e::MuestraImporte(*texto, importe)) << "page 9 does not show the reduced gain " << importe;
+      }
+    }
+    if (texto->find("Resultado de la declaraci") != std::string::npos) {
+      vistoResultado = vistoResultado ||
+                       e2e::MuestraImporte(*texto, e2e::ImporteComoSeVe(fila->Importe(kResultado).value_or(0.0)));
+    }
+  }
+  EXPECT_TRUE(vistaPagina9) << "no printed sheet of page 9";
+  EXPECT_TRUE(vistoResultado) << "no printed result page shows the result";
+  const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
+  ASSERT_FALSE(trama.empty()) << "no whole sequence of PDF417 symbols on page 1";
+  const auto registro = salida::RecuperarRegistro(trama);
+  ASSERT_TRUE(registro.has_value()) << "the frame does not give back a record";
+  EXPECT_NE(registro->find(kNif), std::string::npos);
+  EXPECT_NE(registro->find(linea), std::string::npos) << "the record does not carry \"" << linea << "\"";
+  C().Alcanzado("impresa");
+}
+
+TEST_F(CaminoInversor, ElMenuGeneraElFicheroParaInternet) {
+  REQUIERE_PASO(C(), "sin errores");
+  const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "KVXINET";
+  std::filesystem::create_directories(fichero.parent_path());
+  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
+  const std::string texto = e2e::LeerFichero(fichero);
+  EXPECT_EQ(texto.substr(0, 6), "10001 ") << texto.substr(0, 40);
+  EXPECT_NE(texto.find("\r\n10009 "), std::string::npos) << "no line of page 9";
+  C().CerrarAviso();
+}
+
+TEST_F(CaminoInversor, GuardarCerrarYVolverAAbrirLoConserva) {
+  REQUIERE_PASO(C(), "guardada");
+  C().TraerPrincipal();
+  E().Tecla("ctrl+g");
+  std::string motivo;
+  const auto antes = C().EsperarGuardada(kClave, [](const auto&) { return true; }, motivo);
+  ASSERT_TRUE(antes) << motivo;
+  ASSERT_TRUE(E().Tecla("ctrl+o"));
+  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
+  ASSERT_TRUE(C().IrAPagina(9));
+  E().Tecla("Tab");
+  EXPECT_TRUE(C().CasillaActivaMuestra(kPiso.texto, "the first element's box", Recortado));
+  const auto despues = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(despues) << motivo;
+  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed by closing and opening";
+}
+
+TEST_F(CaminoInversor, CtrlQTerminaElProcesoEnCincoSegundos) {
+  ASSERT_TRUE(C().Programa().Vivo()) << "the program is not running any more";
+  EXPECT_TRUE(C().SalirConCtrlQ());
 }
 
 }  // namespace

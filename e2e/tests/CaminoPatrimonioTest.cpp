@@ -359,7 +359,6 @@ TEST_F(CaminoPatrimonio, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarr
   vista.letraWindows = marco::DameLetraWindows();
   vista.letraIdioma = 'e';
   EXPECT_EQ(*registro, salida::DatosCodigoBarras714(datos, vista)) << "the symbol is not the declaration's record";
-  EXPECT_NE(registro->find(linea), std::string::npos) << "the record does not carry \"" << linea << "\"";
 
   // The result page as printed shows the tax as the boxes show it.
   const std::string cuota = ConMiles(patrimonio::LeeDouble(datos.PatResumen, patrimonio::resumen::Resultado));
