@@ -585,6 +585,30 @@ std::string ImporteComoSeVe(double importe) {
   return texto;
 }
 
+std::string LineaNombre(const std::string& apellido1, const std::string& apellido2, const std::string& nombre) {
+  std::string apellidos = Recortado(apellido1);
+  const std::string segundo = Recortado(apellido2);
+  if (!segundo.empty()) apellidos += (apellidos.empty() ? "" : " ") + segundo;
+  return apellidos + ", " + Recortado(nombre);
+}
+
+bool MuestraLineaNombre(const std::string& texto, const std::string& linea) {
+  // Both texts with every run of blanks as one blank.
+  const auto compacto = [](const std::string& t) {
+    std::string r;
+    for (const char c : t) {
+      const bool blanco = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+      if (blanco) {
+        if (!r.empty() && r.back() != ' ') r += ' ';
+      } else {
+        r += c;
+      }
+    }
+    return r;
+  };
+  return compacto(texto).find(compacto(linea)) != std::string::npos;
+}
+
 bool MuestraImporte(const std::string& texto, const std::string& importe) {
   const auto esCifra = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
   for (std::size_t i = texto.find(importe); i != std::string::npos; i = texto.find(importe, i + 1)) {

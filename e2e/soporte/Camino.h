@@ -265,6 +265,11 @@ std::string Recortado(std::string texto);
 std::string ImporteComoSeVe(double importe);
 // Whether a page's text shows an amount whole (not as the tail or the head of a longer figure).
 bool MuestraImporte(const std::string& texto, const std::string& importe);
+// The name line of a person as the headers, the printed sheets and the bar-code record show it: the surnames, then
+// a comma and the name ("FERNANDEZ LOPEZ, XOAN"); a surname left blank is left out.
+std::string LineaNombre(const std::string& apellido1, const std::string& apellido2, const std::string& nombre);
+// Whether a page's text shows a name line whole, whatever the blanks the page's layout put between its words.
+bool MuestraLineaNombre(const std::string& texto, const std::string& linea);
 
 // The folder where roads keep what they leave (the build's e2e/salida unless KORVELIX_E2E_SALIDA says otherwise).
 std::filesystem::path CarpetaSalida();

@@ -62,6 +62,13 @@ constexpr double kImporteVivienda = 20000000.0;
 constexpr double kImporteDeposito = 5000000.0;
 constexpr double kImporteDeuda = 2000000.0;
 constexpr int kTipoPatrimonio = 3;
+// What the wealth-tax law gives for these figures, worked out by hand (Ley 19/1991 as in force for 1999):
+//   assets 20,000,000 + 5,000,000, less the debt of 2,000,000: net wealth 23,000,000;
+//   less the exempt amount of 17,300,000 (the library's figure; no public text of it was found here): taxable base
+//   5,700,000, inside the scale's first band, taxed at 0.20 % (art. 30.2, whose first band the tax agency's manuals
+//   quote at 0.20 %): 11,400;
+//   no income-tax base typed, so the joint limit of the two quotas does not apply: 11,400 to pay.
+constexpr double kCuotaLey = 11400.0;
 
 // The first rows the road fills: a text with figures (box numbers of the page sources: the home's situation, the
 // deposit's account, the debt's creditor and purpose), then the row's value.
@@ -220,7 +227,7 @@ TEST_F(CaminoPatrimonio, ElNifYElNombreTecleadoDeUnaVezSeGuardan) {
   E().Tecla("alt+a");
   ASSERT_TRUE(E().EsperarSinVentana(kTituloNombre)) << "the name dialog did not close with \"&Aceptar\"";
   // The name box shows them, surnames first.
-  ASSERT_TRUE(C().CasillaActivaMuestra(std::string(kApellidosTecleados) + ", " + kNombreTecleado, "the name box",
+  ASSERT_TRUE(C().CasillaActivaMuestra(e2e::LineaNombre(kApellidosTecleados, "", kNombreTecleado), "the name box",
                                        Recortado));
 
   E().Tecla("ctrl+g");
@@ -297,6 +304,7 @@ TEST_F(CaminoPatrimonio, LaViviendaElDepositoYLaDeudaDanLaCuotaDeLaBiblioteca) {
   const double cuota = fila->Importe(kResultado).value_or(-1.0);
   EXPECT_GT(cuota, 0.0) << "a net wealth of 23,000,000 leaves no tax";
   EXPECT_EQ(cuota, patrimonio::LeeDouble(recalculada.PatResumen, patrimonio::resumen::Resultado));
+  EXPECT_EQ(cuota, kCuotaLey) << "not the tax of the law's scale";
   if (!HasFailure()) C().Alcanzado("patrimonio");
 }
 
@@ -323,11 +331,14 @@ TEST_F(CaminoPatrimonio, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarr
   // every sheet of the form carries its copy's label.
   const char* const kCopiasPagina1[] = {"Ejemplar para el interesado.", "Ejemplar para la Administraci\u00f3n.",
                                         "Ejemplar para la Administraci\u00f3n."};
+  // Each copy of page 1 carries the declarant's name line, surnames first.
+  const std::string linea = e2e::LineaNombre(kApellidosTecleados, "", kNombreTecleado);
   for (int p = 1; p <= 3; ++p) {
     const auto texto = e2e::TextoPaginaPdf(pdf, p);
     ASSERT_TRUE(texto) << "pdftotext cannot read sheet " << p;
     EXPECT_NE(texto->find(kCopiasPagina1[p - 1]), std::string::npos)
         << "sheet " << p << " does not say \"" << kCopiasPagina1[p - 1] << "\"";
+    EXPECT_TRUE(e2e::MuestraLineaNombre(*texto, linea)) << "sheet " << p << " does not show \"" << linea << "\"";
   }
   for (int p = 4; p <= *paginas; ++p) {
     const auto texto = e2e::TextoPaginaPdf(pdf, p);
@@ -405,7 +416,7 @@ TEST_F(CaminoPatrimonio, ElMenuGeneraElFicheroParaInternet) {
   EXPECT_EQ(Recortado(campo(kCasillaCodigoAdministracion)), kCodigoAdministracion);
   EXPECT_EQ(Recortado(campo(2)), "HORTALEZA");
   EXPECT_EQ(campo(pagina->NumeroDe("NIF")), kNif);
-  EXPECT_EQ(Recortado(campo(kCasillaNombre)), std::string(kApellidosTecleados) + ", " + kNombreTecleado);
+  EXPECT_EQ(Recortado(campo(kCasillaNombre)), e2e::LineaNombre(kApellidosTecleados, "", kNombreTecleado));
   EXPECT_EQ(Recortado(campo(CasillaDe(kComunidad))), kCodigoComunidad);
   C().Alcanzado("internet");
 }
@@ -457,6 +468,11 @@ TEST_F(CaminoPatrimonio, GuardarCerrarYVolverAAbrirLoConservaTodo) {
   ASSERT_TRUE(despues) << motivo;
   EXPECT_EQ(despues->tipodec, kTipoPatrimonio);
   EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed";
+}
+
+TEST_F(CaminoPatrimonio, CtrlQTerminaElProcesoEnCincoSegundos) {
+  ASSERT_TRUE(C().Programa().Vivo()) << "the program is not running any more";
+  EXPECT_TRUE(C().SalirConCtrlQ());
 }
 
 }  // namespace

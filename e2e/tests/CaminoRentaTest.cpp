@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "Camino.h"
@@ -14,6 +16,7 @@
 #include "output/RegistroRenta.h"
 #include "framework/DocumentoServicios.h"
 #include "output/RegistroRentaCampos.h"
+#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace {
@@ -56,9 +59,43 @@ constexpr const char* kClave = "RENTA E2E";
 constexpr double kSalario = 3000000.0;
 constexpr double kRetencion = 450000.0;
 
+// What the 1999 law gives this single filer, worked out by hand from its scales (Ley 40/1998, in force for 1999):
+//   work income 3,000,000, no expenses typed; the reduction for net work income above 2,000,000 (art. 18.2) is
+//   375,000 (docs/CALC.md), so the net work income and the general taxable base are 2,625,000;
+//   the personal minimum of a person under 65 (art. 40) is 550,000: general taxable base after it 2,075,000;
+//   the general scale (art. 50: 90,000 at 600,000, then 20.17 %): 90,000 + 1,475,000 x 20.17 % = 387,507.5, and
+//   the regional one (the library's: 18,000 at 600,000, then 3.83 %, so that both make the 24 % of that band):
+//   18,000 + 1,475,000 x 3.83 % = 74,492.5; each quota in whole pesetas, 387,508 + 74,493 = 462,001 of quota, no
+//   deduction typed; less the 450,000 withheld: 12,001 to pay.
+constexpr double kCuotaLey = 387508.0 + 74493.0;
+constexpr double kResultadoLey = kCuotaLey - kRetencion;
+
 // Page ids of the simplified form, where a new declaration starts.
 constexpr int kPaginaIdentificacion = 101;
 constexpr int kPaginaTrabajo = 102;
+
+// The declarant's slot of the results: amounts of five elements, one per person (0 the family unit).
+constexpr std::size_t kResultados = offsetof(DatosRenta, Resultados);
+constexpr std::size_t kSlotDeclarante = 8 * (marco::kSujetoDeclarante - 1);
+constexpr std::size_t kCuotaTrasDeducciones = kResultados + 5688 + kSlotDeclarante;
+constexpr std::size_t kRetencionesYPagos = kResultados + 6344 + kSlotDeclarante;
+constexpr std::size_t kResultado = kResultados + 6384 + kSlotDeclarante;
+
+// The printed name line of the declarant: surnames, a comma, the name.
+std::string LineaDelDeclarante() { return e2e::LineaNombre(kApellido1, kApellido2, kNombre); }
+
+DatosRenta Area(const e2e::SDeclaracionGuardada& fila) {
+  DatosRenta d{};
+  if (fila.datos.size() == sizeof d) std::memcpy(&d, fila.datos.data(), sizeof d);
+  return d;
+}
+
+// An amount of a data area at its offset.
+double ImporteDe(const DatosRenta& d, std::size_t desplazamiento) {
+  double importe = 0.0;
+  std::memcpy(&importe, reinterpret_cast<const unsigned char*>(&d) + desplazamiento, sizeof importe);
+  return importe;
+}
 
 class CaminoRenta : public e2e::CPasoDe<CaminoRenta> {};
 
@@ -201,12 +238,6 @@ TEST_F(CaminoRenta, ElResultadoDeLaDeclaracionQuedaEnSuPagina) {
   // recalculation, read back from the store.
   ASSERT_TRUE(C().IrAPagina(7));
   ASSERT_TRUE(E().Tecla("ctrl+g"));
-  // The declarant's slot of the results: amounts of five elements, one per person (0 the family unit).
-  constexpr std::size_t kResultados = offsetof(DatosRenta, Resultados);
-  constexpr std::size_t kDeclarante = 8 * (marco::kSujetoDeclarante - 1);
-  constexpr std::size_t kCuotaTrasDeducciones = kResultados + 5688 + kDeclarante;
-  constexpr std::size_t kRetencionesYPagos = kResultados + 6344 + kDeclarante;
-  constexpr std::size_t kResultado = kResultados + 6384 + kDeclarante;
   std::string motivo;
   const auto fila = C().EsperarGuardada(
       kClave,
@@ -217,6 +248,30 @@ TEST_F(CaminoRenta, ElResultadoDeLaDeclaracionQuedaEnSuPagina) {
   EXPECT_GT(cuota, 0.0) << "a salary of 3,000,000 leaves no quota";
   EXPECT_EQ(fila->Importe(kRetencionesYPagos), kRetencion) << "the withholding does not reach the result";
   EXPECT_EQ(fila->Importe(kResultado), cuota - kRetencion) << "the result is not the quota less the withholding";
+  // The stored figures are the library's, recomputed here from the stored declaration in the program's order, and
+  // the law's, worked out above from its scales.
+  DatosRenta recalculada = Area(*fila);
+  std::array<double, 5> importes{};
+  recalculo::RecalcularRenta(recalculada, importes);
+  EXPECT_EQ(cuota, ImporteDe(recalculada, kCuotaTrasDeducciones)) << "not the library's quota";
+  EXPECT_EQ(fila->Importe(kResultado), ImporteDe(recalculada, kResultado)) << "not the library's result";
+  if (!HasFailure()) C().Alcanzado("resultado");
+  EXPECT_EQ(cuota, kCuotaLey) << "not the quota of the law's scales";
+  EXPECT_EQ(fila->Importe(kResultado), kResultadoLey) << "not the result of the law's scales";
+}
+
+TEST_F(CaminoRenta, ElEstadoDeLaDeclaracionNoDaNingunError) {
+  REQUIERE_PASO(C(), "delegacion");
+  REQUIERE_PASO(C(), "resultado");
+  C().TraerPrincipal();
+  // "&Declaración", "&Estado de la Declaración": the check runs and its findings list comes up; it stores them.
+  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
+  std::string motivo;
+  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
+  EXPECT_EQ(e2e::Errores(hallazgos), "") << "errors left in a whole declaration " << motivo;
+  E().Tecla("Escape");
+  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos)) << "the findings list did not close with Escape";
+  if (!HasFailure()) C().Alcanzado("sin errores");
 }
 
 TEST_F(CaminoRenta, CerrarYVolverAAbrirConservaNifYSalario) {
@@ -248,6 +303,7 @@ TEST_F(CaminoRenta, CerrarYVolverAAbrirConservaNifYSalario) {
 
 TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
   REQUIERE_PASO(C(), "guardada");
+  REQUIERE_PASO(C(), "sin errores");
   const std::filesystem::path pdf = C().Carpeta() / "declaracion.pdf";
   // Print (Ctrl+P). A declaration with findings first shows them ("Avisos y errores"); when there are only
   // warnings, "&Imprimir" there goes on. An error among them keeps printing closed: with the delegation and
@@ -288,6 +344,18 @@ TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
   }
   EXPECT_TRUE(vistaResultado) << "no printed page of the result";
 
+  // Every sheet names its copy; the first sheets (page 1, for the Administration and the interested party) carry the
+  // declarant's name line, surnames first.
+  for (int p = 1; p <= *paginas; ++p) {
+    const auto texto = e2e::TextoPaginaPdf(pdf, p);
+    ASSERT_TRUE(texto) << "pdftotext cannot read sheet " << p;
+    EXPECT_NE(texto->find("Ejemplar para"), std::string::npos) << "sheet " << p << " names no copy";
+    if (p <= 2) {
+      EXPECT_TRUE(e2e::MuestraLineaNombre(*texto, LineaDelDeclarante()))
+          << "sheet " << p << " does not show the name line \"" << LineaDelDeclarante() << "\":\n" << *texto;
+    }
+  }
+
   // The first page carries the declaration's record in PDF417 symbols.
   const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
   ASSERT_FALSE(trama.empty()) << "no whole sequence of PDF417 symbols on page 1";
@@ -302,7 +370,71 @@ TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
   EXPECT_GE(registro->size(), salida::CRegistroRenta::kLongitudRegistro - 2);
   EXPECT_LE(registro->size(), salida::CRegistroRenta::kLongitudMaxima);
   EXPECT_NE(registro->find(kNif), std::string::npos) << "the record does not carry the NIF";
+  EXPECT_NE(registro->find(LineaDelDeclarante()), std::string::npos)
+      << "the record does not carry the name line \"" << LineaDelDeclarante() << "\": " << *registro;
   C().Alcanzado("impresa");
+}
+
+TEST_F(CaminoRenta, ElMenuGeneraElFicheroParaInternet) {
+  REQUIERE_PASO(C(), "sin errores");
+  const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "KVXINET";
+  std::filesystem::create_directories(fichero.parent_path());
+  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
+  const std::string texto = e2e::LeerFichero(fichero);
+  const std::size_t fin = texto.find("\r\n");
+  ASSERT_NE(fin, std::string::npos) << "the first line has no CR LF";
+  // The first line is page 1 of model 101; its fields where the page's filing order puts them.
+  const std::string linea = texto.substr(0, fin);
+  EXPECT_EQ(linea.substr(0, 6), "10101 ") << linea.substr(0, 40);
+  const auto pagina = C().Pagina(kPaginaIdentificacion);
+  ASSERT_TRUE(pagina);
+  const auto campo = [&](int numero) {
+    const auto c = pagina->CampoInternet(numero);
+    if (!c || c->inicio + c->ancho > linea.size()) return std::string("(no field)");
+    return linea.substr(c->inicio, c->ancho);
+  };
+  EXPECT_EQ(campo(kCasillaCodigoDelegacion), "28");
+  EXPECT_EQ(campo(kCasillaCodigoAdministracion), "618");
+  EXPECT_EQ(campo(pagina->NumeroDe("ZDNID")), kNif);
+  const int apellido1 = pagina->NumeroDe("ZAPED1");
+  EXPECT_EQ(Recortado(campo(apellido1)), kApellido1);
+  EXPECT_EQ(Recortado(campo(apellido1 + 1)), kApellido2);
+  EXPECT_EQ(Recortado(campo(apellido1 + 2)), kNombre);
+  // Page 2's line carries the salary, page 7's the result.
+  EXPECT_NE(texto.find("\r\n10102 "), std::string::npos) << "no line of page 2";
+  EXPECT_NE(texto.find("\r\n10107 "), std::string::npos) << "no line of page 7";
+  C().CerrarAviso();
+  C().Alcanzado("internet");
+}
+
+// After printing and filing, the declaration is saved, closed and opened again: what it shows and holds is what was
+// printed.
+TEST_F(CaminoRenta, TrasImprimirSeGuardaSeCierraYSeLeeIgual) {
+  REQUIERE_PASO(C(), "impresa");
+  C().TraerPrincipal();
+  ASSERT_TRUE(E().Tecla("ctrl+g"));
+  std::string motivo;
+  const auto antes = C().EsperarGuardada(kClave, [](const auto&) { return true; }, motivo);
+  ASSERT_TRUE(antes) << motivo;
+  ASSERT_TRUE(E().Tecla("ctrl+o"));
+  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
+  ASSERT_TRUE(C().IrACasilla(kPaginaIdentificacion, "ZDNID"));
+  ASSERT_TRUE(C().CasillaActivaMuestra(kNif, "the NIF box", Recortado));
+  ASSERT_TRUE(C().TabularEntre(kPaginaIdentificacion, C().Pagina(kPaginaIdentificacion)->NumeroDe("ZDNID"),
+                               C().Pagina(kPaginaIdentificacion)->NumeroDe("ZAPED1")));
+  EXPECT_TRUE(C().CasillaActivaMuestra(kApellido1, "the first surname", Recortado));
+  ASSERT_TRUE(C().IrAPagina(2));
+  EXPECT_TRUE(C().CasillaActivaMuestra("3000000", "the work-income box", Digitos));
+  const auto despues = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(despues) << motivo;
+  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed by closing and opening";
+  EXPECT_EQ(despues->Importe(kResultado), kResultadoLey);
+  // "Estado de la Declaración" still finds no error.
+  ASSERT_TRUE(C().EstadoDeLaDeclaracion());
+  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
+  EXPECT_EQ(e2e::Errores(hallazgos), "") << motivo;
+  E().Tecla("Escape");
+  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
 }
 
 TEST_F(CaminoRenta, CtrlQTerminaElProcesoEnCincoSegundos) {

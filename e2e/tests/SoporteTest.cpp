@@ -1,7 +1,8 @@
 // The pieces of the roads that read data, checked without a desktop: the dump of the store and the Tab walk of the
-// page sources, and the toolkit's lines of a program's output.
+// page sources, the toolkit's lines of a program's output, and the name line the roads expect.
 #include <gtest/gtest.h>
 
+#include "Camino.h"
 #include "Korvelix.h"
 #include "Paginas.h"
 #include "Toolkit.h"
@@ -135,6 +136,16 @@ TEST(SoporteE2E, LaSalidaDelProgramaDaLosAvisosDelToolkitSobreSusVentanas) {
   EXPECT_EQ(avisos[1], "Gtk-CRITICAL: gtk_distribute_natural_allocation: assertion 'extra_space >= 0' failed");
   EXPECT_EQ(avisos[2], "GLib-GObject-CRITICAL: g_object_unref: assertion 'G_IS_OBJECT (object)' failed");
   EXPECT_EQ(avisos[3], "Pango-WARNING: Invalid UTF-8 string passed to pango_layout_set_text()");
+}
+
+// The name line a road expects of a person: surnames first, then a comma and the name; a page's layout may split it
+// with blanks and still show it.
+TEST(SoporteE2E, LaLineaDelNombreVaConLosApellidosDelante) {
+  EXPECT_EQ(e2e::LineaNombre("FERNANDEZ", "LOPEZ", "XOAN"), "FERNANDEZ LOPEZ, XOAN");
+  EXPECT_EQ(e2e::LineaNombre("DIAZ ", "RUIZ", " ANA"), "DIAZ RUIZ, ANA");
+  EXPECT_EQ(e2e::LineaNombre("GARCIA LOPEZ", "", "MARIA"), "GARCIA LOPEZ, MARIA");
+  EXPECT_TRUE(e2e::MuestraLineaNombre("NIF 12345678Z  FERNANDEZ  LOPEZ,\n XOAN   1999", "FERNANDEZ LOPEZ, XOAN"));
+  EXPECT_FALSE(e2e::MuestraLineaNombre("XOAN FERNANDEZ LOPEZ", "FERNANDEZ LOPEZ, XOAN"));
 }
 
 }  // namespace
