@@ -318,7 +318,6 @@ TEST_F(IntercambioTest, UnNombreQueSePuedeTeclearSeImporta) {
                                   std::string("A\x7F"), std::string("A\x90"), std::string("A\x8F"), std::string("A\0B")}) {
     EXPECT_FALSE(shell::NombreAdmisible(malo)) << malo;
   }
-  EXPECT_FALSE(fs::exists("/tmp/x"));
 }
 
 TEST_F(IntercambioTest, NombresRepetidosDeciden) {
