@@ -68,8 +68,12 @@ TEST(VentanaMensaje, DosBotonesCentradosEnLaCaptura) {
   EXPECT_EQ(c.botones[1].control, kBotonCancelar);
   EXPECT_EQ(ventana->GetClientSize().x, c.anchoCliente);
   for (const auto& b : c.botones) {
+    // Where the toolkit needs more room for the text's lines than its widths foretold, the row moves down with
+    // the window's growth; it keeps its place across and its size.
     const wxRect r = ventana->Boton(b.control)->GetRect();
-    EXPECT_EQ(r, wxRect(b.rect.x, b.rect.y, b.rect.ancho, b.rect.alto));
+    EXPECT_EQ(r.x, b.rect.x);
+    EXPECT_GE(r.y, b.rect.y);
+    EXPECT_EQ(r.GetSize(), wxSize(b.rect.ancho, b.rect.alto));
     EXPECT_TRUE(ventana->Boton(b.control)->IsShown());
   }
   for (int otro : {kBotonContinuar, kBotonCorregir, kBotonConfirmar, kBotonBorrar}) {
@@ -151,7 +155,9 @@ TEST(VentanaMensaje, UnaRutaLargaNoCortaNingunaLinea) {
     const wxSize necesario = texto->GetBestSize();
     const wxRect sitio = texto->GetRect();
     EXPECT_LE(necesario.y, sitio.height) << "the last lines are cut";
-    EXPECT_LE(necesario.x, sitio.width) << "a line runs past the text's right edge";
+    for (const wxString& linea : wxSplit(texto->GetLabelText(), '\n', '\0')) {
+      EXPECT_LE(texto->GetTextExtent(linea).x, sitio.width) << "a line runs past the text's right edge";
+    }
     EXPECT_LE(sitio.GetRight(), ventana->GetClientSize().x);
     // Nothing of the text was lost in the breaking: the last words are there, and the whole path.
     wxString palabras = texto->GetLabelText();

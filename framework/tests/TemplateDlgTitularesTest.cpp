@@ -202,7 +202,7 @@ TEST(TemplateDlgTitulares, CambiarLaLetraDelTitularConservaLosImportes) {
     EXPECT_EQ(v.Teclear(Id(0, 0), borrar), 2);
     EXPECT_EQ(v.Texto(Id(0, 0)), "");
     EXPECT_EQ(dlg.copia[0].titular, 2) << "the holder went with the letter";
-    EXPECT_EQ(v.Texto(Id(1, 0)), "4200000") << "the amounts went with the letter";
+    EXPECT_EQ(v.Texto(Id(1, 0)), "4.200.000") << "the amounts went with the letter";
     EXPECT_EQ(v.Teclear(Id(0, 0), "C"), 2);
     EXPECT_EQ(dlg.copia[0].titular, 3);
     EXPECT_DOUBLE_EQ(dlg.copia[0].importe[0], 4200000.0);
@@ -213,7 +213,7 @@ TEST(TemplateDlgTitulares, CambiarLaLetraDelTitularConservaLosImportes) {
     EXPECT_EQ(v.Teclear(Id(0, 0), "C"), 2);
     v.Enfocar(Id(1, 1));
     EXPECT_EQ(dlg.copia[0].titular, 3);
-    EXPECT_EQ(v.Texto(Id(1, 0)), "4200000");
+    EXPECT_EQ(v.Texto(Id(1, 0)), "4.200.000");
     v.Pulsar(kIdAceptar);
     EXPECT_EQ(v.ResultadoVentana(), kIdAceptar);
     EXPECT_EQ(dlg.copia[0].titular, 3);

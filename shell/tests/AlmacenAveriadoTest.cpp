@@ -167,7 +167,12 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenQueNoSePuedeEscribirSeConsultaSinEscribir) 
   const fs::path carpeta = m_dir / "red";
   const fs::path exportado = fs::temp_directory_path() / ("korvelix-sololectura-" + std::to_string(::getpid()) + ".ren");
   fs::remove(exportado);
-  if (!raiz) {
+  if (raiz) {
+    // The unprivileged user reaches the store through the test's own temporary folders, as a user reaches another's.
+    for (fs::path p = m_dir; p.has_relative_path(); p = p.parent_path()) {
+      fs::permissions(p, fs::perms::others_exec, fs::perm_options::add);
+    }
+  } else {
     for (const char* f : {"DatosDec.DBF", "Corregix.DBF"}) fs::permissions(carpeta / f, fs::perms::owner_read);
     fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
   }
@@ -190,7 +195,7 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenQueNoSePuedeEscribirSeConsultaSinEscribir) 
       comprobar(guion.Codigos() == std::vector<std::string>{"ALM010"}, "not said once with ALM010 at start");
       comprobar(!guion.Mensajes().empty() && guion.Mensajes()[0].extra == m_red.DameDirectorio(),
                 "the message does not name the folder");
-      comprobar(!Almacen().Escribible(), "the store is taken as writable");
+      comprobar(!Almacen().Escribible(), "the store was left writable after the check");
       CIndiceDeclaraciones indice(&m_red, &m_local);
       comprobar(indice.OnInitDialog(), "the index did not open");
       comprobar(indice.Listadas() == kDeclaraciones, "not every declaration is listed");

@@ -315,7 +315,7 @@ TEST_F(IntercambioTest, UnNombreQueSePuedeTeclearSeImporta) {
   EXPECT_EQ(plataforma::RecortaDerecha(fichero.entradas[0].clave), raro);
   EXPECT_TRUE(shell::NombreAdmisible(raro));
   for (const std::string& malo : {std::string(), std::string("   "), std::string("A\x01"), std::string("A\x1F"),
-                                  std::string("A\x7F"), std::string("A\x90"), std::string("A\x8F"), std::string("A\0B")}) {
+                                  std::string("A\x7F"), std::string("A\x90"), std::string("A\x8F"), std::string("A\0B", 3)}) {
     EXPECT_FALSE(shell::NombreAdmisible(malo)) << malo;
   }
 }
