@@ -323,6 +323,40 @@ TEST(DlgRendimientosTrabajo, ConElTecladoSeEligeElPerceptorYSeEscribenLosImporte
   EXPECT_DOUBLE_EQ(d.dlg.m_recibido[0].importes[kRetencion], 450000.0);
 }
 
+// A payer of the declarant with 4,200,000 of pay and 600,000 withheld: BackSpace on its "D" and "C" typed give it
+// to the spouse, its amounts kept (its key goes, as at any change of holder); OK keeps it so.
+TEST(DlgRendimientosTrabajo, RetrocesoYOtraLetraCambianElPerceptorSinBorrarSusImportes) {
+  CGuionMensajes guion;
+  SDialogo d;
+  SPerceptorTrabajo e = Entrada(2, "", 4200000.0);
+  e.importes[kRetencion] = 600000.0;
+  d.dlg.m_recibido[0] = e;
+  d.Abrir();
+  d.v.Enfocar(kTitular[0]);
+  EXPECT_EQ(d.v.Teclear(kTitular[0], "\b"), 2);
+  EXPECT_EQ(d.v.Texto(kTitular[0]), "");
+  EXPECT_DOUBLE_EQ(d.dlg.Copia()[0].importes[kIntegro], 4200000.0) << "BackSpace emptied the payer";
+  EXPECT_EQ(d.v.Teclear(kTitular[0], "C"), 2);
+  EXPECT_EQ(d.dlg.Copia()[0].titular, 3);
+  EXPECT_DOUBLE_EQ(d.dlg.Copia()[0].importes[kIntegro], 4200000.0);
+  EXPECT_DOUBLE_EQ(d.dlg.Copia()[0].importes[kRetencion], 600000.0);
+  EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
+  EXPECT_TRUE(guion.Codigos().empty());
+  EXPECT_EQ(d.dlg.m_recibido[0].titular, 3);
+  EXPECT_DOUBLE_EQ(d.dlg.m_recibido[0].importes[kIntegro], 4200000.0);
+  EXPECT_DOUBLE_EQ(d.dlg.m_recibido[0].importes[kRetencion], 600000.0);
+
+  // Left without a holder, the payer is emptied.
+  SDialogo otro;
+  otro.dlg.m_recibido[0] = e;
+  otro.Abrir();
+  otro.v.Enfocar(kTitular[0]);
+  EXPECT_EQ(otro.v.Teclear(kTitular[0], "\b"), 2);
+  otro.v.Enfocar(kTitular[1]);
+  EXPECT_EQ(otro.dlg.Copia()[0].titular, 0);
+  EXPECT_DOUBLE_EQ(otro.dlg.Copia()[0].importes[kIntegro], 0.0);
+}
+
 TEST(DlgRendimientosTrabajo, CancelarNoCambiaNada) {
   SDialogo d;
   d.dlg.m_recibido[0] = Entrada(2, "1", 1000.0);

@@ -316,6 +316,14 @@ std::optional<CPaginaFuente> CCamino::Pagina(int pagina) const {
   if (!EsperarHasta([&] { return std::filesystem::exists(fichero); }, 20s)) {
     return ::testing::AssertionFailure() << "no file " << fichero;
   }
+  // The notice that says where the file was written, closed with "&Aceptar".
+  if (!VentanaDelante(titulos::kInternetEscrito, "the notice of the file written")) {
+    return ::testing::AssertionFailure() << "the file was written without a word";
+  }
+  m_pEscritorio->Tecla("Return");
+  if (!m_pEscritorio->EsperarSinVentana(titulos::kInternetEscrito)) {
+    return ::testing::AssertionFailure() << "the notice of the file written did not close";
+  }
   return ::testing::AssertionSuccess();
 }
 

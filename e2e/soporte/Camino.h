@@ -42,6 +42,7 @@ inline constexpr const char* kHallazgos = "^Avisos y errores";
 inline constexpr const char* kDescendientes = "^HIJOS Y OTROS DESCENDIENTES SOLTEROS";
 inline constexpr const char* kConfirmacionInternet = "^Presentaci.{1,2}n por Internet$";
 inline constexpr const char* kFicheroInternet = "^Generar el fichero para Internet$";
+inline constexpr const char* kInternetEscrito = "^INTERNET$";
 inline constexpr const char* kExportacion = "^Exportaci.{1,2}n de declaraciones";
 inline constexpr const char* kFicheroExportar = "^Exportar$";
 inline constexpr const char* kCalculadora = "^Calculadora$";
@@ -172,7 +173,7 @@ class CCamino {
   // when an error among the findings kept the print dialog closed (the findings list is closed then).
   ::testing::AssertionResult ImprimirDeclaracionEnPdf(const std::filesystem::path& pdf, bool* cerradaPorErrores = nullptr);
   // "&Archivo", "Generar &fichero para Internet...": the notice is accepted, `fichero` typed in the file dialog;
-  // the file exists.
+  // the file exists, and the notice that says where it was written comes up and is closed.
   ::testing::AssertionResult GenerarFicheroInternet(const std::filesystem::path& fichero);
   // A file dialog titled `titulo` in front: the whole path `fichero` typed into it, and Enter (again, as a person
   // does, while the first only closed the completion of the path).

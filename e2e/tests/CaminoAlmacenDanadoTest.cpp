@@ -9,6 +9,7 @@
 // second time while it runs: the running one comes to the front and the second ends at once.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -239,6 +240,53 @@ TEST_F(CaminoArranquesYSalidas, UnSegundoArranqueTraeDelanteElPrimero) {
   EXPECT_EQ(segundo.estado, 0) << "the second start did not end at once: " << segundo.errores;
   EXPECT_TRUE(E().EsperarActiva(principal->id)) << "the running program did not come to the front";
   EXPECT_TRUE(C().Programa().Vivo());
+}
+
+// A program killed (SIGKILL: nothing of its own runs) leaves its lock file behind, with its process id; that id
+// later belongs to another live process (ids are reused). The next start is not kept out by it: it shows its
+// introduction and the index, as on a fresh start, and ends with Ctrl+Q.
+TEST_F(CaminoArranquesYSalidas, TrasMatarloElIdDeSuBloqueoEnOtroProcesoNoImpideArrancar) {
+  ASSERT_TRUE(C().ArrancarOtraInstalacion("matado"));
+  ASSERT_TRUE(C().VentanaDelante(titulos::kIndice, "the declaration index"));
+  const std::filesystem::path bloqueo = C().Programa().Perfil().parent_path() / ".korvelix-instancia.lock";
+  ASSERT_TRUE(std::filesystem::exists(bloqueo));
+  C().Programa().Matar();
+  ASSERT_FALSE(C().Programa().EnListaDeProcesos());
+  // The id in the file is now that of a live process that is no program of ours: this road's own.
+  { std::ofstream(bloqueo, std::ios::trunc) << ::getpid() << "\n"; }
+  ASSERT_TRUE(C().Programa().Arrancar());
+  ASSERT_TRUE(C().PasarIntroduccion()) << "the start after the kill did not show its introduction";
+  ASSERT_TRUE(C().VentanaDelante(titulos::kIndice, "the declaration index"));
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kIndice));
+  ASSERT_TRUE(C().PrincipalActiva());
+  EXPECT_TRUE(C().SalirConCtrlQ());
+}
+
+// Two starts at once on the same folders (a double click twice): the second finds the first by its lock, waits
+// for it to answer while it starts, brings it forward and ends at once; the first goes on to its index.
+TEST_F(CaminoArranquesYSalidas, DosArranquesALaVezElSegundoTraeElPrimero) {
+  ASSERT_TRUE(C().ArrancarOtraInstalacion("doble"));
+  ASSERT_TRUE(C().VentanaDelante(titulos::kIndice, "the declaration index"));
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kIndice));
+  ASSERT_TRUE(C().SalirConCtrlQ());
+  // Both started in the same instant: the second as soon as the first holds the lock (its id in the lock file),
+  // while the first is still starting.
+  const std::filesystem::path bloqueo = C().Programa().Perfil().parent_path() / ".korvelix-instancia.lock";
+  ASSERT_TRUE(C().Programa().Arrancar());
+  const std::string primero = std::to_string(C().Programa().Pid()) + "\n";
+  ASSERT_TRUE(e2e::EsperarHasta([&] { return LeerFichero(bloqueo) == primero; }, 10s)) << "the first took no lock";
+  const e2e::SResultado segundo = C().Programa().ArrancarOtraVez(30s);
+  EXPECT_EQ(segundo.estado, 0) << "the second start did not end at once: " << segundo.errores;
+  EXPECT_TRUE(C().Programa().Vivo()) << "the first start ended";
+  EXPECT_EQ(segundo.errores.find("ya se est"), std::string::npos) << "the second start said it runs already";
+  ASSERT_TRUE(C().PasarIntroduccion());
+  ASSERT_TRUE(C().VentanaDelante(titulos::kIndice, "the declaration index"));
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kIndice));
+  ASSERT_TRUE(C().PrincipalActiva());
+  EXPECT_TRUE(C().SalirConCtrlQ());
 }
 
 TEST_F(CaminoArranquesYSalidas, UnaOpcionMalEscritaSeDiceYElProgramaTermina) {

@@ -213,6 +213,58 @@ TEST_F(CaminoLoTecleado, AceptarYCtrlGGuardanLosDosPagadoresComoSeTeclearon) {
   EXPECT_EQ(fila->datos[kPagadores + kAnchoPagador], marco::kSujetoConyuge);
   EXPECT_EQ(fila->Importe(kPagadores + kAnchoPagador + kIntegro), 1000000.0);
   EXPECT_EQ(fila->Importe(kPagadores + kAnchoPagador + kRetencion), 150000.0);
+  if (!HasFailure()) C().Alcanzado("guardados");
+}
+
+// The second payer's holder changed as a person does it: BackSpace on its "C", then "D". Its pay and withholding
+// stay as they were, in the dialog and after "&Aceptar" and Ctrl+G; closed and opened again, the dialog shows them.
+TEST_F(CaminoLoTecleado, RetrocesoYOtraLetraEnElPerceptorConservanSusImportes) {
+  REQUIERE_PASO(C(), "guardados");
+  ASSERT_TRUE(C().PrincipalActiva());
+  // BackSpace in the work-income box opens its dialog without typing; it opens on the last payer's pay.
+  E().Tecla("BackSpace");
+  ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
+  ASSERT_TRUE(C().CasillaActivaMuestra("1000000", "the second payer's pay", Digitos));
+  E().Tecla("shift+Tab");
+  ASSERT_TRUE(C().CasillaActivaMuestra("C", "the second payer's holder", Recortado));
+  E().Tecla("End");
+  E().Tecla("BackSpace");
+  E().Escribir("D");
+  // The letter took the focus on to the payer's pay, which still holds it.
+  EXPECT_TRUE(C().CasillaActivaMuestra("1000000", "the second payer's pay after its holder changed", Digitos));
+  E().Tecla("Tab");
+  EXPECT_TRUE(C().CasillaActivaMuestra("150000", "the second payer's withholding after its holder changed", Digitos));
+  E().Tecla("alt+a");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kTrabajo)) << "the work-income dialog did not close with \"&Aceptar\"";
+  EXPECT_TRUE(C().CasillaActivaMuestra("1620000", "the work-income box", Digitos));
+  ASSERT_TRUE(E().Tecla("ctrl+g"));
+  std::string motivo;
+  const auto fila = C().EsperarGuardada(
+      kRenta,
+      [](const e2e::SDeclaracionGuardada& f) { return f.datos[kPagadores + kAnchoPagador] == marco::kSujetoDeclarante; },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_EQ(fila->Importe(kPagadores + kAnchoPagador + kIntegro), 1000000.0);
+  EXPECT_EQ(fila->Importe(kPagadores + kAnchoPagador + kRetencion), 150000.0);
+  EXPECT_EQ(fila->datos[kPagadores], marco::kSujetoDeclarante);
+  EXPECT_EQ(fila->Importe(kPagadores + kIntegro), 620000.0);
+  EXPECT_EQ(fila->Importe(kPagadores + kRetencion), 80000.0);
+
+  // Closed and opened again: the dialog shows the second payer's pay and withholding under the declarant.
+  ASSERT_TRUE(E().Tecla("ctrl+o"));
+  ASSERT_TRUE(C().AbrirDesdeIndice(kRenta));
+  ASSERT_TRUE(C().IrAPagina(2));
+  EXPECT_TRUE(C().CasillaActivaMuestra("1620000", "the work-income box, opened again", Digitos));
+  E().Tecla("BackSpace");
+  ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
+  EXPECT_TRUE(C().CasillaActivaMuestra("1000000", "the second payer's pay, opened again", Digitos));
+  E().Tecla("Tab");
+  EXPECT_TRUE(C().CasillaActivaMuestra("150000", "the second payer's withholding, opened again", Digitos));
+  E().Tecla("shift+Tab");
+  E().Tecla("shift+Tab");
+  EXPECT_TRUE(C().CasillaActivaMuestra("D", "the second payer's holder, opened again", Recortado));
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kTrabajo));
 }
 
 TEST_F(CaminoLoTecleado, LasCallesDelDeclaranteYDelConyugeGuardanSusCifras) {

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "GestorVentanas.h"
 #include "PruebasWx.h"
 #include "framework/BotonBmp.h"
 #include "framework/DlgMensaje.h"
@@ -67,8 +68,12 @@ TEST(VentanaMensaje, DosBotonesCentradosEnLaCaptura) {
   EXPECT_EQ(c.botones[1].control, kBotonCancelar);
   EXPECT_EQ(ventana->GetClientSize().x, c.anchoCliente);
   for (const auto& b : c.botones) {
+    // Where the toolkit needs more room for the text's lines than its widths foretold, the row moves down with
+    // the window's growth; it keeps its place across and its size.
     const wxRect r = ventana->Boton(b.control)->GetRect();
-    EXPECT_EQ(r, wxRect(b.rect.x, b.rect.y, b.rect.ancho, b.rect.alto));
+    EXPECT_EQ(r.x, b.rect.x);
+    EXPECT_GE(r.y, b.rect.y);
+    EXPECT_EQ(r.GetSize(), wxSize(b.rect.ancho, b.rect.alto));
     EXPECT_TRUE(ventana->Boton(b.control)->IsShown());
   }
   for (int otro : {kBotonContinuar, kBotonCorregir, kBotonConfirmar, kBotonBorrar}) {
@@ -122,6 +127,53 @@ TEST(VentanaMensaje, TextoLargoEnVariasLineas) {
   EXPECT_LE(std::abs(boton.x - (ventana.GetClientSize().x - boton.GetRight() - 1)), 1);
 }
 
+// A message that names a file's path, as the damaged-store messages do: every line of it is on the window, however
+// long the path, one with folders or one without a single separator, and the button stays below the text.
+TEST(VentanaMensaje, UnaRutaLargaNoCortaNingunaLinea) {
+  REQUIERE_PANTALLA();
+  std::string honda = "/home/persona";
+  for (int i = 0; i < 12; ++i) honda += "/carpeta-de-declaraciones-" + std::to_string(i);
+  honda += "/red/DatosDec.DBF";
+  const std::string seguida = "/" + std::string(260, 'r') + ".DBF";
+  for (const std::string& ruta : {honda, seguida}) {
+    SCOPED_TRACE(ruta);
+    SMensaje m;
+    m.codigo = "ALM006";
+    m.icono = IconoMano;
+    m.titulo = "ALMAC\xC9N";
+    m.texto = "El almac\xE9n de declaraciones est\xE1 da\xF1ado (" + ruta +
+              "). Solo se puede consultar: abra, imprima o exporte las declaraciones legibles; no se guardar\xE1 "
+              "nada. Para recuperarlo, exp\xF3rtelas, cierre el programa, retire ese fichero e imp\xF3rtelas en el "
+              "almac\xE9n nuevo.";
+    m.botones = kFlagAceptar;
+    auto* ventana = new CVentanaMensaje(nullptr, m);
+    ventana->Show();
+    Esperar(ventana);
+    auto* texto = static_cast<wxStaticText*>(ventana->FindWindow(1002));
+    ASSERT_NE(texto, nullptr);
+    // The lines as the toolkit lays them out fit the text's place, and the place fits the window.
+    const wxSize necesario = texto->GetBestSize();
+    const wxRect sitio = texto->GetRect();
+    EXPECT_LE(necesario.y, sitio.height) << "the last lines are cut";
+    for (const wxString& linea : wxSplit(texto->GetLabelText(), '\n', '\0')) {
+      EXPECT_LE(texto->GetTextExtent(linea).x, sitio.width) << "a line runs past the text's right edge";
+    }
+    EXPECT_LE(sitio.GetRight(), ventana->GetClientSize().x);
+    // Nothing of the text was lost in the breaking: the last words are there, and the whole path.
+    wxString palabras = texto->GetLabelText();
+    wxString letras = palabras;
+    palabras.Replace("\n", " ");
+    letras.Replace("\n", "");
+    EXPECT_NE(palabras.utf8_string().find("almac\xC3\xA9n nuevo."), std::string::npos);
+    EXPECT_NE(letras.utf8_string().find(ruta), std::string::npos);
+    const wxRect boton = ventana->Boton(kBotonAceptar)->GetRect();
+    EXPECT_GT(boton.y, sitio.GetBottom());
+    EXPECT_LE(boton.GetBottom(), ventana->GetClientSize().y);
+    ventana->Destroy();
+    wxTheApp->Yield(true);
+  }
+}
+
 // Runs the message through the program's answerer and presses a key or a button once it is up.
 int Responder(const SMensaje& mensaje, std::function<void(CVentanaMensaje&)> accion) {
   wxTheApp->CallAfter([accion] {
@@ -130,6 +182,40 @@ int Responder(const SMensaje& mensaje, std::function<void(CVentanaMensaje&)> acc
     }
   });
   return ContestadorVentana().Contestar(mensaje);
+}
+
+// Return in a question that takes something away gives the answer that keeps it: the deletion of a declaration
+// (Aceptar, Cancelar) and a date deleted with its amounts (Continuar, Corregir) come up with the keeping button
+// under the keyboard; any other message with its first button.
+TEST(VentanaMensaje, IntroEnUnaPreguntaQueBorraConserva) {
+  REQUIERE_PANTALLA();
+  pruebas::CGestorVentanas gestor;
+  if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
+  const struct {
+    const char* codigo;
+    unsigned botones;
+    int esperado;
+  } casos[] = {{"WIN011", kFlagAceptar | kFlagCancelar, kBotonCancelar},
+               {"100V153", kFlagContinuar | kFlagCorregir, kBotonCorregir},
+               {"100V201", kFlagAceptar | kFlagCancelar, kBotonCancelar},
+               {"WIN046", kFlagAceptar | kFlagCancelar, kBotonAceptar}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    SMensaje m = MensajeDosBotones();
+    m.codigo = c.codigo;
+    m.botones = c.botones;
+    int conTeclado = 0;
+    const int respuesta = Responder(m, [&conTeclado](CVentanaMensaje& v) {
+      for (int i = 0; i < 50 && wxWindow::FindFocus() == nullptr; ++i) Esperar(&v);
+      wxWindow* foco = wxWindow::FindFocus();
+      conTeclado = foco != nullptr ? foco->GetId() : 0;
+      // Return on the button with the keyboard presses it.
+      wxCommandEvent evento(wxEVT_BUTTON, conTeclado);
+      if (foco != nullptr) foco->GetEventHandler()->ProcessEvent(evento);
+    });
+    EXPECT_EQ(conTeclado, c.esperado);
+    EXPECT_EQ(respuesta, c.esperado);
+  }
 }
 
 TEST(VentanaMensaje, RespuestasDeBotonesEscYCierre) {

@@ -172,17 +172,70 @@ TEST(TemplateDlgTitulares, UnTitularTecleadoAbreSuEntradaAlMomento) {
   v.Enfocar(Id(0, 1));
   EXPECT_DOUBLE_EQ(dlg.copia[0].importe[0], 3000000.0);
   EXPECT_DOUBLE_EQ(dlg.copia[0].importe[1], 450000.0);
-  // Another holder over it keeps the amounts; Backspace drops the holder and empties the entry.
+  // Another holder over it keeps the amounts; Backspace, and the cell left without a holder, drops the holder and
+  // empties the entry.
   v.Enfocar(Id(0, 0));
   EXPECT_EQ(v.Teclear(Id(0, 0), "C"), 2);
   EXPECT_EQ(dlg.copia[0].titular, 3);
   EXPECT_DOUBLE_EQ(dlg.copia[0].importe[0], 3000000.0);
   v.Enfocar(Id(0, 0));
   EXPECT_EQ(v.Teclear(Id(0, 0), "\b"), 2);
+  v.Enfocar(Id(0, 1));
   EXPECT_EQ(dlg.copia[0].titular, 0);
   EXPECT_DOUBLE_EQ(dlg.copia[0].importe[0], 0.0);
   EXPECT_FALSE(v.Habilitado(Id(1, 0)));
   EXPECT_EQ(v.Texto(Id(1, 0)), "");
+}
+
+// Changing a holder's letter is not emptying the entry: Backspace (or a blank) on the letter only empties the cell
+// while the person edits it, and the letter typed next is the entry's new holder, its amounts kept. The entry is
+// emptied only when it is left without a holder: its cell left so, or the dialog's OK with the cell still blank.
+TEST(TemplateDlgTitulares, CambiarLaLetraDelTitularConservaLosImportes) {
+  for (const char* borrar : {"\b", " "}) {
+    SCOPED_TRACE(*borrar == ' ' ? "a blank" : "Backspace");
+    CDlgImportes dlg(Familia(1));
+    dlg.copia[0] = {2, {4200000.0, 600000.0}};
+    dlg.copia[1] = {3, {100.0, 10.0}};
+    CControlesSimulados v(dlg.Plantilla());
+    v.Abrir(dlg);
+    v.Enfocar(Id(0, 0));
+    EXPECT_EQ(v.Teclear(Id(0, 0), borrar), 2);
+    EXPECT_EQ(v.Texto(Id(0, 0)), "");
+    EXPECT_EQ(dlg.copia[0].titular, 2) << "the holder went with the letter";
+    EXPECT_EQ(v.Texto(Id(1, 0)), "4.200.000") << "the amounts went with the letter";
+    EXPECT_EQ(v.Teclear(Id(0, 0), "C"), 2);
+    EXPECT_EQ(dlg.copia[0].titular, 3);
+    EXPECT_DOUBLE_EQ(dlg.copia[0].importe[0], 4200000.0);
+    EXPECT_DOUBLE_EQ(dlg.copia[0].importe[1], 600000.0);
+    // The same letter again after Backspace changes nothing either.
+    v.Enfocar(Id(0, 0));
+    EXPECT_EQ(v.Teclear(Id(0, 0), borrar), 2);
+    EXPECT_EQ(v.Teclear(Id(0, 0), "C"), 2);
+    v.Enfocar(Id(1, 1));
+    EXPECT_EQ(dlg.copia[0].titular, 3);
+    EXPECT_EQ(v.Texto(Id(1, 0)), "4.200.000");
+    v.Pulsar(kIdAceptar);
+    EXPECT_EQ(v.ResultadoVentana(), kIdAceptar);
+    EXPECT_EQ(dlg.copia[0].titular, 3);
+    EXPECT_DOUBLE_EQ(dlg.copia[0].importe[0], 4200000.0);
+    EXPECT_DOUBLE_EQ(dlg.copia[0].importe[1], 600000.0);
+    EXPECT_EQ(dlg.copia[1].titular, 3);
+    EXPECT_DOUBLE_EQ(dlg.copia[1].importe[0], 100.0);
+  }
+  // Backspace, then OK with the cell still blank: the entry is left without a holder, emptied, the others packed.
+  CDlgImportes dlg(Familia(1));
+  dlg.copia[0] = {2, {4200000.0, 600000.0}};
+  dlg.copia[1] = {3, {100.0, 10.0}};
+  CControlesSimulados v(dlg.Plantilla());
+  v.Abrir(dlg);
+  v.Enfocar(Id(0, 0));
+  EXPECT_EQ(v.Teclear(Id(0, 0), "\b"), 2);
+  v.Pulsar(kIdAceptar);
+  EXPECT_EQ(v.ResultadoVentana(), kIdAceptar);
+  EXPECT_EQ(dlg.copia[0].titular, 3);
+  EXPECT_DOUBLE_EQ(dlg.copia[0].importe[0], 100.0);
+  EXPECT_EQ(dlg.copia[1].titular, 0);
+  EXPECT_DOUBLE_EQ(dlg.copia[1].importe[0], 0.0);
 }
 
 TEST(TemplateDlgTitulares, ElFocoVaALaEntradaDelTitularTecleadoAunqueHayaOtrasAbiertas) {

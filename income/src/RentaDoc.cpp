@@ -287,9 +287,12 @@ int CRentaDoc::NuevaDeclaracion(std::string_view nombre, int modo, int nuevaDecl
   m_validador.PonerClave(DameClave());
   InicializarDatos();
   if (CargarDeclaracion() != 1) return 0;
-  if (nuevaDeclaracion != 0) {
+  // A declaration never saved past its creation ("Alta", its wizard then closed without saving) is stored with
+  // form 0 and nothing a person typed: it opens as a new one does, with the wizard, and is not changed before.
+  if (nuevaDeclaracion != 0 || DameTipoDec() == 0) {
     PonerTipoDec(0);
-    Guardar();
+    // Stored at once when just made; one made before is left as it is.
+    if (nuevaDeclaracion != 0) Guardar();
     m_bEditandoNueva = true;
     EditarRegDatosFamilia();
     m_bEditandoNueva = false;

@@ -391,6 +391,26 @@ TEST_F(RentaDocTest, DeclaracionNuevaSeGuardaConTipoCeroYEmpiezaComoSimplificada
   EXPECT_TRUE(guion.Codigos().empty());
 }
 
+// "Alta", the wizard answered, then closed with "No" to saving: the row keeps form 0 and a blank area. Opened
+// again it is a new declaration: the wizard comes up, and nothing is written over the row before the person saves.
+TEST_F(RentaDocTest, UnaDeclaracionNuncaGuardadaSeAbreComoNueva) {
+  marco::CGuionMensajes guion;
+  EscribirDatos("NUEVA", std::string(sizeof(DatosRenta), '\0'));
+  const std::string antes = DatosGuardados("NUEVA");
+  CRentaDocPrueba doc;
+  ASSERT_EQ(doc.NuevaDeclaracion("NUEVA", 0, 0), 1);
+  EXPECT_EQ(doc.edicionesFamilia, 1) << "no wizard for a declaration never saved";
+  EXPECT_EQ(Fila("NUEVA")->LeerEntero("tipodec"), 0);
+  EXPECT_EQ(DatosGuardados("NUEVA"), antes);
+  EXPECT_EQ(doc.DameTipoDec(), marco::kTipoDecSimplificada);
+  EXPECT_TRUE(guion.Codigos().empty());
+  // A saved one opens on its form without the wizard, unchanged.
+  CRentaDocPrueba guardada;
+  ASSERT_EQ(guardada.NuevaDeclaracion("ANA", 0, 0), 1);
+  EXPECT_EQ(guardada.edicionesFamilia, 0);
+  EXPECT_FALSE(guardada.IsModified());
+}
+
 TEST_F(RentaDocTest, CambioDeFormulario) {
   marco::CGuionMensajes guion;
   CRentaDocPrueba doc;

@@ -814,6 +814,7 @@ class CDialogosPresentacionContados : public salida::IDialogosPresentacion {
   std::optional<fs::path> PedirFichero(std::string_view) override { return std::nullopt; }
   int Generar(salida::CInetFichero&, const fs::path&) override { return 0; }
   void MostrarResultado(const salida::CInetFichero&) override {}
+  void MostrarEscrito(const fs::path&) override {}
   int listas = 0;
   int avisos = 0;
 

@@ -15,6 +15,7 @@
 
 #include "output/PresentacionInternet.h"
 #include "output/ProgresoImpresion.h"
+#include "framework/DlgMensaje.h"
 #include "framework/EditEx.h"
 #include "framework/TextosVentana.h"
 #include "platform/Texto.h"
@@ -192,6 +193,14 @@ int CDialogosPresentacionVentanas::Generar(CInetFichero& escritor, const std::fi
 void CDialogosPresentacionVentanas::MostrarResultado(const CInetFichero& escritor) {
   // A cancelled run ends without a message; the user asked for it.
   escritor.MostrarResultado();
+}
+
+void CDialogosPresentacionVentanas::MostrarEscrito(const std::filesystem::path& fichero) {
+  std::error_code ec;
+  const std::filesystem::path entera = std::filesystem::absolute(fichero, ec);
+  marco::CDlgMensaje(m_pPadre, nullptr)
+      .MostrarMensaje(kMensajeInetEscrito, marco::IconoAsterisco,
+                      plataforma::Utf8ACp1252((ec ? fichero : entera).string()));
 }
 
 }  // namespace salida

@@ -72,6 +72,7 @@ EPresentacion PresentarPorInternet(IDocumentoPresentacion& documento, IDialogosP
     dialogos.MostrarResultado(*escritor);
     return EPresentacion::Fallida;
   }
+  dialogos.MostrarEscrito(*fichero);
   return EPresentacion::Escrita;
 }
 

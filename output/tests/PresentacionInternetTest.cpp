@@ -89,6 +89,7 @@ class CPersonaGuion : public IDialogosPresentacion {
     escritor.PonerProgreso(nullptr);
     return r;
   }
+  void MostrarEscrito(const std::filesystem::path& fichero) override { pasos.push_back("escrito " + fichero.string()); }
   void MostrarResultado(const CInetFichero& escritor) override {
     pasos.push_back("resultado");
     resultado = escritor.DameResultado();
@@ -127,9 +128,19 @@ class PresentacionInternet : public pruebas::CCarpetaInternet {
 TEST_F(PresentacionInternet, SinErroresSeGuardaSeConfirmaYSeEscribe) {
   EXPECT_EQ(Presentar(), EPresentacion::Escrita);
   EXPECT_EQ(documento_.pasos, (std::vector<std::string>{"confirmar campo", "validar", "guardar"}));
-  EXPECT_EQ(persona_.pasos, (std::vector<std::string>{"aviso", "fichero KVXINET", "generar"}));
+  // The person is told where the file went.
+  EXPECT_EQ(persona_.pasos,
+            (std::vector<std::string>{"aviso", "fichero KVXINET", "generar", "escrito " + Destino().string()}));
   EXPECT_EQ(LeerFichero(Destino()), "10101 000000000042\r\n10102 000000000042\r\n");
   EXPECT_TRUE(guion_.Mensajes().empty());
+}
+
+// In the program the notice is a coded message that names the whole path of the file.
+TEST_F(PresentacionInternet, ElAvisoDeFicheroEscritoDiceDonde) {
+  CDialogosPresentacionVentanas ventanas(nullptr, {});
+  ventanas.MostrarEscrito(Destino());
+  ASSERT_EQ(guion_.Codigos(), (std::vector<std::string>{std::string(kMensajeInetEscrito)}));
+  EXPECT_EQ(guion_.Mensajes().front().extra, Destino().string());
 }
 
 TEST_F(PresentacionInternet, CadaPasoQueNoSigueDejaSinFichero) {

@@ -95,6 +95,14 @@ bool NombreEnBlanco(std::string_view nombre) {
   return std::all_of(nombre.begin(), nombre.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
+bool NombreAdmisible(std::string_view nombre) {
+  if (NombreEnBlanco(nombre)) return false;
+  return std::none_of(nombre.begin(), nombre.end(), [](char caracter) {
+    const auto c = static_cast<unsigned char>(caracter);
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+  });
+}
+
 std::size_t LongitudDatosDeTipo(std::int32_t tipodec) {
   switch (tipodec) {
     case 1:

@@ -78,6 +78,7 @@ SDecisionNombre PreguntarNombreExistente(wxWindow* padre, const std::string& nom
   sizer->Add(new wxStaticText(&dialogo, wxID_ANY, DeCp1252(plataforma::RecortaDerecha(nombre))), 0,
              wxLEFT | wxRIGHT | wxBOTTOM, 8);
   auto* botones = new wxBoxSizer(wxHORIZONTAL);
+  wxButton* omitir = nullptr;
   for (const auto& [id, etiqueta] :
        {std::pair{kIdSobrescribir, "&Sobrescribir"}, std::pair{kIdSobrescribirTodas, "Sobrescribir &todas"},
         std::pair{kIdRenombrar, "&Renombrar..."}, std::pair{kIdOmitir, "&Omitir"},
@@ -85,11 +86,15 @@ SDecisionNombre PreguntarNombreExistente(wxWindow* padre, const std::string& nom
     auto* boton = new wxButton(&dialogo, id, Traduce(etiqueta));
     boton->Bind(wxEVT_BUTTON, [&dialogo, id = id](wxCommandEvent&) { dialogo.EndModal(id); });
     if (!sePuedeSobrescribir && (id == kIdSobrescribir || id == kIdSobrescribirTodas)) boton->Enable(false);
+    if (id == kIdOmitir) omitir = boton;
     botones->Add(boton, 0, wxRIGHT, 4);
   }
   sizer->Add(botones, 0, wxALL, 8);
   dialogo.SetSizerAndFit(sizer);
   dialogo.SetEscapeId(kIdCancelarImportacion);
+  // Return answers what keeps the stored declaration: this one is not imported, the others go on.
+  omitir->SetDefault();
+  omitir->SetFocus();
   dialogo.CentreOnParent();
 
   SDecisionNombre decision;
@@ -172,7 +177,7 @@ void OnImportar(wxWindow* padre) {
   if (almacen.DameBaseDatos() == nullptr) return;
   // Nothing is imported into a damaged store: the user is told before choosing a file.
   if (!almacen.Escribible()) {
-    Mostrar(padre, std::string(kMsgSoloLectura));
+    Mostrar(padre, marco::CodigoAlmacenSoloLectura(almacen.DameBaseDatos()));
     return;
   }
   wxFileDialog fichero(padre, Traduce("Importar"), wxString(), wxString(),

@@ -269,6 +269,10 @@ int CIndiceDeclaraciones::AnadirDeclaracion(std::string_view nombre) {
     Mensaje("WIN016");
     return 0;
   }
+  if (!NombreAdmisible(nombre)) {
+    Mensaje("DECLNV");
+    return 0;
+  }
   // A new wealth-tax declaration is stored as one from the start, so it is never listed (or reopened) as an
   // income-tax one; a new income-tax one waits for its form to be chosen.
   const std::int32_t tipodec = TipoDeclaracion != 0 ? 3 : 0;
@@ -294,7 +298,7 @@ int CIndiceDeclaraciones::AnadirDeclaracion(std::string_view nombre) {
       Mensaje("ALM005");
       return 0;
     case EResultadoAlmacen::SoloLectura:
-      Mensaje("ALM008");
+      Mensaje(marco::CodigoAlmacenSoloLectura(m_almacen.DameBaseDatos()));
       return 0;
     case EResultadoAlmacen::AlmacenDanado:
       // Found damaged as the new row was about to be written: said once, and only read from now on.
@@ -318,7 +322,7 @@ void CIndiceDeclaraciones::OnBaja() {
   if (r == EResultadoAlmacen::Hecho) {
     if (m_almacen.Disponible()) Refrescar();
   } else if (r == EResultadoAlmacen::SoloLectura) {
-    Mensaje("ALM008");
+    Mensaje(marco::CodigoAlmacenSoloLectura(m_almacen.DameBaseDatos()));
   } else if (r != EResultadoAlmacen::NoAbre && r != EResultadoAlmacen::Avisado) {
     Mensaje("NOBORR");
   }

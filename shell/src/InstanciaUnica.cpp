@@ -1,15 +1,17 @@
 #include "shell/InstanciaUnica.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
 #include <wx/ipc.h>
-#include <wx/snglinst.h>
 
 namespace shell {
 
@@ -76,11 +78,34 @@ class CServidorInstancia : public wxServer {
 };
 
 CInstanciaUnica::CInstanciaUnica(const std::filesystem::path& carpeta)
-    : m_socket(RutaSocketInstancia(carpeta)),
-      m_pComprobador(std::make_unique<wxSingleInstanceChecker>()) {
+    : m_socket(RutaSocketInstancia(carpeta)), m_fichero(carpeta / ".korvelix-instancia.lock") {
   std::error_code ec;
   std::filesystem::create_directories(carpeta, ec);
-  m_pComprobador->Create(wxS(".korvelix-instancia.lock"), wxString::FromUTF8(carpeta.string()));
+  TomarBloqueo();
+}
+
+bool CInstanciaUnica::TomarBloqueo() {
+  if (m_fdBloqueo >= 0) return true;
+  m_bOtra = false;
+  m_fdBloqueo = ::open(m_fichero.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // A folder where the lock cannot be made (read-only) keeps no other instance out: this one runs.
+  if (m_fdBloqueo < 0) return true;
+  int r = 0;
+  while ((r = ::flock(m_fdBloqueo, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (r != 0) {
+    m_bOtra = errno == EWOULDBLOCK;
+    ::close(m_fdBloqueo);
+    m_fdBloqueo = -1;
+    return !m_bOtra;
+  }
+  // The process id, for a person who looks; nothing reads it back.
+  char pid[32];
+  const int largo = std::snprintf(pid, sizeof pid, "%ld\n", static_cast<long>(::getpid()));
+  if (::ftruncate(m_fdBloqueo, 0) == 0 && ::pwrite(m_fdBloqueo, pid, static_cast<std::size_t>(largo), 0) < 0) {
+    // Only informative: the lock is what counts.
+  }
+  return true;
 }
 
 CInstanciaUnica::~CInstanciaUnica() {
@@ -89,20 +114,20 @@ CInstanciaUnica::~CInstanciaUnica() {
     std::error_code ec;
     std::filesystem::remove(m_socket, ec);
   }
+  // The file stays: removing it would let a start that opened it just before lock a file nobody else finds.
+  if (m_fdBloqueo >= 0) ::close(m_fdBloqueo);
 }
 
-bool CInstanciaUnica::HayOtraInstancia() const { return m_pComprobador->IsAnotherRunning(); }
-
-bool CInstanciaUnica::ActivarOtraInstancia() const {
+std::optional<bool> CInstanciaUnica::ActivarOtraInstancia() const {
   wxClient cliente;
   std::unique_ptr<wxConnectionBase> conexion(
       cliente.MakeConnection(wxS("localhost"), wxString::FromUTF8(m_socket.string()), kTema));
-  if (!conexion) return false;
+  if (!conexion) return std::nullopt;
   size_t tamano = 0;
   const void* respuesta = conexion->Request(kOrdenActivar, &tamano, wxIPC_TEXT);
-  const bool hecho = respuesta != nullptr && tamano >= 1 && *static_cast<const char*>(respuesta) == kRespuestaSi[0];
   conexion->Disconnect();
-  return hecho;
+  if (respuesta == nullptr || tamano < 1) return std::nullopt;
+  return *static_cast<const char*>(respuesta) == kRespuestaSi[0];
 }
 
 void CInstanciaUnica::Escuchar(std::function<bool()> activar) {

@@ -13,6 +13,7 @@
 #include <span>
 #include <system_error>
 
+#include "framework/BaseDatos.h"
 #include "framework/Imagen.h"
 #include "framework/ImportesArea.h"
 #include "platform/Numeros.h"
@@ -64,6 +65,11 @@ bool AnalizarCabecera(const char* cabecera, EClaseIntercambio clase, SEntradaInt
   }
   if (*suya != clase) {
     codigo = kMsgOtraClase;
+    return false;
+  }
+  // A name is stored only when the index would take it typed: the whole file is refused otherwise.
+  if (!NombreAdmisible(entrada.clave)) {
+    codigo = kMsgNombreNoValido;
     return false;
   }
   return true;
@@ -311,7 +317,7 @@ SResultadoImportacion ImportarDeclaraciones(const CAlmacenDeclaraciones& almacen
       if (d.decision == EDecisionNombre::Cancelar) return {};
       if (d.decision == EDecisionNombre::Omitir) break;
       if (d.decision == EDecisionNombre::Renombrar) {
-        if (!NombreEnBlanco(d.nombreNuevo)) nombre = NombreAlmacen(d.nombreNuevo);
+        if (NombreAdmisible(d.nombreNuevo)) nombre = NombreAlmacen(d.nombreNuevo);
         continue;
       }
       if (enEstaImportacion) continue;  // a name of this same import cannot be overwritten: asked again
@@ -357,7 +363,7 @@ SResultadoImportacion ImportarDeclaraciones(const CAlmacenDeclaraciones& almacen
     case EResultadoAlmacen::SinEspacio:
       return {std::string(kMsgSinEspacio), 0};
     case EResultadoAlmacen::SoloLectura:
-      return {std::string(kMsgSoloLectura), 0};
+      return {std::string(marco::CodigoAlmacenSoloLectura(almacen.DameBaseDatos())), 0};
     case EResultadoAlmacen::AlmacenDanado:
       return {std::string(kMsgAlmacenDanadoAlGuardar), 0};
     case EResultadoAlmacen::Danado:

@@ -1,5 +1,6 @@
 #include "shell/Prog32App.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <span>
@@ -13,6 +14,7 @@
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include "framework/BaseDatos.h"
 #include "framework/DlgErrores.h"
@@ -47,6 +49,8 @@ CProg32App* gAplicacion = nullptr;
 
 // How often the end of the program is asked for again while a loop of a menu or a dialog still runs (ms).
 constexpr int kPausaFin = 100;
+// How long a start waits for a program that holds the lock but does not answer yet (one just starting).
+constexpr std::chrono::seconds kEsperaOtraInstancia{10};
 
 // The tables each database must have for the program to work: the store, and the page layouts and catalogue.
 constexpr std::string_view kTablasRed[] = {"DatosDec", "Corregix"};
@@ -156,8 +160,18 @@ CProg32App::~CProg32App() {
 
 int CProg32App::ActivarInstanciaPrevia() {
   m_pInstancia = std::make_unique<CInstanciaUnica>(m_pPerfil->Ruta().parent_path());
+  // Another program holds the lock: it is asked to come forward. One that does not answer yet may be starting
+  // (two starts at once): asked again for a while, unless it ends meanwhile and this one takes the lock.
+  const auto limite = std::chrono::steady_clock::now() + kEsperaOtraInstancia;
+  std::optional<bool> respuesta;
+  while (m_pInstancia->HayOtraInstancia()) {
+    respuesta = m_pInstancia->ActivarOtraInstancia();
+    if (respuesta.has_value() || std::chrono::steady_clock::now() >= limite) break;
+    wxMilliSleep(200);
+    m_pInstancia->TomarBloqueo();
+  }
   if (m_pInstancia->HayOtraInstancia()) {
-    m_bOtraInstanciaActivada = m_pInstancia->ActivarOtraInstancia();
+    m_bOtraInstanciaActivada = respuesta.value_or(false);
     if (!m_bOtraInstanciaActivada) {
       // Said on the terminal too, for a start from one.
       std::fprintf(stderr, "korvelix: %s\n", std::string(kTextoYaEnMarcha).c_str());

@@ -1,7 +1,11 @@
 // The store of declarations under faults, as the index and the exchange files meet them: a new declaration on a
 // full disk, a store cut short or with a page of garbage, a store whose key nests without end.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -148,6 +152,97 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenDanadoSeListaYExportaSinEscribirNada) {
     EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM006", "ALM008"}));
     EXPECT_TRUE(Contenido(DatosDec()) == dano.bytes) << "the damaged store was written";
   }
+}
+
+// A store in a folder the user may not write (another user's, a read-only disk): said once at start (ALM010, naming
+// the folder), then read as a damaged one is: the index lists every declaration and offers no new one, each one
+// loads whole and exports; a write is refused with its own message (ALM011); the file is never written. The user
+// is a child process that may not write the folder: an unprivileged one when the tests run as root (to whom
+// permissions refuse nothing), else the same user with the folder and files made read-only.
+TEST_F(AlmacenAveriadoTest, DISABLED_UnAlmacenQueNoSePuedeEscribirSeConsultaSinEscribir) {
+  LlenarAlmacen();
+  const std::string antes = Contenido(DatosDec());
+  EXPECT_TRUE(marco::AlmacenAdmiteEscritura(m_red)) << "this process may write its own store";
+  const bool raiz = ::geteuid() == 0;
+  const fs::path carpeta = m_dir / "red";
+  const fs::path exportado = fs::temp_directory_path() / ("korvelix-sololectura-" + std::to_string(::getpid()) + ".ren");
+  fs::remove(exportado);
+  if (raiz) {
+    // The unprivileged user reaches the store through the test's own temporary folders, as a user reaches another's.
+    for (fs::path p = m_dir; p.has_relative_path(); p = p.parent_path()) {
+      fs::permissions(p, fs::perms::others_exec, fs::perm_options::add);
+    }
+  } else {
+    for (const char* f : {"DatosDec.DBF", "Corregix.DBF"}) fs::permissions(carpeta / f, fs::perms::owner_read);
+    fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  int tubo[2];
+  ASSERT_EQ(::pipe(tubo), 0);
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    std::string fallos;
+    const auto comprobar = [&fallos](bool bien, const std::string& que) {
+      if (!bien) fallos += que + "\n";
+    };
+    if (raiz && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                 ::setresuid(65534, 65534, 65534) != 0)) {
+      fallos += "could not become an unprivileged user\n";
+    } else {
+      comprobar(!marco::AlmacenAdmiteEscritura(m_red), "the store was taken as writable");
+      CGuionMensajes guion({}, marco::kBotonAceptar);
+      comprobar(marco::ComprobarAlmacen(&m_red) == 0, "the start's check found nothing");
+      comprobar(guion.Codigos() == std::vector<std::string>{"ALM010"}, "not said once with ALM010 at start");
+      comprobar(!guion.Mensajes().empty() && guion.Mensajes()[0].extra == m_red.DameDirectorio(),
+                "the message does not name the folder");
+      comprobar(!Almacen().Escribible(), "the store was left writable after the check");
+      CIndiceDeclaraciones indice(&m_red, &m_local);
+      comprobar(indice.OnInitDialog(), "the index did not open");
+      comprobar(indice.Listadas() == kDeclaraciones, "not every declaration is listed");
+      comprobar(indice.Habilitado(shell::kIdSeleccionar), "no declaration can be opened");
+      indice.OnCambioNombre("OTRA");
+      comprobar(!indice.Habilitado(shell::kIdAlta), "a new declaration is offered");
+      std::vector<std::string> nombres;
+      for (int i = 0; i < kDeclaraciones; ++i) {
+        shell::SDeclaracionAlmacen d;
+        comprobar(Almacen().Cargar(NombreDe(i), d) == shell::EResultadoAlmacen::Hecho &&
+                      d.datos == std::vector<char>(sizeof(DatosRenta), RellenoDe(i)),
+                  NombreDe(i) + " does not load whole");
+        nombres.push_back(NombreDe(i));
+      }
+      comprobar(shell::ExportarDeclaraciones(Almacen(), exportado, nombres) == shell::kMsgExportadas,
+                "the declarations did not export");
+      comprobar(Almacen().Guardar({Declaracion("OTRA", 2)}, {}) == shell::EResultadoAlmacen::SoloLectura,
+                "a new declaration was not refused as read-only");
+      comprobar(Almacen().Borrar(NombreDe(0)) == shell::EResultadoAlmacen::SoloLectura,
+                "a deletion was not refused as read-only");
+      comprobar(guion.Codigos() == std::vector<std::string>{"ALM010", "ALM011"},
+                "the refused writes did not say ALM011 (once)");
+    }
+    if (::write(tubo[1], fallos.data(), fallos.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(tubo[1]);
+  std::string fallos;
+  char bloque[256];
+  ssize_t n = 0;
+  while ((n = ::read(tubo[0], bloque, sizeof bloque)) > 0) fallos.append(bloque, static_cast<std::size_t>(n));
+  ::close(tubo[0]);
+  int estado = 0;
+  ::waitpid(hijo, &estado, 0);
+  if (!raiz) {
+    fs::permissions(carpeta, fs::perms::owner_all);
+    for (const char* f : {"DatosDec.DBF", "Corregix.DBF"}) {
+      fs::permissions(carpeta / f, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "wait status " << estado;
+  EXPECT_EQ(fallos, "");
+  shell::SFicheroIntercambio leido;
+  EXPECT_EQ(shell::AnalizarIntercambio(exportado, shell::EClaseIntercambio::Renta, leido), "");
+  EXPECT_EQ(leido.entradas.size(), static_cast<std::size_t>(kDeclaraciones));
+  EXPECT_TRUE(Contenido(DatosDec()) == antes) << "the read-only store was written";
+  fs::remove(exportado);
 }
 
 // A store whose key nests 20,000 deep is a damaged store: said once; its rescue keeps the keys the declarations

@@ -4,11 +4,16 @@
 // says that the program is already running, never ends in silence.
 #include "shell/InstanciaUnica.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +28,73 @@ namespace {
 
 namespace fs = std::filesystem;
 using Reloj = std::chrono::steady_clock;
+
+// A child process that, with nothing but system calls, locks the lock file as a running program does, says so on
+// `aviso` and waits to be killed; or (`bloquear` false) a process that only lives.
+pid_t Hijo(const fs::path& fichero, bool bloquear) {
+  int aviso[2];
+  if (::pipe(aviso) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(aviso[0]);
+    if (bloquear) {
+      const int fd = ::open(fichero.c_str(), O_RDWR | O_CREAT, 0600);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    }
+    if (::write(aviso[1], "1", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(aviso[1]);
+  char c = 0;
+  const bool listo = pid > 0 && ::read(aviso[0], &c, 1) == 1;
+  ::close(aviso[0]);
+  return listo ? pid : -1;
+}
+
+void Matar(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGKILL);
+  int estado = 0;
+  ::waitpid(pid, &estado, 0);
+}
+
+// Whether another program runs is told by the lock the system holds for it, which goes with the process however it
+// ends: never by the process id the lock file holds, which a killed program leaves behind and which any other
+// process may have later (ids are reused).
+TEST(InstanciaUnica, ElQueCorreSeReconocePorSuBloqueoNoPorUnNumero) {
+  const fs::path carpeta = fs::temp_directory_path() / ("korvelix-bloqueo-" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  const fs::path fichero = carpeta / ".korvelix-instancia.lock";
+  const auto escribirId = [&](pid_t pid) { std::ofstream(fichero, std::ios::trunc) << pid << "\n"; };
+
+  // A program that holds the lock runs, whatever the file says.
+  const pid_t corriendo = Hijo(fichero, true);
+  ASSERT_GT(corriendo, 0);
+  escribirId(corriendo);
+  EXPECT_TRUE(shell::CInstanciaUnica(carpeta).HayOtraInstancia()) << "the running program was not seen";
+
+  // Killed (SIGKILL: nothing of its own ran), its id in the file given to a live process: no program runs.
+  Matar(corriendo);
+  const pid_t ajeno = Hijo(fichero, false);
+  ASSERT_GT(ajeno, 0);
+  escribirId(ajeno);
+  {
+    shell::CInstanciaUnica nueva(carpeta);
+    EXPECT_FALSE(nueva.HayOtraInstancia()) << "a live process holding the killed program's id kept a start out";
+    // The new one is now the running one: a start after it finds it, and none once it ended.
+    EXPECT_TRUE(shell::CInstanciaUnica(carpeta).HayOtraInstancia());
+  }
+  escribirId(ajeno);
+  EXPECT_FALSE(shell::CInstanciaUnica(carpeta).HayOtraInstancia()) << "an ended program was still seen";
+  // Its own id, or a garbage line, in the file changes nothing either.
+  escribirId(::getpid());
+  EXPECT_FALSE(shell::CInstanciaUnica(carpeta).HayOtraInstancia());
+  std::ofstream(fichero, std::ios::trunc) << "x\n\x01";
+  EXPECT_FALSE(shell::CInstanciaUnica(carpeta).HayOtraInstancia());
+  Matar(ajeno);
+  fs::remove_all(carpeta);
+}
 
 TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
   REQUIERE_PANTALLA();

@@ -277,6 +277,16 @@ TEST_F(IntercambioTest, UnFicheroMaloSeRechazaConSuCodigo) {
       {"tipo negativo", cambiar(segunda + 52, "\xFF\xFF\xFF\xFF"), EClaseIntercambio::Renta, shell::kMsgDanado},
       {"moneda rara", cambiar(16 + 62, "X"), EClaseIntercambio::Renta, shell::kMsgDanado},
       {"nombre en blanco", cambiar(16, std::string(50, ' ')), EClaseIntercambio::Renta, shell::kMsgDanado},
+      // Names the index would not take typed: control bytes, bytes the code page leaves undefined.
+      {"nombre con BEL", cambiar(16, "AN\x07"), EClaseIntercambio::Renta, shell::kMsgNombreNoValido},
+      {"nombre con ESC", cambiar(16, "\x1B[2J"), EClaseIntercambio::Renta, shell::kMsgNombreNoValido},
+      {"nombre con salto de linea", cambiar(segunda, "EVA\nX"), EClaseIntercambio::Renta,
+       shell::kMsgNombreNoValido},
+      {"nombre con retorno", cambiar(16, "A\rB"), EClaseIntercambio::Renta, shell::kMsgNombreNoValido},
+      {"nombre con DEL", cambiar(16, "A\x7F"), EClaseIntercambio::Renta, shell::kMsgNombreNoValido},
+      {"nombre con tabulador", cambiar(16, "A\tB"), EClaseIntercambio::Renta, shell::kMsgNombreNoValido},
+      {"nombre fuera de la pagina de codigos", cambiar(16, "A\x81\x8D\x9D"), EClaseIntercambio::Renta,
+       shell::kMsgNombreNoValido},
       {"otra version", otraVersion, EClaseIntercambio::Renta, shell::kMsgOtraVersion},
       {"patrimonio como renta", pat, EClaseIntercambio::Renta, shell::kMsgOtraClase},
       {"renta como patrimonio", buena, EClaseIntercambio::Patrimonio, shell::kMsgOtraClase},
@@ -292,6 +302,22 @@ TEST_F(IntercambioTest, UnFicheroMaloSeRechazaConSuCodigo) {
   SFicheroIntercambio fichero;
   EXPECT_EQ(Analizar(Fichero("no-existe.ren"), EClaseIntercambio::Renta, fichero), shell::kMsgFicheroNoEncontrado);
   EXPECT_EQ(Filas(), antes);
+}
+
+// What a person may type into the index is taken from a file too: letters with accents, signs, a name that looks
+// like a path (it stays a name: nothing makes it into one).
+TEST_F(IntercambioTest, UnNombreQueSePuedeTeclearSeImporta) {
+  const std::string raro = "../../../../tmp/x \xD1" "U\xD1O & C\xEDA. 50%";
+  const fs::path ruta = Exportar("nombres.ren", {Declaracion(raro, 1)});
+  SFicheroIntercambio fichero;
+  ASSERT_EQ(Analizar(ruta, EClaseIntercambio::Renta, fichero), "");
+  ASSERT_EQ(fichero.entradas.size(), 1u);
+  EXPECT_EQ(plataforma::RecortaDerecha(fichero.entradas[0].clave), raro);
+  EXPECT_TRUE(shell::NombreAdmisible(raro));
+  for (const std::string& malo : {std::string(), std::string("   "), std::string("A\x01"), std::string("A\x1F"),
+                                  std::string("A\x7F"), std::string("A\x90"), std::string("A\x8F"), std::string("A\0B", 3)}) {
+    EXPECT_FALSE(shell::NombreAdmisible(malo)) << malo;
+  }
 }
 
 TEST_F(IntercambioTest, NombresRepetidosDeciden) {

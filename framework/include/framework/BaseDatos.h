@@ -49,6 +49,10 @@ class CBaseDatos {
   // that can still be read are read, nothing is written into the file) for the rest of the run.
   bool TablaDanada(std::string_view tabla) const;
   void MarcarTablaDanada(std::string_view tabla) const;
+  // A store in a folder this process may not write (DeclararAlmacenSoloLectura): its tables are read only, as a
+  // damaged table's, for the rest of the run, and what would write says so with its own message.
+  bool SoloLectura() const { return m_bSoloLectura; }
+  void MarcarSoloLectura() { m_bSoloLectura = true; }
   // A quick check of the table's file (its structure, every page): true when sound or when it cannot be checked
   // now (another user keeps it busy); false when damaged (a file that does not open as a table is damaged too),
   // with what is wrong in `problema`. Says nothing to the user and marks nothing.
@@ -88,6 +92,7 @@ class CBaseDatos {
   mutable std::map<std::string, SRecuerdo> m_recuerdos;
   int m_nIntentos = 1;
   bool m_bCompartida = false;
+  bool m_bSoloLectura = false;
   std::string m_directorio;
   std::string m_extension;
 };
@@ -111,15 +116,27 @@ inline constexpr std::string_view kTablasAlmacen[] = {"DatosDec", "Corregix"};
 inline constexpr std::string_view kTablaHallazgosAlmacen = kTablasAlmacen[1];
 
 // Checks the store's tables that are not known damaged yet; each one found damaged is marked so (it opens for
-// reading only from then on) and said at once (see DeclararTablaDanada). 1 when every table of the store is sound,
-// 0 when one is damaged (now or before). Without a store: 1.
+// reading only from then on) and said at once (see DeclararTablaDanada). A store this process may not write
+// (AlmacenAdmiteEscritura) is made read-only first (DeclararAlmacenSoloLectura). 1 when every table of the store
+// is sound and may be written, 0 otherwise. Without a store: 1.
 int ComprobarAlmacen(CBaseDatos* red);
 // A table of the store found damaged (at a check or at a write): marked so, and said once, naming the file and how
 // to recover. The declarations' table: ALM006, the store is only read from then on. The findings' table: ALM009,
 // the declarations are still written; only the findings are not, so printing and filing wait for the recovery.
 void DeclararTablaDanada(CBaseDatos& base, std::string_view tabla);
-// Whether the store of declarations can be written: false once its declarations' table is known damaged (without a
-// store: true, and whatever writes finds there is none). A damaged findings' table does not stop it.
+// Whether the store of declarations can be written: false once its declarations' table is known damaged or the
+// store read-only (without a store: true, and whatever writes finds there is none). A damaged findings' table does
+// not stop it.
 bool AlmacenEscribible(const CBaseDatos* red);
+// Whether this process may write the store's folder and its tables' files, as the system answers (a file made and
+// taken away again in the folder; each table's file opened for writing): false when it refuses for want of
+// permission or because the disk is read-only. Any other failure (a full disk) is not this one's to say.
+bool AlmacenAdmiteEscritura(const CBaseDatos& red);
+// A store this process may not write: every table of it read only from now on, and said once at start (ALM010,
+// naming the folder): the declarations open, print and export; nothing is written.
+void DeclararAlmacenSoloLectura(CBaseDatos& red);
+// The message of a write the store refused because it is only read: ALM011 for a read-only store, else ALM008 (a
+// damaged one).
+std::string_view CodigoAlmacenSoloLectura(const CBaseDatos* red);
 
 }  // namespace marco

@@ -144,6 +144,9 @@ class CDialogoBase {
   virtual int AlConfirmarCampo(int id);
   virtual int AlCambiarValor(int id);
 
+  // Before the controls' texts are read into the values (ActualizarDatos(1)): a rule may settle what a person left
+  // half edited. Nothing here.
+  virtual void AntesDeGuardarDatos() {}
   // The dialog's own exchange of members that are not bound controls (radio indexes and the like): 0 at
   // initialisation, 1 on OK. Nothing here.
   virtual void DoDataExchange(int direccion);

@@ -90,4 +90,11 @@ struct SColocacionBotones {
 SColocacionBotones ColocarBotones(unsigned flags, const std::array<SRectBoton, kBotonesColocables>& rects,
                                   int anchoCliente, int encogimiento, int margen);
 
+// The messages whose first answer takes away or overwrites what is stored or typed (a declaration, a module's
+// units, amounts, a date): their default answer, the one Return gives, is the one that keeps it.
+bool MensajeQueBorra(std::string_view codigo);
+// The button that has the keyboard when the message comes up: the first one laid out, but in a message that takes
+// something away (MensajeQueBorra) the one that keeps it (Cancelar, or Corregir); 0 without buttons.
+int BotonPorDefecto(std::string_view codigo, const SColocacionBotones& colocacion);
+
 }  // namespace marco

@@ -64,8 +64,10 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // again, fields opened; 1 (0 for a control outside the table).
   int AlCambiarValor(int id) override;
   // A holder cell is a selector, as on the pages: a typed letter is the holder at once (the cell's binding
-  // decides which letters it takes; a refused one beeps and changes nothing), a blank or Backspace drops the
-  // holder; then the value change (0x403) opens or closes the entry and takes the focus to its first field.
+  // decides which letters it takes; a refused one beeps and changes nothing), and the value change (0x403) opens
+  // the entry and takes the focus to its first field. A blank or Backspace only empties the cell: the entry keeps
+  // its holder and amounts while the person edits the holder (a letter typed next changes the holder, amounts
+  // kept); the entry is emptied only when the cell is left without a holder (CerrarTitularEnBlanco).
   // Other cells as the base.
   int ValidarCaracterCampo(int id, unsigned caracter) override;
   // The Enter or Tab that follows a typed holder letter belongs to that letter: the focus already went on to the
@@ -87,9 +89,13 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   std::uint8_t SujetoActual() const;
   // Shows the holder hint in the static `idEstatico` (some dialogs use another static than 1266).
   void MostrarAyudaTitular(int idEstatico);
+  // The holder cell emptied with a blank or Backspace and left so (its focus lost, or the dialog's values read
+  // for OK): its holder is dropped and the value change (0x403) empties the entry and packs the others.
+  void CerrarTitularEnBlanco();
 
  protected:
   int DespacharEvento(int codigo, int id) override;
+  void AntesDeGuardarDatos() override;
 
  private:
   int m_nEntradas = 0;
@@ -98,6 +104,8 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   bool m_bTodas = false;
   // The field a typed holder letter sent the focus to, until a key is typed there or it is left (0: none).
   int m_nFocoPorTitular = 0;
+  // The holder cell a blank or Backspace emptied, its entry still holding its holder (0: none).
+  int m_nTitularEnBlanco = 0;
   // True (and forgotten) when the focus still stands where a holder letter sent it.
   bool ConsumirSaltoTitular();
 };

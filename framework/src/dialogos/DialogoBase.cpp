@@ -81,6 +81,8 @@ bool CDialogoBase::GuardarEnlace(int id) {
 void CDialogoBase::ActualizarDatos(int direccion) {
   if (m_pVentana == nullptr) return;
   if (direccion == 1) {
+    AntesDeGuardarDatos();
+    if (m_pVentana == nullptr) return;
     for (auto& [id, vivo] : m_enlaces) {
       if (!m_pVentana->Existe(id) || m_pVentana->SoloLectura(id) || !vivo.enlace.guardar) continue;
       // An amount field that still shows what its value showed keeps the value itself (a shown amount may be

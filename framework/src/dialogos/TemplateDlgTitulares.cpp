@@ -121,7 +121,24 @@ int CTemplateDlgTitulares::AlSalirDeCampo(int) { return PermitirSalidaCampo() ? 
 int CTemplateDlgTitulares::DespacharEvento(int codigo, int id) {
   // Once left, the field the holder letter sent the focus to owes that letter nothing.
   if (codigo == kAvisoFocoPerdido && id == m_nFocoPorTitular) m_nFocoPorTitular = 0;
+  // A holder cell left without a holder: now its entry is emptied and the others packed.
+  if (codigo == kAvisoFocoPerdido && id == m_nTitularEnBlanco) CerrarTitularEnBlanco();
   return CTemplateDlg::DespacharEvento(codigo, id);
+}
+
+void CTemplateDlgTitulares::AntesDeGuardarDatos() { CerrarTitularEnBlanco(); }
+
+void CTemplateDlgTitulares::CerrarTitularEnBlanco() {
+  const int id = std::exchange(m_nTitularEnBlanco, 0);
+  CControlesDialogo* ventana = Ventana();
+  if (id == 0 || ventana == nullptr || !ventana->Existe(id)) return;
+  const int entrada = EntradaDeControl(id);
+  // A letter typed again since: the entry keeps its holder.
+  if (entrada < 0 || !EsCadenaEnBlanco(ventana->Texto(id))) return;
+  // (Leaving the cell may have stored its blank already.)
+  ventana->PonerTexto(id, "");
+  if (!GuardarEnlace(id) || TitularDeEntrada(entrada) != 0) return;
+  Notificar(id, kAvisoValorCambiado);
 }
 
 bool CTemplateDlgTitulares::ConsumirSaltoTitular() {
@@ -222,18 +239,28 @@ int CTemplateDlgTitulares::ValidarCaracterCampo(int id, unsigned caracter) {
   if (FilaDeControl(id) != 0 || !TieneEnlace(id)) return CTemplateDlg::ValidarCaracterCampo(id, caracter);
   CControlesDialogo* ventana = Ventana();
   if (ventana == nullptr || !ventana->Habilitado(id) || ventana->SoloLectura(id)) return 1;
-  std::string texto;
-  if (caracter != kTeclaRetroceso && caracter != ' ') {
-    if (caracter < 0x21) return 1;
-    texto = plataforma::Mayusculas1252(std::string(1, static_cast<char>(caracter)));
-  }
-  const std::string antes = ventana->Texto(id);
-  ventana->PonerTexto(id, texto);
-  if (!GuardarEnlace(id)) return 1;
-  // The same holder again changes nothing.
-  if (ventana->Texto(id) == antes) return 2;
-  // Where the entry will be once the entries with a holder are packed: after those with one before it.
   const int entrada = EntradaDeControl(id);
+  if (caracter == kTeclaRetroceso || caracter == ' ') {
+    // Taking the letter away is not emptying the entry: the cell shows no holder while the person edits it, and
+    // the entry keeps its holder and its amounts until the cell is left without one (CerrarTitularEnBlanco).
+    if (TitularDeEntrada(entrada) == 0) return 2;
+    ventana->PonerTexto(id, "");
+    m_nTitularEnBlanco = id;
+    return 2;
+  }
+  if (caracter < 0x21) return 1;
+  const std::string texto = plataforma::Mayusculas1252(std::string(1, static_cast<char>(caracter)));
+  const std::string textoAntes = ventana->Texto(id);
+  const std::uint8_t antes = TitularDeEntrada(entrada);
+  ventana->PonerTexto(id, texto);
+  if (!GuardarEnlace(id)) {
+    ventana->PonerTexto(id, textoAntes);
+    return 1;
+  }
+  if (m_nTitularEnBlanco == id) m_nTitularEnBlanco = 0;
+  // The same holder again changes nothing.
+  if (TitularDeEntrada(entrada) == antes) return 2;
+  // Where the entry will be once the entries with a holder are packed: after those with one before it.
   int destino = 0;
   for (int e = 0; e < entrada; ++e) {
     if (TitularDeEntrada(e) != 0) ++destino;

@@ -113,4 +113,34 @@ SColocacionBotones ColocarBotones(unsigned flags, const std::array<SRectBoton, k
   return r;
 }
 
+namespace {
+
+constexpr std::string_view kMensajesQueBorran[] = {
+    "WIN011",                                                 // a declaration deleted from the store
+    "390E013", "100M005", "100M006",                         // a module's units, or its staff data, deleted
+    "100V201", "100V170",                                     // the amounts of an element or a row deleted
+    "100V153", "100V154", "100V155", "100V156",               // a date deleted with the amounts that follow it
+};
+
+}  // namespace
+
+bool MensajeQueBorra(std::string_view codigo) {
+  for (std::string_view c : kMensajesQueBorran) {
+    if (c == codigo) return true;
+  }
+  return false;
+}
+
+int BotonPorDefecto(std::string_view codigo, const SColocacionBotones& colocacion) {
+  if (colocacion.botones.empty()) return 0;
+  if (MensajeQueBorra(codigo)) {
+    for (int conserva : {kBotonCancelar, kBotonCorregir}) {
+      for (const SBotonColocado& b : colocacion.botones) {
+        if (b.control == conserva) return b.control;
+      }
+    }
+  }
+  return colocacion.botones.front().control;
+}
+
 }  // namespace marco

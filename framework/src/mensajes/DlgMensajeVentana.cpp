@@ -35,26 +35,41 @@ constexpr std::array<int, 6> kControlesBotones = {kBotonConfirmar, kBotonContinu
 
 SRectBoton RectDe(const wxRect& r) { return {r.x, r.y, r.width, r.height}; }
 
-// The lines a text takes when broken at its blanks to `ancho` pixels, as the window's font draws it; a word wider
-// than a line takes as many lines as its width needs.
-int LineasEnvueltas(const wxWindow& ventana, const wxString& texto, int ancho) {
+// The text broken into lines no wider than `ancho` pixels, as the window's font draws it: at its blanks, and a
+// word wider than a line (a file's path) after a folder's separator, or else anywhere, so that nothing of it is
+// drawn past the window's edge.
+wxString Envolver(const wxWindow& ventana, const wxString& texto, int ancho) {
   ancho = std::max(ancho, 1);
-  const int espacio = ventana.GetTextExtent(" ").x;
-  int lineas = 0;
-  for (const wxString& linea : wxSplit(texto, '\n', '\0')) {
-    ++lineas;
-    int x = 0;
-    for (const wxString& palabra : wxSplit(linea, ' ', '\0')) {
-      const int w = ventana.GetTextExtent(palabra).x;
-      if (x > 0 && x + espacio + w > ancho) {
-        ++lineas;
-        x = 0;
+  const auto anchoDe = [&](const wxString& t) { return ventana.GetTextExtent(t).x; };
+  wxString resultado;
+  for (const wxString& lineaEscrita : wxSplit(texto, '\n', '\0')) {
+    wxString linea = lineaEscrita;
+    linea.Replace("\r", "");
+    if (!resultado.empty()) resultado += '\n';
+    wxString actual;
+    for (wxString palabra : wxSplit(linea, ' ', '\0')) {
+      if (!actual.empty() && anchoDe(actual + ' ' + palabra) <= ancho) {
+        actual += ' ' + palabra;
+        continue;
       }
-      x += (x > 0 ? espacio : 0) + w;
-      for (; x > ancho; x -= ancho) ++lineas;
+      if (!actual.empty()) {
+        resultado += actual + '\n';
+        actual.clear();
+      }
+      // A word wider than a line: as much of it as fits, cut after its last separator there when it has one.
+      while (anchoDe(palabra) > ancho && palabra.length() > 1) {
+        std::size_t cabe = 1;
+        while (cabe < palabra.length() && anchoDe(palabra.Left(cabe + 1)) <= ancho) ++cabe;
+        const std::size_t barra = palabra.Left(cabe).find_last_of("/\\");
+        if (barra != wxString::npos && barra > 0) cabe = barra + 1;
+        resultado += palabra.Left(cabe) + '\n';
+        palabra = palabra.Mid(cabe);
+      }
+      actual = palabra;
     }
+    resultado += actual;
   }
-  return lineas;
+  return resultado;
 }
 
 class CContestadorVentana : public CContestadorMensajes {
@@ -149,10 +164,11 @@ CVentanaMensaje::CVentanaMensaje(wxWindow* padre, const SMensaje& mensaje) {
   m_pTexto->SetLabelText(texto);
   // Lines are broken only where a line of the text as written needs more than one.
   if (m_ajuste.lineas > static_cast<int>(anchos.size())) {
-    m_pTexto->Wrap(nt.ancho);
+    m_pTexto->SetLabelText(Envolver(*m_pTexto, texto, nt.ancho));
     // Broken at words, a text can take more lines than its widths foretold (a long word, a file's path): the
-    // window grows to show it whole, its buttons moving down with it.
-    const int alto = LineasEnvueltas(*m_pTexto, texto, nt.ancho) * altoLinea;
+    // window grows to show it whole, as the toolkit lays its lines out, its buttons moving down with it.
+    const int lineas = static_cast<int>(wxSplit(m_pTexto->GetLabelText(), '\n', '\0').size());
+    const int alto = std::max(lineas * altoLinea, m_pTexto->GetBestSize().y);
     if (alto > nt.alto) {
       const int mas = alto - nt.alto;
       m_pTexto->SetSize(nt.x, nt.y, nt.ancho, alto);
@@ -164,7 +180,9 @@ CVentanaMensaje::CVentanaMensaje(wxWindow* padre, const SMensaje& mensaje) {
     }
   }
   SetTitle(TextoWx(mensaje.titulo));
-  if (!m_colocacion.botones.empty()) Boton(m_colocacion.botones.front().control)->SetFocus();
+  if (const int porDefecto = BotonPorDefecto(mensaje.codigo, m_colocacion); porDefecto != 0) {
+    Boton(porDefecto)->SetFocus();
+  }
   if (padre != nullptr) {
     CentreOnParent();
   } else {

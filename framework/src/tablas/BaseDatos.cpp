@@ -1,8 +1,12 @@
 #include "framework/BaseDatos.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "framework/DlgMensaje.h"
@@ -114,6 +118,7 @@ int CBaseDatos::Abrir(std::string_view directorio, bool compartida, int intentos
   // A file's path is directory + name, so the directory ends with its separator.
   if (!m_directorio.empty() && m_directorio.back() != '/') m_directorio.push_back('/');
   m_bCompartida = compartida;
+  m_bSoloLectura = false;
   m_nIntentos = compartida ? std::max(intentos, 1) : 1;
   m_extension = NormalizarExtension(extension);
   return 1;
@@ -147,8 +152,42 @@ void DeclararTablaDanada(CBaseDatos& base, std::string_view tabla) {
   }
 }
 
+bool AlmacenAdmiteEscritura(const CBaseDatos& red) {
+  const auto negado = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
+  const std::string carpeta = red.DameDirectorio();
+  if (carpeta.empty()) return true;
+  std::string prueba = carpeta + ".korvelix-escritura-XXXXXX";
+  const int fd = ::mkstemp(prueba.data());
+  if (fd < 0) return !negado(errno);
+  ::close(fd);
+  ::unlink(prueba.c_str());
+  for (std::string_view tabla : kTablasAlmacen) {
+    if (!red.ExisteTabla(tabla)) continue;
+    const int f = ::open(red.RutaTabla(tabla).c_str(), O_RDWR | O_CLOEXEC);
+    if (f < 0) {
+      if (negado(errno)) return false;
+      continue;
+    }
+    ::close(f);
+  }
+  return true;
+}
+
+void DeclararAlmacenSoloLectura(CBaseDatos& red) {
+  if (red.SoloLectura()) return;
+  red.MarcarSoloLectura();
+  for (std::string_view tabla : kTablasAlmacen) red.MarcarTablaDanada(tabla);
+  CDlgMensaje().MostrarMensaje("ALM010", IconoExclamacion, plataforma::Utf8ACp1252(red.DameDirectorio()));
+}
+
+std::string_view CodigoAlmacenSoloLectura(const CBaseDatos* red) {
+  return red != nullptr && red->SoloLectura() ? "ALM011" : "ALM008";
+}
+
 int ComprobarAlmacen(CBaseDatos* red) {
   if (red == nullptr) return 1;
+  if (!red->SoloLectura() && !AlmacenAdmiteEscritura(*red)) DeclararAlmacenSoloLectura(*red);
+  if (red->SoloLectura()) return 0;
   int sano = 1;
   for (std::string_view tabla : kTablasAlmacen) {
     if (red->TablaDanada(tabla)) {

@@ -338,7 +338,7 @@ bool CTabla::AvisarFalloEscritura(plataforma::EFallo fallo) {
       // The findings' table only read: its damage was said (ALM009), and the declarations are still saved.
       if (m_pBaseDatos == nullptr || !m_pBaseDatos->EsCompartida() ||
           !plataforma::IgualesSinCaso(m_alias, kTablaHallazgosAlmacen)) {
-        Avisar("ALM008");
+        Avisar(CodigoAlmacenSoloLectura(m_pBaseDatos));
       }
       return true;
     case plataforma::EFallo::Danado:

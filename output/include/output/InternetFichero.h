@@ -52,6 +52,7 @@ inline constexpr std::string_view kMensajeInetFichero = "INET012";      // the f
 inline constexpr std::string_view kMensajeInetValor = "INET013";        // a value cannot be written
 inline constexpr std::string_view kMensajeInetPagina = "INET014";       // a page's boxes cannot be loaded
 inline constexpr std::string_view kMensajeInetCatalogo = "INET015";     // a page of the form is not in the catalogue
+inline constexpr std::string_view kMensajeInetEscrito = "INET016";      // the file is written: where
 
 // The progress texts (Windows-1252).
 inline constexpr std::string_view kTituloSimplificada = "SIMPLIFICADA";

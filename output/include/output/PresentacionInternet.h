@@ -51,6 +51,8 @@ class IDialogosPresentacion {
   virtual int Generar(CInetFichero& escritor, const std::filesystem::path& fichero) = 0;
   // Tells why the run did not make the file (CInetFichero::MostrarResultado in the program).
   virtual void MostrarResultado(const CInetFichero& escritor) = 0;
+  // Tells that the file was made and where (its whole path), as the person must hand it over when filing.
+  virtual void MostrarEscrito(const std::filesystem::path& fichero) = 0;
 };
 
 // How a filing command ended.
@@ -90,6 +92,7 @@ class CDialogosPresentacionVentanas : public IDialogosPresentacion {
   std::optional<std::filesystem::path> PedirFichero(std::string_view nombre) override;
   int Generar(CInetFichero& escritor, const std::filesystem::path& fichero) override;
   void MostrarResultado(const CInetFichero& escritor) override;
+  void MostrarEscrito(const std::filesystem::path& fichero) override;
 
  private:
   wxWindow* m_pPadre;

@@ -31,6 +31,11 @@ inline constexpr std::string_view kOrdenAlmacen = "CLAVE";
 std::string NombreAlmacen(std::string_view nombre);
 // True when the name holds nothing but blanks (or nothing at all).
 bool NombreEnBlanco(std::string_view nombre);
+// The rule of every name that goes into the store, typed into the index or read from an exchange file: not blank,
+// and made only of characters a person can type there, those Windows-1252 draws (no control byte 0x00-0x1F or
+// 0x7F, none of the five bytes the code page leaves undefined). A name is only ever a key and a text shown: it is
+// never made into a path.
+bool NombreAdmisible(std::string_view nombre);
 // The length of the stored data area of a declaration type: 61,624 for 1 and 2, 22,536 for 3, 0 otherwise.
 std::size_t LongitudDatosDeTipo(std::int32_t tipodec);
 // The length of the data area a new declaration of that type starts with: a wealth-tax one's (3), else an

@@ -1,12 +1,14 @@
 // One running program per user and profile: the first instance holds a lock and listens on a local socket; a later
-// one finds the lock, asks the first to bring its window forward and ends.
+// one finds the lock, asks the first to bring its window forward and ends. The lock is one the system holds for the
+// open file (flock), so it goes with the process however that ends (a crash, a kill): what the lock file says (the
+// process id of the instance that made it, for a person to read) never decides whether a program runs, as a
+// process id that a killed program left may belong to any other process later.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-
-class wxSingleInstanceChecker;
+#include <optional>
 
 namespace shell {
 
@@ -25,17 +27,23 @@ class CInstanciaUnica {
   CInstanciaUnica(const CInstanciaUnica&) = delete;
   CInstanciaUnica& operator=(const CInstanciaUnica&) = delete;
 
-  // True when another instance holds the lock.
-  bool HayOtraInstancia() const;
-  // Asks the other instance to come forward; false when it did not answer or could not come forward.
-  bool ActivarOtraInstancia() const;
+  // True when another instance held the lock when this one last tried it (at construction, or TomarBloqueo).
+  bool HayOtraInstancia() const { return m_bOtra; }
+  // Tries the lock again (the other instance may have ended meanwhile): true when this one holds it now.
+  bool TomarBloqueo();
+  // Asks the other instance to come forward: true when it did, false when it answered that it could not; none when
+  // it did not answer (not listening yet, as a program that is just starting, or gone).
+  std::optional<bool> ActivarOtraInstancia() const;
   // As the first instance: answers later instances by running `activar` (bring the main window forward; false
   // when there is no window to bring).
   void Escuchar(std::function<bool()> activar);
 
  private:
   std::filesystem::path m_socket;
-  std::unique_ptr<wxSingleInstanceChecker> m_pComprobador;
+  std::filesystem::path m_fichero;
+  // The open lock file, locked by this instance when it is the first; -1 when it could not be opened.
+  int m_fdBloqueo = -1;
+  bool m_bOtra = false;
   std::unique_ptr<CServidorInstancia> m_pServidor;
 };
 
