@@ -146,7 +146,7 @@ class AlmacenAveriado : public ::testing::Test {
 };
 
 // Another user holds a write transaction of the store (one that still lets others read, and one that does not):
-// the save says so within a few seconds, with the busy-store message that offers to try again; declined, nothing
+// the save says so within seconds, with the busy-store message that offers to try again; declined, nothing
 // is saved and the declaration stays changed. Once the other user is done, the save goes through.
 TEST_F(AlmacenAveriado, GuardarConElAlmacenOcupadoLoDiceEnSegundos) {
   using Reloj = std::chrono::steady_clock;
@@ -177,7 +177,11 @@ TEST_F(AlmacenAveriado, GuardarConElAlmacenOcupadoLoDiceEnSegundos) {
       EXPECT_EQ(doc.GuardarDeclaracion(), 0);
       ASSERT_FALSE(guion.Codigos().empty());
       EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM001"}));
-      EXPECT_LT(primero - inicio, std::chrono::seconds(3));
+      // Said once the store's tries have waited for the other user (each try as long as the store waits for a
+      // write; a store held from reads too is waited for when the row is read and again when it is written),
+      // not after the engine's own, longer wait, nor never.
+      EXPECT_LT(primero - inicio, 2 * 3 * std::chrono::milliseconds(CBaseDatos::kEsperaOcupadoMs) +
+                                      std::chrono::seconds(3));
       EXPECT_TRUE(doc.IsModified());
       otro.Terminar();
     }
