@@ -302,6 +302,15 @@ TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
   EXPECT_GE(registro->size(), salida::CRegistroRenta::kLongitudRegistro - 2);
   EXPECT_LE(registro->size(), salida::CRegistroRenta::kLongitudMaxima);
   EXPECT_NE(registro->find(kNif), std::string::npos) << "the record does not carry the NIF";
+  // The name as every header writes it: the surnames, ", " and the name; the symbol carries the header's text.
+  const std::string nombre = std::string(kApellido1) + " " + kApellido2 + ", " + kNombre;
+  EXPECT_NE(registro->find(nombre), std::string::npos) << "the record does not carry \"" << nombre << "\"";
+  bool nombreImpreso = false;
+  for (int p = 1; p <= *paginas && !nombreImpreso; ++p) {
+    const auto texto = e2e::TextoPaginaPdf(pdf, p);
+    nombreImpreso = texto && texto->find(nombre) != std::string::npos;
+  }
+  EXPECT_TRUE(nombreImpreso) << "no printed sheet names \"" << nombre << "\"";
   C().Alcanzado("impresa");
 }
 
