@@ -1,5 +1,6 @@
 // The road of a pensioner who pays by domiciliation: a D-100 of a declarant alone with a pension and nothing
-// withheld, stored in an earlier session with no way of paying chosen, opens from the index. "Estado de la
+// withheld, stored in an earlier session with no way of paying chosen, opens from the index and is saved (Ctrl+G
+// recalculates it: a result to pay). "Estado de la
 // Declaración" warns that the result is to pay and no way was chosen (100V203) and finds no error; page 17 shows no
 // way chosen (what the declaration holds); "Ingreso de la totalidad" and "Ingreso con adeudo en cuenta" ticked and
 // the account typed, Ctrl+G stores them, the check warns no more; printed, the payment page shows the account; closed
@@ -96,8 +97,14 @@ class CaminoPagoDomiciliado : public e2e::CPasoDe<CaminoPagoDomiciliado> {
   ::testing::AssertionResult IrACasilla17(int numero) { return C().TabularEntre(kPagina17, 22, numero); }
 };
 
+// Opened and saved at once (Ctrl+G recalculates it): the result to pay is the library's.
 TEST_F(CaminoPagoDomiciliado, LaDeclaracionSeAbreDesdeElIndice) {
   ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
+  ASSERT_TRUE(E().Tecla("ctrl+g"));
+  std::string motivo;
+  const auto fila = C().EsperarGuardada(
+      kClave, [](const e2e::SDeclaracionGuardada& f) { return f.Importe(kResultado).value_or(0.0) > 0.0; }, motivo);
+  ASSERT_TRUE(fila) << motivo << ": the road's declaration has nothing to pay";
   C().Alcanzado("abierta");
 }
 
@@ -113,7 +120,9 @@ TEST_F(CaminoPagoDomiciliado, ElEstadoAvisaDeQueNoSeEligioLaFormaDePago) {
 TEST_F(CaminoPagoDomiciliado, LaPagina17NoMuestraUnaEleccionQueNoSeHizo) {
   REQUIERE_PASO(C(), "avisada");
   ASSERT_TRUE(C().IrAPagina(17));
-  EXPECT_TRUE(C().CasillaActivaMuestra("", "\"Ingreso de la totalidad\"", Recortado));
+  // An empty box gives nothing to the clipboard.
+  const auto marca = C().TextoCasillaActiva();
+  EXPECT_TRUE(!marca || Recortado(*marca).empty()) << "\"Ingreso de la totalidad\" shows \"" << *marca << "\"";
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;

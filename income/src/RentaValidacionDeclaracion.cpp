@@ -778,7 +778,8 @@ class CReglasDeclaracion {
       const unsigned char* fila = m_d.ApartadoE2.octetos + kDespFilasE2 + kAnchoFilaE2 * f;
       const char clase = static_cast<char>(fila[9]);
       const bool claseValida = clase == '1' || clase == '2' || clase == '3';
-      const bool sinTitular = fila[kE2Titular] == 0 || OpcionFilaE2(fila) == 0;
+      // A row without its person: the option box, whose typing gives the row the person shown.
+      const bool sinTitular = fila[kE2Titular] == 0;
       if (Doble(fila, 16) != 0 && (sinTitular || !claseValida)) {
         // The rows of this group are shown to every person, in their stored places.
         const int casilla = (sinTitular ? kCasillaOpcionE2 : kCasillaClaseE2) + kCasillasFilaE2 * static_cast<int>(f);

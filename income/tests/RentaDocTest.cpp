@@ -27,6 +27,7 @@
 #include "framework/Pista.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaComandos.h"
+#include "income/FilasSecciones.h"
 #include "income/IdentificacionComun.h"
 #include "income/RentaDoc.h"
 #include "income/RentaValidacion.h"
@@ -205,7 +206,12 @@ TEST_F(RentaDocTest, CargaElBloqueGuardadoYLaMoneda) {
   CRentaDoc doc;
   doc.PonerClave("ANA");
   ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  EXPECT_EQ(Bytes(doc.Datos()), Bytes(Ejemplo()));
+  // The stored entity of page 7 has its person in the holder's byte and no option of its own (a row kept before
+  // the option had its place): it is read with that byte as its option, its person unchanged.
+  DatosRenta esperado = Ejemplo();
+  PonerOpcionFilaE2(esperado.ApartadoE2.octetos + kDespORD007A, 2);
+  EXPECT_EQ(Bytes(doc.Datos()), Bytes(esperado));
+  EXPECT_EQ(doc.Datos().ApartadoE2.octetos[kDespORD007A + kE2Titular], marco::kSujetoDeclarante);
   EXPECT_EQ(doc.DameTipoDec(), marco::kTipoDecSimplificada);
   EXPECT_EQ(doc.DameEstado(), marco::kEstadoBloqueada);
   EXPECT_EQ(marco::MonedaEnUso(), marco::kMonedaEuros);  // "0" euros

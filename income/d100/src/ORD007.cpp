@@ -145,6 +145,8 @@ int CControlesORD007::AccionFila(renta::CFilasApartadoF& /*filas*/, int grupo, i
     case kAccionGuardarB7:
     case kAccionGuardarC7:
     case kAccionGuardarD7:
+      // An option typed (and stored as its box is left) gives the row its person before the row is stored.
+      if (grupo == kGrupoORD007A) TitularDeFila(fila);
       if (grupo == kGrupoORD007C) {
         GuardarGrupoC();
       } else {
@@ -231,6 +233,16 @@ void CControlesORD007::ReglaClase(int fila) {
   SoloLecturaGrupo(kGrupoORD007A);
 }
 
+void CControlesORD007::TitularDeFila(int fila) {
+  unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
+  // The option says how the entity's base is imputed, never whose it is: a row with its option is the person's
+  // shown (the family unit's, shared by the spouses, when the family unit is shown), unless it has its holder.
+  if (f == nullptr || Opcion(f) == 0 || f[kTitular] != 0) return;
+  const int persona = SujetoMostrado();
+  f[kTitular] = static_cast<unsigned char>(
+      persona >= marco::kSujetoUnidadFamiliar && persona <= 5 ? persona : marco::kSujetoDeclarante);
+}
+
 void CControlesORD007::ReglaOpcion(int fila) {
   Guardar(kGrupoORD007A, fila);
   unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
@@ -247,14 +259,7 @@ void CControlesORD007::ReglaOpcion(int fila) {
     }
     renta::PonerOpcionFilaE2(f, m_nOpcionGuardada);
   }
-  // The option says how the entity's base is imputed, never whose it is: the row is the person's shown (the family
-  // unit's, shared by the spouses, when the family unit is shown), unless it already has its holder.
-  if (f[kTitular] == 0) {
-    const int persona = SujetoMostrado();
-    f[kTitular] = static_cast<unsigned char>(persona >= marco::kSujetoUnidadFamiliar && persona <= 5
-                                                 ? persona
-                                                 : marco::kSujetoDeclarante);
-  }
+  TitularDeFila(fila);
   Guardar(kGrupoORD007A, fila);
   SoloLecturaGrupo(kGrupoORD007A);
 }

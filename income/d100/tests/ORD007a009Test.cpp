@@ -809,7 +809,15 @@ TEST_F(PaginasF, ORD007LaOpcionNoCambiaDeQuienEsLaBase) {
     std::memcpy(c->CampoDeNumero(9)->Dato, "A12345678", 9);
     c->CasillaCambiada(9);
     teclear(10, k.clase);
-    teclear(11, std::int32_t{k.opcion});
+    // The option box stores its value as it is left, and the page checks it then (no change event before).
+    {
+      marco::CCampo* opcion = c->CampoDeNumero(11);
+      ASSERT_NE(opcion, nullptr);
+      const std::int32_t valor = k.opcion;
+      std::memcpy(opcion->Dato, &valor, sizeof valor);
+      EXPECT_EQ(c->ComprobarCasilla(11), 1);
+    }
+    ASSERT_EQ(renta::OpcionFilaE2(Base() + kE2 + 24), k.opcion) << "the row went as its option box was left";
     teclear(12, 5000.0);
     const unsigned char* fila = Base() + kE2 + 24;
     EXPECT_EQ(renta::OpcionFilaE2(fila), k.opcion);
