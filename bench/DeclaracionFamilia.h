@@ -46,10 +46,10 @@ inline void RellenarDeclaracionFamilia(DatosRenta& d) {
   // The declarant's and the spouse's tax numbers and names (slots 1 and 2).
   std::memcpy(id + renta::kDespNif + renta::kAnchoNif, "12345678Z", renta::kAnchoNif);
   std::memcpy(id + renta::kDespNif + 2 * renta::kAnchoNif, "87654321X", renta::kAnchoNif);
-  std::memcpy(id + renta::kDespNombre1 + renta::kAnchoNombre, "GARCIA PEREZ   ", renta::kAnchoNombre);
-  std::memcpy(id + renta::kDespNombre2 + renta::kAnchoNombre, "MARIA          ", renta::kAnchoNombre);
-  std::memcpy(id + renta::kDespNombre1 + 2 * renta::kAnchoNombre, "LOPEZ RUIZ     ", renta::kAnchoNombre);
-  std::memcpy(id + renta::kDespNombre2 + 2 * renta::kAnchoNombre, "JUAN           ", renta::kAnchoNombre);
+  std::memcpy(id + renta::kDespApellido1 + renta::kAnchoNombre, "GARCIA PEREZ   ", renta::kAnchoNombre);
+  std::memcpy(id + renta::kDespNombre + renta::kAnchoNombre, "MARIA          ", renta::kAnchoNombre);
+  std::memcpy(id + renta::kDespApellido1 + 2 * renta::kAnchoNombre, "LOPEZ RUIZ     ", renta::kAnchoNombre);
+  std::memcpy(id + renta::kDespNombre + 2 * renta::kAnchoNombre, "JUAN           ", renta::kAnchoNombre);
 
   // Section A: payers 3 to 6 (the sample has two).
   for (int fila = 2; fila < 6; ++fila) {

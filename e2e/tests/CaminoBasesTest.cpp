@@ -40,10 +40,17 @@ constexpr std::size_t kFilaTerceraClase = offsetof(DatosRenta, ApartadoJ) + 280;
 constexpr std::size_t kImporteTerceraClase = kFilaTerceraClase + 32;
 constexpr std::size_t kReduccionTerceraClase = offsetof(DatosRenta, BaseImponible) + 1432;
 constexpr std::size_t kReduccionesK = offsetof(DatosRenta, ApartadoK) + 0;
-// Page 7: the first entity row of section E2 and its answer for option 2.
+// Page 7: the first entity row of section E2: its holder (the person code the calculation reads), its option, the
+// declarant's answer to the activity question; and the imputed income of the section by member (box 048: total,
+// declarant, ...).
 constexpr int kPagina7 = 207;
 constexpr int kCasillaNifEntidad = 9;
-constexpr std::size_t kRespuestaOpcion2 = offsetof(DatosRenta, ApartadoE2) + 24 + 24;
+constexpr std::size_t kFilaEntidad = offsetof(DatosRenta, ApartadoE2) + 24;
+constexpr std::size_t kTitularEntidad = kFilaEntidad + 10;
+constexpr std::size_t kOpcionEntidad = kFilaEntidad + 12;
+constexpr std::size_t kRespuestaDeclarante = kFilaEntidad + 24;
+constexpr std::size_t kBaseImputadaE2 = offsetof(DatosRenta, BaseImponible) + 920;
+constexpr double kBaseEntidad = 5000.0;
 
 class CaminoBases : public e2e::CPasoDe<CaminoBases> {
  protected:
@@ -131,8 +138,11 @@ TEST_F(CaminoBases, DesdeLaPaginaSinCasillasCtrlIVaAOtraPagina) {
   EXPECT_TRUE(C().IrAPagina(15)) << "on page 14 Ctrl+I was taken as a Tab";
 }
 
-// The entity's tax number, kind 2 and option 2 typed in its row: the question of the holder's activities comes up
-// by itself (it has no caption); Space ticks its one box and "&Aceptar" accepts; Ctrl+G stores the answer in the row.
+// The entity's tax number, kind 2 and option 3 typed in its row: the question of the holder's activities comes up
+// by itself (it has no caption); Space ticks its one box and "&Aceptar" accepts; the base it imputes, 5,000, typed
+// after it. Ctrl+G stores the row as the declarant's (the declarant files alone), its option 3, the answer in the
+// declarant's place, and the whole base as the declarant's imputed income: the option says how the base is
+// imputed, never whose it is (with the option taken for the person, option 3 gave it to a spouse there is not).
 TEST_F(CaminoBases, LaEntidadDeLaPagina7PreguntaPorLaActividadDelTitular) {
   REQUIERE_PASO(C(), "ventanas");
   ASSERT_TRUE(C().IrAPagina(7));
@@ -141,21 +151,29 @@ TEST_F(CaminoBases, LaEntidadDeLaPagina7PreguntaPorLaActividadDelTitular) {
   C().Tabular(1);
   E().Escribir("2");
   C().Tabular(1);
-  E().Escribir("2");
+  E().Escribir("3");
   C().Tabular(1);
   std::this_thread::sleep_for(1500ms);
   E().Tecla("space");
   std::this_thread::sleep_for(300ms);
   E().Tecla("alt+a");
   ASSERT_TRUE(C().PrincipalActiva()) << "the question did not close with \"Aceptar\"";
+  // The base imputed, in the box after the option, which has the focus again.
+  E().Escribir("5000");
+  C().Tabular(1);
   E().Tecla("ctrl+g");
   std::string motivo;
-  const auto respondida = [](const e2e::SDeclaracionGuardada& f) {
-    return f.datos.size() > kRespuestaOpcion2 && f.datos[kRespuestaOpcion2] == 1;
+  const auto guardada = [](const e2e::SDeclaracionGuardada& f) {
+    return f.Importe(kBaseImputadaE2 + 8).value_or(0.0) == kBaseEntidad;
   };
-  auto fila = C().EsperarGuardada(kClave, respondida, motivo);
+  auto fila = C().EsperarGuardada(kClave, guardada, motivo);
   ASSERT_TRUE(fila) << motivo;
-  EXPECT_EQ(fila->datos[kRespuestaOpcion2], 1) << "the holder's answer for option 2 was not stored";
+  EXPECT_EQ(fila->datos[kTitularEntidad], marco::kSujetoDeclarante) << "the row is not the declarant's";
+  EXPECT_EQ(fila->datos[kOpcionEntidad], 3) << "the option typed was not stored";
+  EXPECT_EQ(fila->datos[kRespuestaDeclarante], 1) << "the declarant's answer was not stored";
+  // The library's figure: the entity's whole base, the declarant's; the family unit's total the same.
+  EXPECT_EQ(fila->Importe(kBaseImputadaE2 + 8), kBaseEntidad) << "the declarant's imputed income (box 048)";
+  EXPECT_EQ(fila->Importe(kBaseImputadaE2), kBaseEntidad);
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ constexpr std::size_t AnioDe(int sujeto) { return kAnios + 4 * static_cast<std::
 // The family block's answers: marital status, children, the declarant's and the spouse's years.
 constexpr std::size_t kFamilia = offsetof(DatosRenta, DatosFamilia);
 
+// The list of descendants: rows of 72 bytes, 2496 bytes into the identification block; the name and the year; and
+// the minimum for descendants of section H (the family unit's slot first).
+constexpr std::size_t kDescendientes = offsetof(DatosRenta, Identificacion) + 2496;
+constexpr std::size_t kAnchoDescendiente = 72;
+constexpr std::size_t kNombreDescendiente = 9;
+constexpr std::size_t kAnioDescendiente = 42;
+constexpr std::size_t kMinimoDescendientes = offsetof(DatosRenta, ApartadoH) + 40;
+constexpr const char* kNombresHijos[] = {"RUIZ PEREZ ANA", "RUIZ PEREZ LUIS"};
+constexpr const char* kMensajeHijos = "^DESCENDIENTES$";
+
 constexpr double kSalarioDeclarante = 3000000.0;
 constexpr double kRetencionDeclarante = 450000.0;
 constexpr double kSalarioConyuge = 2000000.0;
@@ -113,10 +123,51 @@ TEST_F(CaminoUnidadFamiliar, UnMatrimonioConDosHijosPasaPorElAsistente) {
   C().Tabular(2);  // past the second child's community name to "Aplicar"
   E().Tecla("space");
   ASSERT_TRUE(E().EsperarSinVentana(titulos::kAsistente)) << "the wizard did not take the answers";
+  C().Alcanzado("asistente");
+}
+
+// The children the wizard gave are not in page 1's list of descendants, whose rows make the minimum for
+// descendants: the person is told at once (FAM005, naming their years), and the list opens with a row for each,
+// its year and kinship filled; the names typed and "&Aceptar" put them in the list, whose first box on page 1
+// then shows the first child. Nothing goes into the minimum before that "Aceptar".
+TEST_F(CaminoUnidadFamiliar, LosHijosDelAsistenteSeConfirmanEnLaListaDeDescendientes) {
+  REQUIERE_PASO(C(), "asistente");
+  ASSERT_TRUE(C().VentanaDelante(kMensajeHijos, "the message that the wizard's children are not in the list"));
+  const auto aviso = C().TextoCompleto();
+  E().Tecla("Return");
+  ASSERT_TRUE(C().VentanaDelante(titulos::kDescendientes, "the list of descendants with the wizard's children"));
+  // Each row: its N.I.F. box has the focus; the name after it, then past the year (filled), the degree and the
+  // kinship (filled, "D") and the other boxes to the next row.
+  for (const char* nombre : kNombresHijos) {
+    C().Tabular(1);
+    E().Escribir(nombre);
+    C().Tabular(7);
+  }
+  E().Tecla("alt+a");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kDescendientes))
+      << "the list of descendants did not close with \"&Aceptar\" (a check refused a row?)";
   ASSERT_TRUE(C().PrincipalActiva());
+  if (aviso) {
+    EXPECT_NE(aviso->find("1990, 1992"), std::string::npos) << "the message does not name the children's years: " << *aviso;
+  }
+  ASSERT_TRUE(E().Tecla("ctrl+g"));
   std::string motivo;
-  const auto fila = C().EsperarGuardada(kClave, [](const e2e::SDeclaracionGuardada&) { return true; }, motivo);
+  const auto fila = C().EsperarGuardada(
+      kClave,
+      [](const e2e::SDeclaracionGuardada& f) {
+        return Recortado(f.Texto(kDescendientes + kAnchoDescendiente + kNombreDescendiente, 33)) == kNombresHijos[1];
+      },
+      motivo);
   ASSERT_TRUE(fila) << motivo;
+  for (std::size_t r = 0; r < 2; ++r) {
+    const std::size_t base = kDescendientes + r * kAnchoDescendiente;
+    EXPECT_EQ(Recortado(fila->Texto(base + kNombreDescendiente, 33)), kNombresHijos[r]) << "row " << r + 1;
+    EXPECT_EQ(fila->Texto(base + kAnioDescendiente, 4), r == 0 ? "1990" : "1992") << "row " << r + 1;
+  }
+  // Two descendants aged 3 to 16 in 1999 (born 1990 and 1992): 200,000 each for the first and the second
+  // descendant, and 25,000 each for the age (Ley 40/1998, art. 40.2): 450,000 for the family unit. The figure is
+  // the library's, as stored.
+  EXPECT_EQ(fila->Importe(kMinimoDescendientes), 450000.0) << "the family unit's minimum for descendants";
   C().Alcanzado("familia");
 }
 
@@ -255,6 +306,12 @@ TEST_F(CaminoUnidadFamiliar, ElAsistenteOtraVezDesdeElMenuCambiaElAnioDelPrimerH
   C().Tabular(8);  // the rest of the children's rows, to "Aplicar"
   E().Tecla("space");
   ASSERT_TRUE(E().EsperarSinVentana(titulos::kAsistente)) << "the wizard did not take the change";
+  // 1991 is in no row of the list: the message and the list again; "Cancelar" leaves the list as it was.
+  ASSERT_TRUE(C().VentanaDelante(kMensajeHijos, "the message that the first child is not in the list"));
+  E().Tecla("Return");
+  ASSERT_TRUE(C().VentanaDelante(titulos::kDescendientes, "the list of descendants"));
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kDescendientes)) << "the list did not close with \"Cancelar\"";
   ASSERT_TRUE(C().PrincipalActiva());
   Persona("1");
   EXPECT_EQ(AnioEnLaPagina1(), "1991") << "the first child's page 1";
@@ -270,6 +327,9 @@ TEST_F(CaminoUnidadFamiliar, ElAsistenteOtraVezDesdeElMenuCambiaElAnioDelPrimerH
   EXPECT_EQ(fila->datos[kFamilia + 1], 1);
   // The salaries stay with their persons.
   EXPECT_EQ(fila->datos[kPagadores + kAnchoPagador + kTitular], marco::kSujetoConyuge);
+  // The cancelled list kept its rows: the 1990 row stays, no 1991 row came in.
+  EXPECT_EQ(fila->Texto(kDescendientes + kAnioDescendiente, 4), "1990");
+  EXPECT_EQ(Recortado(fila->Texto(kDescendientes + 2 * kAnchoDescendiente + kNombreDescendiente, 33)), "");
 }
 
 }  // namespace

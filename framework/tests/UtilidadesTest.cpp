@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "framework/NombrePersona.h"
+
 using namespace marco;
 
 namespace {
@@ -32,6 +34,19 @@ TEST(Utilidades, Redondear) {
     EXPECT_EQ(std::signbit(r), std::signbit(caso.redondeado)) << caso.valor;  // no "-0"
   }
   EXPECT_TRUE(std::isnan(Redondear(std::numeric_limits<double>::quiet_NaN())));
+}
+
+TEST(Utilidades, ApellidosComaNombre) {
+  struct Caso {
+    std::string_view apellidos, nombre, esperado;
+  } casos[] = {
+      {"FERNANDEZ LOPEZ   ", "XOAN           ", "FERNANDEZ LOPEZ, XOAN"},
+      {"", "ANA", "ANA"},
+      {"DIAZ RUIZ", "", "DIAZ RUIZ"},
+      {"   ", "  ", ""},
+      {std::string_view("GARCIA\0XX", 9), "ANA", "GARCIA, ANA"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ComponerApellidosNombre(c.apellidos, c.nombre), c.esperado) << c.esperado;
 }
 
 TEST(Utilidades, QuitarAcentos) {

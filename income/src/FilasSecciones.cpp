@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "framework/DlgMensaje.h"
+#include "framework/DocumentoServicios.h"
 #include "framework/TemplateDlgLista.h"
 #include "framework/Utilidades.h"
 #include "platform/Texto.h"
@@ -218,7 +219,7 @@ SFormatoFilas FormatoGrupoE(char grupo) {
     case 'A':
       f.ancho = kAnchoORD007A;
       f.despTitular = 10;
-      f.campos = {0, 9, 10, 16, 24, 25, 32, 40, 48, 64, 72, 80, 88, 96, 104, 144, 152};
+      f.campos = {0, 9, kE2Opcion, 16, 24, 25, 32, 40, 48, 64, 72, 80, 88, 96, 104, 144, 152};
       f.importes = {16, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 144, 152};
       break;
     case 'B':
@@ -261,6 +262,39 @@ int ComprobarTopeE4(RegApartadoE4& fila, std::size_t desp, std::string_view codi
 }
 
 }  // namespace
+
+int OpcionFilaE2(const unsigned char* fila) {
+  std::int32_t opcion = 0;
+  std::memcpy(&opcion, fila + kE2Opcion, sizeof opcion);
+  return opcion;
+}
+
+void PonerOpcionFilaE2(unsigned char* fila, int opcion) {
+  const std::int32_t valor = opcion;
+  std::memcpy(fila + kE2Opcion, &valor, sizeof valor);
+}
+
+std::size_t RespuestaFilaE2(const unsigned char* fila) {
+  return fila[kE2Titular] == marco::kSujetoConyuge ? kE2RespuestaConyuge : kE2RespuestaDeclarante;
+}
+
+bool LeerFilasE2Anteriores(RegApartadoE2& e2, bool conConyuge) {
+  bool cambiada = false;
+  for (std::size_t r = 0; r < 3; ++r) {
+    unsigned char* f = e2.octetos + kDespORD007A + kAnchoORD007A * r;
+    const unsigned char antigua = f[kE2Titular];
+    if (antigua < 1 || antigua > 3 || OpcionFilaE2(f) != 0 || f[kE2Titular + 1] != 0) continue;
+    PonerOpcionFilaE2(f, antigua);
+    if (!conConyuge) {
+      const unsigned char respuesta = f[antigua == 3 ? kE2RespuestaConyuge : kE2RespuestaDeclarante];
+      f[kE2Titular] = static_cast<unsigned char>(marco::kSujetoDeclarante);
+      f[kE2RespuestaDeclarante] = respuesta;
+      f[kE2RespuestaConyuge] = 0;
+    }
+    cambiada = true;
+  }
+  return cambiada;
+}
 
 int ComprobarGrupoORD007A(RegApartadoE4& fila) { return ComprobarTopeE4(fila, 64, "100R171"); }
 int ComprobarGrupoORD007B(RegApartadoE4& fila) { return ComprobarTopeE4(fila, 72, "100R172"); }

@@ -158,11 +158,20 @@ CasillasBloqueadas AplicarReglasPago(DatosRenta& datos, int sujeto, std::array<d
       p.BorrarCuenta(0);
       BloquearCuenta(bloqueadas, 1);
       p.BorrarCuenta(1);
+    } else if (p.Marca(M::kA1) == 0 && p.Marca(M::kA2) == 0) {
+      // No way of paying chosen: none is shown as chosen, and none is held (the check says so, 100V203); the
+      // amounts and the ways of the first amount wait for that choice.
+      for (const std::size_t m : {M::kB1, M::kB2, M::kC1, M::kC2}) p.Marca(m) = 0;
+      p.PonerDoble(M::kPrimerImporte, 0.0);
+      p.PonerDoble(M::kSegundoImporte, 0.0);
+      Bloquear(bloqueadas, {31, 32, 25, 26});
+      BloquearCuenta(bloqueadas, 0);
+      p.BorrarCuenta(0);
+      BloquearCuenta(bloqueadas, 1);
+      p.BorrarCuenta(1);
     } else {
-      if (p.Marca(M::kA1) == 0 && p.Marca(M::kA2) == 0) {
-        p.Marca(M::kA1) = 1;
-        p.Marca(M::kB1) = 1;
-      }
+      // The first amount's way goes with the way of paying the person chose: in cash unless charged to account.
+      if (p.Marca(M::kB1) == 0 && p.Marca(M::kB2) == 0) p.Marca(M::kB1) = 1;
       if (p.Marca(M::kA1) == 1) {
         p.PonerDoble(M::kPrimerImporte, r);
         p.Marca(M::kA2) = 0;
@@ -273,7 +282,13 @@ void CControlesORD017::Enlazar(int liberarAntes) {
   EnlazarCasilla(CampoDeNumero(kCasillaCopia), m_copiaDiferencias.data(), sizeof m_copiaDiferencias);
   EnlazarCasilla(CampoDeNumero(kCasillaEjemplar), m_cabecera.ejemplar, kAnchoCabeceraTexto);
   EnlazarCasillasDatos(*this, kCasillasPago, *m_pDatos);
+  // What the rules set as the page is bound (shown or printed) is what the declaration holds from then on: a
+  // change they make is a change of the declaration, stored with it.
+  const RegResultados antes = m_pDatos->Resultados;
   AvisoCampo(0);
+  if (std::memcmp(&antes, &m_pDatos->Resultados, sizeof antes) != 0) {
+    if (marco::CProg32Doc* documento = DameDocumento()) documento->Modify(true);
+  }
 }
 
 void CControlesORD017::LiberarEnlaces() {

@@ -25,6 +25,7 @@
 #include "framework/Tabla.h"
 #include "framework/TextosVentana.h"
 #include "income/DatosMiembros.h"
+#include "income/FilasSecciones.h"
 #include "income/RentaComandos.h"
 #include "platform/Texto.h"
 #include "recalculo/Recalculo.h"
@@ -111,6 +112,9 @@ int CRentaDoc::CargarDeclaracion() {
       return 0;
     }
     m_datos = *leidos;
+    // Rows of page 7 kept before the option had a place of its own are read as what they meant.
+    LeerFilasE2Anteriores(m_datos.ApartadoE2,
+                          DerivarSujetos(m_datos.DatosFamilia).presentes[marco::kSujetoConyuge - 1] != 0);
   }
   std::array<char, 2> moneda{};
   tabla.LeerCampo("moneda", moneda.data(), marco::kCampoTexto, static_cast<std::uint16_t>(moneda.size()));

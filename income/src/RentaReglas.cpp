@@ -6,6 +6,7 @@
 
 #include "framework/DocumentoServicios.h"
 #include "framework/Utilidades.h"
+#include "income/RentaValidacion.h"
 #include "platform/Nombres.h"
 #include "platform/Texto.h"
 
@@ -156,9 +157,7 @@ std::optional<SCabecera> CabeceraSujeto(const RegIdentificacion& id, int sujeto)
   const auto k = static_cast<std::size_t>(sujeto - 1);
   SCabecera c;
   c.nif = Recortado(id, kDespNif + kAnchoNif * k, kAnchoNif);
-  const std::string nombre1 = Recortado(id, kDespNombre1 + kAnchoNombre * k, kAnchoNombre);
-  const std::string nombre2 = Recortado(id, kDespNombre2 + kAnchoNombre * k, kAnchoNombre);
-  c.nombre = nombre1.empty() || nombre2.empty() ? nombre1 + nombre2 : nombre1 + " " + nombre2;
+  c.nombre = NombreCompuesto(id, sujeto);
   c.referencia = Recortado(id, kDespReferencia + kAnchoReferencia * k, kAnchoReferencia);
   return c;
 }

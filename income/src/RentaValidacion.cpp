@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/Utilidades.h"
+#include "framework/NombrePersona.h"
 #include "framework/Validador.h"
 #include "framework/BaseDatos.h"
 #include "income/IdentificacionComun.h"
@@ -26,9 +27,9 @@ constexpr std::size_t kDespDato1 = 0x1c4;  // 21 characters, one for the declara
 constexpr std::size_t kDespDato2 = 0x1d9;
 constexpr std::size_t kAnchoDato = 21;
 constexpr std::size_t kBaseNif = 0x1f6;  // 9 per person
-constexpr std::size_t kBaseNombre = 0x21d;  // the three name fields, 15 per person
-constexpr std::size_t kBaseApellido1 = 0x268;
-constexpr std::size_t kBaseApellido2 = 0x2b3;
+constexpr std::size_t kBaseNombre = kDespNombre - kAnchoNombre;  // the three name fields, 15 per person
+constexpr std::size_t kBaseApellido1 = kDespApellido1 - kAnchoNombre;
+constexpr std::size_t kBaseApellido2 = kDespApellido2 - kAnchoNombre;
 constexpr std::size_t kBaseDomicilio[4] = {0x302, 0x3c1, 0x40e, 0x457};
 constexpr std::size_t kAnchoDomicilio[4] = {26, 15, 13, 5};
 constexpr std::size_t kBaseDatoPersonal = 0x4af;  // one character tested, 9 per person
@@ -206,34 +207,7 @@ class CReglas {
   }
 
   void HijosDelAsistente() {
-    const SSujetos sujetos = DerivarSujetos(m_datos.DatosFamilia);
-    // The years of the list's rows that hold anything.
-    std::vector<std::string> libres;
-    for (std::size_t f = 0; f < kFilasDescendientes; ++f) {
-      const unsigned char* fila = m_id + kDespDescendientes + f * kAnchoDescendiente;
-      if (Vacio(fila, kFilaFamiliarAno, 4) && Vacio(fila, kFilaFamiliarNif, 4) && Vacio(fila, kFilaFamiliarFecha, 6)) {
-        continue;
-      }
-      libres.emplace_back(Campo(fila, kFilaFamiliarAno, 4));
-    }
-    int sinAno = 0;
-    bool falta = false;
-    for (const int hijo : {marco::kSujetoHijo1, marco::kSujetoHijo2}) {
-      if (sujetos.presentes[static_cast<std::size_t>(hijo - 1)] != 1) continue;
-      const std::size_t desp = kDespAnoNacimiento + 4 * static_cast<std::size_t>(hijo - 1);
-      // A year whose first figure is blank is none (the child's own check, 100R140, says so).
-      if (Blanco(m_id, desp)) {
-        ++sinAno;
-        continue;
-      }
-      const auto fila = std::find(libres.begin(), libres.end(), std::string(Campo(m_id, desp, 4)));
-      if (fila == libres.end()) {
-        falta = true;
-      } else {
-        libres.erase(fila);
-      }
-    }
-    if (falta || sinAno > static_cast<int>(libres.size())) Anadir(kHallazgoHijosFueraDeLista, 1, 40, 0);
+    if (HijosFueraDeLista(m_datos).aviso) Anadir(kHallazgoHijosFueraDeLista, 1, 40, 0);
   }
 
   const unsigned char* m_id;
@@ -270,18 +244,50 @@ void SeleccionarFilasFamiliares(const RegIdentificacion& identificacion, int suj
             [&](const unsigned char* fila) { return todas || (propias && fila[marca] == '1'); });
 }
 
+SHijosFueraDeLista HijosFueraDeLista(const DatosRenta& datos) {
+  SHijosFueraDeLista r;
+  const unsigned char* id = datos.Identificacion.octetos;
+  const SSujetos sujetos = DerivarSujetos(datos.DatosFamilia);
+  // The years of the list's rows that hold anything.
+  std::vector<std::string> libres;
+  for (std::size_t f = 0; f < kFilasDescendientes; ++f) {
+    const unsigned char* fila = id + kDespDescendientes + f * kAnchoDescendiente;
+    if (Vacio(fila, kFilaFamiliarAno, 4) && Vacio(fila, kFilaFamiliarNif, 4) && Vacio(fila, kFilaFamiliarFecha, 6)) {
+      continue;
+    }
+    libres.emplace_back(Campo(fila, kFilaFamiliarAno, 4));
+  }
+  int sinAno = 0;
+  for (const int hijo : {marco::kSujetoHijo1, marco::kSujetoHijo2}) {
+    if (sujetos.presentes[static_cast<std::size_t>(hijo - 1)] != 1) continue;
+    const std::size_t desp = kDespAnoNacimiento + 4 * static_cast<std::size_t>(hijo - 1);
+    // A year whose first figure is blank is none (the child's own check, 100R140, says so).
+    if (Blanco(id, desp)) {
+      ++sinAno;
+      continue;
+    }
+    const std::string anio(Campo(id, desp, 4));
+    const auto fila = std::find(libres.begin(), libres.end(), anio);
+    if (fila == libres.end()) {
+      r.anios.push_back(anio);
+    } else {
+      libres.erase(fila);
+    }
+  }
+  r.aviso = !r.anios.empty() || sinAno > static_cast<int>(libres.size());
+  return r;
+}
+
 std::string NombreCompuesto(const RegIdentificacion& identificacion, int sujeto) {
   if (sujeto < 1 || sujeto > kNumeroSujetos) return {};
   const std::size_t p = static_cast<std::size_t>(sujeto);
   auto parte = [&](std::size_t base) {
     return std::string(plataforma::RecortaDerecha(Campo(identificacion.octetos, base + kAnchoNombre * p, kAnchoNombre)));
   };
-  std::string texto = parte(kBaseApellido1);
+  std::string apellidos = parte(kBaseApellido1);
   const std::string apellido2 = parte(kBaseApellido2);
-  if (!apellido2.empty()) texto += (texto.empty() ? "" : " ") + apellido2;
-  const std::string nombre = parte(kBaseNombre);
-  if (!nombre.empty()) texto += (texto.empty() ? "" : ", ") + nombre;
-  return texto;
+  if (!apellido2.empty()) apellidos += (apellidos.empty() ? "" : " ") + apellido2;
+  return marco::ComponerApellidosNombre(apellidos, parte(kBaseNombre));
 }
 
 std::vector<marco::SHallazgo> ReglasDeclaracion(const DatosRenta& datos, const SContextoValidacion& contexto,

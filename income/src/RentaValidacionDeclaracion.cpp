@@ -209,7 +209,7 @@ constexpr int kCasillaTitularModulos[2] = {6, 49};
 constexpr std::size_t kModulosCantidad = 160;  // module slot 0 (+120) and its quantity (+40)
 // Page 6 (agricultural activities, two shown): the holder of shown row j.
 constexpr int kCasillaTitularAgrarias[2] = {5, 65};
-// Page 7, group A (the rows of RegApartadoE2, three shown): the kind (+9) and the option (+10) of row j.
+// Page 7, group A (the rows of RegApartadoE2, three shown): the kind (+9) and the option (+12) of row j.
 constexpr int kCasillaClaseE2 = 9;
 constexpr int kCasillaOpcionE2 = 10;
 constexpr int kCasillasFilaE2 = 12;
@@ -786,11 +786,13 @@ class CReglasDeclaracion {
       const unsigned char* fila = m_d.ApartadoE2.octetos + kDespFilasE2 + kAnchoFilaE2 * f;
       const char clase = static_cast<char>(fila[9]);
       const bool claseValida = clase == '1' || clase == '2' || clase == '3';
-      if (Doble(fila, 16) != 0 && (fila[10] == 0 || !claseValida)) {
+      // A row without its person: the option box, whose typing gives the row the person shown.
+      const bool sinTitular = fila[kE2Titular] == 0;
+      if (Doble(fila, 16) != 0 && (sinTitular || !claseValida)) {
         // The rows of this group are shown to every person, in their stored places.
-        const bool sinTitular = fila[10] == 0;
         const int casilla = (sinTitular ? kCasillaOpcionE2 : kCasillaClaseE2) + kCasillasFilaE2 * static_cast<int>(f);
-        const auto desp = kAbsE2 + static_cast<std::uint32_t>(kDespFilasE2 + kAnchoFilaE2 * f + (sinTitular ? 10 : 9));
+        const auto desp = kAbsE2 + static_cast<std::uint32_t>(kDespFilasE2 + kAnchoFilaE2 * f +
+                                                              (sinTitular ? kE2Opcion : kE2Clase));
         Anadir("INET003", kError, {kPaginaImputaciones, casilla, Lugar(desp, 1)}, SustitutoBase());
       }
     }

@@ -410,3 +410,36 @@ TEST_F(ModeloFilas, OrdenesDeLaBase) {
 }
 
 }  // namespace
+
+// Page 7's entities stored with the option in the holder's byte: read again as the option, the holder the declarant
+// for a declaration without a spouse (the activity answer with it), unchanged for a couple; rows already in the
+// present layout, and empty rows, stay as they are.
+TEST(FilasE2Anteriores, LaOpcionGuardadaEnElLugarDelTitularSeLeeComoOpcion) {
+  struct SCaso {
+    unsigned char antigua;  // the byte at the holder's place
+    bool conConyuge;
+    unsigned char titular;  // read
+    int opcion;
+    unsigned char respuesta24, respuesta25;
+  };
+  const SCaso casos[] = {
+      {1, false, 2, 1, 0, 0}, {2, false, 2, 2, 1, 0}, {3, false, 2, 3, 1, 0},
+      {1, true, 1, 1, 0, 0},  {3, true, 3, 3, 0, 1},  {0, false, 0, 0, 0, 0},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.antigua) + (c.conConyuge ? " con conyuge" : ""));
+    RegApartadoE2 e2{};
+    unsigned char* f = e2.octetos + kDespORD007A;
+    f[kE2Clase] = '2';
+    f[kE2Titular] = c.antigua;
+    f[c.antigua == 3 ? kE2RespuestaConyuge : kE2RespuestaDeclarante] = c.antigua >= 2 ? 1 : 0;
+    EXPECT_EQ(LeerFilasE2Anteriores(e2, c.conConyuge), c.antigua != 0);
+    EXPECT_EQ(f[kE2Titular], c.titular);
+    EXPECT_EQ(OpcionFilaE2(f), c.opcion);
+    EXPECT_EQ(f[kE2RespuestaDeclarante], c.respuesta24);
+    EXPECT_EQ(f[kE2RespuestaConyuge], c.respuesta25);
+    // Read once more, nothing changes: the row is in the present layout.
+    EXPECT_FALSE(LeerFilasE2Anteriores(e2, c.conConyuge));
+    EXPECT_EQ(OpcionFilaE2(f), c.opcion);
+  }
+}

@@ -221,15 +221,40 @@ TEST_F(PagoTest, CargaSusCincuentaCasillas) {
   EXPECT_EQ(Lugar(m_controles, 21), -2);
 }
 
-TEST_F(PagoTest, UnResultadoPositivoSinEleccionSePagaDeUnaVezEnEfectivo) {
+// A result to pay with no way of paying chosen shows none chosen and holds none (the check asks for it, 100V203):
+// the page never shows a choice the declaration does not hold. The way chosen then brings the first amount and its
+// own ways, in cash until the person charges it to an account.
+TEST_F(PagoTest, UnResultadoPositivoSinEleccionNoMuestraNingunaElegida) {
   Cargar();
   PonerResultado(1000.0);
-  EXPECT_EQ(Marca(P::kA1), 1);
+  for (const std::size_t m : {P::kA1, P::kA2, P::kB1, P::kB2, P::kC1, P::kC2}) EXPECT_EQ(Marca(m), 0) << m;
+  EXPECT_EQ(Importe(P::kPrimerImporte), 0.0);
+  EXPECT_EQ(Importe(P::kSegundoImporte), 0.0);
+  for (const int n : {22, 23}) EXPECT_FALSE(Bloqueada(n)) << n;
+  for (const int n : {25, 26, 27, 30, 31, 32, 34, 37}) EXPECT_TRUE(Bloqueada(n)) << n;
+
+  // "Ingreso de la totalidad" ticked: paid at once, in cash.
+  Marca(P::kA1) = 1;
+  ASSERT_EQ(m_controles.AplicarDependencia(22), 1);
+  m_controles.AvisoCampo(0);
+  EXPECT_EQ(Marca(P::kA2), 0);
   EXPECT_EQ(Marca(P::kB1), 1);
   EXPECT_EQ(Importe(P::kPrimerImporte), 1000.0);
   EXPECT_EQ(Importe(P::kSegundoImporte), 0.0);
   for (const int n : {31, 32, 34, 35, 36, 37, 27, 28, 29, 30, 38, 39, 41}) EXPECT_TRUE(Bloqueada(n)) << n;
   for (const int n : {22, 23, 25, 26}) EXPECT_FALSE(Bloqueada(n)) << n;
+  // Charged to account 1 (domiciliation): its account opens, and the choice stays as held.
+  Marca(P::kB2) = 1;
+  ASSERT_EQ(m_controles.AplicarDependencia(26), 1);
+  m_controles.AvisoCampo(0);
+  EXPECT_EQ(Marca(P::kB1), 0);
+  EXPECT_EQ(Marca(P::kA1), 1);
+  for (const int n : {27, 28, 29, 30}) EXPECT_FALSE(Bloqueada(n)) << n;
+  // Bound again (the page shown again, or printed): nothing changes.
+  m_controles.Refrescar();
+  EXPECT_EQ(Marca(P::kA1), 1);
+  EXPECT_EQ(Marca(P::kB2), 1);
+  EXPECT_EQ(Marca(P::kB1), 0);
 }
 
 TEST_F(PagoTest, EnDosPlazosElPrimeroEsElSesentaPorCiento) {
@@ -314,6 +339,7 @@ TEST_F(PagoTest, UnaMarcaBorradaDaPasoASuPareja) {
 TEST_F(PagoTest, UnaCuentaQueNoPasaLaComprobacionBorraSoloLaParteEscrita) {
   marco::CGuionMensajes guion;
   Cargar();
+  Marca(P::kA1) = 1;
   PonerResultado(1000.0);
   Marca(P::kB1) = 0;
   Marca(P::kB2) = 1;

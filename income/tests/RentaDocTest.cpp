@@ -20,12 +20,17 @@
 #include "framework/Campo.h"
 #include "framework/ComandosDocumento.h"
 #include "framework/DocumentoServicios.h"
+#include "framework/EditDetalleDialogos.h"
+#include "framework/EditSeleccion.h"
 #include "framework/Imagen.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Pista.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaComandos.h"
+#include "income/FilasSecciones.h"
+#include "income/IdentificacionComun.h"
 #include "income/RentaDoc.h"
+#include "income/RentaValidacion.h"
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
 #include "recalculo/Recalculo.h"
@@ -201,7 +206,12 @@ TEST_F(RentaDocTest, CargaElBloqueGuardadoYLaMoneda) {
   CRentaDoc doc;
   doc.PonerClave("ANA");
   ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  EXPECT_EQ(Bytes(doc.Datos()), Bytes(Ejemplo()));
+  // The stored entity of page 7 has its person in the holder's byte and no option of its own (a row kept before
+  // the option had its place): it is read with that byte as its option, its person unchanged.
+  DatosRenta esperado = Ejemplo();
+  PonerOpcionFilaE2(esperado.ApartadoE2.octetos + kDespORD007A, 2);
+  EXPECT_EQ(Bytes(doc.Datos()), Bytes(esperado));
+  EXPECT_EQ(doc.Datos().ApartadoE2.octetos[kDespORD007A + kE2Titular], marco::kSujetoDeclarante);
   EXPECT_EQ(doc.DameTipoDec(), marco::kTipoDecSimplificada);
   EXPECT_EQ(doc.DameEstado(), marco::kEstadoBloqueada);
   EXPECT_EQ(marco::MonedaEnUso(), marco::kMonedaEuros);  // "0" euros
@@ -571,12 +581,13 @@ TEST_F(RentaDocTest, MarcaYCabeceraDeLaPersonaMostrada) {
   EXPECT_EQ(doc.DameMarcaSujeto(), 0);
 
   std::memcpy(doc.Datos().Identificacion.octetos + kDespNif + 9 * 2, "12345678Z", 9);
-  std::memcpy(doc.Datos().Identificacion.octetos + kDespNombre1 + 15 * 2, "GARCIA LOPEZ   ", 15);
-  std::memcpy(doc.Datos().Identificacion.octetos + kDespNombre2 + 15 * 2, "ANA", 3);
+  std::memcpy(doc.Datos().Identificacion.octetos + kDespApellido1 + 15 * 2, "FERNANDEZ      ", 15);
+  std::memcpy(doc.Datos().Identificacion.octetos + kDespApellido2 + 15 * 2, "LOPEZ", 5);
+  std::memcpy(doc.Datos().Identificacion.octetos + kDespNombre + 15 * 2, "XOAN", 4);
   doc.PonerSujetoActual(marco::kSujetoConyuge);
   doc.RellenarCabecera();
   EXPECT_STREQ(doc.NifDeclarante(), "12345678Z");
-  EXPECT_STREQ(doc.TextoCabecera1(), "GARCIA LOPEZ ANA");
+  EXPECT_STREQ(doc.TextoCabecera1(), "FERNANDEZ LOPEZ, XOAN");
   // No person shown: the header stays.
   doc.PonerSujetoActual(7);
   doc.RellenarCabecera();
@@ -610,3 +621,67 @@ TEST_F(RentaDocTest, GuardarRefrescaLaIdentificacionYAvisaDeLaMarca) {
 }
 
 }  // namespace
+
+// The children the wizard gave and page 1's list of descendants lacks are told of (FAM005, naming their years) and
+// the list opens with a row for each, its year and kinship filled: only "Aceptar" takes the rows; "Cancelar", or a
+// list that already has them, leaves the declaration as it was.
+TEST_F(RentaDocTest, LosHijosDelAsistenteSeOfrecenALaListaDeDescendientes) {
+  struct SCaso {
+    int respuesta;
+    bool enLista;  // the list already has the first child's row
+  };
+  for (const SCaso c : {SCaso{marco::kDialogoAceptado, false}, SCaso{marco::kDialogoCancelado, false},
+                        SCaso{marco::kDialogoAceptado, true}}) {
+    SCOPED_TRACE(std::to_string(c.respuesta) + (c.enLista ? " en la lista" : ""));
+    marco::CGuionMensajes guion;
+    CRentaDoc doc;
+    doc.Datos().DatosFamilia.octetos[0] = 1;  // married
+    doc.Datos().DatosFamilia.octetos[1] = 1;  // with children
+    doc.ActualizarSujetos();
+    unsigned char* id = doc.Datos().Identificacion.octetos;
+    std::memcpy(id + kDespAnoNacimiento + 4 * (marco::kSujetoHijo1 - 1), "19901992", 8);
+    unsigned char* lista = id + kDespDescendientes;
+    if (c.enLista) {
+      std::memcpy(lista + kFilaFamiliarAno, "1990", 4);
+      std::memcpy(lista + 9, "RUIZ ANA", 8);
+    }
+    const std::vector<unsigned char> antes(lista, lista + kFilasDescendientes * kAnchoDescendiente);
+    int veces = 0;
+    std::vector<unsigned char> recibida;
+    marco::RegistroSelecciones().Registrar(kVentanaListaDescendientes, [&](const marco::SContextoSeleccion& s) {
+      ++veces;
+      auto* filas = static_cast<unsigned char*>(s.enlace);
+      recibida.assign(filas, filas + kFilasDescendientes * kAnchoDescendiente);
+      std::memcpy(filas + 9, "RUIZ ANA", 8);
+      return c.respuesta;
+    });
+    const int r = doc.OfrecerHijosEnLista();
+    marco::RegistroSelecciones().Registrar(kVentanaListaDescendientes, {});
+    EXPECT_EQ(guion.Codigos(), std::vector<std::string>{std::string(kMensajeHijosALaLista)});
+    ASSERT_EQ(veces, 1);
+    // The rows offered: after those the list has, one per child missing, with its year and kinship "D".
+    const std::size_t primera = c.enLista ? 1 : 0;
+    const std::vector<std::string> anios = c.enLista ? std::vector<std::string>{"1992"}
+                                                     : std::vector<std::string>{"1990", "1992"};
+    for (std::size_t k = 0; k < anios.size(); ++k) {
+      const unsigned char* fila = recibida.data() + (primera + k) * kAnchoDescendiente;
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(fila + kFilaFamiliarAno), 4), anios[k]);
+      EXPECT_EQ(fila[kFilaFamiliarVinculo], 'D');
+    }
+    if (c.respuesta == marco::kDialogoAceptado) {
+      EXPECT_EQ(r, 1);
+      // What the list gave back is in the declaration.
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(lista + 9), 8), "RUIZ ANA");
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(lista + primera * kAnchoDescendiente + kFilaFamiliarAno), 4),
+                anios[0]);
+    } else {
+      EXPECT_EQ(r, 0);
+      EXPECT_TRUE(std::equal(antes.begin(), antes.end(), lista)) << "a cancelled list changed the declaration";
+    }
+  }
+  // Nothing missing: no message, no list.
+  marco::CGuionMensajes guion;
+  CRentaDoc doc;
+  EXPECT_EQ(doc.OfrecerHijosEnLista(), 0);
+  EXPECT_TRUE(guion.Codigos().empty());
+}

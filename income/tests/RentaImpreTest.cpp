@@ -463,7 +463,7 @@ TEST_F(RentaImpre, LaMarcaDeLaPaginaSinAsignacionYElNombreDeLaPersona) {
   EXPECT_EQ(campos.CampoDeNumero(5)->Texto, "12345678Z");
   // The header was filled for the person shown.
   campos.CampoDeNumero(20)->ActualizarTexto({2, 'e'});
-  EXPECT_EQ(campos.CampoDeNumero(20)->Texto.rfind("MARIA", 0), 0u) << campos.CampoDeNumero(20)->Texto;
+  EXPECT_EQ(campos.CampoDeNumero(20)->Texto.rfind("GARCIA, MARIA", 0), 0u) << campos.CampoDeNumero(20)->Texto;
 
   // Either allocation mark of the person takes the marker away.
   Byte(kIdentificacion + 2479 + 1) = 1;

@@ -152,13 +152,15 @@ TEST(RentaIdentificacion, CabeceraDeLaPersonaMostrada) {
   RegIdentificacion id{};
   std::memset(id.octetos, ' ', sizeof id.octetos);
   Texto(id, kDespNif + 9 * 2, "12345678Z");
-  Texto(id, kDespNombre1 + 15 * 2, "GARCIA");
-  Texto(id, kDespNombre2 + 15 * 2, "ANA");
+  Texto(id, kDespApellido1 + 15 * 2, "FERNANDEZ");
+  Texto(id, kDespApellido2 + 15 * 2, "LOPEZ");
+  Texto(id, kDespNombre + 15 * 2, "XOAN");
   Texto(id, kDespReferencia + 20 * 2, "10090000123 4");
   const auto c = CabeceraSujeto(id, 3);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->nif, "12345678Z");
-  EXPECT_EQ(c->nombre, "GARCIA ANA");
+  // The surnames first, then ", " and the name: the header, the printed sheets and the bar code take this text.
+  EXPECT_EQ(c->nombre, "FERNANDEZ LOPEZ, XOAN");
   EXPECT_EQ(c->referencia, "10090000123 4");
   // Another person's fields are not this one's.
   EXPECT_EQ(CabeceraSujeto(id, 2)->nif, "");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/CuentaBancaria.h"
+#include "framework/NombrePersona.h"
 #include "platform/Texto.h"
 #include "wealth/CamposPatrimonio.h"
 
@@ -81,9 +82,8 @@ std::vector<SHallazgo714> ComprobarDeclaracion714(const DatosPatrimonio& d) {
 }
 
 std::string ComponerTextoNombre(const RegPatDatosPersonales& dp) {
-  std::string texto(plataforma::RecortaDerecha(LeeTexto(dp, personales::Apellidos)));
-  if (!texto.empty()) texto += ", ";
-  texto += plataforma::RecortaDerecha(LeeTexto(dp, personales::Nombre));
+  std::string texto = marco::ComponerApellidosNombre(LeeTexto(dp, personales::Apellidos),
+                                                     LeeTexto(dp, personales::Nombre));
   if (texto.size() > kAnchoTextoNombre) texto.resize(kAnchoTextoNombre);
   return texto;
 }

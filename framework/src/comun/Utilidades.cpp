@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/NombrePersona.h"
 #include "platform/Numeros.h"
 
 namespace marco {
@@ -52,6 +53,20 @@ void AnadirCaracteres(std::string_view texto, int n, std::string& destino) {
 void QuitarBlancosDerecha(std::string& texto) {
   const auto ultimo = texto.find_last_not_of(' ');
   texto.erase(ultimo == std::string::npos ? 0 : ultimo + 1);
+}
+
+std::string ComponerApellidosNombre(std::string_view apellidos, std::string_view nombre) {
+  auto limpio = [](std::string_view t) {
+    t = t.substr(0, std::min(t.size(), t.find('\0')));
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+  };
+  const std::string_view a = limpio(apellidos);
+  const std::string_view n = limpio(nombre);
+  std::string texto(a);
+  if (!a.empty() && !n.empty()) texto += ", ";
+  texto += n;
+  return texto;
 }
 
 std::string QuitarAcentos(std::string_view texto) {

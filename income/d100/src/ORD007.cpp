@@ -50,9 +50,10 @@ const SGrupoPagina kGruposORD007[] = {
 
 // Fields of a row of group A (160 bytes).
 constexpr int kIndiceOpcionA = 10;  // the option box of row 0 of group A in the view's box list (row r: + 12 r)
-constexpr std::size_t kClase = 9;
-constexpr std::size_t kOpcion = 10;
+constexpr std::size_t kClase = renta::kE2Clase;
+constexpr std::size_t kTitular = renta::kE2Titular;
 constexpr std::size_t kPrimerImporte = 16;
+int Opcion(const unsigned char* f) { return renta::OpcionFilaE2(f); }
 
 bool Marcada(unsigned char c) { return c == 1 || c == '1' || c == 'x' || c == 'X'; }
 bool ClaseVacia(unsigned char c) { return c == 0 || c == ' '; }
@@ -104,7 +105,7 @@ void CControlesORD007::SoloLecturaGrupo(int grupo) {
     const int k = g.primeras[static_cast<std::size_t>(j)];
     unsigned char* f = FilaMostrada(grupo, j);
     for (int d = 0; d < 3; ++d) Bloquear(k + d, !editable || !abierta);
-    const bool conClase = f != nullptr && f[kOpcion] != 0 && !ClaseVacia(f[kClase]);
+    const bool conClase = f != nullptr && Opcion(f) != 0 && !ClaseVacia(f[kClase]);
     abierta = conClase;
     if (!conClase) {
       for (int d = 3; d <= 10; ++d) Bloquear(k + d, true);
@@ -144,6 +145,8 @@ int CControlesORD007::AccionFila(renta::CFilasApartadoF& /*filas*/, int grupo, i
     case kAccionGuardarB7:
     case kAccionGuardarC7:
     case kAccionGuardarD7:
+      // An option typed (and stored as its box is left) gives the row its person before the row is stored.
+      if (grupo == kGrupoORD007A) TitularDeFila(fila);
       if (grupo == kGrupoORD007C) {
         GuardarGrupoC();
       } else {
@@ -198,7 +201,7 @@ int CControlesORD007::FocoEnCasilla(int numero) {
   if (const SCasillaGrupo c = Situar(numero); numero != m_nUltimoFoco && c.grupo == kGrupoORD007A) {
     const unsigned char* f = FilaMostrada(kGrupoORD007A, c.fila);
     if (f != nullptr && c.campo == 1) m_cClaseGuardada = static_cast<char>(f[kClase]);
-    if (f != nullptr && c.campo == 2) m_nOpcionGuardada = f[kOpcion];
+    if (f != nullptr && c.campo == 2) m_nOpcionGuardada = Opcion(f);
   }
   m_nUltimoFoco = numero;
   return 1;
@@ -209,12 +212,13 @@ void CControlesORD007::ReglaClase(int fila) {
   unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
   if (f == nullptr) return;
   // Option 1 belongs to the first kind only.
-  if (f[kOpcion] == 1 && f[kClase] != '1' && !ClaseVacia(f[kClase])) f[kOpcion] = 2;
+  if (Opcion(f) == 1 && f[kClase] != '1' && !ClaseVacia(f[kClase])) renta::PonerOpcionFilaE2(f, 2);
   if (ClaseVacia(f[kClase])) {
-    if (f[kOpcion] != 0 || Doble(f + kPrimerImporte) != 0) {
+    if (Opcion(f) != 0 || Doble(f + kPrimerImporte) != 0) {
       if (marco::CDlgMensaje().MostrarMensaje(kMensajeVaciarEntidad, marco::IconoPregunta) == marco::kBotonAceptar) {
         PonerDoble(f + kPrimerImporte, 0.0);
-        std::memset(f + kOpcion, 0, 4);
+        f[kTitular] = 0;
+        renta::PonerOpcionFilaE2(f, 0);
         Guardar(kGrupoORD007A, fila);
         SuprimirSiVacia(kGrupoORD007A, fila);
         SoloLecturaGrupo(kGrupoORD007A);
@@ -229,21 +233,33 @@ void CControlesORD007::ReglaClase(int fila) {
   SoloLecturaGrupo(kGrupoORD007A);
 }
 
+void CControlesORD007::TitularDeFila(int fila) {
+  unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
+  // The option says how the entity's base is imputed, never whose it is: a row with its option is the person's
+  // shown (the family unit's, shared by the spouses, when the family unit is shown), unless it has its holder.
+  if (f == nullptr || Opcion(f) == 0 || f[kTitular] != 0) return;
+  const int persona = SujetoMostrado();
+  f[kTitular] = static_cast<unsigned char>(
+      persona >= marco::kSujetoUnidadFamiliar && persona <= 5 ? persona : marco::kSujetoDeclarante);
+}
+
 void CControlesORD007::ReglaOpcion(int fila) {
   Guardar(kGrupoORD007A, fila);
   unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
   if (f == nullptr) return;
   // The option is 1, 2 or 3; anything else reads as none.
-  if (f[kOpcion] > 3 || f[kOpcion + 1] != 0 || f[kOpcion + 2] != 0 || f[kOpcion + 3] != 0) std::memset(f + kOpcion, 0, 4);
-  if (f[kOpcion] == 0) {
+  if (Opcion(f) < 0 || Opcion(f) > 3) renta::PonerOpcionFilaE2(f, 0);
+  if (Opcion(f) == 0) {
     if (marco::CDlgMensaje().MostrarMensaje(kMensajeVaciarEntidad, marco::IconoPregunta) == marco::kBotonAceptar) {
+      f[kTitular] = 0;
       Guardar(kGrupoORD007A, fila);
       SuprimirSiVacia(kGrupoORD007A, fila);
       SoloLecturaGrupo(kGrupoORD007A);
       return;
     }
-    f[kOpcion] = static_cast<unsigned char>(m_nOpcionGuardada);
+    renta::PonerOpcionFilaE2(f, m_nOpcionGuardada);
   }
+  TitularDeFila(fila);
   Guardar(kGrupoORD007A, fila);
   SoloLecturaGrupo(kGrupoORD007A);
 }
@@ -373,7 +389,7 @@ int CControlesORD007::AlComprobarCasilla(const SCasillaGrupo& c) {
 
 bool CControlesORD007::ConSociedad(int fila, bool soloTipos2y3) const {
   const unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
-  if (f == nullptr || f[kOpcion] == 0) return false;
+  if (f == nullptr || Opcion(f) == 0) return false;
   const unsigned char clase = f[kClase];
   if (soloTipos2y3) return clase == '2' || clase == '3';
   return clase != '1' && clase != '4' && clase != 0;
@@ -382,15 +398,16 @@ bool CControlesORD007::ConSociedad(int fila, bool soloTipos2y3) const {
 int CControlesORD007::AbrirActividadSociedad(int fila, wxWindow* padre) {
   if (!GrupoEditable(kGrupoORD007A)) return 0;
   unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
-  if (f == nullptr || (f[kOpcion] != 2 && f[kOpcion] != 3)) return 0;
-  const std::size_t byte = f[kOpcion] == 2 ? 24 : 25;
+  if (f == nullptr || (Opcion(f) != 2 && Opcion(f) != 3)) return 0;
+  // The answer is the holder's, where the calculation reads it.
+  const std::size_t byte = renta::RespuestaFilaE2(f);
   std::array<unsigned char, 1> copia{static_cast<unsigned char>(Marcada(f[byte]) ? 1 : 0)};
   const int resultado = AbrirDialogoFila(kVentanaActividadSociedad7, copia, 0, padre, SujetoMostrado()).value_or(0);
   if (resultado != marco::kDialogoAceptado) return resultado;
   // The row may have moved while the dialog was open: it is looked up again.
   f = FilaMostrada(kGrupoORD007A, fila);
   if (f == nullptr) return marco::kDialogoCancelado;
-  f[byte] = copia[0] == 1 ? 1 : 0;
+  f[renta::RespuestaFilaE2(f)] = copia[0] == 1 ? 1 : 0;
   Guardar(kGrupoORD007A, fila);
   return resultado;
 }

@@ -276,8 +276,9 @@ TEST_F(ORD002Ventana, ElDetalleDeLaCasilla3RecalculaLaPagina) {
   // The declarant's tax number and names, which the page header shows.
   unsigned char* id = doc.Datos().Identificacion.octetos;
   std::memcpy(id + renta::kDespNif + renta::kAnchoNif, "12345678Z", 9);
-  std::memcpy(id + renta::kDespNombre1 + renta::kAnchoNombre, "GARCIA LOPEZ   ", 15);
-  std::memcpy(id + renta::kDespNombre2 + renta::kAnchoNombre, "ANA            ", 15);
+  std::memcpy(id + renta::kDespApellido1 + renta::kAnchoNombre, "DIAZ           ", 15);
+  std::memcpy(id + renta::kDespApellido2 + renta::kAnchoNombre, "RUIZ           ", 15);
+  std::memcpy(id + renta::kDespNombre + renta::kAnchoNombre, "ANA            ", 15);
   ASSERT_EQ(doc.MostrarPagina(wxCLASSINFO(ORD002), 0, 0), 1);
   auto* vista = dynamic_cast<ORD002*>(doc.BuscarVista(wxCLASSINFO(ORD002)));
   ASSERT_NE(vista, nullptr);
@@ -289,7 +290,7 @@ TEST_F(ORD002Ventana, ElDetalleDeLaCasilla3RecalculaLaPagina) {
   EXPECT_TRUE(guion.Codigos().empty()) << guion.Codigos().front();
   ASSERT_EQ(vista->NumeroCampos(), renta::kCasillasTrabajoCapital);
   EXPECT_EQ(vista->DameCampo(0)->Texto, "12345678Z");
-  EXPECT_EQ(vista->DameCampo(1)->Texto, "GARCIA LOPEZ ANA");
+  EXPECT_EQ(vista->DameCampo(1)->Texto, "DIAZ RUIZ, ANA");
   Guardar(Captura(vista->DameVentana()), "ord002-pantalla.png");
 
   // The page opens on box 3, the first the user fills; a key there opens its detail window.

@@ -116,7 +116,7 @@ TEST_F(PaginasF, ORD007CadaCasillaLlegaASuSitio) {
                                     {8, kE2 + 19},  {45, kBI + 920}, {46, kRes + 6152}, {68, kBI + 960},
                                     {90, kBI + 1040}, {91, kId}};
   std::vector<SDeGrupo> deGrupo;
-  constexpr std::size_t kDespA[] = {0, 9, 10, 16, 32, 40, 64, 72, 80, 88, 96, 144};
+  constexpr std::size_t kDespA[] = {0, 9, 12, 16, 32, 40, 64, 72, 80, 88, 96, 144};
   for (int r = 0; r < 3; ++r) {
     for (int d = 0; d < 12; ++d) {
       deGrupo.push_back({9 + 12 * r + d, ordinaria::kGrupoORD007A, r, kE2 + 24 + 160 * r + kDespA[d]});
@@ -729,30 +729,35 @@ class DialogoSociedadFalso {
 }  // namespace
 
 // A row of group A asks through dialog 1601 whether the holder works through the entity: the answer goes to the
-// byte of the row's option (24 for option 2, 25 for option 3) and only on OK; rows of other kinds or options
-// open nothing.
-TEST_F(PaginasF, ORD007LaRespuestaDeLaSociedadVaAlByteDeSuOpcion) {
+// byte the calculation reads for the row's holder (24 the declarant's, 25 the spouse's), only on OK; rows of other
+// kinds or options open nothing.
+TEST_F(PaginasF, ORD007LaRespuestaDeLaSociedadVaAlByteDeSuTitular) {
   struct SCaso {
     char clase;
-    unsigned char opcion;
+    int opcion;
+    unsigned char titular;
     int respuesta;
     bool abre;
     bool conBoton;   // the row's button opens it
     bool alTeclear;  // typing the option opens it
     std::size_t byte;
   };
-  for (const SCaso c : {SCaso{'2', 2, marco::kDialogoAceptado, true, true, true, 24},
-                        SCaso{'3', 3, marco::kDialogoAceptado, true, true, true, 25},
-                        SCaso{'5', 2, marco::kDialogoAceptado, true, true, false, 24},
-                        SCaso{'2', 3, marco::kDialogoCancelado, true, true, true, 25},
-                        SCaso{'1', 1, marco::kDialogoAceptado, false, false, false, 24},
-                        SCaso{'4', 0, marco::kDialogoAceptado, false, false, false, 24}}) {
-    SCOPED_TRACE(std::string(1, c.clase) + " " + std::to_string(c.opcion));
+  constexpr unsigned char D = marco::kSujetoDeclarante;
+  constexpr unsigned char C = marco::kSujetoConyuge;
+  for (const SCaso c : {SCaso{'2', 2, D, marco::kDialogoAceptado, true, true, true, 24},
+                        SCaso{'3', 3, D, marco::kDialogoAceptado, true, true, true, 24},
+                        SCaso{'3', 2, C, marco::kDialogoAceptado, true, true, true, 25},
+                        SCaso{'5', 2, D, marco::kDialogoAceptado, true, true, false, 24},
+                        SCaso{'2', 3, C, marco::kDialogoCancelado, true, true, true, 25},
+                        SCaso{'1', 1, D, marco::kDialogoAceptado, false, false, false, 24},
+                        SCaso{'4', 0, 0, marco::kDialogoAceptado, false, false, false, 24}}) {
+    SCOPED_TRACE(std::string(1, c.clase) + " " + std::to_string(c.opcion) + " " + std::to_string(c.titular));
     std::memset(datos.get(), 0, sizeof(DatosRenta));
     unsigned char* fila = Base() + kE2 + 24;
     std::memcpy(fila, "A12345678", 9);
     fila[9] = static_cast<unsigned char>(c.clase);
-    fila[10] = c.opcion;
+    fila[renta::kE2Titular] = c.titular;
+    renta::PonerOpcionFilaE2(fila, c.opcion);
     fila[c.byte] = 'X';  // ticked before: the dialog is given 1
     auto controles = Cargar<ordinaria::CControlesORD007>(207);
     EXPECT_EQ(controles->ConSociedad(0, false), c.conBoton);
@@ -768,7 +773,60 @@ TEST_F(PaginasF, ORD007LaRespuestaDeLaSociedadVaAlByteDeSuOpcion) {
     EXPECT_EQ(r, c.respuesta);
     const unsigned char* guardada = Base() + kE2 + 24;
     EXPECT_EQ(guardada[c.byte], c.respuesta == marco::kDialogoAceptado ? 1 : 'X');
-    EXPECT_EQ(guardada[c.byte == 24 ? 25 : 24], 0) << "the other option's answer is not touched";
+    EXPECT_EQ(guardada[c.byte == 24 ? 25 : 24], 0) << "the other person's answer is not touched";
   }
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// The option of an entity says how its base is imputed, never whose it is: a declarant filing alone who types a
+// base of 5,000 gets all of it in the imputed income of the section (the declarant's share of box 048), whatever
+// the option; the row is the person's shown, and for the family unit shown it is shared by the spouses.
+TEST_F(PaginasF, ORD007LaOpcionNoCambiaDeQuienEsLaBase) {
+  struct SCaso {
+    std::int32_t persona;
+    int opcion;
+    char clase;
+    double declarante, conyuge;
+  };
+  const SCaso casos[] = {
+      {marco::kSujetoDeclarante, 1, '1', 5000.0, 0.0}, {marco::kSujetoDeclarante, 2, '2', 5000.0, 0.0},
+      {marco::kSujetoDeclarante, 3, '3', 5000.0, 0.0}, {marco::kSujetoConyuge, 1, '1', 0.0, 5000.0},
+      {marco::kSujetoUnidadFamiliar, 3, '2', 2500.0, 2500.0},
+  };
+  for (const SCaso& k : casos) {
+    SCOPED_TRACE(std::to_string(k.persona) + " " + std::to_string(k.opcion));
+    std::memset(datos.get(), 0, sizeof(DatosRenta));
+    sujeto = k.persona;
+    auto c = Cargar<ordinaria::CControlesORD007>(207);
+    const auto teclear = [&](int numero, auto valor) {
+      marco::CCampo* campo = c->CampoDeNumero(numero);
+      ASSERT_NE(campo, nullptr);
+      ASSERT_NE(campo->Dato, nullptr);
+      std::memcpy(campo->Dato, &valor, sizeof valor);
+      c->CasillaCambiada(numero);
+      c->ComprobarCasilla(numero);
+    };
+    std::memcpy(c->CampoDeNumero(9)->Dato, "A12345678", 9);
+    c->CasillaCambiada(9);
+    teclear(10, k.clase);
+    // The option box stores its value as it is left, and the page checks it then (no change event before).
+    {
+      marco::CCampo* opcion = c->CampoDeNumero(11);
+      ASSERT_NE(opcion, nullptr);
+      const std::int32_t valor = k.opcion;
+      std::memcpy(opcion->Dato, &valor, sizeof valor);
+      EXPECT_EQ(c->ComprobarCasilla(11), 1);
+    }
+    ASSERT_EQ(renta::OpcionFilaE2(Base() + kE2 + 24), k.opcion) << "the row went as its option box was left";
+    teclear(12, 5000.0);
+    const unsigned char* fila = Base() + kE2 + 24;
+    EXPECT_EQ(renta::OpcionFilaE2(fila), k.opcion);
+    EXPECT_EQ(fila[renta::kE2Titular], k.persona);
+    Calculos100E1(&datos->ApartadoE1, &datos->ApartadoE2, &datos->ApartadoE3, &datos->ApartadoE4,
+                  &datos->ApartadoE5, &datos->BaseImponible, &datos->Resultados, &datos->Liquidacion, 2);
+    EXPECT_EQ(Doble(Base() + kBI + 920 + 8 * marco::kSujetoDeclarante - 8), k.declarante);
+    EXPECT_EQ(Doble(Base() + kBI + 920 + 8 * marco::kSujetoConyuge - 8), k.conyuge);
+  }
+  sujeto = marco::kSujetoUnidadFamiliar;
   EXPECT_TRUE(guion.Codigos().empty());
 }

@@ -28,6 +28,10 @@ namespace renta {
 inline constexpr int kValidarPresentacionInternet = 1;
 // The switch to the simplified form refused: the data of the page named need the ordinary form.
 inline constexpr std::string_view kMensajeSoloOrdinaria = "FAM001";
+// The children of the wizard not yet in page 1's list of descendants, told of as the list opens with their rows.
+inline constexpr std::string_view kMensajeHijosALaLista = "FAM005";
+// The list of descendants as the selection registry knows it.
+inline constexpr std::string_view kVentanaListaDescendientes = "IDD_DESCENDIENTES";
 
 // The stored length of field "datos" of an income-tax declaration.
 inline constexpr std::size_t kLongitudDatosRenta = sizeof(DatosRenta);
@@ -154,6 +158,11 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
   // of birth, the children's `hijos` included, marital status and taxation marks; CopiarDatosPersonales), the
   // document modified; an open declaration is then shown again and recalculated.
   void TomarDatosFamilia(const RegDatosFamilia& familia, const AniosHijos& hijos);
+  // After the wizard: the children it gave whose year no row of page 1's list of descendants has (the minimum for
+  // descendants is the list's) are told of (FAM005, naming their years) and the list is opened with a row for each,
+  // its year and kinship "D" filled, for the person to complete and confirm. Only "Aceptar" takes the rows (1);
+  // cancelled, or with nothing to offer, nothing changes (0).
+  int OfrecerHijosEnLista();
 
  protected:
   // The family-data edit that a new declaration runs right after it is first saved; the wizard's own.

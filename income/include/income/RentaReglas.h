@@ -23,9 +23,15 @@ inline constexpr std::size_t kDespIdentificacion = 105;   // composed identifica
 inline constexpr std::size_t kAnchoIdentificacion = 60;
 inline constexpr std::size_t kDespNif = 511;              // tax id, 9 per person
 inline constexpr std::size_t kAnchoNif = 9;
-inline constexpr std::size_t kDespNombre1 = 556;          // the two name fields, 15 per person
-inline constexpr std::size_t kDespNombre2 = 631;
+// The name, the first surname and the second surname, 15 characters per person each. The header, the printed sheets
+// and the bar code show them composed as "first surname second surname, name" (NombreCompuesto).
+inline constexpr std::size_t kDespNombre = 556;
+inline constexpr std::size_t kDespApellido1 = 631;
+inline constexpr std::size_t kDespApellido2 = 706;
 inline constexpr std::size_t kAnchoNombre = 15;
+// The first two of them under the names older code and tests use: field 1 the name, field 2 the first surname.
+inline constexpr std::size_t kDespNombre1 = kDespNombre;
+inline constexpr std::size_t kDespNombre2 = kDespApellido1;
 // Page 1's marital status of each person: four marks (single, widowed, married, divorced or legally separated),
 // one byte per person each (1 ticked); and its taxation marks (individual, joint), one byte per person each.
 inline constexpr std::size_t kDespEstadoCivil1 = 491;
@@ -94,11 +100,11 @@ std::span<const std::string_view> CamposPropios();
 
 // ---- identification of the persons ----
 
-// The page header of a person: tax id, the two name fields and the reference number, trailing blanks removed.
+// The page header of a person: tax id, the composed name and the reference number, trailing blanks removed.
 // Nothing for a person code outside 1 to 5.
 struct SCabecera {
   std::string nif;
-  std::string nombre;      // name field 1, a blank and name field 2
+  std::string nombre;      // "first surname second surname, name" (NombreCompuesto)
   std::string referencia;
 };
 std::optional<SCabecera> CabeceraSujeto(const RegIdentificacion& identificacion, int sujeto);

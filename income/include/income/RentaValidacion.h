@@ -68,6 +68,15 @@ void SeleccionarFilasFamiliares(const RegIdentificacion& identificacion, int suj
                                 TablaDescendientes& descendientes, TablaAscendientes& ascendientes,
                                 EUsoFilasFamiliares uso = EUsoFilasFamiliares::Pagina);
 
+// The children given in the personal data wizard that the list of descendants lacks (the rule of FAM004): the years
+// of birth of those whose year no row has, in child order, and whether FAM004 is due (also for a child without a
+// year when no row is left for it).
+struct SHijosFueraDeLista {
+  std::vector<std::string> anios;
+  bool aviso = false;
+};
+SHijosFueraDeLista HijosFueraDeLista(const DatosRenta& datos);
+
 // The name of a person as the page header composes it: first surname, second surname and name, each without its
 // trailing blanks, the surnames joined by a blank and the name after ", " (only when there is a name).
 std::string NombreCompuesto(const RegIdentificacion& identificacion, int sujeto);

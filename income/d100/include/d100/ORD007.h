@@ -85,6 +85,8 @@ class CControlesORD007 : public CControlesGrupos {
  private:
   void ReglaClase(int fila);
   void ReglaOpcion(int fila);
+  // A row of group A with its option and no holder takes the person shown as its holder.
+  void TitularDeFila(int fila);
   void ParejaMarcas(int numero);
 
   std::array<std::array<char, 6>, 2> m_aCodigos{};
