@@ -91,8 +91,6 @@ std::size_t LugarDe(int pagina, int casilla) {
 
 constexpr const char* kTituloNombre = "^Nombre y apellidos$";
 constexpr const char* kTituloBorrador = "^Presentaci.{1,2}n borrador$";
-constexpr const char* kTituloConfirmacion = "^Presentaci.{1,2}n por Internet$";
-constexpr const char* kTituloFichero = "^Generar el fichero para Internet$";
 
 // The pages of the form by id, and the boxes the road fills on them (box numbers of the page sources).
 constexpr int kPaginaDatosPersonales = patrimonio::IdPagina714(1);
@@ -387,16 +385,9 @@ TEST_F(CaminoPatrimonio, ElMenuGeneraElFicheroParaInternet) {
   REQUIERE_PASO(C(), "sin errores");
   const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "TVXINET";
   std::filesystem::create_directories(fichero.parent_path());
-  // "&Archivo", "Generar &fichero para Internet...": the notice, then the file dialog offering "TVXINET".
-  C().OrdenDelMenu("a", "f");
-  ASSERT_TRUE(C().VentanaDelante(kTituloConfirmacion, "the notice before filing"));
-  E().Tecla("Return");
-  ASSERT_TRUE(C().VentanaDelante(kTituloFichero, "the file dialog of the filing"));
-  E().Teclas({"ctrl+a", "BackSpace"});
-  E().Escribir(fichero.string());
-  E().Tecla("Return");
-  ASSERT_TRUE(E().EsperarSinVentana(kTituloFichero)) << "the file dialog did not take the path";
-  ASSERT_TRUE(e2e::EsperarHasta([&] { return std::filesystem::exists(fichero); }, 20s)) << "no file " << fichero;
+  // "&Archivo", "Generar &fichero para Internet...": the notice, the file dialog offering "TVXINET", the path
+  // typed over it, and the notice that says where the file was written.
+  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
 
   // The first line is page 1 of model 714, first sheet; its fields at the places the page's filing order gives.
   const std::string texto = e2e::LeerFichero(fichero);

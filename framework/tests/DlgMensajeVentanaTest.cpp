@@ -141,7 +141,7 @@ TEST(VentanaMensaje, UnaRutaLargaNoCortaNingunaLinea) {
     m.codigo = "ALM006";
     m.icono = IconoMano;
     m.titulo = "ALMAC\xC9N";
-    m.texto = "El almac\xE9n de declaraciones est\xE1 da\xF1ado (" + ruta +
+    m.texto = "El almac\xE9n de declaraciones est\xE1 da\xF1" "ado (" + ruta +
               "). Solo se puede consultar: abra, imprima o exporte las declaraciones legibles; no se guardar\xE1 "
               "nada. Para recuperarlo, exp\xF3rtelas, cierre el programa, retire ese fichero e imp\xF3rtelas en el "
               "almac\xE9n nuevo.";

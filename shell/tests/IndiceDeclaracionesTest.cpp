@@ -160,7 +160,7 @@ TEST_F(IndiceTest, AltaGuardaElNombreRellenoYUnNombreRepetidoDaDeclex) {
   EXPECT_EQ(guion.Codigos().back(), "WIN016");
   EXPECT_EQ(Filas().size(), 1u);
   // A name with a control character (pasted) is refused with its message, as one in an exchange file is.
-  for (const std::string malo : {std::string("A\x1B[2J"), std::string("A\tB"), std::string("A\x7F")}) {
+  for (const std::string& malo : {std::string("A\x1B[2J"), std::string("A\tB"), std::string("A\x7F")}) {
     EXPECT_EQ(otro->AnadirDeclaracion(malo), 0);
     EXPECT_EQ(guion.Codigos().back(), "DECLNV");
   }

@@ -307,7 +307,7 @@ TEST_F(IntercambioTest, UnFicheroMaloSeRechazaConSuCodigo) {
 // What a person may type into the index is taken from a file too: letters with accents, signs, a name that looks
 // like a path (it stays a name: nothing makes it into one).
 TEST_F(IntercambioTest, UnNombreQueSePuedeTeclearSeImporta) {
-  const std::string raro = "../../../../tmp/x \xD1" "U\xD1O & C\xEDA. 50%";
+  const std::string raro = "../../../../tmp/x \xD1" "U\xD1O & C\xED" "A. 50%";
   const fs::path ruta = Exportar("nombres.ren", {Declaracion(raro, 1)});
   SFicheroIntercambio fichero;
   ASSERT_EQ(Analizar(ruta, EClaseIntercambio::Renta, fichero), "");

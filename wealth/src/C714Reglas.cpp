@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/CuentaBancaria.h"
-#include "framework/NombrePersona.h"
 #include "platform/Texto.h"
 #include "wealth/CamposPatrimonio.h"
 
@@ -82,8 +81,11 @@ std::vector<SHallazgo714> ComprobarDeclaracion714(const DatosPatrimonio& d) {
 }
 
 std::string ComponerTextoNombre(const RegPatDatosPersonales& dp) {
-  std::string texto = marco::ComponerApellidosNombre(LeeTexto(dp, personales::Apellidos),
-                                                     LeeTexto(dp, personales::Nombre));
+  // The D-714's own rule: the separator follows any surnames, even when no name comes after them (the income-tax
+  // header writes it only before a name).
+  std::string texto(plataforma::RecortaDerecha(LeeTexto(dp, personales::Apellidos)));
+  if (!texto.empty()) texto += ", ";
+  texto += plataforma::RecortaDerecha(LeeTexto(dp, personales::Nombre));
   if (texto.size() > kAnchoTextoNombre) texto.resize(kAnchoTextoNombre);
   return texto;
 }
