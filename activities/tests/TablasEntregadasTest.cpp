@@ -46,6 +46,7 @@ const STablaEntregada kTablas[] = {
     {"TRACMINE", "CGV", 5, kConsulta, "a blank row and the keys 0-3 the calculation distinguishes"},
     {"EJERCICE", "CGV", 12, kConsulta, "a blank row and the years 1988-1998 of the interest computation"},
     {"INGDEVUE", "CGV", 3, kConsulta, "a blank row and the two directions the interest computation distinguishes"},
+    {"MARCADOE", "CGV", 2, kConsulta, "a blank row and the X of a block mark of section D"},
     {"INVCANAE", "CGV", 1, kConsulta, "the blank row only: no public text gave the keys"},
     {"ELEMPATE", "CGV", 4, kConsulta, "the four kinds of element the calculation reads"},
     {"EPIGRAFE", "CGV", 1412, kConsulta, "the tariffs of the tax on economic activities"},

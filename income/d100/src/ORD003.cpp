@@ -84,17 +84,31 @@ int IndiceGrupo(int grupo) {
   return g >= 0 && g < kGruposD ? g : -1;
 }
 
-// The selection links: boxes 4, 5, 7, 56, 80 and 93.
+// The heading links: boxes 7, 56, 80 and 93.
 int IndiceEnlace(int numero) {
   switch (numero) {
-    case 4: return 0;
-    case 5: return 1;
-    case 7: return 2;
-    case 56: return 3;
-    case 80: return 4;
-    case 93: return 5;
+    case 7: return 0;
+    case 56: return 1;
+    case 80: return 2;
+    case 93: return 3;
     default: return -1;
   }
+}
+
+// The block's two marks (boxes 4 and 5): the byte each box shows, which the calculation writes ("X" or a blank),
+// and the flag it writes it from (1 set, 0 clear), the one a choice in the box keeps.
+struct SMarcaBloque {
+  int numero;
+  std::size_t marca;
+  std::size_t bandera;
+};
+constexpr SMarcaBloque kMarcasBloque[] = {{4, 0, 10}, {5, 5, 11}};
+
+const SMarcaBloque* MarcaBloque(int numero) {
+  for (const SMarcaBloque& m : kMarcasBloque) {
+    if (m.numero == numero) return &m;
+  }
+  return nullptr;
 }
 
 // The pairs the amount rules and the focus rule read: offsets of x and y in a row of each group.
@@ -244,7 +258,6 @@ void CControlesGruposD::Enlazar(int liberarAntes) {
 
 void CControlesGruposD::LiberarEnlaces() {
   for (int i = 0; i < NumeroCampos(); ++i) renta::EnlazarCasilla(Campo(i), nullptr, 0);
-  for (auto& e : m_aEnlaces) e.reset();
   for (auto& e : m_aEpigrafes) e.reset();
   for (auto& f : m_aFilas) f.reset();
   m_pTitulo.reset();
@@ -256,23 +269,6 @@ void CControlesGruposD::Refrescar() {
   if (SujetoMostrado() != m_nSujetoFiltro) FiltrarFilas();
   EnlazarGrupos();
   HayHojaComplementaria();
-}
-
-void CControlesGruposD::EnlazarSeleccion(int numero, void* valor, std::size_t tamano, void* destino,
-                                          std::size_t anchoDestino) {
-  const int e = IndiceEnlace(numero);
-  if (e < 0) return;
-  auto& enlace = m_aEnlaces[static_cast<std::size_t>(e)];
-  // The old pair of places goes with every binding.
-  enlace.reset();
-  if (valor == nullptr) {
-    renta::EnlazarCasilla(CampoDeNumero(numero), nullptr, 0);
-    return;
-  }
-  enlace = std::make_unique<marco::SEnlaceTabla>();
-  enlace->destino = static_cast<char*>(destino);
-  enlace->anchoDestino = destino != nullptr ? anchoDestino : 0;
-  if (renta::EnlazarCasilla(CampoDeNumero(numero), valor, tamano, enlace.get()) == 0) enlace.reset();
 }
 
 void CControlesGruposD::EnlazarEpigrafe(int numero, void* codigo, std::size_t ancho, void* grupo) {
@@ -296,13 +292,25 @@ void CControlesGruposD::EnlazarCabecera() {
   renta::EnlazarCasilla(CampoDeNumero(1), m_cabecera.nif, renta::kAnchoCabeceraNif);
   renta::EnlazarCasilla(CampoDeNumero(2), m_cabecera.nombre, renta::kAnchoCabeceraTexto);
   renta::EnlazarCasilla(CampoDeNumero(3), m_aIndicador.data(), kAnchoIndicador);
-  if (m_pDatos == nullptr) return;
-  unsigned char* bloque = m_pagina.numero == 4 ? m_pDatos->ApartadoD2.octetos : m_pDatos->ApartadoD1.octetos;
-  constexpr std::size_t kAnchoCodigo = 5;
-  constexpr std::size_t kDespTexto = 10;
-  constexpr std::size_t kAnchoTexto = 6;  // up to the first group
-  EnlazarSeleccion(4, bloque, kAnchoCodigo, bloque + kDespTexto, kAnchoTexto);
-  EnlazarSeleccion(5, bloque + kAnchoCodigo, kAnchoCodigo, bloque + kDespTexto, kAnchoTexto);
+  // Each mark box shows the mark the calculation writes; its list (a blank or "X") gives the value whose flag
+  // the page keeps (CasillaCambiada).
+  unsigned char* bloque = Bloque();
+  for (const SMarcaBloque& m : kMarcasBloque) {
+    renta::EnlazarCasilla(CampoDeNumero(m.numero), bloque != nullptr ? bloque + m.marca : nullptr, 1);
+  }
+}
+
+unsigned char* CControlesGruposD::Bloque() {
+  if (m_pDatos == nullptr) return nullptr;
+  return m_pagina.numero == 4 ? m_pDatos->ApartadoD2.octetos : m_pDatos->ApartadoD1.octetos;
+}
+
+int CControlesGruposD::MarcarBloque(int numero, bool marcada) {
+  const SMarcaBloque* m = MarcaBloque(numero);
+  unsigned char* bloque = Bloque();
+  if (m == nullptr || bloque == nullptr) return 0;
+  bloque[m->bandera] = marcada ? 1 : 0;
+  return 1;
 }
 
 void CControlesGruposD::EnlazarGrupo(int g) {
@@ -393,9 +401,7 @@ void CControlesGruposD::EnlazarFinales() {
 }
 
 void CControlesGruposD::Vaciar(int numero) {
-  if (numero == 4 || numero == 5) {
-    EnlazarSeleccion(numero, nullptr, 0, nullptr, 0);
-  } else if (IndiceEnlace(numero) >= 0) {
+  if (IndiceEnlace(numero) >= 0) {
     EnlazarEpigrafe(numero, nullptr, 0, nullptr);
   } else {
     renta::EnlazarCasilla(CampoDeNumero(numero), nullptr, 0);
@@ -406,8 +412,7 @@ void CControlesGruposD::Vaciar(int numero) {
 unsigned char* CControlesGruposD::FilaDatos(int grupo, int fila) {
   const int g = IndiceGrupo(grupo);
   if (m_pDatos == nullptr || g < 0 || fila < 0 || fila >= renta::kFilasGrupoD) return nullptr;
-  unsigned char* bloque = m_pagina.numero == 4 ? m_pDatos->ApartadoD2.octetos : m_pDatos->ApartadoD1.octetos;
-  return bloque + renta::kDespGruposD[g] + static_cast<std::size_t>(fila) * renta::kAnchoGruposD[g];
+  return Bloque() + renta::kDespGruposD[g] + static_cast<std::size_t>(fila) * renta::kAnchoGruposD[g];
 }
 
 unsigned char* CControlesGruposD::OpcionEnDatos(int grupo) {
@@ -554,7 +559,11 @@ int CControlesGruposD::CasillaConfirmada(int numero) {
 }
 
 int CControlesGruposD::CasillaBorrada(int numero) {
-  if (numero == 4 || numero == 5) return 1;
+  // An erased block mark clears its flag, and the recalculation blanks the mark.
+  if (MarcaBloque(numero) != nullptr) {
+    MarcarBloque(numero, false);
+    return 1;
+  }
   // An erased option mark clears the option it stood for (on both pages: otherwise the mark would come back with
   // the next reload).
   const int grupo = numero == 31 || numero == 32 ? kIdPrimerGrupoD + 1
@@ -569,18 +578,24 @@ int CControlesGruposD::CasillaBorrada(int numero) {
   return 0;
 }
 
-void CControlesGruposD::CasillaCambiada(int numero) {
+int CControlesGruposD::CasillaCambiada(int numero) {
+  // A block mark chosen or erased in its list: its flag follows what the box now holds.
+  if (const SMarcaBloque* m = MarcaBloque(numero)) {
+    unsigned char* bloque = Bloque();
+    return bloque != nullptr ? MarcarBloque(numero, bloque[m->marca] == 'X') : 0;
+  }
   const int grupo = GrupoDeCasilla(numero);
-  if (grupo == 0) return;
+  if (grupo == 0) return 0;
   if (numero == 31 || numero == 32 || numero == 86 || numero == 87) {
     if (unsigned char* p = OpcionEnDatos(grupo)) *p = numero == 31 || numero == 86 ? 1 : 2;
     NavegarGrupo(grupo, 0, kRecargar, 0);
-    if (numero == 86 || numero == 87) return;
+    if (numero == 86 || numero == 87) return 0;
   }
   NavegarGrupo(grupo, 0, kGuardar, 0);
   // The selection and tax number of groups 4 and 6 do not delete their row.
-  if (numero == 79 || numero == 80 || numero == 92 || numero == 93) return;
+  if (numero == 79 || numero == 80 || numero == 92 || numero == 93) return 0;
   NavegarGrupo(grupo, 0, kRowD, 0);
+  return 0;
 }
 
 int CControlesGruposD::ComprobarGrupo(int numero, marco::CValidador& validador) {
@@ -690,7 +705,8 @@ int CVistaGruposD::CampoBorrado(int numero) {
 }
 
 int CVistaGruposD::AplicarDependencias(int numero) {
-  Controles()->CasillaCambiada(numero);
+  // A block mark changes the declaration itself, not a row's working copy that a commit stores.
+  if (Controles()->CasillaCambiada(numero) != 0) MarcarDocumentoModificado();
   if (const int grupo = GrupoDeCasilla(numero)) HabilitarBotonesGrupo(grupo);
   CalcularTodo();
   return 0;

@@ -155,10 +155,15 @@ TEST_F(ORD003Tablas, CadaCasillaDeGrupoLlegaASuSitioDelBloque) {
     }
     // Group 4's tax number starts right after its heading: the heading left it whole.
     EXPECT_EQ(std::memcmp(Fila(pagina, kG1 + 3, 0) + 6, "B12345674", 9), 0);
-    const auto* enlace4 = static_cast<const marco::SEnlaceTabla*>(c->CampoDeNumero(4)->Enlace);
-    ASSERT_NE(enlace4, nullptr);
-    EXPECT_EQ(enlace4->destino, reinterpret_cast<char*>(Bloque(pagina) + 10));
-    EXPECT_EQ(c->CampoDeNumero(5)->Dato, Bloque(pagina) + 5);
+    // The block's two marks: box 4 shows byte 0, box 5 byte 5, one character each, chosen from the marks' list.
+    for (const auto& [n, desp] : {std::pair<int, std::size_t>{4, 0}, {5, 5}}) {
+      const marco::CCampo* campo = c->CampoDeNumero(n);
+      EXPECT_EQ(campo->Dato, Bloque(pagina) + desp) << n;
+      EXPECT_EQ(campo->Letra(), 'L') << n;
+      EXPECT_EQ(campo->Longitud, 1) << n;
+      EXPECT_EQ(campo->FicheroTab, "MARCADOE.TAB") << n;
+      EXPECT_EQ(campo->Enlace, nullptr) << n;
+    }
   }
 }
 
@@ -563,7 +568,7 @@ TEST_F(ORD003Vista, LosImportesDelApartadoD3RecalculanSoloEnLaPagina4) {
   }
 }
 
-TEST_F(ORD003Vista, BorrarLosCodigosDeCabeceraRecalcula) {
+TEST_F(ORD003Vista, BorrarLasMarcasDelBloqueRecalcula) {
   for (int pagina : {3, 4}) {
     SCOPED_TRACE(pagina);
     Fila(pagina, kG1, 0)[0] = 2;
@@ -583,6 +588,72 @@ TEST_F(ORD003Vista, BorrarLosCodigosDeCabeceraRecalcula) {
     EXPECT_EQ(vista->CampoBorrado(8), 1);
     EXPECT_FALSE(Recalculado());
     EXPECT_TRUE(doc->IsModified());
+  }
+}
+
+// The block's two marks, as a person sets them: the list of box 4 offers the blank (erasing) entry and X; taking X
+// keeps the flag at byte 10, and the whole recalculation writes the marks from it (bytes 0 and 1), on both pages;
+// X typed into box 5 keeps the flag at byte 11 (bytes 5 and 2). Delete in box 4 and erasing box 5 clear them.
+// Each change recalculates, so the box shows at once what the calculation wrote.
+TEST_F(ORD003Vista, LasMarcasDelBloqueGuardanSuBanderaYLasEscribeElCalculo) {
+  for (int pagina : {3, 4}) {
+    SCOPED_TRACE(pagina);
+    Abrir(pagina);
+    unsigned char* bloque = pagina == 4 ? doc->Datos().ApartadoD2.octetos : doc->Datos().ApartadoD1.octetos;
+    // The marks the calculation writes: bytes 0 and 1 (from the flag at byte 10), 2 and 5 (from byte 11).
+    const auto marcas = [&] {
+      return std::string{static_cast<char>(bloque[0]), static_cast<char>(bloque[1]), static_cast<char>(bloque[2]),
+                         static_cast<char>(bloque[5])};
+    };
+    doc->Calcular(1);
+    EXPECT_EQ(marcas(), "    ");
+
+    // Box 4: the list and X taken from it.
+    marco::CListaEdit lista4(*c->CampoDeNumero(4), marco::DameBaseDatosLocal());
+    lista4.AbrirDesplegable();
+    ASSERT_TRUE(lista4.DesplegableAbierto());
+    ASSERT_EQ(lista4.Entradas().size(), 2u);
+    EXPECT_EQ(lista4.Entradas()[0].texto, marco::kEntradaBorrar);
+    EXPECT_EQ(lista4.Entradas()[1].texto, "X - MARCADO");
+    lista4.SeleccionarEntrada(1);
+    lista4.TomarEntrada();
+    EXPECT_EQ(bloque[0], 'X');
+    EXPECT_EQ(lista4.SuperficieMemoria().CodigosAvisos().back(), marco::kAvisoValorCambiado);
+    pistas->pistas.clear();
+    doc->Modify(false);
+    vista->AplicarDependencias(4);
+    EXPECT_EQ(bloque[10], 1);
+    EXPECT_EQ(bloque[11], 0);
+    EXPECT_EQ(marcas(), "XX  ");
+    EXPECT_TRUE(Recalculado());
+    EXPECT_TRUE(doc->IsModified());
+    c->CampoDeNumero(4)->ActualizarTexto();
+    EXPECT_EQ(c->CampoDeNumero(4)->Texto, "X");
+
+    // Box 5: X typed.
+    marco::CListaEdit lista5(*c->CampoDeNumero(5), marco::DameBaseDatosLocal());
+    lista5.AlCaracter('x');
+    EXPECT_EQ(bloque[5], 'X');
+    vista->AplicarDependencias(5);
+    EXPECT_EQ(bloque[11], 1);
+    EXPECT_EQ(marcas(), "XXXX");
+    EXPECT_TRUE(Recalculado());
+    // The whole recalculation keeps both: the flags are what it writes them from.
+    doc->Calcular(1);
+    EXPECT_EQ(marcas(), "XXXX");
+
+    // Delete in box 4: the erasing entry, the flag cleared, the marks of byte 10 gone.
+    lista4.ProcesarTecla(marco::kTeclaSuprimir, 1, 0);
+    EXPECT_EQ(bloque[0], ' ');
+    vista->AplicarDependencias(4);
+    EXPECT_EQ(bloque[10], 0);
+    EXPECT_EQ(marcas(), "  XX");
+    // Box 5 erased.
+    EXPECT_EQ(vista->CampoBorrado(5), 1);
+    EXPECT_EQ(bloque[11], 0);
+    EXPECT_EQ(marcas(), "    ");
+    EXPECT_TRUE(Recalculado());
+    EXPECT_TRUE(guion.Codigos().empty());
   }
 }
 

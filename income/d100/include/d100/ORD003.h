@@ -1,8 +1,10 @@
 // Pages 3 and 4 of the ordinary form D-100 (page ids 203 and 204): the economic activities of section D, one block
-// per page (RegApartadoD1 on page 3, RegApartadoD2 on page 4). Each page shows the block header and six repeating
-// groups of two rows each, one row shown at a time, with next and previous buttons beside each group. A row belongs
-// to one member of the family unit (its holder byte); the groups show the rows of the person shown, or all of them
-// for the family unit. A page whose groups hold second rows prints and files a supplementary sheet with them.
+// per page (RegApartadoD1 on page 3, RegApartadoD2 on page 4). Each page shows the block's two marks (boxes 4 and
+// 5: the "X" or blank the calculation writes from the block's two flags, which a choice in the box sets) and six
+// repeating groups of two rows each, one row shown at a time, with next and previous buttons beside each group. A
+// row belongs to one member of the family unit (its holder byte); the groups show the rows of the person shown, or
+// all of them for the family unit. A page whose groups hold second rows prints and files a supplementary sheet with
+// them.
 //
 // The two pages are twins: everything lives in the shared classes here (the box array CControlesGruposD and the
 // view CVistaGruposD), which a page description (SPaginaD) tells apart. The rules that need no window (binding,
@@ -137,12 +139,18 @@ class CControlesGruposD : public marco::CControlesPagina {
   // A value committed (0x402): 1 when a whole recalculation is due (boxes 80 and 93 store their row first; the
   // amounts of RegApartadoD3 on page 4).
   int CasillaConfirmada(int numero);
-  // A box erased (0x401): the option of an erased option mark is cleared; 1 when a whole recalculation is due
-  // (the block header codes).
+  // A box erased (0x401): the option of an erased option mark is cleared; an erased block mark (box 4 or 5)
+  // clears its flag. 1 when a whole recalculation is due (the block marks).
   int CasillaBorrada(int numero);
-  // A value changed (0x403): the row of the box's group stored (an option mark set first), and deleted when it is
-  // left without holder.
-  void CasillaCambiada(int numero);
+  // A value changed (0x403): a block mark (box 4 or 5) sets its flag when the box holds "X" and clears it
+  // otherwise; any other box stores the row of its group (an option mark set first), deleted when it is left
+  // without holder. The view recalculates the whole declaration after it. 1 when a block mark's flag was written
+  // (the declaration changed), else 0.
+  int CasillaCambiada(int numero);
+  // The flag of the block mark of box 4 (byte 10 of the block) or box 5 (byte 11) set or cleared; the calculation
+  // writes the marks from them (bytes 0 and 1 from byte 10, bytes 2 and 5 from byte 11). 0 for another box or
+  // without data, else 1.
+  int MarcarBloque(int numero, bool marcada);
   // The first part of the check of a typed value: the box's row stored and the tax numbers and percentages of both
   // rows of its group checked (each check shows its own message and repairs its value). 0 when the check refused
   // the value of the row shown (the one just typed), else 1.
@@ -165,7 +173,6 @@ class CControlesGruposD : public marco::CControlesPagina {
   void PonerAvisoDescripcion(marco::CCampo* campo, bool conAviso) const;
   void EnlazarGrupos();
   void EnlazarFinales();
-  void EnlazarSeleccion(int numero, void* valor, std::size_t tamano, void* destino, std::size_t anchoDestino);
   // A heading box of a group (7, 56, 80, 93): the code of `ancho` characters it shows and the heading search
   // writes, and the byte where the search leaves the group chosen.
   void EnlazarEpigrafe(int numero, void* codigo, std::size_t ancho, void* grupo);
@@ -174,15 +181,15 @@ class CControlesGruposD : public marco::CControlesPagina {
   // The option byte of the document row a group shows (groups 2 and 5); none when it cannot be written.
   unsigned char* OpcionEnDatos(int grupo);
   unsigned char* FilaDatos(int grupo, int fila);
+  // The page's block in the data area (RegApartadoD1 on page 3, RegApartadoD2 on page 4); none without data.
+  unsigned char* Bloque();
 
   const SPaginaD& m_pagina;
   DatosRenta* m_pDatos = nullptr;
   renta::SCabeceraPagina m_cabecera;
   std::array<std::unique_ptr<renta::CFilasApartadoD>, kGruposD> m_aFilas;
-  // The list links of boxes 4 and 5 (the first two places), the heading links of boxes 7, 56, 80 and 93 (the
-  // last four).
-  std::array<std::unique_ptr<marco::SEnlaceTabla>, 6> m_aEnlaces;
-  std::array<std::unique_ptr<marco::SEnlaceEpigrafe>, 6> m_aEpigrafes;
+  // The heading links of boxes 7, 56, 80 and 93.
+  std::array<std::unique_ptr<marco::SEnlaceEpigrafe>, 4> m_aEpigrafes;
   std::int32_t m_nSujetoFiltro = 0;
   std::int32_t m_nHojaComplementaria = 0;
   unsigned char m_nOpcion = 0;
