@@ -1,7 +1,10 @@
 #include "RevisionVentanas.h"
 
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -28,6 +31,59 @@ std::string Nombre(const wxWindow& w) {
   const wxString texto = Visible(w);
   if (!texto.empty()) r += " \"" + Texto(texto) + "\"";
   return r;
+}
+
+// Where the ink of a line of text drawn in `fuente` lies beside the line's own box (its ascent and descent, as the
+// toolkit lays lines out): how far it reaches above the box's top and below its bottom, in pixels.
+struct STinta {
+  int arriba = 0;
+  int abajo = 0;
+};
+
+STinta Tinta(const wxFont& fuente, const wxString& linea) {
+  STinta tinta;
+  if (linea.empty()) return tinta;
+  wxMemoryDC dc;
+  dc.SetFont(fuente);
+  const wxSize medida = dc.GetTextExtent(linea);
+  if (medida.GetWidth() <= 0 || medida.GetHeight() <= 0) return tinta;
+  // The line drawn a line's height below the top of a white picture three lines high.
+  wxBitmap dibujo(medida.GetWidth() + 8, 3 * medida.GetHeight(), 24);
+  dc.SelectObject(dibujo);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetTextForeground(*wxBLACK);
+  dc.DrawText(linea, 4, medida.GetHeight());
+  dc.SelectObject(wxNullBitmap);
+  const wxImage imagen = dibujo.ConvertToImage();
+  int primera = -1;
+  int ultima = -1;
+  for (int y = 0; y < imagen.GetHeight(); ++y) {
+    for (int x = 0; x < imagen.GetWidth(); ++x) {
+      if (imagen.GetRed(x, y) < 160) {
+        if (primera < 0) primera = y;
+        ultima = y;
+        break;
+      }
+    }
+  }
+  if (primera < 0) return tinta;
+  tinta.arriba = std::max(0, medida.GetHeight() - primera);
+  tinta.abajo = std::max(0, ultima + 1 - 2 * medida.GetHeight());
+  return tinta;
+}
+
+// The letters that reach farthest from a line: capitals with their accents above, the letters that hang below.
+const wxString& LetrasExtremas() {
+  static const wxString letras =
+      wxString::FromUTF8("\u00C1\u00C9\u00CD\u00D3\u00DA\u00D1\u00C7\u00C0\u00C8\u00D2\u00CFgjpqy");
+  return letras;
+}
+
+// The labels that keep room above their text for the ink of their first line (the program's dialog labels, whose
+// padding is that ink): the toolkit draws any other label's first line at its top edge and cuts what lies above.
+bool GuardaSitioArriba(const wxWindow& w) {
+  return w.GetClassInfo() != nullptr && wxString(w.GetClassInfo()->GetClassName()) == "CEtiqueta";
 }
 
 bool EsMarco(const wxWindow* w) { return dynamic_cast<const wxStaticBox*>(w) != nullptr; }
@@ -62,8 +118,11 @@ wxSize TamanoTexto(const wxWindow& w) {
       }
     }
   }
-  // A line of text is as high as the font's letters with their ascent and descent.
-  const int alto = lineas * w.GetTextExtent("Ag").GetHeight();
+  // A line of text is as high as the font's letters with their ascent and descent; a label that keeps room above
+  // its text for the ink of its first line needs that room too, and the last line the ink of the letters that hang
+  // below the line.
+  int alto = lineas * w.GetTextExtent("Ag").GetHeight() + Tinta(w.GetFont(), LetrasExtremas()).abajo;
+  if (etiqueta && GuardaSitioArriba(w)) alto += Tinta(w.GetFont(), texto.BeforeFirst('\n')).arriba;
   if (etiqueta) return {ancho, alto};
   return {std::max(ancho, w.GetBestSize().GetWidth()), alto};
 }
@@ -94,6 +153,15 @@ void Revisar(const wxWindow& padre, const std::string& donde, std::vector<std::s
                        std::to_string(r.GetTop()) + " " + std::to_string(r.GetWidth()) + "x" +
                        std::to_string(r.GetHeight()) + " in " + std::to_string(area.GetWidth()) + "x" +
                        std::to_string(area.GetHeight()) + ")");
+    }
+    if (dynamic_cast<const wxStaticText*>(h) != nullptr && !GuardaSitioArriba(*h)) {
+      // Drawn at the label's top edge, its first line loses what its letters have above the line (a capital's
+      // accent).
+      const int arriba = Tinta(h->GetFont(), Visible(*h).BeforeFirst('\n')).arriba;
+      if (arriba > 0) {
+        fallos.push_back(donde + ": " + Nombre(*h) + " cuts the top of its letters (" + std::to_string(arriba) +
+                         " px above its first line)");
+      }
     }
     if (ConTexto(*h)) {
       const wxSize hace = TamanoTexto(*h);

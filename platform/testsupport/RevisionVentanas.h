@@ -1,7 +1,8 @@
 // What a person reads in a window is whole: a window's controls looked over as the toolkit laid them out. An
 // offender is a text its control cuts (a label, a button's or a mark's caption wider or taller than the control
-// shows), a control over another one of the same window, or a control that runs past the window that holds it (the
-// toolkit then lays it out with a negative size and complains on the error output).
+// shows, with the ink of its letters: a label drawn at its top edge loses an accent that reaches above its first
+// line unless it keeps room for it), a control over another one of the same window, or a control that runs past the
+// window that holds it (the toolkit then lays it out with a negative size and complains on the error output).
 #pragma once
 
 #include <string>

@@ -1,12 +1,14 @@
 #include "shell/MainFrm.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
 
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
+#include <wx/settings.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/laywin.h>
@@ -41,6 +43,8 @@ namespace {
 
 // The section bar is never narrower than this, whatever the profile kept: a narrower tree cannot be read.
 constexpr int kAnchoMinimoBarra = 220;
+// The room of an entry's expander (the triangle that opens a form's pages) beside its indentation.
+constexpr int kAnchoExpansor = 20;
 
 // The status bar: a new text is drawn with the next paint of the window, never at once. The toolkit's own bar draws
 // the whole window there and then, which a page that has just opened (its box's text shown as it takes the focus)
@@ -333,6 +337,7 @@ void CMainFrame::CrearBarras() {
 
   const SAjustesPrograma& ajustes = AjustesPrograma();
   m_nAnchoBarra = std::max(static_cast<int>(ajustes.barApartadosX), kAnchoMinimoBarra);
+  m_nAnchoElegido = m_nAnchoBarra;
   m_pBarraApartados = new wxSashLayoutWindow(this, IdWxComando(kIdBarraApartados), wxDefaultPosition, wxDefaultSize,
                                              wxSW_3D | wxCLIP_CHILDREN);
   m_pBarraApartados->SetDefaultSize(wxSize(m_nAnchoBarra, 1000));
@@ -362,6 +367,38 @@ void CMainFrame::LlenarArbol() {
       m_pArbol->AppendItem(posicion->second, texto, -1, -1, new CDatosApartado(numero));
     }
   }
+  AjustarAnchoBarraAlArbol();
+}
+
+int CMainFrame::AnchoEntradasArbol(bool soloGrupos) const {
+  // Each entry: its text after the indentation of its level and the expander, with a margin at its right.
+  const int margen = 2 * m_pArbol->GetCharWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pArbol);
+  int ancho = 0;
+  const std::function<void(const wxTreeItemId&, int)> medir = [&](const wxTreeItemId& padre, int nivel) {
+    wxTreeItemIdValue galleta;
+    for (wxTreeItemId hijo = m_pArbol->GetFirstChild(padre, galleta); hijo.IsOk();
+         hijo = m_pArbol->GetNextChild(padre, galleta)) {
+      const int sangria = static_cast<int>(m_pArbol->GetIndent()) * (nivel + 1) + kAnchoExpansor;
+      ancho = std::max(ancho, sangria + m_pArbol->GetTextExtent(m_pArbol->GetItemText(hijo)).GetWidth() + margen);
+      if (!soloGrupos) medir(hijo, nivel + 1);
+    }
+  };
+  if (m_pArbol->GetRootItem().IsOk()) medir(m_pArbol->GetRootItem(), 0);
+  return ancho;
+}
+
+void CMainFrame::AjustarAnchoBarraAlArbol() {
+  if (m_pArbol == nullptr || m_pBarraApartados == nullptr) return;
+  // A form's title is never cut; while the person has not made the bar wider, every entry shows whole, within a
+  // third of the screen. The width the entries take is not the person's: the profile keeps the person's.
+  int ancho = std::max(m_nAnchoElegido, AnchoEntradasArbol(true));
+  if (m_nAnchoElegido <= kAnchoMinimoBarra) {
+    ancho = std::max(ancho, std::min(AnchoEntradasArbol(false), wxSystemSettings::GetMetric(wxSYS_SCREEN_X) / 3));
+  }
+  if (ancho == m_nAnchoBarra) return;
+  m_nAnchoBarra = ancho;
+  m_pBarraApartados->SetDefaultSize(wxSize(m_nAnchoBarra, 1000));
+  RecolocarCliente();
 }
 
 void CMainFrame::MostrarApartados(int grupo) {
@@ -390,7 +427,7 @@ void CMainFrame::OcultarBarraApartados() {
   // Its size is kept; whether it shows is the person's choice (BarApartados), which a declaration that closes and
   // takes the bar away with it does not change: the next declaration shows it as the person left it.
   SAjustesPrograma& ajustes = AjustesPrograma();
-  ajustes.barApartadosX = m_nAnchoBarra;
+  ajustes.barApartadosX = m_nAnchoElegido;
   ajustes.barApartadosY = m_pBarraApartados->GetSize().GetHeight() > 0 ? m_pBarraApartados->GetSize().GetHeight()
                                                                        : ajustes.barApartadosY;
   m_pBarraApartados->Hide();
@@ -455,7 +492,7 @@ void CMainFrame::RecogerEstadoVentana() {
   if (GetToolBar() != nullptr) ajustes.barTool = GetToolBar()->IsShown() ? 1 : 0;
   if (GetStatusBar() != nullptr) ajustes.barStat = GetStatusBar()->IsShown() ? 1 : 0;
   // The bar's state is not read from the window: it may be hidden only because no declaration is open.
-  if (m_pBarraApartados != nullptr && !m_bCerrando) ajustes.barApartadosX = m_nAnchoBarra;
+  if (m_pBarraApartados != nullptr && !m_bCerrando) ajustes.barApartadosX = m_nAnchoElegido;
 }
 
 int CMainFrame::OnIrAApartado(int pagina, long casilla, bool deHallazgo) {
@@ -556,6 +593,7 @@ void CMainFrame::AlMover(wxMoveEvent& evento) {
 void CMainFrame::AlArrastrarBarra(wxSashEvent& evento) {
   if (evento.GetDragStatus() == wxSASH_STATUS_OUT_OF_RANGE) return;
   m_nAnchoBarra = std::max(evento.GetDragRect().GetWidth(), kAnchoMinimoBarra);
+  m_nAnchoElegido = m_nAnchoBarra;
   m_pBarraApartados->SetDefaultSize(wxSize(m_nAnchoBarra, 1000));
   RecolocarCliente();
 }

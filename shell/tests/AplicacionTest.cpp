@@ -396,6 +396,46 @@ TEST_F(AplicacionTest, CadaEntradaDeUnMenuTieneSuLetraEnCadaIdioma) {
   }
 }
 
+// At the section bar's width as the program opens it with a new profile, every entry of its tree shows whole in
+// each language: the forms' titles and, opened, their pages.
+TEST_F(AplicacionTest, CadaEntradaDelArbolSeLeeEnteraEnCadaIdioma) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  Perfil("[Idioma]\nIdioDisp=1111\n");
+  marco::CGuionMensajes guion;
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  for (const char idioma : {'e', 'c', 'g', 'v'}) {
+    app.CambiarIdioma(idioma);
+    Reposo();
+    shell::CMainFrame* marco = app.DameMarcoPrincipal();
+    ASSERT_NE(marco, nullptr);
+    wxTreeCtrl* arbol = marco->DameArbol();
+    ASSERT_NE(arbol, nullptr);
+    arbol->ExpandAll();
+    Reposo();
+    int vistas = 0;
+    std::function<void(const wxTreeItemId&)> revisar = [&](const wxTreeItemId& padre) {
+      wxTreeItemIdValue galleta;
+      for (wxTreeItemId hijo = arbol->GetFirstChild(padre, galleta); hijo.IsOk();
+           hijo = arbol->GetNextChild(padre, galleta)) {
+        wxRect r;
+        if (arbol->GetBoundingRect(hijo, r, true)) {
+          ++vistas;
+          EXPECT_LE(r.GetRight(), arbol->GetClientSize().GetWidth())
+              << idioma << ": the entry \"" << arbol->GetItemText(hijo) << "\" is cut by the bar";
+        }
+        revisar(hijo);
+      }
+    };
+    revisar(arbol->GetRootItem());
+    // The three forms and their pages.
+    EXPECT_GT(vistas, 30) << idioma;
+  }
+  // The width the entries took is not written to the profile as the person's.
+  EXPECT_LE(plataforma::CPerfil(opciones_.perfil).LeerEntero("Aspecto", "BarApartadosX", 0), 220);
+}
+
 TEST_F(AplicacionTest, CambiarDeIdiomaRehaceLosMenusYGuardaLaLetra) {
   REQUIERE_PANTALLA();
   opciones_.abrirAlArrancar = false;

@@ -169,4 +169,30 @@ std::vector<std::uint8_t> DibujaPagina(const CPagina& pagina, int idioma, std::s
   return CDibujante(pagina, idioma, dibujado).Dibuja(error);
 }
 
+plataforma::CLienzo LienzoMedida() {
+  plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(kAnchoPagina, kAltoPagina);
+  lienzo.PonModoMapeo(plataforma::ModoMapeo::Anisotropico);
+  const CRectangulo caja = CajaDibujo();
+  lienzo.PonExtensionVentana({caja.right, caja.bottom});
+  lienzo.PonExtensionVista({kAnchoPagina, kAltoPagina});
+  return lienzo;
+}
+
+CRectangulo RectanguloTexto(const CTextoDibujado& texto, plataforma::CLienzo& lienzo) {
+  CFuente fuente;
+  fuente.nombre = "Arial";
+  fuente.alto = -texto.alto;
+  fuente.peso = texto.negrita ? 700 : 400;
+  fuente.cursiva = texto.cursiva;
+  lienzo.PonFuente(fuente);
+  const plataforma::CTamano medida = lienzo.MedirTexto(texto.texto);
+  int izquierda = texto.punto.x;
+  if ((texto.alineacion & plataforma::kAlineaCentro) == plataforma::kAlineaCentro) {
+    izquierda -= medida.cx / 2;
+  } else if ((texto.alineacion & plataforma::kAlineaDerecha) != 0) {
+    izquierda -= medida.cx;
+  }
+  return CRectangulo{izquierda, texto.punto.y, izquierda + medida.cx, texto.punto.y + medida.cy};
+}
+
 }  // namespace paginas

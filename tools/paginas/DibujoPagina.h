@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FuentePagina.h"
+#include "platform/Lienzo.h"
 
 namespace paginas {
 
@@ -36,5 +37,12 @@ std::vector<std::uint8_t> DibujaPagina(const CPagina& pagina, int idioma, std::s
 
 // The picture's rectangle in its own units: the page in tenths of a page unit.
 plataforma::CRectangulo CajaDibujo();
+
+// The canvas the texts of a picture are measured on: a page unit a pixel, as the page view shows a page unzoomed,
+// in the picture's units.
+plataforma::CLienzo LienzoMedida();
+// Where the letters of a drawn text lie, in the picture's units: its line measured on `lienzo` (LienzoMedida) in
+// the font the picture draws it in, placed by its reference point and alignment.
+plataforma::CRectangulo RectanguloTexto(const CTextoDibujado& texto, plataforma::CLienzo& lienzo);
 
 }  // namespace paginas

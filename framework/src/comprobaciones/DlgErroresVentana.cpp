@@ -18,6 +18,7 @@
 #include "framework/BotonImagenes.h"
 #include "framework/DialogoVentana.h"
 #include "framework/DlgErrores.h"
+#include "framework/Etiqueta.h"
 #include "framework/GridCtrl.h"
 #include "framework/TextosVentana.h"
 #include "platform/Texto.h"
@@ -172,7 +173,8 @@ class CVentanaDlgErrores final : public wxDialog, public CVentanaAvisos {
         break;
       }
       case ETipoControlAvisos::Texto:
-        ventana = new wxStaticText(this, c.id, TextoFijoWx(TextoInicialAvisos(c.id)), pos, tam, wxST_NO_AUTORESIZE);
+        // The verdict is in capitals, with their accents (Etiqueta.h).
+        ventana = new CEtiqueta(this, c.id, TextoFijoWx(TextoInicialAvisos(c.id)), pos, tam, wxST_NO_AUTORESIZE);
         static_cast<wxStaticText*>(ventana)->Wrap(tam.x);
         break;
       case ETipoControlAvisos::Boton: {

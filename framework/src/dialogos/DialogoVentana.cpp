@@ -27,6 +27,7 @@
 #include "framework/EditEx.h"
 #include "framework/EditExVentana.h"
 #include "framework/EditNumerico.h"
+#include "framework/Etiqueta.h"
 #include "framework/TemplateDlg.h"
 #include "framework/TemplatePropPg.h"
 #include "framework/TextosVentana.h"
@@ -366,7 +367,8 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     bool propio = false;
     switch (c.tipo) {
       case ETipoControlDialogo::Estatico:
-        ventana = new wxStaticText(this, idWx, TextoFijoWx(c.texto), pos, tam, wxST_NO_AUTORESIZE);
+        // A label whose capitals' accents reach above its first line keeps the room they need (Etiqueta.h).
+        ventana = new CEtiqueta(this, idWx, TextoFijoWx(c.texto), pos, tam, wxST_NO_AUTORESIZE);
         break;
       case ETipoControlDialogo::Marco:
         ventana = new wxStaticBox(this, idWx, TextoFijoWx(c.texto), pos, tam);

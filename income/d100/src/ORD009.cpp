@@ -388,7 +388,8 @@ class ORD009 : public CPaginaGrupos<CControlesORD009, kIdPaginaORD009, CVistaEle
     return kCasillas;
   }
   // The element-type buttons beside each shown row's holder of group B (1020 + row): the list, then the
-  // declaration recalculated when a type was chosen.
+  // declaration recalculated when a type was chosen. They stand left of the holder: its right is taken by the
+  // label "Afecto a actividad".
   SBotonesFila BotonesFila() const override;
   int CasillaBotonFila(int fila) const override;
   void PulsarBotonFila(int fila) override;
@@ -406,10 +407,10 @@ int ORD009::CampoBorrado(int numero) {
 }
 
 CVistaGrupos::SBotonesFila ORD009::BotonesFila() const {
-  return {3, kComandoTipoElemento, "...", "Tipo de elemento patrimonial", 1};
+  return {3, kComandoTipoElemento, "...", "Tipo de elemento patrimonial", 1, true};
 }
 
-// Each button stands right of its row's holder box.
+// Each button stands left of its row's holder box.
 int ORD009::CasillaBotonFila(int fila) const { return Controles()->CasillaDeCampo(kGrupoORD009B, fila, 10); }
 
 void ORD009::PulsarBotonFila(int fila) {

@@ -41,6 +41,8 @@ class CMainFrame : public wxDocMDIParentFrame {
 
   // Fills the tree of sections from the page catalogue of the local database (empty while it is not open).
   void LlenarArbol();
+  // The width the tree's entries need: the forms' titles alone, or every entry.
+  int AnchoEntradasArbol(bool soloGrupos) const;
 
   // Records the section bar's size for the profile, hides it and lays the frame out again (a declaration closes);
   // whether the bar shows (BarApartados) changes only when the person shows or hides it.
@@ -73,6 +75,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   static std::unique_ptr<wxMenu> CrearMenu(std::span<const SOpcionMenu> opciones);
   void CrearBarras();
   void RecolocarCliente();
+  // The section bar as wide as its entries need (MainFrm.cpp says how much).
+  void AjustarAnchoBarraAlArbol();
   // The profile values that describe the window now (state, normal rectangle, bars).
   void RecogerEstadoVentana();
 
@@ -98,7 +102,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   SRectangulo m_rectNormal;
   wxSashLayoutWindow* m_pBarraApartados = nullptr;
   wxTreeCtrl* m_pArbol = nullptr;
-  int m_nAnchoBarra = 0;
+  int m_nAnchoBarra = 0;    // the section bar's width as shown
+  int m_nAnchoElegido = 0;  // the width the person gave it (the profile's), which its entries may widen
   bool m_bCerrando = false;
   bool m_bRetirado = false;
   // The window manager's first placement of a normal window is undone (Mostrar).

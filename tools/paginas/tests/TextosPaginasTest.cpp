@@ -53,16 +53,6 @@ bool Cruzan(const CRectangulo& a, const CRectangulo& b) {
 
 std::string Describe(const paginas::CTextoDibujado& t) { return "\"" + plataforma::Cp1252AUtf8(t.texto) + "\""; }
 
-// A page unit a pixel, as the page view shows a page unzoomed: the canvas the texts are measured on.
-plataforma::CLienzo LienzoDePagina() {
-  plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(paginas::kAnchoPagina, paginas::kAltoPagina);
-  lienzo.PonModoMapeo(plataforma::ModoMapeo::Anisotropico);
-  const CRectangulo caja = paginas::CajaDibujo();
-  lienzo.PonExtensionVentana({caja.right, caja.bottom});
-  lienzo.PonExtensionVista({paginas::kAnchoPagina, paginas::kAltoPagina});
-  return lienzo;
-}
-
 // The offenders of a drawn page (its first frame is the page's own), each named after `donde`.
 std::vector<std::string> Revisar(const paginas::CDibujado& dibujado, plataforma::CLienzo& lienzo,
                                  const std::string& donde) {
@@ -73,22 +63,9 @@ std::vector<std::string> Revisar(const paginas::CDibujado& dibujado, plataforma:
   const CRectangulo marco = dibujado.cajas.front();
   std::vector<CRectangulo> rects;
   for (const paginas::CTextoDibujado& t : dibujado.textos) {
-    plataforma::CFuente fuente;
-    fuente.nombre = "Arial";
-    fuente.alto = -t.alto;
-    fuente.peso = t.negrita ? 700 : 400;
-    fuente.cursiva = t.cursiva;
-    lienzo.PonFuente(fuente);
-    const plataforma::CTamano medida = lienzo.MedirTexto(t.texto);
-    int izquierda = t.punto.x;
-    if ((t.alineacion & plataforma::kAlineaCentro) == plataforma::kAlineaCentro) {
-      izquierda -= medida.cx / 2;
-    } else if ((t.alineacion & plataforma::kAlineaDerecha) != 0) {
-      izquierda -= medida.cx;
-    }
+    const CRectangulo r = paginas::RectanguloTexto(t, lienzo);
     // The letters, not the cell's leading: a pixel less on every side.
-    rects.push_back(CRectangulo{izquierda + tolerancia, t.punto.y + tolerancia, izquierda + medida.cx - tolerancia,
-                                t.punto.y + medida.cy - tolerancia});
+    rects.push_back(CRectangulo{r.left + tolerancia, r.top + tolerancia, r.right - tolerancia, r.bottom - tolerancia});
   }
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const paginas::CTextoDibujado& t = dibujado.textos[i];
@@ -113,7 +90,7 @@ std::vector<std::string> Revisar(const paginas::CDibujado& dibujado, plataforma:
 TEST(TextosPaginas, NingunTextoSaleDeLaPaginaNiCruzaUnaCasillaNiOtroTexto) {
   const std::vector<paginas::CPagina> lista = PaginasDelPrograma();
   ASSERT_GT(lista.size(), 30u);
-  plataforma::CLienzo lienzo = LienzoDePagina();
+  plataforma::CLienzo lienzo = paginas::LienzoMedida();
   ASSERT_TRUE(lienzo.Correcto());
   std::vector<std::string> fallos;
   std::size_t textos = 0;
@@ -135,7 +112,7 @@ TEST(TextosPaginas, NingunTextoSaleDeLaPaginaNiCruzaUnaCasillaNiOtroTexto) {
 
 // The check finds what it looks for: a label across a box's frame, a text over another, one past the page's frame.
 TEST(TextosPaginas, LaRevisionNombraCadaTextoQueSeSale) {
-  plataforma::CLienzo lienzo = LienzoDePagina();
+  plataforma::CLienzo lienzo = paginas::LienzoMedida();
   ASSERT_TRUE(lienzo.Correcto());
   paginas::CDibujado dibujado;
   dibujado.cajas = {paginas::CajaDibujo(), CRectangulo{3000, 1000, 4000, 1200}, CRectangulo{3000, 1400, 4000, 1600}};

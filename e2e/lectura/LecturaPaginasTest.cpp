@@ -1,0 +1,231 @@
+// What a person reads on a form page is not hidden by the page's own controls: every page of the three forms
+// (D-101, D-100, D-714), in each of the four languages, opened in a real window at two widths, and every button the
+// page places beside its boxes (the rows' "..." and "i" buttons, the groups' "<" and ">") looked at against the texts
+// the page's picture draws (measured as the picture draws them, paginas::RectanguloTexto) and against the page's
+// boxes. A failure lists every offender, by form, language, width and page.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DibujoPagina.h"
+#include "FuentePagina.h"
+#include "PartesPrograma.h"
+#include "PruebasWx.h"
+#include "framework/BaseDatos.h"
+#include "framework/Campo.h"
+#include "framework/EditDetalle.h"
+#include "framework/EditLista.h"
+#include "framework/FabricaEdit.h"
+#include "framework/MensajeGuion.h"
+#include "framework/Prog32Doc.h"
+#include "framework/Prog32View.h"
+#include "framework/Prog32ViewReglas.h"
+#include "framework/ServiciosAplicacion.h"
+#include "income/RentaDoc.h"
+#include "platform/Texto.h"
+#include "shell/Idiomas.h"
+#include "shell/Plantillas.h"
+#include "wealth/C714Doc.h"
+
+namespace {
+
+using plataforma::CRectangulo;
+
+// The page sources by page id, laid out as the build lays them out.
+std::map<int, paginas::CPagina> PaginasPorId() {
+  std::vector<paginas::CPagina> lista;
+  for (const auto& f : std::filesystem::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+    if (f.path().extension() != ".txt" || f.path().filename() == "CMakeLists.txt") continue;
+    std::ifstream entrada(f.path());
+    std::stringstream texto;
+    texto << entrada.rdbuf();
+    paginas::CPagina p;
+    std::string error;
+    EXPECT_TRUE(paginas::LeePagina(texto.str(), f.path().filename().string(), p, error)) << error;
+    lista.push_back(std::move(p));
+  }
+  std::string error;
+  EXPECT_TRUE(paginas::PreparaPaginas(lista, error)) << error;
+  std::map<int, paginas::CPagina> porId;
+  for (paginas::CPagina& p : lista) porId.emplace(p.id, std::move(p));
+  return porId;
+}
+
+bool Cruzan(const CRectangulo& a, const CRectangulo& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+CRectangulo Rect(const wxRect& r) { return CRectangulo{r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}; }
+
+std::string Texto(const CRectangulo& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
+// The offenders of the page shown in `vista`: a button of the page over a text of its picture (`dibujado`, in the
+// picture's units) or over one of its boxes. The active box's edit and what it puts over its box are the box's own.
+std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas::CDibujado& dibujado,
+                                       plataforma::CLienzo& lienzo, const std::string& donde) {
+  std::vector<std::string> fallos;
+  wxWindow* ventana = vista.DameVentana();
+  if (ventana == nullptr) return fallos;
+  const plataforma::CPunto desplazamiento = vista.Desplazamiento();
+  const marco::SGeometriaPagina& g = vista.Geometria();
+  if (g.escalaCampos <= 0) return fallos;
+  // The picture's units (tenths of a page unit) to the window's pixels, as the view plays the picture over the page
+  // and places its boxes.
+  const auto enVentana = [&](const CRectangulo& r) {
+    const auto a = [&](int v) { return static_cast<int>(v * g.escalaCampos / paginas::kEscalaDibujo); };
+    return CRectangulo{a(r.left) - desplazamiento.x, a(r.top) - desplazamiento.y, a(r.right) - desplazamiento.x,
+                       a(r.bottom) - desplazamiento.y};
+  };
+  // The letters, not the line's leading: a pixel less on every side.
+  std::vector<CRectangulo> textos;
+  for (const paginas::CTextoDibujado& t : dibujado.textos) {
+    CRectangulo r = enVentana(paginas::RectanguloTexto(t, lienzo));
+    textos.push_back(CRectangulo{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+  }
+  const int activo = vista.DameCampoActivo();
+  const CRectangulo cajaActiva = activo >= 0 && vista.DameCampo(activo) != nullptr
+                                     ? marco::RectanguloCampoEnVentana(*vista.DameCampo(activo), desplazamiento)
+                                     : CRectangulo{};
+  for (wxWindow* hijo : ventana->GetChildren()) {
+    auto* boton = dynamic_cast<wxButton*>(hijo);
+    if (boton == nullptr || !boton->IsShown()) continue;
+    const CRectangulo b = Rect(boton->GetRect());
+    if (b.left >= cajaActiva.left && b.right <= cajaActiva.right && b.top >= cajaActiva.top &&
+        b.bottom <= cajaActiva.bottom) {
+      continue;
+    }
+    const std::string nombre = "button \"" + std::string(boton->GetLabel().utf8_str()) + "\" " + Texto(b);
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+      if (Cruzan(b, textos[i])) {
+        fallos.push_back(donde + nombre + " covers \"" + plataforma::Cp1252AUtf8(dibujado.textos[i].texto) + "\" " +
+                         Texto(textos[i]));
+      }
+    }
+    for (int c = 0; c < vista.NumeroCampos(); ++c) {
+      const marco::CCampo* campo = vista.DameCampo(c);
+      if (campo == nullptr) continue;
+      const CRectangulo r = marco::RectanguloCampoEnVentana(*campo, desplazamiento);
+      if (r.right <= r.left || r.bottom <= r.top) continue;
+      if (Cruzan(b, CRectangulo{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1})) {
+        fallos.push_back(donde + nombre + " covers box " + std::to_string(c + 1) + " " + Texto(r));
+      }
+    }
+  }
+  return fallos;
+}
+
+class LecturaPaginas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shell::RegistroDeclaraciones().Vaciar();
+    shell::RegistrarDeclaracionesPrograma(shell::RegistroDeclaraciones());
+    m_red = std::filesystem::temp_directory_path() / "lectura-paginas-red";
+    std::filesystem::remove_all(m_red);
+    std::filesystem::copy(KORVELIX_DATOS "/red", m_red, std::filesystem::copy_options::recursive);
+    ASSERT_EQ(marco::AbrirBasesDatos(m_red.string() + "/", KORVELIX_DATOS "/local/"), 1);
+    marco::PonerDirBase(KORVELIX_DATOS "/local/");
+    marco::PonerZoomTexto("1.0");
+    marco::RegistrarEditsFechaCasillaDetalle(marco::FabricaEdit());
+    marco::RegistrarEditsTablas(marco::FabricaEdit());
+  }
+  void TearDown() override {
+    marco::CerrarBasesDatos();
+    marco::PonerDirBase("");
+    marco::PonerZoomTexto("");
+    std::filesystem::remove_all(m_red);
+    shell::QuitarCatalogoIdioma();
+    marco::PonerIdiomaV("e");
+    marco::PonerIdiomaI("e");
+  }
+  static void Idioma(char letra) {
+    ASSERT_TRUE(shell::CargarCatalogoIdioma(letra, KORVELIX_CATALOGOS)) << letra;
+    const std::string l(1, letra);
+    marco::PonerIdiomaV(l);
+    marco::PonerIdiomaI(l);
+  }
+  std::filesystem::path m_red;
+};
+
+TEST_F(LecturaPaginas, NingunBotonDeUnaPaginaTapaUnTextoNiUnaCasilla) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion({}, marco::kBotonContinuar);
+  const std::map<int, paginas::CPagina> fuentes = PaginasPorId();
+  plataforma::CLienzo lienzo = paginas::LienzoMedida();
+  ASSERT_TRUE(lienzo.Correcto());
+  std::vector<std::string> fallos;
+  int paginasVistas = 0;
+  int botones = 0;
+  for (std::size_t idioma = 0; idioma < paginas::kIdiomas.size(); ++idioma) {
+    const char letra = paginas::kIdiomas[idioma];
+    Idioma(letra);
+    // The page laid out for a wide window and for the narrowest width a page is laid out for.
+    for (const int ancho : {1150, marco::kAnchoUtilMinimo + 40}) {
+      for (const int tipo : {marco::kTipoDecSimplificada, marco::kTipoDecOrdinaria, marco::kTipoDecPatrimonio}) {
+        std::unique_ptr<marco::CProg32Doc> doc;
+        if (tipo == marco::kTipoDecPatrimonio) {
+          auto patrimonio = std::make_unique<patrimonio::C714Doc>();
+          patrimonio->InicializarDatos();
+          doc = std::move(patrimonio);
+        } else {
+          auto renta = std::make_unique<renta::CRentaDoc>();
+          renta->PonerTipoDec(static_cast<std::uint8_t>(tipo));
+          doc = std::move(renta);
+        }
+        doc->CrearListaPaginas(0);
+        const std::string formulario = tipo == marco::kTipoDecSimplificada ? "D-101"
+                                       : tipo == marco::kTipoDecOrdinaria  ? "D-100"
+                                                                           : "D-714";
+        const std::vector<wxClassInfo*> clases = doc->ListaPaginas();
+        for (std::size_t n = 0; n < clases.size(); ++n) {
+          if (clases[n] == nullptr) continue;
+          if (doc->MostrarPagina(clases[n], 0, 0) != 1) {
+            ADD_FAILURE() << formulario << " page " << n + 1 << " did not open";
+            continue;
+          }
+          auto* vista = dynamic_cast<marco::CProg32View*>(doc->BuscarVista(clases[n]));
+          if (vista == nullptr || vista->GetFrame() == nullptr) continue;
+          vista->GetFrame()->SetClientSize(ancho, 900);
+          pruebas::Esperar(5);
+          const std::string donde = formulario + " [" + letra + "] " + std::to_string(ancho) + " px, page " +
+                                    std::to_string(n + 1) + ": ";
+          const auto fuente = fuentes.find(vista->Pagina().idPagina);
+          if (fuente == fuentes.end()) {
+            ADD_FAILURE() << donde << "no page source for page id " << vista->Pagina().idPagina;
+          } else {
+            paginas::CDibujado dibujado;
+            std::string error;
+            EXPECT_FALSE(paginas::DibujaPagina(fuente->second, static_cast<int>(idioma), error, &dibujado).empty())
+                << error;
+            ++paginasVistas;
+            for (wxWindow* h : vista->DameVentana()->GetChildren()) {
+              if (dynamic_cast<wxButton*>(h) != nullptr && h->IsShown()) ++botones;
+            }
+            for (std::string& f : RevisarPagina(*vista, dibujado, lienzo, donde)) fallos.push_back(std::move(f));
+          }
+          delete vista;
+          pruebas::Esperar(2);
+        }
+      }
+    }
+  }
+  // The three forms' pages at both widths in the four languages, and the pages' buttons among them.
+  EXPECT_GT(paginasVistas, 8 * 35);
+  EXPECT_GT(botones, 8 * 10);
+  std::string lista;
+  for (const std::string& f : fallos) lista += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;
+}
+
+}  // namespace
