@@ -1,5 +1,6 @@
 // The pieces of the roads that read data, checked without a desktop: the dump of the store and the Tab walk of the
-// page sources, the toolkit's lines of a program's output, and the name line the roads expect.
+// page sources, the lines and fields of the Internet file, the toolkit's lines of a program's output, and the name
+// line the roads expect.
 #include <gtest/gtest.h>
 
 #include "Camino.h"
@@ -111,6 +112,26 @@ TEST(SoporteE2E, LasCasillasDeUnaPaginaTienenSuSitioEnSuLineaDeInternet) {
   // The fiscal year is not filed, and a page has no box 99.
   EXPECT_FALSE(pagina->CampoInternet(40).has_value());
   EXPECT_FALSE(pagina->CampoInternet(99).has_value());
+}
+
+// A line of the Internet file is found by its beginning (the model, the page and the sheet mark), the first line
+// too, without its CR LF; a line not ended by CR LF is not whole. A box's field is cut from a line at its place, and
+// a box not filed or a line too short gives no field.
+TEST(SoporteE2E, UnaLineaDelFicheroDeInternetYElCampoDeUnaCasilla) {
+  const std::string texto = "71401 28MADRID\r\n10007 A12345674\r\n10009 SIN FIN";
+  EXPECT_EQ(e2e::LineaInternet(texto, "71401 "), "71401 28MADRID");
+  EXPECT_EQ(e2e::LineaInternet(texto, "10007 "), "10007 A12345674");
+  EXPECT_FALSE(e2e::LineaInternet(texto, "10009 ").has_value()) << "a line without its CR LF";
+  EXPECT_FALSE(e2e::LineaInternet(texto, "10002 ").has_value());
+  EXPECT_FALSE(e2e::LineaInternet(texto, "28MADRID").has_value()) << "only a line's beginning counts";
+  const auto pagina = e2e::CPaginaFuente::Leer(KORVELIX_FUENTES_PAGINAS, 301);
+  ASSERT_TRUE(pagina);
+  // Page 1 of D-714: the delegation code (box 3) first, three characters wide, then its name (box 1).
+  const std::string linea = "71401 28 MADRID            ";
+  EXPECT_EQ(pagina->CampoEnLinea(3, linea), "28 ");
+  EXPECT_EQ(pagina->CampoEnLinea(1, linea), "MADRID            ");
+  EXPECT_EQ(pagina->CampoEnLinea(4, linea), "(no field)") << "the line ends before the administration's code";
+  EXPECT_EQ(pagina->CampoEnLinea(40, linea), "(no field)") << "the fiscal year is not filed";
 }
 
 // The toolkit's warnings and criticals about the program's windows are found among the program's output; its other
