@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -328,6 +329,70 @@ std::optional<CPaginaFuente> CCamino::Pagina(int pagina) const {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult CCamino::GenerarFicheroInternet(const std::string& nombre, const std::string& inicio,
+                                                          std::string& texto) {
+  const std::filesystem::path fichero = m_carpeta / "presentacion" / nombre;
+  std::filesystem::create_directories(fichero.parent_path());
+  if (auto r = GenerarFicheroInternet(fichero); !r) return r;
+  texto = LeerFichero(fichero);
+  const std::size_t fin = texto.find("\r\n");
+  if (fin == std::string::npos) {
+    return ::testing::AssertionFailure() << "the first line has no CR LF: \"" << texto.substr(0, 40) << "\"";
+  }
+  if (texto.compare(0, inicio.size(), inicio) != 0) {
+    return ::testing::AssertionFailure() << "the first line does not begin with \"" << inicio << "\": \""
+                                         << texto.substr(0, std::min<std::size_t>(fin, 40)) << "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::optional<SDeclaracionGuardada> CCamino::GuardarCerrarYAbrir(const std::string& clave, std::string& motivo) {
+  TraerPrincipal();
+  if (!m_pEscritorio->Tecla("ctrl+g")) {
+    motivo = "the keys could not be sent";
+    return std::nullopt;
+  }
+  auto antes = EsperarGuardada(clave, [](const auto&) { return true; }, motivo);
+  if (!antes) return std::nullopt;
+  if (!m_pEscritorio->Tecla("ctrl+o")) {
+    motivo = "the keys could not be sent";
+    return std::nullopt;
+  }
+  if (auto abierta = AbrirDesdeIndice(clave); !abierta) {
+    motivo = abierta.message();
+    return std::nullopt;
+  }
+  return antes;
+}
+
+::testing::AssertionResult CCamino::GuardadaComoAntes(const std::string& clave, const SDeclaracionGuardada& antes) {
+  std::string motivo;
+  const auto ahora = m_pPrograma->Declaracion(clave, &motivo);
+  if (!ahora) return ::testing::AssertionFailure() << "the stored row cannot be read: " << motivo;
+  if (ahora->tipodec != antes.tipodec) {
+    return ::testing::AssertionFailure() << "the stored form changed from " << antes.tipodec << " to " << ahora->tipodec;
+  }
+  if (ahora->datos != antes.datos) {
+    return ::testing::AssertionFailure() << "the stored data area changed by closing and opening";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CCamino::TeclearTrabajoDelDeclarante(const std::string& cifras,
+                                                                const std::string& retencion) {
+  if (!m_pEscritorio->Escribir(cifras.substr(0, 1))) return ::testing::AssertionFailure() << "the keys could not be sent";
+  if (!VentanaDelante(titulos::kTrabajo, "the work-income dialog")) {
+    return ::testing::AssertionFailure() << "a digit typed into the work-income box did not open its dialog";
+  }
+  if (auto r = TeclearPagador("D", cifras, retencion); !r) return r;
+  m_pEscritorio->Tecla("Tab");
+  m_pEscritorio->Tecla("alt+a");
+  if (!m_pEscritorio->EsperarSinVentana(titulos::kTrabajo)) {
+    return ::testing::AssertionFailure() << "the work-income dialog did not close with \"&Aceptar\"";
+  }
+  return CasillaActivaMuestra(cifras, "the work-income box", Digitos);
+}
+
 ::testing::AssertionResult CCamino::IrACasilla(int pagina, const std::string& id,
                                                const std::function<bool(const SCasillaPagina&)>& pasaDeLargo) {
   const auto p = Pagina(pagina);
@@ -361,17 +426,20 @@ std::optional<CPaginaFuente> CCamino::Pagina(int pagina) const {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult CCamino::TeclearIdentificacion(int pagina, const std::string& delegacion,
-                                                          const std::string& administracion, const std::string& nif,
-                                                          const std::string& apellido1, const std::string& apellido2,
-                                                          const std::string& nombre) {
+std::string SIdentificacion::Linea() const { return LineaNombre(apellido1, apellido2, nombre); }
+
+::testing::AssertionResult CCamino::AltaDeclaranteSolo(const std::string& clave, const std::string& comunidad) {
+  if (auto r = AltaDesdeIndice(clave); !r) return r;
+  if (auto r = AsistenteDeclaranteSolo(comunidad); !r) return r;
+  return PrincipalActiva();
+}
+
+::testing::AssertionResult CCamino::TeclearIdentificacion(const std::string& clave, int pagina,
+                                                          const SIdentificacion& persona) {
   constexpr int kCasillaDelegacion = 3;
   constexpr int kCasillaAdministracion = 4;
-  if (auto tecleada = TeclearOficina(pagina, kCasillaDelegacion, delegacion, kCasillaAdministracion, administracion);
-      !tecleada) {
-    return tecleada;
-  }
-  // The office's Tab left the focus on the box after it, the NIF; the surnames and the name follow it.
+  if (auto r = IrAPagina(1); !r) return r;
+  // The office's Tab leaves the focus on the box after it, the NIF; the surnames and the name follow it.
   const auto p = Pagina(pagina);
   if (!p) return ::testing::AssertionFailure() << "no page source of page " << pagina;
   const int casillaNif = p->NumeroDe("ZDNID");
@@ -379,23 +447,44 @@ std::optional<CPaginaFuente> CCamino::Pagina(int pagina) const {
       p->Tabulaciones(casillaNif, p->NumeroDe("ZAPED1")) != 1) {
     return ::testing::AssertionFailure() << "the NIF and the surnames no longer follow the offices on page " << pagina;
   }
-  for (const std::string* parte : {&nif, &apellido1, &apellido2, &nombre}) {
-    if (!m_pEscritorio->Escribir(*parte) || !m_pEscritorio->Tecla("Tab")) {
+  if (auto r = TeclearOficina(pagina, kCasillaDelegacion, persona.delegacion, kCasillaAdministracion,
+                              persona.administracion);
+      !r) {
+    return r;
+  }
+  if (!m_pEscritorio->Escribir(persona.nif)) return ::testing::AssertionFailure() << "the keys could not be sent";
+  if (auto r = CasillaActivaMuestra(persona.nif, "the NIF box"); !r) return r;
+  for (const std::string* parte : {&persona.apellido1, &persona.apellido2, &persona.nombre}) {
+    if (!m_pEscritorio->Tecla("Tab") || !m_pEscritorio->Escribir(*parte)) {
       return ::testing::AssertionFailure() << "the keys could not be sent";
     }
   }
+  if (!m_pEscritorio->Tecla("Tab") || !m_pEscritorio->Tecla("ctrl+g")) {
+    return ::testing::AssertionFailure() << "the keys could not be sent";
+  }
+  const auto guardada = [&](const SDeclaracionGuardada& f) {
+    return f.Contiene(persona.nif) && f.Contiene(persona.apellido1) && f.Contiene(persona.nombre);
+  };
+  std::string motivo;
+  const auto fila = EsperarGuardada(clave, guardada, motivo);
+  if (!fila || !fila->Contiene(persona.nif)) {
+    return ::testing::AssertionFailure() << "Ctrl+G did not store the NIF typed on page 1 " << motivo;
+  }
+  if (!guardada(*fila)) return ::testing::AssertionFailure() << "Ctrl+G did not store the name typed on page 1";
   return ::testing::AssertionSuccess();
 }
 
 void CCamino::PasarAOrdinaria() { OrdenDelMenu("d", "o"); }
 
-::testing::AssertionResult CCamino::EstadoSinErrores(const std::string& clave) {
+::testing::AssertionResult CCamino::EstadoSinErrores(const std::string& clave,
+                                                     std::vector<SHallazgoGuardado>* hallazgos) {
   if (!EstadoDeLaDeclaracion()) {
     return ::testing::AssertionFailure() << "\"Estado de la Declaraci\xC3\xB3n\" did not show the findings list";
   }
   std::string motivo;
-  const auto hallazgos = EsperarHallazgos(clave, [](const auto&) { return true; }, motivo);
-  const std::string errores = Errores(hallazgos);
+  const auto leidos = EsperarHallazgos(clave, [](const auto&) { return true; }, motivo);
+  if (hallazgos != nullptr) *hallazgos = leidos;
+  const std::string errores = Errores(leidos);
   m_pEscritorio->Tecla("Escape");
   if (!m_pEscritorio->EsperarSinVentana(titulos::kHallazgos)) {
     return ::testing::AssertionFailure() << "the findings list did not close with Escape";
@@ -604,6 +693,18 @@ std::string LeerFichero(const std::filesystem::path& ruta) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+std::optional<std::string> LineaInternet(const std::string& texto, const std::string& inicio) {
+  for (std::size_t desde = 0; desde < texto.size();) {
+    const std::size_t fin = texto.find("\r\n", desde);
+    if (fin == std::string::npos) return std::nullopt;
+    if (texto.compare(desde, inicio.size(), inicio) == 0 && fin - desde >= inicio.size()) {
+      return texto.substr(desde, fin - desde);
+    }
+    desde = fin + 2;
+  }
+  return std::nullopt;
+}
+
 std::string Digitos(const std::string& texto) {
   std::string d;
   for (char c : texto) {
@@ -714,14 +815,8 @@ bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, con
 
 ::testing::AssertionResult NuevaOrdinariaDeclaranteSolo(CCamino& camino, const std::string& clave,
                                                         const std::string& comunidad) {
-  if (!camino.VentanaDelante(titulos::kIndice, "the declaration index")) {
-    return ::testing::AssertionFailure() << "no declaration index";
-  }
-  if (auto r = camino.AltaDesdeIndice(clave); !r) return r;
-  if (auto r = camino.AsistenteDeclaranteSolo(comunidad); !r) return r;
-  if (auto r = camino.PrincipalActiva(); !r) return r;
-  // "&Declaración", "&Ordinaria (D-100)".
-  camino.OrdenDelMenu("d", "o");
+  if (auto r = camino.AltaDeclaranteSolo(clave, comunidad); !r) return r;
+  camino.PasarAOrdinaria();
   camino.Escritorio().Tecla("ctrl+g");
   std::string motivo;
   const auto fila = camino.EsperarGuardada(
@@ -731,68 +826,6 @@ bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, con
   }
   return ::testing::AssertionSuccess();
 }
-
-::testing::AssertionResult TeclearDeclaranteOrdinaria(CCamino& camino, const std::string& clave,
-                                                      const SDeclaranteOrdinaria& declarante) {
-  constexpr int kPagina = 201;
-  constexpr int kCodigoDelegacion = 3;
-  constexpr int kCodigoAdministracion = 4;
-  if (auto r = camino.IrAPagina(1); !r) return r;
-  const auto p = camino.Pagina(kPagina);
-  if (!p) return ::testing::AssertionFailure() << "no page source for page 1 of D-100";
-  // The administration's code is left with Tab for the NIF, and the NIF for the first surname.
-  const int nif = p->NumeroDe("ZDNID");
-  const int apellido1 = p->NumeroDe("ZAPED1");
-  if (p->Tabulaciones(kCodigoAdministracion, nif) != 1 || p->Tabulaciones(nif, apellido1) != 1) {
-    return ::testing::AssertionFailure() << "the boxes between the administration, the NIF and the surname changed";
-  }
-  if (auto r = camino.TeclearOficina(kPagina, kCodigoDelegacion, declarante.delegacion, kCodigoAdministracion,
-                                     declarante.administracion);
-      !r) {
-    return r;
-  }
-  auto& e = camino.Escritorio();
-  e.Escribir(declarante.nif);
-  if (auto r = camino.CasillaActivaMuestra(declarante.nif, "the NIF box"); !r) return r;
-  for (const std::string* parte : {&declarante.apellido1, &declarante.apellido2, &declarante.nombre}) {
-    e.Tecla("Tab");
-    e.Escribir(*parte);
-  }
-  e.Tecla("Tab");
-  e.Tecla("ctrl+g");
-  std::string motivo;
-  const auto fila = camino.EsperarGuardada(
-      clave, [&](const SDeclaracionGuardada& f) { return f.Contiene(declarante.nif) && f.Contiene(declarante.nombre); },
-      motivo);
-  if (!fila || !fila->Contiene(declarante.nif)) {
-    return ::testing::AssertionFailure() << "Ctrl+G did not store the NIF typed on page 1 " << motivo;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult LeerPapelOficial(const std::filesystem::path& pdf, const std::string& linea,
-                                            std::vector<std::string>* textos) {
-  const auto paginas = PaginasPdf(pdf);
-  if (!paginas) return ::testing::AssertionFailure() << "pdfinfo cannot read " << pdf;
-  bool fallo = false;
-  std::string faltas;
-  for (int p = 1; p <= *paginas; ++p) {
-    const auto texto = TextoPaginaPdf(pdf, p);
-    if (!texto) return ::testing::AssertionFailure() << "pdftotext cannot read sheet " << p;
-    if (textos != nullptr) textos->push_back(*texto);
-    if (texto->find("Ejemplar para") == std::string::npos) {
-      fallo = true;
-      faltas += "\nsheet " + std::to_string(p) + " names no copy";
-    }
-    if (p <= 2 && !MuestraLineaNombre(*texto, linea)) {
-      fallo = true;
-      faltas += "\nsheet " + std::to_string(p) + " does not show the name line \"" + linea + "\":\n" + *texto;
-    }
-  }
-  if (fallo) return ::testing::AssertionFailure() << faltas;
-  return ::testing::AssertionSuccess();
-}
-
 
 ::testing::AssertionResult TeclearEntidadImputada(CCamino& camino, const std::string& nif, const std::string& opcion,
                                                   const std::string& base) {

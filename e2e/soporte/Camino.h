@@ -27,6 +27,10 @@ namespace e2e {
 
 // The NIF the roads give their declarant (a valid one).
 inline constexpr const char* kNif = "12345678Z";
+// The page ids (page sources) of page 1 of the two income-tax forms: the simplified one (D-101), where a new
+// declaration starts, and the ordinary one (D-100).
+inline constexpr int kPagina1Simplificada = 101;
+inline constexpr int kPagina1Ordinaria = 201;
 
 // Titles of the windows the roads wait for (extended regular expressions, matched without regard to case).
 namespace titulos {
@@ -48,6 +52,18 @@ inline constexpr const char* kFicheroExportar = "^Exportar$";
 inline constexpr const char* kCalculadora = "^Calculadora$";
 inline constexpr const char* kAyuda = "^AYUDA$";
 }  // namespace titulos
+
+// A person as page 1 of an income-tax declaration takes them: the office codes, the NIF, the surnames and the name.
+struct SIdentificacion {
+  std::string delegacion;
+  std::string administracion;
+  std::string nif;
+  std::string apellido1;
+  std::string apellido2;
+  std::string nombre;
+  // The name line the headers, the printed sheets and the bar-code record show (LineaNombre).
+  std::string Linea() const;
+};
 
 class CCamino {
  public:
@@ -150,18 +166,23 @@ class CCamino {
   // office is looked up as its code box is left).
   ::testing::AssertionResult TeclearOficina(int pagina, int casillaDelegacion, const std::string& delegacion,
                                             int casillaAdministracion, const std::string& administracion);
-  // A person's identification typed on page `pagina` (the first page of a new declaration), from the box it opens
-  // on: the office codes `delegacion` and `administracion` into boxes 3 and 4 (TeclearOficina), then the NIF, the
-  // first and second surname and the name, the boxes that follow them, each typed and left with Tab.
-  ::testing::AssertionResult TeclearIdentificacion(int pagina, const std::string& delegacion,
-                                                   const std::string& administracion, const std::string& nif,
-                                                   const std::string& apellido1, const std::string& apellido2,
-                                                   const std::string& nombre);
+  // A new declaration `clave` from the index in front (AltaDesdeIndice), its wizard answered for a declarant alone
+  // of community `comunidad` (AsistenteDeclaranteSolo); the main window has the focus again, on page 1.
+  ::testing::AssertionResult AltaDeclaranteSolo(const std::string& clave, const std::string& comunidad);
+  // A person's identification on page 1 of declaration `clave` (Ctrl+I), whose page source is `pagina` (101 the
+  // simplified form's, 201 the ordinary form's), from the box it opens on: the office codes into boxes 3 and 4
+  // (TeclearOficina), then the NIF (checked as typed), the first and second surname and the name, the boxes that
+  // follow them, each typed and left with Tab; Ctrl+G, and the stored row holds the NIF, the first surname and the
+  // name.
+  ::testing::AssertionResult TeclearIdentificacion(const std::string& clave, int pagina,
+                                                   const SIdentificacion& persona);
   // "&Declaración", "&Ordinaria (D-100)": the open declaration passes to the ordinary form.
   void PasarAOrdinaria();
   // "&Declaración", "&Estado de la Declaración": the findings list comes up, the findings it stores for declaration
-  // `clave` hold no error (the failure names them) and Escape closes the list.
-  ::testing::AssertionResult EstadoSinErrores(const std::string& clave);
+  // `clave` are read and hold no error (the failure names them) and Escape closes the list; `hallazgos`, when given,
+  // gets the findings read.
+  ::testing::AssertionResult EstadoSinErrores(const std::string& clave,
+                                              std::vector<SHallazgoGuardado>* hallazgos = nullptr);
   // The main window brought forward, as a click on it does (a window that just closed may have left it behind).
   void TraerPrincipal();
   // An entry of the main window's menus by its keys: Alt and the menu's letter, then the entry's letter.
@@ -187,6 +208,10 @@ class CCamino {
   // "&Archivo", "Generar &fichero para Internet...": the notice is accepted, `fichero` typed in the file dialog;
   // the file exists, and the notice that says where it was written comes up and is closed.
   ::testing::AssertionResult GenerarFicheroInternet(const std::filesystem::path& fichero);
+  // The same into the file `nombre` of the folder "presentacion" of the road's folder (made first); `texto` gets the
+  // file as written, whose first line, ended by CR LF, begins with `inicio` (the model and page 1: "10101 ").
+  ::testing::AssertionResult GenerarFicheroInternet(const std::string& nombre, const std::string& inicio,
+                                                    std::string& texto);
   // A file dialog titled `titulo` in front: the whole path `fichero` typed into it, and Enter (again, as a person
   // does, while the first only closed the completion of the path).
   ::testing::AssertionResult ElegirFichero(const char* titulo, const std::filesystem::path& fichero,
@@ -205,6 +230,17 @@ class CCamino {
   std::optional<SDeclaracionGuardada> EsperarGuardada(const std::string& clave,
                                                       const std::function<bool(const SDeclaracionGuardada&)>& condicion,
                                                       std::string& motivo);
+  // The open declaration `clave` saved (Ctrl+G in the main window, brought forward first) and its stored row waited
+  // for, closed with "Abrir declaración" (Ctrl+O) and opened again from the index (AbrirDesdeIndice): gives the row
+  // stored before closing; none, and in `motivo` why, when a move failed.
+  std::optional<SDeclaracionGuardada> GuardarCerrarYAbrir(const std::string& clave, std::string& motivo);
+  // The stored row of declaration `clave`, read now, has the form and the data area of `antes` (nothing changed them
+  // since).
+  ::testing::AssertionResult GuardadaComoAntes(const std::string& clave, const SDeclaracionGuardada& antes);
+  // On page 2 of an income-tax declaration, its work-income box with the focus (where the page opens): the first
+  // digit of `cifras` opens the work-income dialog, whose first payer takes the declarant "D", the money pay `cifras`
+  // and the withholding `retencion` (TeclearPagador); "&Aceptar" closes it and the box shows `cifras`.
+  ::testing::AssertionResult TeclearTrabajoDelDeclarante(const std::string& cifras, const std::string& retencion);
 
   // Keeps the screen, the windows and the program's output for a failed step; gives the picture's path.
   std::filesystem::path GuardarFallo(const std::string& paso);
@@ -269,6 +305,9 @@ class CPasoDe : public CPasoCamino {
 std::function<void(const CKorvelix&)> ConAlmacen(std::vector<SDeclaracionGuardada> declaraciones);
 // The whole of a file the program wrote (empty when it cannot be read).
 std::string LeerFichero(const std::filesystem::path& ruta);
+// The line of an Internet file `texto` that begins with `inicio` (the model, the page and the sheet mark: "10007 ")
+// without its CR LF; none when no line ended by CR LF begins so.
+std::optional<std::string> LineaInternet(const std::string& texto, const std::string& inicio);
 
 // The digits of a box's text (amounts show thousands separators).
 std::string Digitos(const std::string& texto);
@@ -303,29 +342,11 @@ std::vector<std::uint8_t> SimbolosPdf417(const std::filesystem::path& pdf, int p
 
 
 // ---- the ordinary form (D-100) of a whole declaration, as the roads of its kinds of taxpayer take it ----
-// The declarant as page 1 of D-100 takes it: the office codes, the NIF, the surnames and the name.
-struct SDeclaranteOrdinaria {
-  std::string delegacion;
-  std::string administracion;
-  std::string nif;
-  std::string apellido1;
-  std::string apellido2;
-  std::string nombre;
-};
-// From the index in front: a new declaration `clave`, its wizard answered for a declarant alone of community
-// `comunidad` (CCamino::AsistenteDeclaranteSolo), the form switched to D-100 ("&Declaración", "&Ordinaria
-// (D-100)") and Ctrl+G, which stores it as a D-100 (waited for).
+// From the index in front: a new declaration `clave` of a declarant alone of community `comunidad`
+// (CCamino::AltaDeclaranteSolo), the form switched to D-100 (CCamino::PasarAOrdinaria) and Ctrl+G, which stores it
+// as a D-100 (waited for).
 ::testing::AssertionResult NuevaOrdinariaDeclaranteSolo(CCamino& camino, const std::string& clave,
                                                         const std::string& comunidad);
-// On page 1 of D-100 (opened with Ctrl+I): the office codes, the NIF (checked as typed), the surnames and the name,
-// each box left with Tab; Ctrl+G, and the stored row of `clave` holds the NIF (searched in its area).
-::testing::AssertionResult TeclearDeclaranteOrdinaria(CCamino& camino, const std::string& clave,
-                                                      const SDeclaranteOrdinaria& declarante);
-// The sheets of a PDF printed on official paper as a person reads them: every sheet names its copy ("Ejemplar
-// para") and the first two (page 1 for the Administration and for the interested party) show the name line
-// `linea`; `textos`, when given, gets each sheet's text (pdftotext), the first sheet at index 0.
-::testing::AssertionResult LeerPapelOficial(const std::filesystem::path& pdf, const std::string& linea,
-                                            std::vector<std::string>* textos = nullptr);
 
 // On page 7 of D-100 (opened with Ctrl+I): the first entity of section E2, its tax number `nif`, kind 2 and option
 // `opcion` typed into its row; the question of the holder's activities (a window without a caption, which a kind-2

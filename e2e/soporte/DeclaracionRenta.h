@@ -1,11 +1,16 @@
-// The income-tax declarations the roads store by hand before the program starts (ConAlmacen): the places of the
-// data area they fill, taken from the program's own headers, and the declarant they share, a single person named
-// JUAN PEREZ, born in 1960. SDeclaracionGuardada::Nueva makes the empty declaration; these fill it in.
+// The income-tax data area as the roads fill and read it: the places they fill and read, taken from the program's
+// own headers; the declarations they store by hand before the program starts (ConAlmacen), with the declarant they
+// share, a single person named JUAN PEREZ, born in 1960 (SDeclaracionGuardada::Nueva makes the empty declaration;
+// these fill it in); and the check that the figures a road finds stored are the library's.
 //
 // Only the roads include this header (the road support library is built without the program's headers).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,7 +21,9 @@
 #include "income/IdentificacionComun.h"
 #include "income/Pago.h"
 #include "income/RentaReglas.h"
+#include "income/ResumenResultados.h"
 #include "output/RegistroRentaCampos.h"
+#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace e2e::declaracion {
@@ -39,6 +46,13 @@ inline constexpr std::size_t kDomicilio = kIdentificacion + 0x302 + 26 * marco::
 inline constexpr std::size_t kAsignacion = kIdentificacion + 0x9a9 + marco::kSujetoDeclarante;
 // The results block, where the payment page keeps its ways (renta::SMarcasPago).
 inline constexpr std::size_t kResultados = offsetof(DatosRenta, Resultados);
+// The declarant's figures of the results block (an amount per person, the family unit first): the quota after the
+// deductions, the withholdings and payments on account, and the result of the declaration.
+inline constexpr std::size_t kSlotDeclarante = sizeof(double) * kPersona;
+inline constexpr std::size_t kCuotaTrasDeducciones = kResultados + renta::kDespCuotaTrasDeducciones + kSlotDeclarante;
+inline constexpr std::size_t kRetencionesYPagos = kResultados + renta::kDespRetencionesYPagos + kSlotDeclarante;
+inline constexpr std::size_t kResultado = kResultados + renta::kDespResultadoDeclaracion + kSlotDeclarante;
+static_assert(renta::kDespResultadoDeclaracion == renta::SMarcasPago::kResultado, "one result, as the payment page reads it");
 // The delegation (2 characters, its name after them) and the administration (3 characters, its name after them).
 inline constexpr std::size_t kDelegacion = salida::registro_renta::kCabecera1002;
 inline constexpr std::size_t kAdministracion = salida::registro_renta::kCabecera1022;
@@ -48,11 +62,70 @@ inline constexpr std::size_t kPagador = offsetof(DatosRenta, RendTrabajo) + 40;
 inline constexpr std::size_t kAnchoPagador = 104;
 inline constexpr std::size_t kPaga = 8;
 inline constexpr std::size_t kRetencion = 16;
+// The list of descendants of page 1: 72-byte rows from byte 2496 of the identification block, each with its NIF
+// (9 characters), its name (33) and its year of birth (4); and the minimum for descendants of section H (an amount
+// per person, the family unit first).
+inline constexpr std::size_t kDescendientes = kIdentificacion + 2496;
+inline constexpr std::size_t kAnchoDescendiente = 72;
+inline constexpr std::size_t kNifDescendiente = 0;
+inline constexpr std::size_t kNombreDescendiente = 9;
+inline constexpr std::size_t kAnioDescendiente = 42;
+inline constexpr std::size_t kMinimoDescendientes = offsetof(DatosRenta, ApartadoH) + 40;
+// Page 7 of D-100: the first entity row of section E2 (its tax number, 9 characters, then its holder, the person code
+// the calculation reads, its option, and the declarant's answer to the question of the holder's activities), and the
+// imputed income of the section by member (box 048: the total, the declarant, ...; doubles).
+inline constexpr std::size_t kFilaEntidad = offsetof(DatosRenta, ApartadoE2) + 24;
+inline constexpr std::size_t kTitularEntidad = kFilaEntidad + 10;
+inline constexpr std::size_t kOpcionEntidad = kFilaEntidad + 12;
+inline constexpr std::size_t kRespuestaEntidadDeclarante = kFilaEntidad + 24;
+inline constexpr std::size_t kBaseImputadaE2 = offsetof(DatosRenta, BaseImponible) + 920;
 // The family block as the wizard leaves it: the married mark, the children's mark, and from its fifth byte the
 // spouses' years of birth; and the year of birth of each person in the identification block.
 inline constexpr std::size_t kFamilia = offsetof(DatosRenta, DatosFamilia);
 constexpr std::size_t AnioDe(int sujeto) {
   return kIdentificacion + renta::kDespAnoNacimiento + 4 * static_cast<std::size_t>(sujeto - 1);
+}
+
+// The data area of a stored row; none when the row's area is not an income-tax declaration's.
+inline std::optional<DatosRenta> Area(const SDeclaracionGuardada& fila) {
+  if (fila.datos.size() != sizeof(DatosRenta)) return std::nullopt;
+  DatosRenta d{};
+  std::memcpy(&d, fila.datos.data(), sizeof d);
+  return d;
+}
+
+// An amount of a data area at its offset.
+inline double ImporteDe(const DatosRenta& d, std::size_t desplazamiento) {
+  double importe = 0.0;
+  std::memcpy(&importe, reinterpret_cast<const unsigned char*>(&d) + desplazamiento, sizeof importe);
+  return importe;
+}
+
+// Whether the stored row holds, at each of `lugares`, the library's figure: the one the library's whole
+// recalculation, run here on the stored declaration in the program's order, leaves there. The failure names every
+// place that differs.
+inline ::testing::AssertionResult CifrasDeLaBiblioteca(const SDeclaracionGuardada& fila,
+                                                       std::initializer_list<std::size_t> lugares) {
+  auto recalculada = Area(fila);
+  if (!recalculada) {
+    return ::testing::AssertionFailure() << "the stored area has " << fila.datos.size() << " bytes, not "
+                                         << sizeof(DatosRenta);
+  }
+  std::array<double, 5> importes{};
+  recalculo::RecalcularRenta(*recalculada, importes);
+  bool iguales = true;
+  std::string diferencias;
+  for (const std::size_t lugar : lugares) {
+    const double guardado = fila.Importe(lugar).value_or(-1.0);
+    const double biblioteca = ImporteDe(*recalculada, lugar);
+    if (guardado != biblioteca) {
+      iguales = false;
+      diferencias += "\n  at offset " + std::to_string(lugar) + " the store holds " + std::to_string(guardado) +
+                     ", the library gives " + std::to_string(biblioteca);
+    }
+  }
+  if (!iguales) return ::testing::AssertionFailure() << "not the library's figures:" << diferencias;
+  return ::testing::AssertionSuccess();
 }
 
 // The declarant: NIF `nif`, named JUAN PEREZ, born in 1960.

@@ -159,6 +159,12 @@ std::optional<SCampoInternet> CPaginaFuente::CampoInternet(int numero) const {
   return r;
 }
 
+std::string CPaginaFuente::CampoEnLinea(int numero, const std::string& linea) const {
+  const auto c = CampoInternet(numero);
+  if (!c || c->inicio + c->ancho > linea.size()) return "(no field)";
+  return linea.substr(c->inicio, c->ancho);
+}
+
 int CPaginaFuente::NumeroDe(const std::string& id) const {
   for (const auto& c : m_casillas) {
     if (c.id == id) return c.numero;

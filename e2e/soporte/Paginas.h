@@ -58,6 +58,9 @@ class CPaginaFuente {
   // mark (six characters), the filed fields in their order, each as wide as its format says (width, and its
   // decimals for the numeric kinds 1, 9, G, M, N, Z). None for a box that is not filed.
   std::optional<SCampoInternet> CampoInternet(int numero) const;
+  // The text of box `numero` in `linea`, its page's line of the Internet file; "(no field)" when the box is not filed
+  // or the line is too short to hold it.
+  std::string CampoEnLinea(int numero, const std::string& linea) const;
 
  private:
   bool Editable(const SCasillaPagina& c) const { return !c.lectura && c.enPantalla; }

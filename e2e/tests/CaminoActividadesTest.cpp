@@ -39,7 +39,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,10 +47,10 @@
 #include <vector>
 
 #include "Camino.h"
-#include "ImpresoRenta.h"
+#include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Prog32DocReglas.h"
-#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace {
@@ -65,13 +64,12 @@ constexpr const char* kTituloBusqueda = "^EP.{1,2}GRAFES$";
 constexpr std::size_t kDeclarante = sizeof(double) * (marco::kSujetoDeclarante - 1);
 // The general liquidable base and the quota of both scales of the liquidation, the withholdings and payments on
 // account and the result of the declaration, the declarant's.
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
 constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
 constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
 constexpr std::size_t kBaseLiquidable = kLQ + 0 + kDeclarante;
 constexpr std::size_t kCuotaIntegra = kLQ + 1200 + kDeclarante;
-constexpr std::size_t kPagosACuenta = kRS + 6344 + kDeclarante;
-constexpr std::size_t kResultado = kRS + 6384 + kDeclarante;
+constexpr std::size_t kPagosACuenta = e2e::declaracion::kRetencionesYPagos;
+constexpr std::size_t kResultado = e2e::declaracion::kResultado;
 // The activity rows of the two blocks (184 bytes): holder at 0, the heading from 1, amounts from 8 (the income),
 // the net income at 176.
 constexpr std::size_t kFilaComerciante = offsetof(DatosRenta, ApartadoD1) + 0x10;   // group 1, first row
@@ -83,7 +81,6 @@ constexpr std::size_t kEntradaPagosA = kRS + 6008;
 constexpr std::size_t kEntradaPagosB = kRS + 6080;
 
 // The page ids of the pages the roads walk.
-constexpr int kPaginaIdentificacion = 101;
 constexpr int kPaginaDirecta = 203;
 constexpr int kPaginaSimplificada = 204;
 constexpr int kPaginaAgricola = 206;
@@ -206,23 +203,14 @@ class CRoadActividad {
   // The box of the row's heading or key, and that of its (first) income.
   int CasillaClave() const { return m_a.pagina == 6 ? 7 : m_a.casillaTitular + 1; }
   int CasillaIngresos() const { return m_a.pagina == 6 ? 8 : m_a.casillaTitular + 2; }
-  std::string Linea() const { return e2e::LineaNombre(m_a.apellido1, m_a.apellido2, m_a.nombre); }
+  e2e::SIdentificacion Persona() const { return {"28", "618", e2e::kNif, m_a.apellido1, m_a.apellido2, m_a.nombre}; }
 
   // A new declaration from the index, the wizard for a declarant alone, the identification typed on the first
   // page and stored, and the declaration passed to the ordinary form.
   void EmpezarComoPersona() {
-    ASSERT_TRUE(m_c.VentanaDelante(e2e::titulos::kIndice, "the declaration index"));
-    ASSERT_TRUE(m_c.AltaDesdeIndice(m_a.clave));
-    ASSERT_TRUE(m_c.AsistenteDeclaranteSolo("12"));
-    ASSERT_TRUE(m_c.PrincipalActiva());
-    ASSERT_TRUE(m_c.TeclearIdentificacion(kPaginaIdentificacion, "28", "618", e2e::kNif, m_a.apellido1,
-                                          m_a.apellido2, m_a.nombre));
-    ASSERT_TRUE(E().Tecla("ctrl+g"));
+    ASSERT_TRUE(m_c.AltaDeclaranteSolo(m_a.clave, "12"));
+    ASSERT_TRUE(m_c.TeclearIdentificacion(m_a.clave, e2e::kPagina1Simplificada, Persona()));
     std::string motivo;
-    const auto f = m_c.EsperarGuardada(
-        m_a.clave, [](const e2e::SDeclaracionGuardada& g) { return g.Contiene(e2e::kNif); }, motivo);
-    ASSERT_TRUE(f) << motivo;
-    EXPECT_TRUE(f->Contiene(m_a.apellido1) && f->Contiene(m_a.nombre)) << "the name typed is not stored";
     m_c.PasarAOrdinaria();
     ASSERT_TRUE(m_c.PrincipalActiva());
     // Only the ordinary form has the activity's page under its number with the groups of rows.
@@ -339,20 +327,9 @@ class CRoadActividad {
     EXPECT_EQ(f->Importe(kCuotaIntegra), m_a.cuota) << "the quota of both scales";
     EXPECT_EQ(f->Importe(kPagosACuenta), m_a.pagos) << "the withholdings and payments on account";
     EXPECT_EQ(f->Importe(kResultado), m_a.resultado) << "the result";
-    // The library run again on the stored declaration, in the program's order, leaves the same figures.
-    DatosRenta d{};
-    ASSERT_EQ(f->datos.size(), sizeof d);
-    std::memcpy(&d, f->datos.data(), sizeof d);
-    std::array<double, 5> importes{};
-    recalculo::RecalcularRenta(d, importes);
-    const auto importe = [&d](std::size_t desp) {
-      double x = 0.0;
-      std::memcpy(&x, reinterpret_cast<const unsigned char*>(&d) + desp, sizeof x);
-      return x;
-    };
-    EXPECT_EQ(importe(m_a.fila + m_a.despNeto), m_a.neto) << "not the library's net income";
-    EXPECT_EQ(importe(kCuotaIntegra), m_a.cuota) << "not the library's quota";
-    EXPECT_EQ(importe(kResultado), m_a.resultado) << "not the library's result";
+    // The library run again on the stored declaration, in the program's order, leaves the same figures: the net
+    // income, the quota and the result.
+    EXPECT_TRUE(e2e::declaracion::CifrasDeLaBiblioteca(*f, {m_a.fila + m_a.despNeto, kCuotaIntegra, kResultado}));
     m_guardada = f;
   }
 
@@ -363,74 +340,50 @@ class CRoadActividad {
     bool cerrada = false;
     ASSERT_TRUE(m_c.ImprimirDeclaracionEnPdf(pdf, &cerrada));
     ASSERT_FALSE(cerrada) << "an error among the findings kept printing on official paper closed";
-    const auto registro = e2e::RevisarHojasRenta(pdf, e2e::kNif, Linea(), m_c.Carpeta() / "pagina1.png");
-    const auto paginas = e2e::PaginasPdf(pdf);
-    ASSERT_TRUE(paginas);
+    const auto hojas = e2e::RevisarHojasRenta(pdf, e2e::kNif, Persona().Linea(), m_c.Carpeta() / "pagina1.png");
     bool vistaActividad = false;
-    bool vistaResultado = false;
-    for (int p = 1; p <= *paginas; ++p) {
-      const auto texto = e2e::TextoPaginaPdf(pdf, p);
-      ASSERT_TRUE(texto) << "pdftotext cannot read sheet " << p;
-      if (e2e::MuestraImporte(*texto, e2e::ImporteComoSeVe(m_a.ingresos))) {
+    for (const std::string& texto : hojas.textos) {
+      if (e2e::MuestraImporte(texto, e2e::ImporteComoSeVe(m_a.ingresos))) {
         vistaActividad = true;
-        EXPECT_NE(texto->find(m_a.epigrafe), std::string::npos) << "the activity's sheet lacks its heading";
-        EXPECT_TRUE(e2e::MuestraImporte(*texto, e2e::ImporteComoSeVe(m_a.neto)))
-            << "the activity's sheet does not show the net income:\n" << *texto;
-      }
-      if (texto->find("Resultado de la declaraci") != std::string::npos) {
-        vistaResultado = true;
-        EXPECT_TRUE(e2e::MuestraImporte(*texto, e2e::ImporteComoSeVe(m_a.resultado)))
-            << "the result sheet does not show the result " << e2e::ImporteComoSeVe(m_a.resultado) << ":\n" << *texto;
+        EXPECT_NE(texto.find(m_a.epigrafe), std::string::npos) << "the activity's sheet lacks its heading";
+        EXPECT_TRUE(e2e::MuestraImporte(texto, e2e::ImporteComoSeVe(m_a.neto)))
+            << "the activity's sheet does not show the net income:\n" << texto;
       }
     }
     EXPECT_TRUE(vistaActividad) << "no sheet shows the activity's income " << e2e::ImporteComoSeVe(m_a.ingresos);
-    EXPECT_TRUE(vistaResultado) << "no sheet shows the result";
+    EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, m_a.resultado));
     // The record carries the heading as it files it (its characters without the point) and the income.
-    ASSERT_TRUE(registro);
+    ASSERT_TRUE(hojas.registro);
     std::string enRegistro = m_a.epigrafe;
     std::erase(enRegistro, '.');
-    EXPECT_NE(registro->find(enRegistro), std::string::npos) << "the record lacks the heading \"" << enRegistro << '"';
-    EXPECT_NE(registro->find(Cifras(m_a.ingresos)), std::string::npos) << "the record lacks the income";
+    EXPECT_NE(hojas.registro->find(enRegistro), std::string::npos)
+        << "the record lacks the heading \"" << enRegistro << '"';
+    EXPECT_NE(hojas.registro->find(Cifras(m_a.ingresos)), std::string::npos) << "the record lacks the income";
   }
 
   // The Internet file: the page's line carries the heading in its place and the income.
   void FicheroInternet() {
-    const std::filesystem::path fichero = m_c.Carpeta() / "presentacion" / "KVXINET";
-    std::filesystem::create_directories(fichero.parent_path());
     m_c.TraerPrincipal();
-    ASSERT_TRUE(m_c.GenerarFicheroInternet(fichero));
-    const std::string texto = e2e::LeerFichero(fichero);
-    ASSERT_FALSE(texto.empty());
-    EXPECT_EQ(texto.substr(0, 6), "10001 ") << "the first line is not page 1 of model 100";
-    const std::string inicio = std::string("\r\n1000") + std::to_string(m_a.pagina) + " ";
-    const std::size_t linea = texto.find(inicio);
-    ASSERT_NE(linea, std::string::npos) << "no line of page " << m_a.pagina;
-    const std::string pagina = texto.substr(linea + 2, texto.find("\r\n", linea + 2) - linea - 2);
+    // The first line is page 1 of model 100.
+    std::string texto;
+    ASSERT_TRUE(m_c.GenerarFicheroInternet("KVXINET", "10001 ", texto));
+    const auto pagina = e2e::LineaInternet(texto, std::string("1000") + std::to_string(m_a.pagina) + " ");
+    ASSERT_TRUE(pagina) << "no line of page " << m_a.pagina;
     const auto p = m_c.Pagina(PaginaId());
     ASSERT_TRUE(p);
-    const auto campo = p->CampoInternet(CasillaClave());
-    ASSERT_TRUE(campo);
-    ASSERT_LE(campo->inicio + campo->ancho, pagina.size());
     std::string enFichero = m_a.epigrafe;
     std::erase(enFichero, '.');
-    EXPECT_EQ(Recortado(pagina.substr(campo->inicio, campo->ancho)), enFichero) << pagina.substr(0, 80);
-    const auto ingresos = p->CampoInternet(CasillaIngresos());
-    ASSERT_TRUE(ingresos);
-    ASSERT_LE(ingresos->inicio + ingresos->ancho, pagina.size());
-    EXPECT_NE(pagina.substr(ingresos->inicio, ingresos->ancho).find(Cifras(m_a.ingresos)), std::string::npos)
-        << "the page's line lacks the income: " << pagina.substr(ingresos->inicio, ingresos->ancho);
+    EXPECT_EQ(Recortado(p->CampoEnLinea(CasillaClave(), *pagina)), enFichero) << pagina->substr(0, 80);
+    const std::string ingresos = p->CampoEnLinea(CasillaIngresos(), *pagina);
+    EXPECT_NE(ingresos.find(Cifras(m_a.ingresos)), std::string::npos) << "the page's line lacks the income: " << ingresos;
   }
 
   // Saved, closed and opened again: the page shows the heading, the store holds the same area.
   void Reabrir() {
     ASSERT_TRUE(m_guardada) << "nothing stored before";
-    m_c.TraerPrincipal();
-    ASSERT_TRUE(E().Tecla("ctrl+g"));
     std::string motivo;
-    const auto antes = m_c.EsperarGuardada(m_a.clave, [](const auto&) { return true; }, motivo);
+    const auto antes = m_c.GuardarCerrarYAbrir(m_a.clave, motivo);
     ASSERT_TRUE(antes) << motivo;
-    ASSERT_TRUE(E().Tecla("ctrl+o"));
-    ASSERT_TRUE(m_c.AbrirDesdeIndice(m_a.clave));
     ASSERT_TRUE(m_c.IrAPagina(m_a.pagina));
     // With the row's holder given, no box before it waits for one any more: the heading box is reached by the
     // page's own order, less the boxes of the groups before the row's, which are still empty.
@@ -453,9 +406,7 @@ class CRoadActividad {
       ASSERT_TRUE(m_c.Tabular(*tabs));
     }
     ASSERT_TRUE(m_c.CasillaActivaMuestra(m_a.epigrafe, "the heading box", Recortado));
-    const auto despues = m_c.Programa().Declaracion(m_a.clave, &motivo);
-    ASSERT_TRUE(despues) << motivo;
-    EXPECT_TRUE(despues->datos == antes->datos) << "the stored area changed by closing and opening";
+    EXPECT_TRUE(m_c.GuardadaComoAntes(m_a.clave, *antes));
   }
 
  private:
@@ -464,20 +415,25 @@ class CRoadActividad {
   std::optional<e2e::SDeclaracionGuardada> m_guardada;
 };
 
-// ---- the lawyer ----
-
-class CaminoProfesional : public e2e::CPasoDe<CaminoProfesional> {
+// The steps of a road of activity `kActividad` (the suite's own class derives from this one): its CRoadActividad,
+// over the road's CCamino, made again whenever the road's CCamino is another.
+template <typename Camino, const SActividad& kActividad>
+class CPasoActividad : public e2e::CPasoDe<Camino> {
  protected:
   CRoadActividad& R() {
     static std::unique_ptr<CRoadActividad> r;
-    if (!r || s_camino != &C()) {
-      r = std::make_unique<CRoadActividad>(C(), kAbogado);
-      s_camino = &C();
+    static const e2e::CCamino* camino = nullptr;
+    if (!r || camino != &this->C()) {
+      r = std::make_unique<CRoadActividad>(this->C(), kActividad);
+      camino = &this->C();
     }
     return *r;
   }
-  static inline const e2e::CCamino* s_camino = nullptr;
 };
+
+// ---- the lawyer ----
+
+class CaminoProfesional : public CPasoActividad<CaminoProfesional, kAbogado> {};
 
 TEST_F(CaminoProfesional, UnaDeclaracionNuevaTomaLaIdentificacionYPasaAlFormularioOrdinario) {
   R().EmpezarComoPersona();
@@ -568,18 +524,7 @@ TEST_F(CaminoProfesional, CtrlQTerminaElProceso) { EXPECT_TRUE(C().SalirConCtrlQ
 
 // ---- the shopkeeper ----
 
-class CaminoComerciante : public e2e::CPasoDe<CaminoComerciante> {
- protected:
-  CRoadActividad& R() {
-    static std::unique_ptr<CRoadActividad> r;
-    if (!r || s_camino != &C()) {
-      r = std::make_unique<CRoadActividad>(C(), kComerciante);
-      s_camino = &C();
-    }
-    return *r;
-  }
-  static inline const e2e::CCamino* s_camino = nullptr;
-};
+class CaminoComerciante : public CPasoActividad<CaminoComerciante, kComerciante> {};
 
 TEST_F(CaminoComerciante, UnaDeclaracionNuevaTomaLaIdentificacionYPasaAlFormularioOrdinario) {
   R().EmpezarComoPersona();
@@ -626,18 +571,7 @@ TEST_F(CaminoComerciante, CtrlQTerminaElProceso) { EXPECT_TRUE(C().SalirConCtrlQ
 
 // ---- the farmer ----
 
-class CaminoAgricultor : public e2e::CPasoDe<CaminoAgricultor> {
- protected:
-  CRoadActividad& R() {
-    static std::unique_ptr<CRoadActividad> r;
-    if (!r || s_camino != &C()) {
-      r = std::make_unique<CRoadActividad>(C(), kAgricultor);
-      s_camino = &C();
-    }
-    return *r;
-  }
-  static inline const e2e::CCamino* s_camino = nullptr;
-};
+class CaminoAgricultor : public CPasoActividad<CaminoAgricultor, kAgricultor> {};
 
 TEST_F(CaminoAgricultor, UnaDeclaracionNuevaTomaLaIdentificacionYPasaAlFormularioOrdinario) {
   R().EmpezarComoPersona();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Camino.h"
+#include "DeclaracionRenta.h"
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
@@ -39,14 +40,11 @@ constexpr std::size_t kFilaTerceraClase = offsetof(DatosRenta, ApartadoJ) + 280;
 constexpr std::size_t kImporteTerceraClase = kFilaTerceraClase + 32;
 constexpr std::size_t kReduccionTerceraClase = offsetof(DatosRenta, BaseImponible) + 1432;
 constexpr std::size_t kReduccionesK = offsetof(DatosRenta, ApartadoK) + 0;
-// Page 7: the first entity row of section E2: its holder (the person code the calculation reads), its option, the
-// declarant's answer to the activity question; and the imputed income of the section by member (box 048: total,
-// declarant, ...).
-constexpr std::size_t kFilaEntidad = offsetof(DatosRenta, ApartadoE2) + 24;
-constexpr std::size_t kTitularEntidad = kFilaEntidad + 10;
-constexpr std::size_t kOpcionEntidad = kFilaEntidad + 12;
-constexpr std::size_t kRespuestaDeclarante = kFilaEntidad + 24;
-constexpr std::size_t kBaseImputadaE2 = offsetof(DatosRenta, BaseImponible) + 920;
+// Page 7: the first entity row of section E2 and the imputed income of the section by member (DeclaracionRenta.h).
+using e2e::declaracion::kBaseImputadaE2;
+using e2e::declaracion::kOpcionEntidad;
+using e2e::declaracion::kTitularEntidad;
+constexpr std::size_t kRespuestaDeclarante = e2e::declaracion::kRespuestaEntidadDeclarante;
 constexpr double kBaseEntidad = 5000.0;
 
 class CaminoBases : public e2e::CPasoDe<CaminoBases> {

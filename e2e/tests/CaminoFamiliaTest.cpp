@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Camino.h"
+#include "DeclaracionRenta.h"
 #include "ximardol.h"
 
 namespace {
@@ -19,16 +20,16 @@ namespace titulos = e2e::titulos;
 constexpr const char* kClave = "FAMILIA E2E";
 constexpr int kPaginaIdentificacion = 101;
 
-// The descendants' rows inside the stored data area: 72 bytes each, 2496 bytes into the identification block.
-constexpr std::size_t kDescendientes = offsetof(DatosRenta, Identificacion) + 2496;
-constexpr std::size_t kAnchoDescendiente = 72;
-constexpr std::size_t kNif = 0;
-constexpr std::size_t kNombre = 9;
-constexpr std::size_t kAnio = 42;
+// The descendants' rows inside the stored data area (DeclaracionRenta.h), and in each row the bond and the marks;
+// the minimum for descendants of section H: the family unit's, then the declarant's (doubles).
+using e2e::declaracion::kAnchoDescendiente;
+using e2e::declaracion::kDescendientes;
+using e2e::declaracion::kMinimoDescendientes;
+constexpr std::size_t kNif = e2e::declaracion::kNifDescendiente;
+constexpr std::size_t kNombre = e2e::declaracion::kNombreDescendiente;
+constexpr std::size_t kAnio = e2e::declaracion::kAnioDescendiente;
 constexpr std::size_t kVinculo = 56;
 constexpr std::size_t kMarcas = 57;  // family unit, declarant, spouse
-// The minimum for descendants of section H: the family unit's, then the declarant's (doubles).
-constexpr std::size_t kMinimoDescendientes = offsetof(DatosRenta, ApartadoH) + 40;
 
 struct SHijo {
   const char* nif;

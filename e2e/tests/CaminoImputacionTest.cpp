@@ -7,18 +7,13 @@
 // reader, the Internet file as written.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "Camino.h"
 #include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "framework/DocumentoServicios.h"
-#include "output/CodigoBarrasDatos.h"
-#include "output/RegistroRenta.h"
-#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace {
@@ -26,11 +21,12 @@ namespace {
 using e2e::Digitos;
 using e2e::kNif;
 using e2e::Recortado;
-namespace titulos = e2e::titulos;
 namespace declaracion = e2e::declaracion;
+using declaracion::kCuotaTrasDeducciones;
+using declaracion::kResultado;
 
 constexpr const char* kClave = "IMPUTACION E2E";
-const e2e::SDeclaranteOrdinaria kDeclarante{"28", "618", kNif, "GOMEZ", "SANZ", "LUIS"};
+const e2e::SIdentificacion kDeclarante{"28", "618", kNif, "GOMEZ", "SANZ", "LUIS"};
 
 constexpr double kSalario = 3000000.0;
 constexpr double kRetencion = 450000.0;
@@ -53,30 +49,12 @@ constexpr int kPagina7 = 207;
 constexpr int kCasillaNifEntidad = 9;
 constexpr int kCasillaBaseEntidad = 12;
 
-// Where the outcomes lie: the first entity row of section E2 (its tax number, its holder, its option), the imputed
-// income of the section by member (box 048: the total, the declarant, ...) and the declarant's result.
-constexpr std::size_t kFilaEntidad = offsetof(DatosRenta, ApartadoE2) + 24;
-constexpr std::size_t kTitularEntidad = kFilaEntidad + 10;
-constexpr std::size_t kOpcionEntidad = kFilaEntidad + 12;
-constexpr std::size_t kBaseImputadaE2 = offsetof(DatosRenta, BaseImponible) + 920;
-constexpr std::size_t kSlot = 8 * (marco::kSujetoDeclarante - 1);
-constexpr std::size_t kCuotaTrasDeducciones = offsetof(DatosRenta, Resultados) + 5688 + kSlot;
-constexpr std::size_t kResultado = offsetof(DatosRenta, Resultados) + 6384 + kSlot;
-
-DatosRenta Area(const e2e::SDeclaracionGuardada& fila) {
-  DatosRenta d{};
-  if (fila.datos.size() == sizeof d) std::memcpy(&d, fila.datos.data(), sizeof d);
-  return d;
-}
-double ImporteDe(const DatosRenta& d, std::size_t desplazamiento) {
-  double importe = 0.0;
-  std::memcpy(&importe, reinterpret_cast<const unsigned char*>(&d) + desplazamiento, sizeof importe);
-  return importe;
-}
-
-std::string LineaDelDeclarante() {
-  return e2e::LineaNombre(kDeclarante.apellido1, kDeclarante.apellido2, kDeclarante.nombre);
-}
+// Where the outcomes lie: the first entity row of section E2 (its tax number, its holder, its option) and the
+// imputed income of the section by member (box 048: the total, the declarant, ...).
+using declaracion::kBaseImputadaE2;
+using declaracion::kFilaEntidad;
+using declaracion::kOpcionEntidad;
+using declaracion::kTitularEntidad;
 
 class CaminoImputacion : public e2e::CPasoDe<CaminoImputacion> {};
 
@@ -87,20 +65,14 @@ TEST_F(CaminoImputacion, UnaDeclaracionNuevaPasaAlFormularioOrdinario) {
 
 TEST_F(CaminoImputacion, ElDeclaranteSeTecleaEnLaPagina1) {
   REQUIERE_PASO(C(), "ordinaria");
-  ASSERT_TRUE(e2e::TeclearDeclaranteOrdinaria(C(), kClave, kDeclarante));
+  ASSERT_TRUE(C().TeclearIdentificacion(kClave, e2e::kPagina1Ordinaria, kDeclarante));
   C().Alcanzado("declarante");
 }
 
 TEST_F(CaminoImputacion, ElSalarioEntraPorElDialogoDelTrabajo) {
   REQUIERE_PASO(C(), "declarante");
   ASSERT_TRUE(C().IrAPagina(2));
-  E().Escribir("3");
-  ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
-  ASSERT_TRUE(C().TeclearPagador("D", "3000000", "450000"));
-  E().Tecla("Tab");
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarSinVentana(titulos::kTrabajo)) << "the work-income dialog did not close with \"&Aceptar\"";
-  ASSERT_TRUE(C().CasillaActivaMuestra("3000000", "the work-income box", Digitos));
+  ASSERT_TRUE(C().TeclearTrabajoDelDeclarante("3000000", "450000"));
   C().Alcanzado("salario");
 }
 
@@ -121,11 +93,7 @@ TEST_F(CaminoImputacion, LaEntidadDeLaPagina7ImputaSuBaseAlDeclarante) {
   EXPECT_EQ(fila->datos[kOpcionEntidad], 3) << "the option typed was not stored";
   EXPECT_EQ(fila->Importe(kBaseImputadaE2 + 8), kBaseEntidad) << "the declarant's imputed income (box 048)";
   EXPECT_EQ(fila->Importe(kBaseImputadaE2), kBaseEntidad) << "the family unit's imputed income";
-  DatosRenta recalculada = Area(*fila);
-  std::array<double, 5> importes{};
-  recalculo::RecalcularRenta(recalculada, importes);
-  EXPECT_EQ(fila->Importe(kCuotaTrasDeducciones), ImporteDe(recalculada, kCuotaTrasDeducciones));
-  EXPECT_EQ(fila->Importe(kResultado), ImporteDe(recalculada, kResultado)) << "not the library's result";
+  EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
   if (!HasFailure()) C().Alcanzado("imputada");
   EXPECT_EQ(fila->Importe(kCuotaTrasDeducciones), kCuotaLey) << "not the quota of the law's scales";
   EXPECT_EQ(fila->Importe(kResultado), kResultadoLey) << "not the result of the law's scales";
@@ -133,13 +101,8 @@ TEST_F(CaminoImputacion, LaEntidadDeLaPagina7ImputaSuBaseAlDeclarante) {
 
 TEST_F(CaminoImputacion, ElEstadoDeLaDeclaracionNoDaNingunError) {
   REQUIERE_PASO(C(), "imputada");
-  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
-  std::string motivo;
-  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
-  EXPECT_EQ(e2e::Errores(hallazgos), "") << "errors left in a whole declaration " << motivo;
-  E().Tecla("Escape");
-  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
-  if (!HasFailure()) C().Alcanzado("sin errores");
+  ASSERT_TRUE(C().EstadoSinErrores(kClave));
+  C().Alcanzado("sin errores");
 }
 
 TEST_F(CaminoImputacion, ElPdfImpresoMuestraLaImputacionElNombreYSuCodigoDeBarras) {
@@ -147,86 +110,53 @@ TEST_F(CaminoImputacion, ElPdfImpresoMuestraLaImputacionElNombreYSuCodigoDeBarra
   const std::filesystem::path pdf = C().Carpeta() / "imputacion.pdf";
   C().TraerPrincipal();
   ASSERT_TRUE(C().ImprimirDeclaracionEnPdf(pdf));
-  std::vector<std::string> hojas;
-  EXPECT_TRUE(e2e::LeerPapelOficial(pdf, LineaDelDeclarante(), &hojas));
+  const auto hojas = e2e::RevisarHojasRenta(pdf, kNif, kDeclarante.Linea(), C().Carpeta() / "pagina1.png");
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;
-  const std::string resultado = e2e::ImporteComoSeVe(fila->Importe(kResultado).value_or(0.0));
   bool vistaEntidad = false;
-  bool vistoResultado = false;
-  for (const std::string& texto : hojas) {
+  for (const std::string& texto : hojas.textos) {
     if (texto.find(kNifEntidad) != std::string::npos) {
       vistaEntidad = true;
       EXPECT_TRUE(e2e::MuestraImporte(texto, e2e::ImporteComoSeVe(kBaseEntidad)))
           << "the sheet of the entity does not show its base:\n" << texto;
     }
-    if (texto.find("Resultado de la declaraci") != std::string::npos) {
-      vistoResultado = vistoResultado || e2e::MuestraImporte(texto, resultado);
-    }
   }
   EXPECT_TRUE(vistaEntidad) << "no printed sheet shows the entity " << kNifEntidad;
-  EXPECT_TRUE(vistoResultado) << "no printed result page shows the result " << resultado;
-  const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
-  ASSERT_FALSE(trama.empty()) << "no whole sequence of PDF417 symbols on page 1";
-  const auto leida = salida::LeerTrama(trama);
-  ASSERT_TRUE(leida.has_value()) << "the symbols do not hold a frame";
-  EXPECT_EQ(leida->identificador, kNif);
-  const auto registro = salida::RecuperarRegistro(trama);
-  ASSERT_TRUE(registro.has_value()) << "the frame does not give back a record";
-  EXPECT_NE(registro->find(LineaDelDeclarante()), std::string::npos)
-      << "the record does not carry the name line \"" << LineaDelDeclarante() << "\": " << *registro;
+  EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
+  ASSERT_TRUE(hojas.registro);
   C().Alcanzado("impresa");
 }
 
 TEST_F(CaminoImputacion, ElMenuGeneraElFicheroParaInternet) {
   REQUIERE_PASO(C(), "sin errores");
-  const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "KVXINET";
-  std::filesystem::create_directories(fichero.parent_path());
-  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
-  const std::string texto = e2e::LeerFichero(fichero);
-  EXPECT_EQ(texto.substr(0, 6), "10001 ") << texto.substr(0, 40);
+  std::string texto;
+  ASSERT_TRUE(C().GenerarFicheroInternet("KVXINET", "10001 ", texto));
   // Page 7's line carries the entity, its tax number and its base at their places.
-  const std::size_t inicio = texto.find("\r\n10007 ");
-  ASSERT_NE(inicio, std::string::npos) << "no line of page 7";
-  const std::size_t fin = texto.find("\r\n", inicio + 2);
-  const std::string linea = texto.substr(inicio + 2, fin - inicio - 2);
+  const auto linea = e2e::LineaInternet(texto, "10007 ");
+  ASSERT_TRUE(linea) << "no line of page 7";
   const auto pagina = C().Pagina(kPagina7);
   ASSERT_TRUE(pagina);
-  const auto campo = [&](int numero) {
-    const auto c = pagina->CampoInternet(numero);
-    if (!c || c->inicio + c->ancho > linea.size()) return std::string("(no field)");
-    return linea.substr(c->inicio, c->ancho);
-  };
-  EXPECT_EQ(campo(kCasillaNifEntidad), kNifEntidad) << linea;
-  const std::string base = Digitos(campo(kCasillaBaseEntidad));
-  EXPECT_EQ(base.empty() ? -1.0 : std::stod(base), kBaseEntidad) << "the base's field: " << campo(kCasillaBaseEntidad);
+  EXPECT_EQ(pagina->CampoEnLinea(kCasillaNifEntidad, *linea), kNifEntidad) << *linea;
+  const std::string base = Digitos(pagina->CampoEnLinea(kCasillaBaseEntidad, *linea));
+  EXPECT_EQ(base.empty() ? -1.0 : std::stod(base), kBaseEntidad)
+      << "the base's field: " << pagina->CampoEnLinea(kCasillaBaseEntidad, *linea);
 }
 
 TEST_F(CaminoImputacion, TrasImprimirSeGuardaSeCierraYSeLeeIgual) {
   REQUIERE_PASO(C(), "impresa");
-  C().TraerPrincipal();
-  ASSERT_TRUE(E().Tecla("ctrl+g"));
   std::string motivo;
-  const auto antes = C().EsperarGuardada(kClave, [](const auto&) { return true; }, motivo);
+  const auto antes = C().GuardarCerrarYAbrir(kClave, motivo);
   ASSERT_TRUE(antes) << motivo;
-  ASSERT_TRUE(E().Tecla("ctrl+o"));
-  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
   ASSERT_TRUE(C().IrAPagina(7));
   ASSERT_TRUE(C().IrACasilla(kPagina7, kCasillaNifEntidad));
   EXPECT_TRUE(C().CasillaActivaMuestra(kNifEntidad, "the entity's tax number", Recortado));
   ASSERT_TRUE(C().TabularEntre(kPagina7, kCasillaNifEntidad, kCasillaBaseEntidad));
   EXPECT_TRUE(C().CasillaActivaMuestra("5000", "the entity's base", Digitos));
-  const auto despues = C().Programa().Declaracion(kClave, &motivo);
-  ASSERT_TRUE(despues) << motivo;
-  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed by closing and opening";
-  EXPECT_EQ(despues->Importe(kBaseImputadaE2 + 8), kBaseEntidad);
-  EXPECT_EQ(despues->Importe(kResultado), kResultadoLey);
-  ASSERT_TRUE(C().EstadoDeLaDeclaracion());
-  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
-  EXPECT_EQ(e2e::Errores(hallazgos), "") << motivo;
-  E().Tecla("Escape");
-  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
+  EXPECT_TRUE(C().GuardadaComoAntes(kClave, *antes));
+  EXPECT_EQ(antes->Importe(kBaseImputadaE2 + 8), kBaseEntidad);
+  EXPECT_EQ(antes->Importe(kResultado), kResultadoLey);
+  EXPECT_TRUE(C().EstadoSinErrores(kClave));
 }
 
 TEST_F(CaminoImputacion, CtrlQTerminaElProcesoEnCincoSegundos) {

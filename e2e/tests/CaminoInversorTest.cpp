@@ -6,17 +6,13 @@
 // declaration and findings through the table tool, the PDF through pdftotext and the bar-code reader.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "Camino.h"
+#include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "framework/DocumentoServicios.h"
-#include "output/CodigoBarrasDatos.h"
-#include "output/RegistroRentaCampos.h"
-#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace {
@@ -25,10 +21,12 @@ using namespace std::chrono_literals;
 using e2e::Digitos;
 using e2e::kNif;
 using e2e::Recortado;
-namespace titulos = e2e::titulos;
+namespace declaracion = e2e::declaracion;
+using declaracion::kCuotaTrasDeducciones;
+using declaracion::kResultado;
 
 constexpr const char* kClave = "INVERSOR E2E";
-const e2e::SDeclaranteOrdinaria kDeclarante{"28", "618", kNif, "FERNANDEZ", "LOPEZ", "XOAN"};
+const e2e::SIdentificacion kDeclarante{"28", "618", kNif, "FERNANDEZ", "LOPEZ", "XOAN"};
 
 // The dated elements of section F3 (640-byte rows): holder at +20, kind at +24, the two dates at +40 and +48, the
 // transmission amount at +80 (the transmission value dialog's record) and the acquisition amount where the
@@ -47,11 +45,6 @@ constexpr std::size_t kAdquisicionActualizada = 144;
 constexpr std::size_t kGanancia = 560;
 constexpr std::size_t kAniosHasta1996 = 568;
 constexpr std::size_t kGananciaReducida = 576;
-
-// The results, the declarant's slot (one amount per person, the family unit first).
-constexpr std::size_t kSlotDeclarante = 8 * (marco::kSujetoDeclarante - 1);
-constexpr std::size_t kCuotaTrasDeducciones = offsetof(DatosRenta, Resultados) + 5688 + kSlotDeclarante;
-constexpr std::size_t kResultado = offsetof(DatosRenta, Resultados) + 6384 + kSlotDeclarante;
 
 // One element as the person types it.
 struct SElemento {
@@ -97,7 +90,7 @@ TEST_F(CaminoInversor, UnaDeclaracionNuevaPasaAlFormularioOrdinario) {
 
 TEST_F(CaminoInversor, ElDeclaranteSeTecleaEnLaPagina1) {
   REQUIERE_PASO(C(), "ordinaria");
-  ASSERT_TRUE(e2e::TeclearDeclaranteOrdinaria(C(), kClave, kDeclarante));
+  ASSERT_TRUE(C().TeclearIdentificacion(kClave, e2e::kPagina1Ordinaria, kDeclarante));
   C().Alcanzado("declarante");
 }
 
@@ -197,18 +190,7 @@ TEST_F(CaminoInversor, CtrlGGuardaLosElementosYLaGananciaDeLaBiblioteca) {
     EXPECT_EQ(fila->Importe(base + kImporteAdquisicion), std::stod(e->valorAdquisicion));
   }
   // The library's figures, recomputed from the stored declaration, and the law's.
-  DatosRenta d{};
-  ASSERT_EQ(fila->datos.size(), sizeof d);
-  std::memcpy(&d, fila->datos.data(), sizeof d);
-  std::array<double, 5> importes{};
-  recalculo::RecalcularRenta(d, importes);
-  const auto lee = [&](std::size_t desp) {
-    double v = 0.0;
-    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&d) + desp, sizeof v);
-    return v;
-  };
-  EXPECT_EQ(fila->Importe(kCuotaTrasDeducciones), lee(kCuotaTrasDeducciones));
-  EXPECT_EQ(fila->Importe(kResultado), lee(kResultado));
+  ASSERT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
   if (!HasFailure()) C().Alcanzado("guardada");
   // The law's figures, worked out by hand for this single filer under 65 with no other income:
   EXPECT_EQ(fila->Importe(kElementos + kAdquisicionActualizada), kAdquisicionPisoLey) << "the flat's updated value";
@@ -221,13 +203,8 @@ TEST_F(CaminoInversor, CtrlGGuardaLosElementosYLaGananciaDeLaBiblioteca) {
 
 TEST_F(CaminoInversor, ElEstadoDeLaDeclaracionNoDaNingunError) {
   REQUIERE_PASO(C(), "guardada");
-  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
-  std::string motivo;
-  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
-  EXPECT_EQ(e2e::Errores(hallazgos), "") << "errors left in a whole declaration " << motivo;
-  E().Tecla("Escape");
-  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
-  if (!HasFailure()) C().Alcanzado("sin errores");
+  ASSERT_TRUE(C().EstadoSinErrores(kClave));
+  C().Alcanzado("sin errores");
 }
 
 TEST_F(CaminoInversor, ElPdfImpresoMuestraLasGananciasElNombreYSuCodigoDeBarras) {
@@ -238,12 +215,9 @@ TEST_F(CaminoInversor, ElPdfImpresoMuestraLasGananciasElNombreYSuCodigoDeBarras)
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;
-  const std::string linea = e2e::LineaNombre(kDeclarante.apellido1, kDeclarante.apellido2, kDeclarante.nombre);
-  std::vector<std::string> hojas;
-  EXPECT_TRUE(e2e::LeerPapelOficial(pdf, linea, &hojas));
+  const auto hojas = e2e::RevisarHojasRenta(pdf, kNif, kDeclarante.Linea(), C().Carpeta() / "pagina1.png");
   bool vistaPagina9 = false;
-  bool vistoResultado = false;
-  for (const std::string& texto : hojas) {
+  for (const std::string& texto : hojas.textos) {
     if (texto.find("PISO CENTRO") != std::string::npos) {
       vistaPagina9 = true;
       for (const std::size_t desp : {kElementos + kGananciaReducida, kElementos + kAnchoElemento + kGananciaReducida}) {
@@ -251,48 +225,30 @@ TEST_F(CaminoInversor, ElPdfImpresoMuestraLasGananciasElNombreYSuCodigoDeBarras)
         EXPECT_TRUE(e2e::MuestraImporte(texto, importe)) << "page 9 does not show the reduced gain " << importe;
       }
     }
-    if (texto.find("Resultado de la declaraci") != std::string::npos) {
-      vistoResultado = vistoResultado ||
-                       e2e::MuestraImporte(texto, e2e::ImporteComoSeVe(fila->Importe(kResultado).value_or(0.0)));
-    }
   }
   EXPECT_TRUE(vistaPagina9) << "no printed sheet of page 9";
-  EXPECT_TRUE(vistoResultado) << "no printed result page shows the result";
-  const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
-  ASSERT_FALSE(trama.empty()) << "no whole sequence of PDF417 symbols on page 1";
-  const auto registro = salida::RecuperarRegistro(trama);
-  ASSERT_TRUE(registro.has_value()) << "the frame does not give back a record";
-  EXPECT_NE(registro->find(kNif), std::string::npos);
-  EXPECT_NE(registro->find(linea), std::string::npos) << "the record does not carry \"" << linea << "\"";
+  EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
+  ASSERT_TRUE(hojas.registro);
   C().Alcanzado("impresa");
 }
 
 TEST_F(CaminoInversor, ElMenuGeneraElFicheroParaInternet) {
   REQUIERE_PASO(C(), "sin errores");
-  const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "KVXINET";
-  std::filesystem::create_directories(fichero.parent_path());
-  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
-  const std::string texto = e2e::LeerFichero(fichero);
-  EXPECT_EQ(texto.substr(0, 6), "10001 ") << texto.substr(0, 40);
-  EXPECT_NE(texto.find("\r\n10009 "), std::string::npos) << "no line of page 9";
+  std::string texto;
+  ASSERT_TRUE(C().GenerarFicheroInternet("KVXINET", "10001 ", texto));
+  EXPECT_TRUE(e2e::LineaInternet(texto, "10009 ")) << "no line of page 9";
   C().CerrarAviso();
 }
 
 TEST_F(CaminoInversor, GuardarCerrarYVolverAAbrirLoConserva) {
   REQUIERE_PASO(C(), "guardada");
-  C().TraerPrincipal();
-  E().Tecla("ctrl+g");
   std::string motivo;
-  const auto antes = C().EsperarGuardada(kClave, [](const auto&) { return true; }, motivo);
+  const auto antes = C().GuardarCerrarYAbrir(kClave, motivo);
   ASSERT_TRUE(antes) << motivo;
-  ASSERT_TRUE(E().Tecla("ctrl+o"));
-  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
   ASSERT_TRUE(C().IrAPagina(9));
   E().Tecla("Tab");
   EXPECT_TRUE(C().CasillaActivaMuestra(kPiso.texto, "the first element's box", Recortado));
-  const auto despues = C().Programa().Declaracion(kClave, &motivo);
-  ASSERT_TRUE(despues) << motivo;
-  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed by closing and opening";
+  EXPECT_TRUE(C().GuardadaComoAntes(kClave, *antes));
 }
 
 TEST_F(CaminoInversor, CtrlQTerminaElProcesoEnCincoSegundos) {

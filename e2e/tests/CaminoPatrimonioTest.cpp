@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Camino.h"
+#include "ImpresoOficial.h"
 #include "framework/ReferenciaReglas.h"
 #include "output/CodigoBarrasDatos.h"
 #include "output/ImpresionReglas.h"
@@ -344,14 +345,8 @@ TEST_F(CaminoPatrimonio, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarr
   }
 
   // The first page carries the whole declaration in a PDF417 symbol.
-  const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
-  ASSERT_FALSE(trama.empty()) << "no whole PDF417 symbol on page 1";
-  const auto leida = salida::LeerTrama(trama);
-  ASSERT_TRUE(leida.has_value()) << "the symbol does not hold a frame";
-  EXPECT_EQ(leida->prefijo, salida::kPrefijoTrama714);
-  EXPECT_EQ(leida->identificador, kNif);
-  const auto registro = salida::RecuperarRegistro(trama);
-  ASSERT_TRUE(registro.has_value()) << "the frame does not give back a record";
+  const auto registro = e2e::RegistroPdf417(pdf, salida::kPrefijoTrama714, kNif, C().Carpeta() / "pagina1.png");
+  ASSERT_TRUE(registro);
   salida::SVistaRegistro714 vista;
   vista.ejercicioFiscal = "1999";
   vista.letraWindows = marco::DameLetraWindows();
@@ -383,25 +378,15 @@ TEST_F(CaminoPatrimonio, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarr
 
 TEST_F(CaminoPatrimonio, ElMenuGeneraElFicheroParaInternet) {
   REQUIERE_PASO(C(), "sin errores");
-  const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "TVXINET";
-  std::filesystem::create_directories(fichero.parent_path());
   // "&Archivo", "Generar &fichero para Internet...": the notice, the file dialog offering "TVXINET", the path
   // typed over it, and the notice that says where the file was written.
-  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
-
   // The first line is page 1 of model 714, first sheet; its fields at the places the page's filing order gives.
-  const std::string texto = e2e::LeerFichero(fichero);
-  const std::size_t fin = texto.find("\r\n");
-  ASSERT_NE(fin, std::string::npos) << "the first line has no CR LF";
-  const std::string linea = texto.substr(0, fin);
-  EXPECT_EQ(linea.substr(0, 6), "71401 ") << linea.substr(0, 40);
+  std::string texto;
+  ASSERT_TRUE(C().GenerarFicheroInternet("TVXINET", "71401 ", texto));
+  const std::string linea = e2e::LineaInternet(texto, "71401 ").value_or("");
   const auto pagina = C().Pagina(kPaginaDatosPersonales);
   ASSERT_TRUE(pagina);
-  const auto campo = [&](int numero) {
-    const auto c = pagina->CampoInternet(numero);
-    if (!c || c->inicio + c->ancho > linea.size()) return std::string("(no field)");
-    return linea.substr(c->inicio, c->ancho);
-  };
+  const auto campo = [&](int numero) { return pagina->CampoEnLinea(numero, linea); };
   EXPECT_EQ(Recortado(campo(kCasillaCodigoDelegacion)), kCodigoDelegacion);
   EXPECT_EQ(Recortado(campo(1)), "MADRID");
   EXPECT_EQ(Recortado(campo(kCasillaCodigoAdministracion)), kCodigoAdministracion);
@@ -425,14 +410,10 @@ TEST_F(CaminoPatrimonio, ElBorradorSeAbreYSeCierra) {
 
 TEST_F(CaminoPatrimonio, GuardarCerrarYVolverAAbrirLoConservaTodo) {
   REQUIERE_PASO(C(), "patrimonio");
-  C().TraerPrincipal();
-  E().Tecla("ctrl+g");
+  // Saved; "Abrir declaración" closes it and shows the index; its name and "&Seleccionar" open it again, as a D-714.
   std::string motivo;
-  const auto antes = C().Programa().Declaracion(kClave, &motivo);
+  const auto antes = C().GuardarCerrarYAbrir(kClave, motivo);
   ASSERT_TRUE(antes) << motivo;
-  // "Abrir declaración" closes it and shows the index; its name and "&Seleccionar" open it again, as a D-714.
-  ASSERT_TRUE(E().Tecla("ctrl+o"));
-  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
   EXPECT_TRUE(E().Ventanas(titulos::kAviso).empty());
   const auto pagina = C().Pagina(kPaginaDatosPersonales);
   ASSERT_TRUE(pagina);
@@ -455,10 +436,8 @@ TEST_F(CaminoPatrimonio, GuardarCerrarYVolverAAbrirLoConservaTodo) {
                                          Digitos));
   }
   // Nothing of the stored declaration changed by closing and opening it.
-  const auto despues = C().Programa().Declaracion(kClave, &motivo);
-  ASSERT_TRUE(despues) << motivo;
-  EXPECT_EQ(despues->tipodec, kTipoPatrimonio);
-  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed";
+  EXPECT_EQ(antes->tipodec, kTipoPatrimonio);
+  EXPECT_TRUE(C().GuardadaComoAntes(kClave, *antes));
 }
 
 TEST_F(CaminoPatrimonio, CtrlQTerminaElProcesoEnCincoSegundos) {

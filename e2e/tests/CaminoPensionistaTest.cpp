@@ -17,11 +17,9 @@
 
 #include "Camino.h"
 #include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "framework/DocumentoServicios.h"
 #include "income/Pago.h"
-#include "output/CodigoBarrasDatos.h"
-#include "output/RegistroRenta.h"
-#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace {
@@ -30,12 +28,13 @@ using namespace std::chrono_literals;
 using e2e::Digitos;
 using e2e::kNif;
 using e2e::Recortado;
-namespace titulos = e2e::titulos;
 namespace declaracion = e2e::declaracion;
+using declaracion::kCuotaTrasDeducciones;
+using declaracion::kResultado;
 using M = renta::SMarcasPago;
 
 constexpr const char* kClave = "PENSIONISTA E2E";
-const e2e::SDeclaranteOrdinaria kDeclarante{"28", "618", kNif, "DIAZ", "RUIZ", "ANA"};
+const e2e::SIdentificacion kDeclarante{"28", "618", kNif, "DIAZ", "RUIZ", "ANA"};
 
 // What the person types. The pension (work income, Ley 40/1998 art. 16.2.a) and its withholding; the rent of a flat
 // and its expenses (section B: the income and "Otros gastos deducibles"); the dividends of listed shares: the gross
@@ -86,11 +85,8 @@ constexpr const char* kTituloDividendos = "^\\(C\\) Dividendos";
 
 // Where the outcomes lie in the stored data area.
 constexpr std::size_t kPersona = marco::kSujetoDeclarante - 1;
-constexpr std::size_t kSlot = 8 * kPersona;
 constexpr std::size_t Marca(std::size_t m) { return declaracion::kResultados + m + kPersona; }
-constexpr std::size_t kResultado = declaracion::kResultados + M::kResultado + kSlot;
-constexpr std::size_t kPrimerImporte = declaracion::kResultados + M::kPrimerImporte + kSlot;
-constexpr std::size_t kCuotaTrasDeducciones = declaracion::kResultados + 5688 + kSlot;
+constexpr std::size_t kPrimerImporte = declaracion::kResultados + M::kPrimerImporte + declaracion::kSlotDeclarante;
 // The first account's parts (bank 4, branch 4, check digits 2, number 10; each part's slot its width times the
 // person).
 constexpr std::size_t kCuentaParte[4] = {declaracion::kResultados + M::kCuentas[0] + 4 * kPersona,
@@ -103,21 +99,6 @@ constexpr std::size_t kCuentaParte[4] = {declaracion::kResultados + M::kCuentas[
 constexpr std::size_t kEntradaInmobiliario = offsetof(DatosRenta, RendCapInmobiliario) + 40;
 constexpr std::size_t kEntradaDividendos = offsetof(DatosRenta, RendCapMobiliario) + 40;
 constexpr std::size_t Importe(std::size_t entrada, int campo) { return entrada + 8 * static_cast<std::size_t>(campo); }
-
-DatosRenta Area(const e2e::SDeclaracionGuardada& fila) {
-  DatosRenta d{};
-  if (fila.datos.size() == sizeof d) std::memcpy(&d, fila.datos.data(), sizeof d);
-  return d;
-}
-double ImporteDe(const DatosRenta& d, std::size_t desplazamiento) {
-  double importe = 0.0;
-  std::memcpy(&importe, reinterpret_cast<const unsigned char*>(&d) + desplazamiento, sizeof importe);
-  return importe;
-}
-
-std::string LineaDelDeclarante() {
-  return e2e::LineaNombre(kDeclarante.apellido1, kDeclarante.apellido2, kDeclarante.nombre);
-}
 
 class CaminoPensionista : public e2e::CPasoDe<CaminoPensionista> {
  protected:
@@ -132,6 +113,23 @@ class CaminoPensionista : public e2e::CPasoDe<CaminoPensionista> {
       E().Escribir(cifras);
     }
     E().Tecla("Tab");
+  }
+  // From page 2's box `desde`, which has the focus, to box `casilla`, where the first digit of `primerImporte` opens
+  // the dialog titled `titulo` (`queEs`); the entry typed there (TeclearEntrada; the screen kept before and after
+  // as `captura`_abierto.png and _lleno.png), "&Aceptar", and the page box shows `muestra`.
+  void EntradaPorSuDialogo(int desde, int casilla, const char* titulo, const std::string& queEs,
+                           const std::string& captura, const std::string& primerImporte,
+                           const std::vector<std::pair<int, std::string>>& importes, const std::string& muestra) {
+    ASSERT_TRUE(C().TabularEntre(kPagina2, desde, casilla));
+    E().Escribir(primerImporte.substr(0, 1));
+    const auto dialogo = C().VentanaDelante(titulo, queEs);
+    ASSERT_TRUE(dialogo);
+    E().Capturar(C().Carpeta() / (captura + "_abierto.png"));
+    TeclearEntrada(primerImporte, importes);
+    E().Capturar(C().Carpeta() / (captura + "_lleno.png"));
+    E().Tecla("alt+a");
+    ASSERT_TRUE(E().EsperarCerrada(dialogo->id)) << queEs << " did not close with \"&Aceptar\"";
+    ASSERT_TRUE(C().CasillaActivaMuestra(muestra, "the box of " + queEs, Digitos));
   }
   // The text of page 17's box `numero`, walked to with Tab from box `desde`, which has the focus; an empty box
   // copies nothing.
@@ -182,7 +180,7 @@ TEST_F(CaminoPensionista, UnaDeclaracionNuevaPasaAlFormularioOrdinario) {
 
 TEST_F(CaminoPensionista, ElDeclaranteSeTecleaEnLaPagina1) {
   REQUIERE_PASO(C(), "ordinaria");
-  ASSERT_TRUE(e2e::TeclearDeclaranteOrdinaria(C(), kClave, kDeclarante));
+  ASSERT_TRUE(C().TeclearIdentificacion(kClave, e2e::kPagina1Ordinaria, kDeclarante));
   C().Alcanzado("declarante");
 }
 
@@ -190,46 +188,25 @@ TEST_F(CaminoPensionista, LaPensionEntraPorElDialogoDelTrabajo) {
   REQUIERE_PASO(C(), "declarante");
   ASSERT_TRUE(C().IrAPagina(2));
   // The page opens on the money pay, whose value comes from the work-income dialog; a digit opens it.
-  E().Escribir("2");
-  ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
-  ASSERT_TRUE(C().TeclearPagador("D", "2400000", "150000"));
-  E().Tecla("Tab");
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarSinVentana(titulos::kTrabajo)) << "the work-income dialog did not close with \"&Aceptar\"";
-  ASSERT_TRUE(C().CasillaActivaMuestra("2400000", "the work-income box", Digitos));
+  ASSERT_TRUE(C().TeclearTrabajoDelDeclarante("2400000", "150000"));
   C().Alcanzado("pension");
 }
 
 TEST_F(CaminoPensionista, ElAlquilerEntraPorElDialogoDelCapitalInmobiliario) {
   REQUIERE_PASO(C(), "pension");
-  ASSERT_TRUE(C().TabularEntre(kPagina2, kCasillaTrabajo, kCasillaAlquiler));
-  E().Escribir("6");
-  const auto dialogo = C().VentanaDelante(kTituloInmobiliario, "the real-estate capital dialog");
-  ASSERT_TRUE(dialogo);
-  E().Capturar(C().Carpeta() / "inmobiliario_abierto.png");
   // The first entry's column: the income, and five cells further down the other deductible expenses.
-  TeclearEntrada("600000", {{5, "100000"}});
-  E().Capturar(C().Carpeta() / "inmobiliario_lleno.png");
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarCerrada(dialogo->id)) << "the real-estate dialog did not close with \"&Aceptar\"";
-  ASSERT_TRUE(C().CasillaActivaMuestra("600000", "the real-estate income box", Digitos));
-  C().Alcanzado("alquiler");
+  EntradaPorSuDialogo(kCasillaTrabajo, kCasillaAlquiler, kTituloInmobiliario, "the real-estate capital dialog",
+                      "inmobiliario", "600000", {{5, "100000"}}, "600000");
+  if (!HasFailure()) C().Alcanzado("alquiler");
 }
 
 TEST_F(CaminoPensionista, LosDividendosEntranPorSuDialogo) {
   REQUIERE_PASO(C(), "alquiler");
-  ASSERT_TRUE(C().TabularEntre(kPagina2, kCasillaAlquiler, kCasillaDividendos));
-  E().Escribir("2");
-  const auto dialogo = C().VentanaDelante(kTituloDividendos, "the dividends dialog");
-  ASSERT_TRUE(dialogo);
-  E().Capturar(C().Carpeta() / "dividendos_abierto.png");
-  // The first line: gross, to include, withheld, expenses (none), deduction.
-  TeclearEntrada("200000", {{1, "280000"}, {1, "50000"}, {2, "80000"}});
-  E().Capturar(C().Carpeta() / "dividendos_lleno.png");
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarCerrada(dialogo->id)) << "the dividends dialog did not close with \"&Aceptar\"";
-  ASSERT_TRUE(C().CasillaActivaMuestra("280000", "the dividends box", Digitos));
-  C().Alcanzado("dividendos");
+  // The first line: gross, to include, withheld, expenses (none), deduction; the page box shows the amount to
+  // include.
+  EntradaPorSuDialogo(kCasillaAlquiler, kCasillaDividendos, kTituloDividendos, "the dividends dialog", "dividendos",
+                      "200000", {{1, "280000"}, {1, "50000"}, {2, "80000"}}, "280000");
+  if (!HasFailure()) C().Alcanzado("dividendos");
 }
 
 TEST_F(CaminoPensionista, CtrlGGuardaLasRentasYElResultadoDeLaBiblioteca) {
@@ -256,11 +233,7 @@ TEST_F(CaminoPensionista, CtrlGGuardaLasRentasYElResultadoDeLaBiblioteca) {
   EXPECT_EQ(fila->Importe(Importe(kEntradaDividendos, 3)), kRetencionDividendo);
   EXPECT_EQ(fila->Importe(Importe(kEntradaDividendos, 5)), kDeduccionDividendo);
   // The stored figures are the library's, recomputed here from the stored declaration, and the law's.
-  DatosRenta recalculada = Area(*fila);
-  std::array<double, 5> importes{};
-  recalculo::RecalcularRenta(recalculada, importes);
-  EXPECT_EQ(fila->Importe(kCuotaTrasDeducciones), ImporteDe(recalculada, kCuotaTrasDeducciones));
-  EXPECT_EQ(fila->Importe(kResultado), ImporteDe(recalculada, kResultado)) << "not the library's result";
+  EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
   if (!HasFailure()) C().Alcanzado("resultado");
   EXPECT_EQ(fila->Importe(kCuotaTrasDeducciones), kCuotaLey) << "not the quota of the law's scales";
   EXPECT_EQ(fila->Importe(kResultado), kResultadoLey) << "not the result of the law's scales";
@@ -312,13 +285,9 @@ TEST_F(CaminoPensionista, ElPagoDomiciliadoSeGuardaComoSeVe) {
 
 TEST_F(CaminoPensionista, ElEstadoDeLaDeclaracionNoDaNingunError) {
   REQUIERE_PASO(C(), "pagada");
-  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
-  std::string motivo;
-  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
-  EXPECT_EQ(e2e::Errores(hallazgos), "") << "errors left in a whole declaration " << motivo;
+  std::vector<e2e::SHallazgoGuardado> hallazgos;
+  EXPECT_TRUE(C().EstadoSinErrores(kClave, &hallazgos)) << "errors left in a whole declaration";
   for (const auto& h : hallazgos) EXPECT_NE(h.codigo, "100V203") << "the way of paying is still asked for";
-  E().Tecla("Escape");
-  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
   if (!HasFailure()) C().Alcanzado("sin errores");
 }
 
@@ -327,58 +296,35 @@ TEST_F(CaminoPensionista, ElPdfImpresoMuestraElPagoElNombreYSuCodigoDeBarras) {
   const std::filesystem::path pdf = C().Carpeta() / "pensionista.pdf";
   // The declaration holds nothing only the ordinary form has: the simplified form is printed, as its notice says.
   ASSERT_TRUE(e2e::ImprimirSimplificadaEnPdf(C(), pdf));
-  std::vector<std::string> hojas;
-  EXPECT_TRUE(e2e::LeerPapelOficial(pdf, LineaDelDeclarante(), &hojas));
+  const auto hojas = e2e::RevisarHojasRenta(pdf, kNif, kDeclarante.Linea(), C().Carpeta() / "pagina1.png");
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;
-  const std::string resultado = e2e::ImporteComoSeVe(fila->Importe(kResultado).value_or(0.0));
-  bool vistoResultado = false;
   bool vistaCuenta = false;
   bool vistaPension = false;
-  for (const std::string& texto : hojas) {
-    if (texto.find("Resultado de la declaraci") != std::string::npos) {
-      vistoResultado = vistoResultado || e2e::MuestraImporte(texto, resultado);
-    }
+  for (const std::string& texto : hojas.textos) {
     vistaCuenta = vistaCuenta || texto.find(kCuenta[3]) != std::string::npos;
     vistaPension = vistaPension || e2e::MuestraImporte(texto, e2e::ImporteComoSeVe(kPension));
   }
-  EXPECT_TRUE(vistoResultado) << "no printed result page shows the result " << resultado;
+  EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
   EXPECT_TRUE(vistaCuenta) << "no printed sheet shows the account " << kCuenta[3];
   EXPECT_TRUE(vistaPension) << "no printed sheet shows the pension";
   // The first page carries the declaration's record in PDF417 symbols.
-  const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
-  ASSERT_FALSE(trama.empty()) << "no whole sequence of PDF417 symbols on page 1";
-  const auto leida = salida::LeerTrama(trama);
-  ASSERT_TRUE(leida.has_value()) << "the symbols do not hold a frame";
-  EXPECT_EQ(leida->identificador, kNif);
-  const auto registro = salida::RecuperarRegistro(trama);
-  ASSERT_TRUE(registro.has_value()) << "the frame does not give back a record";
-  EXPECT_NE(registro->find(LineaDelDeclarante()), std::string::npos)
-      << "the record does not carry the name line \"" << LineaDelDeclarante() << "\": " << *registro;
+  ASSERT_TRUE(hojas.registro);
   C().Alcanzado("impresa");
 }
 
 TEST_F(CaminoPensionista, ElMenuGeneraElFicheroParaInternet) {
   REQUIERE_PASO(C(), "sin errores");
-  const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "KVXINET";
-  std::filesystem::create_directories(fichero.parent_path());
-  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
-  const std::string texto = e2e::LeerFichero(fichero);
-  const std::size_t fin = texto.find("\r\n");
-  ASSERT_NE(fin, std::string::npos) << "the first line has no CR LF";
-  const std::string linea = texto.substr(0, fin);
   // The declaration holds nothing only the ordinary form has: it is filed as the simplified form, model 101.
-  EXPECT_EQ(linea.substr(0, 6), "10101 ") << linea.substr(0, 40);
-  EXPECT_NE(linea.find(kNif), std::string::npos) << "the first line does not carry the NIF";
+  std::string texto;
+  ASSERT_TRUE(C().GenerarFicheroInternet("KVXINET", "10101 ", texto));
+  EXPECT_NE(e2e::LineaInternet(texto, "10101 ").value_or("").find(kNif), std::string::npos)
+      << "the first line does not carry the NIF";
   // Page 2's line carries the pension, the payment page's line (the eighth) the account.
-  const auto lineaDe = [&](const std::string& inicio) {
-    const std::size_t desde = texto.find("\r\n" + inicio);
-    if (desde == std::string::npos) return std::string();
-    return texto.substr(desde + 2, texto.find("\r\n", desde + 2) - desde - 2);
-  };
-  EXPECT_NE(lineaDe("10102 ").find("000002400000"), std::string::npos) << "page 2's line: " << lineaDe("10102 ");
-  const std::string pago = lineaDe("10108 ");
+  const std::string pagina2 = e2e::LineaInternet(texto, "10102 ").value_or("");
+  EXPECT_NE(pagina2.find("000002400000"), std::string::npos) << "page 2's line: " << pagina2;
+  const std::string pago = e2e::LineaInternet(texto, "10108 ").value_or("");
   EXPECT_NE(pago.find(kCuenta[3]), std::string::npos) << "the payment line does not carry the account: " << pago;
   EXPECT_NE(pago.find(kNif), std::string::npos) << "the payment line does not carry the NIF: " << pago;
 }
@@ -387,28 +333,18 @@ TEST_F(CaminoPensionista, ElMenuGeneraElFicheroParaInternet) {
 // printed.
 TEST_F(CaminoPensionista, TrasImprimirSeGuardaSeCierraYSeLeeIgual) {
   REQUIERE_PASO(C(), "impresa");
-  C().TraerPrincipal();
-  ASSERT_TRUE(E().Tecla("ctrl+g"));
   std::string motivo;
-  const auto antes = C().EsperarGuardada(kClave, [](const auto&) { return true; }, motivo);
+  const auto antes = C().GuardarCerrarYAbrir(kClave, motivo);
   ASSERT_TRUE(antes) << motivo;
-  ASSERT_TRUE(E().Tecla("ctrl+o"));
-  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
   ASSERT_TRUE(C().IrAPagina(2));
   EXPECT_TRUE(C().CasillaActivaMuestra("2400000", "the work-income box", Digitos));
   ASSERT_TRUE(C().TabularEntre(kPagina2, kCasillaTrabajo, kCasillaAlquiler));
   EXPECT_TRUE(C().CasillaActivaMuestra("600000", "the real-estate income box", Digitos));
   ASSERT_TRUE(C().IrAPagina(17));
   Pagina17MuestraLoGuardado(*antes, true);
-  const auto despues = C().Programa().Declaracion(kClave, &motivo);
-  ASSERT_TRUE(despues) << motivo;
-  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed by closing and opening";
-  EXPECT_EQ(despues->Importe(kResultado), kResultadoLey);
-  ASSERT_TRUE(C().EstadoDeLaDeclaracion());
-  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
-  EXPECT_EQ(e2e::Errores(hallazgos), "") << motivo;
-  E().Tecla("Escape");
-  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
+  EXPECT_TRUE(C().GuardadaComoAntes(kClave, *antes));
+  EXPECT_EQ(antes->Importe(kResultado), kResultadoLey);
+  EXPECT_TRUE(C().EstadoSinErrores(kClave));
 }
 
 TEST_F(CaminoPensionista, CtrlQTerminaElProcesoEnCincoSegundos) {

@@ -6,17 +6,15 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 #include "Camino.h"
-#include "output/CodigoBarrasDatos.h"
-#include "output/RegistroRenta.h"
+#include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "framework/DocumentoServicios.h"
+#include "output/RegistroRenta.h"
 #include "output/RegistroRentaCampos.h"
-#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace {
@@ -27,6 +25,10 @@ using e2e::kNif;
 using e2e::Digitos;
 using e2e::Recortado;
 namespace titulos = e2e::titulos;
+namespace declaracion = e2e::declaracion;
+using declaracion::kCuotaTrasDeducciones;
+using declaracion::kResultado;
+using declaracion::kRetencionesYPagos;
 
 // Where the road's outcomes lie in the stored data area of the income tax.
 // The NIF of each person (1 family unit, 2 declarant, ...): 9 characters, one slot per person.
@@ -71,31 +73,11 @@ constexpr double kCuotaLey = 387508.0 + 74493.0;
 constexpr double kResultadoLey = kCuotaLey - kRetencion;
 
 // Page ids of the simplified form, where a new declaration starts.
-constexpr int kPaginaIdentificacion = 101;
+constexpr int kPaginaIdentificacion = e2e::kPagina1Simplificada;
 constexpr int kPaginaTrabajo = 102;
-
-// The declarant's slot of the results: amounts of five elements, one per person (0 the family unit).
-constexpr std::size_t kResultados = offsetof(DatosRenta, Resultados);
-constexpr std::size_t kSlotDeclarante = 8 * (marco::kSujetoDeclarante - 1);
-constexpr std::size_t kCuotaTrasDeducciones = kResultados + 5688 + kSlotDeclarante;
-constexpr std::size_t kRetencionesYPagos = kResultados + 6344 + kSlotDeclarante;
-constexpr std::size_t kResultado = kResultados + 6384 + kSlotDeclarante;
 
 // The printed name line of the declarant: surnames, a comma, the name.
 std::string LineaDelDeclarante() { return e2e::LineaNombre(kApellido1, kApellido2, kNombre); }
-
-DatosRenta Area(const e2e::SDeclaracionGuardada& fila) {
-  DatosRenta d{};
-  if (fila.datos.size() == sizeof d) std::memcpy(&d, fila.datos.data(), sizeof d);
-  return d;
-}
-
-// An amount of a data area at its offset.
-double ImporteDe(const DatosRenta& d, std::size_t desplazamiento) {
-  double importe = 0.0;
-  std::memcpy(&importe, reinterpret_cast<const unsigned char*>(&d) + desplazamiento, sizeof importe);
-  return importe;
-}
 
 class CaminoRenta : public e2e::CPasoDe<CaminoRenta> {};
 
@@ -183,14 +165,8 @@ TEST_F(CaminoRenta, ElSalarioDelDialogoLlegaALaCasillaDeLaPagina) {
   const auto& primera = *std::find_if(p->Casillas().begin(), p->Casillas().end(),
                                       [&](const auto& c) { return c.numero == p->PrimeraEditable(); });
   ASSERT_EQ(primera.ventana, "IDD_RDTO_TRABAJO") << "the first box of page 2 is no longer the work-income box";
-  E().Escribir("3");
-  ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
   // First payer: holder "D" (declarant), which takes the focus on to its money pay; then the withholding.
-  ASSERT_TRUE(C().TeclearPagador("D", "3000000", "450000"));
-  E().Tecla("Tab");
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarSinVentana(titulos::kTrabajo)) << "the work-income dialog did not close with \"&Aceptar\"";
-  ASSERT_TRUE(C().CasillaActivaMuestra("3000000", "the work-income box", Digitos));
+  ASSERT_TRUE(C().TeclearTrabajoDelDeclarante("3000000", "450000"));
   C().Alcanzado("salario");
 }
 
@@ -250,11 +226,7 @@ TEST_F(CaminoRenta, ElResultadoDeLaDeclaracionQuedaEnSuPagina) {
   EXPECT_EQ(fila->Importe(kResultado), cuota - kRetencion) << "the result is not the quota less the withholding";
   // The stored figures are the library's, recomputed here from the stored declaration in the program's order, and
   // the law's, worked out above from its scales.
-  DatosRenta recalculada = Area(*fila);
-  std::array<double, 5> importes{};
-  recalculo::RecalcularRenta(recalculada, importes);
-  EXPECT_EQ(cuota, ImporteDe(recalculada, kCuotaTrasDeducciones)) << "not the library's quota";
-  EXPECT_EQ(fila->Importe(kResultado), ImporteDe(recalculada, kResultado)) << "not the library's result";
+  EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
   if (!HasFailure()) C().Alcanzado("resultado");
   EXPECT_EQ(cuota, kCuotaLey) << "not the quota of the law's scales";
   EXPECT_EQ(fila->Importe(kResultado), kResultadoLey) << "not the result of the law's scales";
@@ -263,15 +235,9 @@ TEST_F(CaminoRenta, ElResultadoDeLaDeclaracionQuedaEnSuPagina) {
 TEST_F(CaminoRenta, ElEstadoDeLaDeclaracionNoDaNingunError) {
   REQUIERE_PASO(C(), "delegacion");
   REQUIERE_PASO(C(), "resultado");
-  C().TraerPrincipal();
   // "&Declaración", "&Estado de la Declaración": the check runs and its findings list comes up; it stores them.
-  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
-  std::string motivo;
-  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
-  EXPECT_EQ(e2e::Errores(hallazgos), "") << "errors left in a whole declaration " << motivo;
-  E().Tecla("Escape");
-  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos)) << "the findings list did not close with Escape";
-  if (!HasFailure()) C().Alcanzado("sin errores");
+  ASSERT_TRUE(C().EstadoSinErrores(kClave)) << "errors left in a whole declaration";
+  C().Alcanzado("sin errores");
 }
 
 TEST_F(CaminoRenta, CerrarYVolverAAbrirConservaNifYSalario) {
@@ -325,74 +291,36 @@ TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
   ASSERT_TRUE(paginas) << "pdfinfo cannot read " << pdf;
   EXPECT_GE(*paginas, 10) << "the PDF has " << *paginas << " pages";
 
+  // Every sheet names its copy; the first sheets (page 1, for the Administration and the interested party) carry the
+  // declarant's name line, surnames first; the first page carries the declaration's record in PDF417 symbols.
+  const auto hojas = e2e::RevisarHojasRenta(pdf, kNif, LineaDelDeclarante(), C().Carpeta() / "pagina1.png");
+
   // The printed result page shows the result as a person reads it: the quota less the withholding, in the result
   // box (the store's figure is the library's; the page must show that one, not the quota alone).
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;
-  constexpr std::size_t kDeclarante = 8 * (marco::kSujetoDeclarante - 1);
-  constexpr std::size_t kResultado = offsetof(DatosRenta, Resultados) + 6384 + kDeclarante;
   const double resultado = fila->Importe(kResultado).value_or(0.0);
-  EXPECT_EQ(resultado, fila->Importe(offsetof(DatosRenta, Resultados) + 5688 + kDeclarante).value_or(0.0) - kRetencion);
-  bool vistaResultado = false;
-  for (int p = 1; p <= *paginas && !vistaResultado; ++p) {
-    const auto texto = e2e::TextoPaginaPdf(pdf, p);
-    if (!texto || texto->find("Resultado de la declaraci") == std::string::npos) continue;
-    vistaResultado = true;
-    EXPECT_TRUE(e2e::MuestraImporte(*texto, e2e::ImporteComoSeVe(resultado)))
-        << "the printed result page does not show the result " << e2e::ImporteComoSeVe(resultado) << ":\n" << *texto;
-  }
-  EXPECT_TRUE(vistaResultado) << "no printed page of the result";
+  EXPECT_EQ(resultado, fila->Importe(kCuotaTrasDeducciones).value_or(0.0) - kRetencion);
+  EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, resultado));
 
-  // Every sheet names its copy; the first sheets (page 1, for the Administration and the interested party) carry the
-  // declarant's name line, surnames first.
-  for (int p = 1; p <= *paginas; ++p) {
-    const auto texto = e2e::TextoPaginaPdf(pdf, p);
-    ASSERT_TRUE(texto) << "pdftotext cannot read sheet " << p;
-    EXPECT_NE(texto->find("Ejemplar para"), std::string::npos) << "sheet " << p << " names no copy";
-    if (p <= 2) {
-      EXPECT_TRUE(e2e::MuestraLineaNombre(*texto, LineaDelDeclarante()))
-          << "sheet " << p << " does not show the name line \"" << LineaDelDeclarante() << "\":\n" << *texto;
-    }
-  }
-
-  // The first page carries the declaration's record in PDF417 symbols.
-  const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
-  ASSERT_FALSE(trama.empty()) << "no whole sequence of PDF417 symbols on page 1";
-  const auto leida = salida::LeerTrama(trama);
-  ASSERT_TRUE(leida.has_value()) << "the symbols do not hold a frame";
-  EXPECT_EQ(leida->prefijo, salida::kPrefijoTramaRenta);
-  EXPECT_EQ(leida->identificador, kNif);
-  const auto registro = salida::RecuperarRegistro(trama);
-  ASSERT_TRUE(registro.has_value()) << "the frame does not give back a record";
+  ASSERT_TRUE(hojas.registro);
   // The record's length counts one character for each choice and mark of the person that is set: the road sets
   // none of the two that kLongitudRegistro assumes.
-  EXPECT_GE(registro->size(), salida::CRegistroRenta::kLongitudRegistro - 2);
-  EXPECT_LE(registro->size(), salida::CRegistroRenta::kLongitudMaxima);
-  EXPECT_NE(registro->find(kNif), std::string::npos) << "the record does not carry the NIF";
-  EXPECT_NE(registro->find(LineaDelDeclarante()), std::string::npos)
-      << "the record does not carry the name line \"" << LineaDelDeclarante() << "\": " << *registro;
+  EXPECT_GE(hojas.registro->size(), salida::CRegistroRenta::kLongitudRegistro - 2);
+  EXPECT_LE(hojas.registro->size(), salida::CRegistroRenta::kLongitudMaxima);
   C().Alcanzado("impresa");
 }
 
 TEST_F(CaminoRenta, ElMenuGeneraElFicheroParaInternet) {
   REQUIERE_PASO(C(), "sin errores");
-  const std::filesystem::path fichero = C().Carpeta() / "presentacion" / "KVXINET";
-  std::filesystem::create_directories(fichero.parent_path());
-  ASSERT_TRUE(C().GenerarFicheroInternet(fichero));
-  const std::string texto = e2e::LeerFichero(fichero);
-  const std::size_t fin = texto.find("\r\n");
-  ASSERT_NE(fin, std::string::npos) << "the first line has no CR LF";
   // The first line is page 1 of model 101; its fields where the page's filing order puts them.
-  const std::string linea = texto.substr(0, fin);
-  EXPECT_EQ(linea.substr(0, 6), "10101 ") << linea.substr(0, 40);
+  std::string texto;
+  ASSERT_TRUE(C().GenerarFicheroInternet("KVXINET", "10101 ", texto));
+  const std::string linea = e2e::LineaInternet(texto, "10101 ").value_or("");
   const auto pagina = C().Pagina(kPaginaIdentificacion);
   ASSERT_TRUE(pagina);
-  const auto campo = [&](int numero) {
-    const auto c = pagina->CampoInternet(numero);
-    if (!c || c->inicio + c->ancho > linea.size()) return std::string("(no field)");
-    return linea.substr(c->inicio, c->ancho);
-  };
+  const auto campo = [&](int numero) { return pagina->CampoEnLinea(numero, linea); };
   EXPECT_EQ(campo(kCasillaCodigoDelegacion), "28");
   EXPECT_EQ(campo(kCasillaCodigoAdministracion), "618");
   EXPECT_EQ(campo(pagina->NumeroDe("ZDNID")), kNif);
@@ -401,8 +329,8 @@ TEST_F(CaminoRenta, ElMenuGeneraElFicheroParaInternet) {
   EXPECT_EQ(Recortado(campo(apellido1 + 1)), kApellido2);
   EXPECT_EQ(Recortado(campo(apellido1 + 2)), kNombre);
   // Page 2's line carries the salary, page 7's the result.
-  EXPECT_NE(texto.find("\r\n10102 "), std::string::npos) << "no line of page 2";
-  EXPECT_NE(texto.find("\r\n10107 "), std::string::npos) << "no line of page 7";
+  EXPECT_TRUE(e2e::LineaInternet(texto, "10102 ")) << "no line of page 2";
+  EXPECT_TRUE(e2e::LineaInternet(texto, "10107 ")) << "no line of page 7";
   C().CerrarAviso();
   C().Alcanzado("internet");
 }
@@ -411,13 +339,9 @@ TEST_F(CaminoRenta, ElMenuGeneraElFicheroParaInternet) {
 // printed.
 TEST_F(CaminoRenta, TrasImprimirSeGuardaSeCierraYSeLeeIgual) {
   REQUIERE_PASO(C(), "impresa");
-  C().TraerPrincipal();
-  ASSERT_TRUE(E().Tecla("ctrl+g"));
   std::string motivo;
-  const auto antes = C().EsperarGuardada(kClave, [](const auto&) { return true; }, motivo);
+  const auto antes = C().GuardarCerrarYAbrir(kClave, motivo);
   ASSERT_TRUE(antes) << motivo;
-  ASSERT_TRUE(E().Tecla("ctrl+o"));
-  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
   ASSERT_TRUE(C().IrACasilla(kPaginaIdentificacion, "ZDNID"));
   ASSERT_TRUE(C().CasillaActivaMuestra(kNif, "the NIF box", Recortado));
   ASSERT_TRUE(C().TabularEntre(kPaginaIdentificacion, C().Pagina(kPaginaIdentificacion)->NumeroDe("ZDNID"),
@@ -425,16 +349,10 @@ TEST_F(CaminoRenta, TrasImprimirSeGuardaSeCierraYSeLeeIgual) {
   EXPECT_TRUE(C().CasillaActivaMuestra(kApellido1, "the first surname", Recortado));
   ASSERT_TRUE(C().IrAPagina(2));
   EXPECT_TRUE(C().CasillaActivaMuestra("3000000", "the work-income box", Digitos));
-  const auto despues = C().Programa().Declaracion(kClave, &motivo);
-  ASSERT_TRUE(despues) << motivo;
-  EXPECT_TRUE(despues->datos == antes->datos) << "the stored data area changed by closing and opening";
-  EXPECT_EQ(despues->Importe(kResultado), kResultadoLey);
+  EXPECT_TRUE(C().GuardadaComoAntes(kClave, *antes));
+  EXPECT_EQ(antes->Importe(kResultado), kResultadoLey);
   // "Estado de la Declaración" still finds no error.
-  ASSERT_TRUE(C().EstadoDeLaDeclaracion());
-  const auto hallazgos = C().EsperarHallazgos(kClave, [](const auto&) { return true; }, motivo);
-  EXPECT_EQ(e2e::Errores(hallazgos), "") << motivo;
-  E().Tecla("Escape");
-  EXPECT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
+  EXPECT_TRUE(C().EstadoSinErrores(kClave));
 }
 
 TEST_F(CaminoRenta, CtrlQTerminaElProcesoEnCincoSegundos) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Camino.h"
+#include "DeclaracionRenta.h"
 #include "framework/DocumentoServicios.h"
-#include "income/DatosFamiliaReglas.h"
 #include "income/ResumenResultados.h"
 #include "ximardol.h"
 
@@ -32,29 +32,23 @@ constexpr const char* kResumen = "^RESUMEN DE DECLARACIONES";
 // Page ids of the simplified form.
 constexpr int kPaginaIdentificacion = 101;
 
-// The six payer rows of work income: 104 bytes each, 40 bytes into section A; the holder's member code, the money
-// pay and the withholding.
-constexpr std::size_t kPagadores = offsetof(DatosRenta, RendTrabajo) + 40;
-constexpr std::size_t kAnchoPagador = 104;
+// The payer rows of work income (the holder's member code first, the money pay and the withholding), the years of
+// birth, the family block and the list of descendants, where the program's headers put them.
+using e2e::declaracion::AnioDe;
+using e2e::declaracion::kAnchoDescendiente;
+using e2e::declaracion::kAnchoPagador;
+using e2e::declaracion::kAnioDescendiente;
+using e2e::declaracion::kDescendientes;
+using e2e::declaracion::kFamilia;
+using e2e::declaracion::kMinimoDescendientes;
+using e2e::declaracion::kNombreDescendiente;
+using e2e::declaracion::kRetencion;
+constexpr std::size_t kPagadores = e2e::declaracion::kPagador;
 constexpr std::size_t kTitular = 0;
-constexpr std::size_t kIntegro = 8;
-constexpr std::size_t kRetencion = 16;
+constexpr std::size_t kIntegro = e2e::declaracion::kPaga;
 // The withholdings of the work-income rows by member (slot 1 declarant, 2 spouse) of the results block.
 constexpr std::size_t kRetencionesTrabajo = offsetof(DatosRenta, Resultados) + 5728;
 constexpr std::size_t kSlot = sizeof(double);
-// The year of birth of each person (4 characters, person - 1) in the identification block.
-constexpr std::size_t kAnios = offsetof(DatosRenta, Identificacion) + renta::kDespAnioNacimientoSujeto;
-constexpr std::size_t AnioDe(int sujeto) { return kAnios + 4 * static_cast<std::size_t>(sujeto - 1); }
-// The family block's answers: marital status, children, the declarant's and the spouse's years.
-constexpr std::size_t kFamilia = offsetof(DatosRenta, DatosFamilia);
-
-// The list of descendants: rows of 72 bytes, 2496 bytes into the identification block; the name and the year; and
-// the minimum for descendants of section H (the family unit's slot first).
-constexpr std::size_t kDescendientes = offsetof(DatosRenta, Identificacion) + 2496;
-constexpr std::size_t kAnchoDescendiente = 72;
-constexpr std::size_t kNombreDescendiente = 9;
-constexpr std::size_t kAnioDescendiente = 42;
-constexpr std::size_t kMinimoDescendientes = offsetof(DatosRenta, ApartadoH) + 40;
 constexpr const char* kNombresHijos[] = {"RUIZ PEREZ ANA", "RUIZ PEREZ LUIS"};
 constexpr const char* kMensajeHijos = "^DESCENDIENTES$";
 

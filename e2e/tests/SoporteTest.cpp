@@ -1,8 +1,11 @@
 // The pieces of the roads that read data, checked without a desktop: the dump of the store and the Tab walk of the
-// page sources, the toolkit's lines of a program's output, and the name line the roads expect.
+// page sources, the lines and fields of the Internet file, the result on the printed sheets, the library's figures
+// in a stored declaration, the toolkit's lines of a program's output, and the name line the roads expect.
 #include <gtest/gtest.h>
 
 #include "Camino.h"
+#include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "Korvelix.h"
 #include "Paginas.h"
 #include "Toolkit.h"
@@ -111,6 +114,62 @@ TEST(SoporteE2E, LasCasillasDeUnaPaginaTienenSuSitioEnSuLineaDeInternet) {
   // The fiscal year is not filed, and a page has no box 99.
   EXPECT_FALSE(pagina->CampoInternet(40).has_value());
   EXPECT_FALSE(pagina->CampoInternet(99).has_value());
+}
+
+// A line of the Internet file is found by its beginning (the model, the page and the sheet mark), the first line
+// too, without its CR LF; a line not ended by CR LF is not whole. A box's field is cut from a line at its place, and
+// a box not filed or a line too short gives no field.
+TEST(SoporteE2E, UnaLineaDelFicheroDeInternetYElCampoDeUnaCasilla) {
+  const std::string texto = "71401 28MADRID\r\n10007 A12345674\r\n10009 SIN FIN";
+  EXPECT_EQ(e2e::LineaInternet(texto, "71401 "), "71401 28MADRID");
+  EXPECT_EQ(e2e::LineaInternet(texto, "10007 "), "10007 A12345674");
+  EXPECT_FALSE(e2e::LineaInternet(texto, "10009 ").has_value()) << "a line without its CR LF";
+  EXPECT_FALSE(e2e::LineaInternet(texto, "10002 ").has_value());
+  EXPECT_FALSE(e2e::LineaInternet(texto, "28MADRID").has_value()) << "only a line's beginning counts";
+  const auto pagina = e2e::CPaginaFuente::Leer(KORVELIX_FUENTES_PAGINAS, 301);
+  ASSERT_TRUE(pagina);
+  // Page 1 of D-714: the delegation code (box 3) first, three characters wide, then its name (box 1).
+  const std::string linea = "71401 28 MADRID            ";
+  EXPECT_EQ(pagina->CampoEnLinea(3, linea), "28 ");
+  EXPECT_EQ(pagina->CampoEnLinea(1, linea), "MADRID            ");
+  EXPECT_EQ(pagina->CampoEnLinea(4, linea), "(no field)") << "the line ends before the administration's code";
+  EXPECT_EQ(pagina->CampoEnLinea(40, linea), "(no field)") << "the fiscal year is not filed";
+}
+
+// The result a road expects on paper stands whole on every printed sheet of the result, and there is one.
+TEST(SoporteE2E, LasHojasDelResultadoMuestranElResultado) {
+  const std::string resultado = "Resultado de la declaraci\xC3\xB3n   24.600";
+  EXPECT_TRUE(e2e::HojasMuestranElResultado({"Ejemplar para el interesado", resultado, resultado}, 24600.0));
+  EXPECT_FALSE(e2e::HojasMuestranElResultado({"Ejemplar para el interesado", "24.600"}, 24600.0))
+      << "no sheet of the result";
+  EXPECT_FALSE(e2e::HojasMuestranElResultado({resultado, "Resultado de la declaraci\xC3\xB3n   124.600"}, 24600.0))
+      << "a result sheet that shows another figure";
+  EXPECT_FALSE(e2e::HojasMuestranElResultado({resultado}, -24600.0));
+}
+
+// The figures a road finds stored are the library's when its whole recalculation, run on the stored declaration,
+// leaves the same at each place asked; a stored figure of its own, or an area that is no income-tax declaration's,
+// is not.
+TEST(SoporteE2E, LasCifrasGuardadasSonLasDeLaBibliotecaSoloSiSuRecalculoLasDeja) {
+  namespace declaracion = e2e::declaracion;
+  auto fila = e2e::SDeclaracionGuardada::Nueva("CIFRAS", 1, sizeof(DatosRenta));
+  declaracion::PonerDeclarante(fila);
+  declaracion::PonerSalario(fila, 3000000.0, 450000.0);
+  EXPECT_FALSE(declaracion::CifrasDeLaBiblioteca(fila, {declaracion::kCuotaTrasDeducciones, declaracion::kResultado}))
+      << "nothing was computed into the stored row";
+  auto recalculada = declaracion::Area(fila);
+  ASSERT_TRUE(recalculada);
+  std::array<double, 5> importes{};
+  recalculo::RecalcularRenta(*recalculada, importes);
+  for (const std::size_t lugar : {declaracion::kCuotaTrasDeducciones, declaracion::kResultado}) {
+    fila.PonerImporte(lugar, declaracion::ImporteDe(*recalculada, lugar));
+  }
+  EXPECT_NE(fila.Importe(declaracion::kResultado).value_or(0.0), 0.0);
+  EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(fila, {declaracion::kCuotaTrasDeducciones, declaracion::kResultado}));
+  fila.PonerImporte(declaracion::kResultado, fila.Importe(declaracion::kResultado).value_or(0.0) + 1.0);
+  EXPECT_FALSE(declaracion::CifrasDeLaBiblioteca(fila, {declaracion::kResultado}));
+  fila.datos.pop_back();
+  EXPECT_FALSE(declaracion::CifrasDeLaBiblioteca(fila, {declaracion::kResultado})) << "an area of another size";
 }
 
 // The toolkit's warnings and criticals about the program's windows are found among the program's output; its other

@@ -1,0 +1,104 @@
+// What a person checks on a declaration printed on official paper. On an income-tax declaration, the same for every
+// kind of taxpayer: every sheet names its copy, the first sheets carry the declarant's name line, and the PDF417
+// symbols of the first page give back the declaration's record, with the NIF and the name line in it; the sheet of
+// the result shows it. The symbols of a wealth-tax declaration's first page are read the same way.
+//
+// Only the roads include this header (the road support library is built without the program's headers).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Camino.h"
+#include "output/CodigoBarrasDatos.h"
+#include "output/RegistroRenta.h"
+
+namespace e2e {
+
+// The record the PDF417 symbols of page 1 of the PDF `pdf` carry (the page rendered into `png` for the bar-code
+// reader): their frame has the prefix `prefijo` and the identifier `nif`. None, with a failure recorded, when the
+// symbols carry no record.
+inline std::optional<std::string> RegistroPdf417(const std::filesystem::path& pdf, std::string_view prefijo,
+                                                 const std::string& nif, const std::filesystem::path& png) {
+  const std::vector<std::uint8_t> trama = SimbolosPdf417(pdf, 1, png);
+  if (trama.empty()) {
+    ADD_FAILURE() << "no whole sequence of PDF417 symbols on page 1";
+    return std::nullopt;
+  }
+  const auto leida = salida::LeerTrama(trama);
+  if (!leida) {
+    ADD_FAILURE() << "the symbols do not hold a frame";
+    return std::nullopt;
+  }
+  EXPECT_EQ(leida->prefijo, prefijo);
+  EXPECT_EQ(leida->identificador, nif);
+  auto registro = salida::RecuperarRegistro(trama);
+  if (!registro) ADD_FAILURE() << "the frame does not give back a record";
+  return registro;
+}
+
+// What the sheets of an income-tax declaration printed on official paper gave.
+struct SHojasRenta {
+  // Each sheet's text (pdftotext), the first sheet at index 0; empty for a sheet that could not be read.
+  std::vector<std::string> textos;
+  // The record of page 1's symbols; none when they carry none.
+  std::optional<std::string> registro;
+};
+
+// The sheets of the PDF `pdf` as above, for the declarant with NIF `nif` and name line `lineaNombre`; `png` is where
+// page 1 is rendered for the bar-code reader. Every fault is recorded as a failure.
+inline SHojasRenta RevisarHojasRenta(const std::filesystem::path& pdf, const std::string& nif,
+                                     const std::string& lineaNombre, const std::filesystem::path& png) {
+  SHojasRenta hojas;
+  const auto paginas = PaginasPdf(pdf);
+  if (!paginas) {
+    ADD_FAILURE() << "pdfinfo cannot read " << pdf;
+    return hojas;
+  }
+  for (int p = 1; p <= *paginas; ++p) {
+    const auto texto = TextoPaginaPdf(pdf, p);
+    hojas.textos.push_back(texto.value_or(""));
+    if (!texto) {
+      ADD_FAILURE() << "pdftotext cannot read sheet " << p;
+      continue;
+    }
+    EXPECT_NE(texto->find("Ejemplar para"), std::string::npos) << "sheet " << p << " names no copy";
+    // Page 1 comes first, in its copies for the Administration and for the interested party.
+    if (p <= 2) {
+      EXPECT_TRUE(MuestraLineaNombre(*texto, lineaNombre))
+          << "sheet " << p << " does not show the name line \"" << lineaNombre << "\":\n" << *texto;
+    }
+  }
+  hojas.registro = RegistroPdf417(pdf, salida::kPrefijoTramaRenta, nif, png);
+  if (hojas.registro) {
+    EXPECT_NE(hojas.registro->find(nif), std::string::npos) << "the record does not carry the NIF";
+    EXPECT_NE(hojas.registro->find(lineaNombre), std::string::npos)
+        << "the record does not carry the name line \"" << lineaNombre << "\": " << *hojas.registro;
+  }
+  return hojas;
+}
+
+// Whether the printed sheets `textos` show the result `resultado` as the pages show it (ImporteComoSeVe), whole,
+// on every sheet of the result ("Resultado de la declaración"), and there is one.
+inline ::testing::AssertionResult HojasMuestranElResultado(const std::vector<std::string>& textos, double resultado) {
+  const std::string importe = ImporteComoSeVe(resultado);
+  bool vista = false;
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    if (textos[i].find("Resultado de la declaraci") == std::string::npos) continue;
+    vista = true;
+    if (!MuestraImporte(textos[i], importe)) {
+      return ::testing::AssertionFailure() << "the printed result sheet " << i + 1 << " does not show the result "
+                                           << importe << ":\n" << textos[i];
+    }
+  }
+  if (!vista) return ::testing::AssertionFailure() << "no printed sheet of the result";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace e2e
