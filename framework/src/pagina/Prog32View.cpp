@@ -437,7 +437,9 @@ void CProg32View::Pintar(plataforma::CLienzo& lienzo, plataforma::CPunto d) {
   if (!m_imagen.EstaVacio()) {
     lienzo.Guardar();
     lienzo.PonOrigenVista({-d.x, -d.y});
-    m_imagen.Dibujar(lienzo, {0, 0, m_geometria.pagina.cx, m_geometria.pagina.cy}, 0);
+    // The frames and labels of the boxes filled on paper alone belong to the printed sheet, not to the screen.
+    m_imagen.Dibujar(lienzo, {0, 0, m_geometria.pagina.cx, m_geometria.pagina.cy}, 0,
+                     plataforma::EDestinoDibujo::Pantalla);
     lienzo.Restaurar();
   }
   // The box font in the page's units.
