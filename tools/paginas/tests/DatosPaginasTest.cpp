@@ -281,8 +281,8 @@ TEST(DatosPaginas, LasCasillasSoloDePapelNoSeVenEnLaPantalla) {
         if (c.pintarEn != 2 || c.identifica == "EJEMPLAR") continue;
         const CRectangulo& r = c.rect;
         // The box and its label, which runs from the end of the nearest box on its left that the screen shows
-        // (or from the page's edge) up to it.
-        int izquierda = 0;
+        // (or from inside the page's frame, at 20 page units) up to it.
+        int izquierda = 25;
         for (const CCaja& otra : cajas) {
           if (otra.pintarEn != 2 && otra.rect.right <= r.left && otra.rect.bottom > r.top && otra.rect.top < r.bottom) {
             izquierda = std::max(izquierda, otra.rect.right + 2);
