@@ -260,6 +260,16 @@ TEST(VistaReglas, BuscarCampoPrimeroEnElOrden) {
   for (const auto& c : casos) EXPECT_EQ(p.BuscarCampo(c.punto), c.campo) << c.punto.x << "," << c.punto.y;
 }
 
+// A box filled on paper alone is not on the screen: the pointer over its place finds no box (no text cursor, no
+// tooltip naming it, a click there activates nothing of it).
+TEST(VistaReglas, UnaCasillaSoloDePapelNoEstaBajoElRaton) {
+  CPaginaPrueba p;
+  p.Anadir(10, 10, 50, 30, true).PintarEn = kPintarNoEnPantalla;
+  p.Anadir(60, 10, 90, 30, true).PintarEn = kPintarNoEnTexto;
+  EXPECT_EQ(p.BuscarCampo({20, 20}), -1);
+  EXPECT_EQ(p.BuscarCampo({70, 20}), 1);
+}
+
 TEST(VistaReglas, TabuladorDaLaVueltaYSaltaLasDeLectura) {
   CPaginaPrueba p;
   p.Anadir(0, 0, 10, 10, true);

@@ -168,7 +168,8 @@ class CProg32ViewReglas {
   virtual void PresentacionBorrador() {}
 
   // ---- other operations ----
-  // The first box (array order) whose rectangle holds the point (pixels of the page, scroll included); -1 none.
+  // The first box (array order) shown on the screen whose rectangle holds the point (pixels of the page, scroll
+  // included); -1 none.
   int BuscarCampo(plataforma::CPunto punto);
   // From `indice`, stepping by +1 (direccion 1) or -1 with wrap-around, the first box that is not read-only,
   // `indice` itself looked at last; -1 when no box is editable.

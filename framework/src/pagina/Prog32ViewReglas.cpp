@@ -147,7 +147,8 @@ int CProg32ViewReglas::NumeroCampoActivo() {
 int CProg32ViewReglas::BuscarCampo(plataforma::CPunto punto) {
   for (int i = 0, n = NumeroCampos(); i < n; ++i) {
     const CCampo* c = DameCampo(i);
-    if (c != nullptr && punto.x >= c->Coor_1 && punto.x < c->Coor_3 && punto.y >= c->Coor_2 && punto.y < c->Coor_4) {
+    // A box the screen does not show is not under the pointer.
+    if (c != nullptr && c->PintarEn != kPintarNoEnPantalla && punto.x >= c->Coor_1 && punto.x < c->Coor_3 && punto.y >= c->Coor_2 && punto.y < c->Coor_4) {
       return i;
     }
   }
