@@ -130,6 +130,35 @@ TEST(VistaGeometria, PasosDeZoomYDesplazamiento) {
   EXPECT_EQ(DesplazamientoTrasEscala({10, 20}, {0, 0}, {1040, 1471}), (CPunto{0, 0}));
 }
 
+// Scrolling to show a box (one axis): the least move from where the page is, its start first when it is longer
+// than the window, and never so far that blank shows beyond the page's end or before its start. A page 1420 high
+// in a window 600 high scrolls 0 to 820.
+TEST(VistaGeometria, DesplazarParaVerUnaCasillaSinPasarDeLaPagina) {
+  struct SCaso {
+    int actual, inicio, fin, ventana, pagina, esperado;
+    const char* que;
+  };
+  const SCaso casos[] = {
+      {0, 100, 130, 600, 1420, 0, "in view already: the page stays at its top"},
+      {0, 900, 930, 600, 1420, 330, "below the window: it comes to the window's bottom, the most of the page above"},
+      {500, 100, 130, 600, 1420, 100, "above the window: it comes to the window's top"},
+      {300, 400, 430, 600, 1420, 300, "in view: nothing moves"},
+      {0, 1390, 1420, 600, 1420, 820, "the last box: the page's end at the window's bottom"},
+      {900, 1000, 1030, 600, 1420, 820, "a scroll past the page's end comes back to its end"},
+      {-40, 100, 130, 600, 1420, 0, "a scroll before the page's start comes back to it"},
+      {0, 900, 1700, 600, 1420, 820, "taller than the window and running past the page: as far as the page goes"},
+      {0, 700, 1400, 600, 1420, 700, "taller than the window: its start at the window's top"},
+      {200, 900, 930, 1600, 1420, 0, "a window taller than the page: the page at its top, always"},
+  };
+  for (const SCaso& c : casos) {
+    EXPECT_EQ(DesplazamientoParaVer(c.actual, c.inicio, c.fin, c.ventana, c.pagina), c.esperado) << c.que;
+  }
+  EXPECT_EQ(DesplazamientoEnPagina(2000, 600, 1420), 820);
+  EXPECT_EQ(DesplazamientoEnPagina(-5, 600, 1420), 0);
+  EXPECT_EQ(DesplazamientoEnPagina(400, 600, 1420), 400);
+  EXPECT_EQ(DesplazamientoEnPagina(400, 1600, 1420), 0);
+}
+
 // A page of boxes whose window side records what the rules ask of it.
 class CPaginaPrueba : public CProg32ViewReglas {
  public:
@@ -229,6 +258,16 @@ TEST(VistaReglas, BuscarCampoPrimeroEnElOrden) {
   } casos[] = {{{10, 10}, 0}, {{45, 25}, 0}, {{50, 25}, 1}, {{45, 35}, 1}, {{49, 29}, 0}, {{90, 30}, -1},
                {{60, 40}, -1}, {{9, 15}, -1}};
   for (const auto& c : casos) EXPECT_EQ(p.BuscarCampo(c.punto), c.campo) << c.punto.x << "," << c.punto.y;
+}
+
+// A box filled on paper alone is not on the screen: the pointer over its place finds no box (no text cursor, no
+// tooltip naming it, a click there activates nothing of it).
+TEST(VistaReglas, UnaCasillaSoloDePapelNoEstaBajoElRaton) {
+  CPaginaPrueba p;
+  p.Anadir(10, 10, 50, 30, true).PintarEn = kPintarNoEnPantalla;
+  p.Anadir(60, 10, 90, 30, true).PintarEn = kPintarNoEnTexto;
+  EXPECT_EQ(p.BuscarCampo({20, 20}), -1);
+  EXPECT_EQ(p.BuscarCampo({70, 20}), 1);
 }
 
 TEST(VistaReglas, TabuladorDaLaVueltaYSaltaLasDeLectura) {

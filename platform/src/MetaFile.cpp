@@ -202,11 +202,11 @@ void CMetaFile::AjustarRect(CRectangulo& rect, CTamano tamano, int codigo) {
   rect.bottom = std::min(rect.bottom, original.bottom);
 }
 
-int CMetaFile::Dibujar(CLienzo& lienzo, const CRectangulo& rect, int codigo) const {
+int CMetaFile::Dibujar(CLienzo& lienzo, const CRectangulo& rect, int codigo, EDestinoDibujo destino) const {
   if (EstaVacio()) return 0;
-  CRectangulo destino = rect;
-  if (cabecera_.unidadesPorPulgada != 0) AjustarRect(destino, DameTamano(), codigo);
-  return wmf::Reproducir(bits_, lienzo, marco_, destino);
+  CRectangulo sitio = rect;
+  if (cabecera_.unidadesPorPulgada != 0) AjustarRect(sitio, DameTamano(), codigo);
+  return wmf::Reproducir(bits_, lienzo, marco_, sitio, destino);
 }
 
 bool CMetaFile::MismoDibujo(const CMetaFile& otra) const {

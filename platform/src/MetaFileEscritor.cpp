@@ -219,6 +219,20 @@ void CEscritorMetaFile::Texto(CPunto p, std::string_view texto1252) {
   Registro(wmf::kTexto, w);
 }
 
+void CEscritorMetaFile::Comentario(std::string_view texto) {
+  std::vector<std::uint16_t> w{wmf::kEscapeComentario, Palabra(static_cast<int>(texto.size()))};
+  for (std::size_t k = 0; k < texto.size(); k += 2) {
+    const auto a = static_cast<std::uint8_t>(texto[k]);
+    const auto b = k + 1 < texto.size() ? static_cast<std::uint8_t>(texto[k + 1]) : std::uint8_t{0};
+    w.push_back(static_cast<std::uint16_t>(a | (b << 8)));
+  }
+  Registro(wmf::kEscape, w);
+}
+
+void CEscritorMetaFile::EmpezarSoloPapel() { Comentario(wmf::kComentarioSoloPapel); }
+
+void CEscritorMetaFile::TerminarSoloPapel() { Comentario(wmf::kComentarioFinSoloPapel); }
+
 std::vector<std::uint8_t> CEscritorMetaFile::Bytes() const {
   if (!correcto_) return {};
   std::vector<std::uint8_t> b;

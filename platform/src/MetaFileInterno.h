@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Lienzo.h"
+#include "platform/MetaFile.h"
 
 namespace plataforma::wmf {
 
@@ -92,6 +93,6 @@ std::optional<CRectangulo> MarcoPropio(std::span<const std::uint8_t> bits);
 
 // Plays the records into `destino` (logical units of the canvas), `marco` being the picture's logical rectangle.
 int Reproducir(std::span<const std::uint8_t> bits, CLienzo& lienzo, const CRectangulo& marco,
-               const CRectangulo& destino);
+               const CRectangulo& destino, EDestinoDibujo uso = EDestinoDibujo::Papel);
 
 }  // namespace plataforma::wmf

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "MetaFileInterno.h"
 #include "platform/MetaFileRegistros.h"
@@ -223,8 +224,8 @@ CObjeto FuenteDe(const CRegistro& r) {
 
 class CReproductor {
  public:
-  CReproductor(std::span<const std::uint8_t> bits, CLienzo& lienzo)
-      : bits_(bits), lienzo_(lienzo), huecos_(Lee16(bits, 10)) {}
+  CReproductor(std::span<const std::uint8_t> bits, CLienzo& lienzo, EDestinoDibujo uso)
+      : bits_(bits), lienzo_(lienzo), huecos_(Lee16(bits, 10)), pantalla_(uso == EDestinoDibujo::Pantalla) {}
 
   void Reproducir() {
     base_ = lienzo_.Profundidad();
@@ -274,7 +275,30 @@ class CReproductor {
     if (recortar) lienzo_.Restaurar();
   }
 
+  // A comment of our own that opens or closes the records drawn for the printed sheet only.
+  void Comentario(const CRegistro& r) {
+    if (r.U(0) != kEscapeComentario) return;
+    const std::size_t bytes = r.U(1);
+    if (4 + bytes > r.parametros.size()) return;
+    const std::string_view texto(reinterpret_cast<const char*>(r.parametros.data()) + 4, bytes);
+    if (texto == kComentarioSoloPapel) soloPapel_ = true;
+    if (texto == kComentarioFinSoloPapel) soloPapel_ = false;
+  }
+
+  // A record that puts marks on the canvas (the rest only sets what later marks look like).
+  static bool Dibuja(std::uint16_t funcion) {
+    switch (funcion) {
+      case kLineaA: case kRectangulo: case kElipse: case kRectanguloRedondeado: case kPolilinea: case kPoligono:
+      case kPoliPoligono: case kTexto: case kTextoExt:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   void Registro(const CRegistro& r) {
+    if (r.funcion == kEscape) Comentario(r);
+    if (pantalla_ && soloPapel_ && Dibuja(r.funcion)) return;
     switch (r.funcion) {
       case kPonColorFondo: lienzo_.PonColorFondo(CColor::DeColorRef(r.U32(0))); break;
       case kPonColorTexto: lienzo_.PonColorTexto(CColor::DeColorRef(r.U32(0))); break;
@@ -358,12 +382,14 @@ class CReproductor {
   std::vector<int> cuentas_;
   std::string texto_;
   int base_ = 0;
+  bool pantalla_ = false;
+  bool soloPapel_ = false;
 };
 
 }  // namespace
 
 int Reproducir(std::span<const std::uint8_t> bits, CLienzo& lienzo, const CRectangulo& marco,
-               const CRectangulo& destino) {
+               const CRectangulo& destino, EDestinoDibujo uso) {
   if (bits.size() < kBytesCabecera) return 0;
   const CRectangulo d = lienzo.LogicoADispositivo(destino);
   const CTamano vista{d.right - d.left, d.bottom - d.top};
@@ -380,7 +406,7 @@ int Reproducir(std::span<const std::uint8_t> bits, CLienzo& lienzo, const CRecta
   lienzo.RecortarRect(marco);
   lienzo.RestablecerHerramientas();
   lienzo.MoverA(CPunto{});
-  CReproductor(bits, lienzo).Reproducir();
+  CReproductor(bits, lienzo, uso).Reproducir();
   while (lienzo.Profundidad() > profundidad) lienzo.Restaurar();
   return 1;
 }

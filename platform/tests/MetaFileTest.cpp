@@ -453,6 +453,28 @@ TEST(MetaFile, CodigoOnceCentraEnUnRectanguloAncho) {
   EXPECT_EQ(estirado.Pixel(295, 50), kNegro);
 }
 
+// What a picture draws for the printed sheet only: on paper it is drawn, on the screen it is not; what it selects
+// there (a brush) still counts for what follows, and what follows is drawn on both.
+TEST(MetaFile, LoSoloDePapelNoSeDibujaEnLaPantalla) {
+  CEscritorMetaFile e({0, 0, 1000, 1000}, 1000);
+  e.Seleccionar(e.CrearPincel(CPincel{EstiloPincel::Solido, kNegro}));
+  e.EmpezarSoloPapel();
+  e.Seleccionar(e.CrearPincel(CPincel{EstiloPincel::Solido, kRojo}));
+  e.Rectangulo({0, 0, 500, 1000});
+  e.TerminarSoloPapel();
+  e.Rectangulo({500, 0, 1000, 1000});
+  CMetaFile m;
+  ASSERT_EQ(Leer(m, e.Bytes()), 1);
+  CLienzo papel = CLienzo::Imagen(100, 100);
+  ASSERT_EQ(m.Dibujar(papel, {0, 0, 100, 100}, 0), 1);
+  EXPECT_EQ(papel.Pixel(25, 50), kRojo);
+  EXPECT_EQ(papel.Pixel(75, 50), kRojo);
+  CLienzo pantalla = CLienzo::Imagen(100, 100);
+  ASSERT_EQ(m.Dibujar(pantalla, {0, 0, 100, 100}, 0, EDestinoDibujo::Pantalla), 1);
+  EXPECT_EQ(pantalla.Pixel(25, 50), kBlanco);
+  EXPECT_EQ(pantalla.Pixel(75, 50), kRojo);
+}
+
 // The common records written by hand, the way other programs write them.
 TEST(MetaFile, ReproduceLosRegistrosComunes) {
   const auto cian = Color(kCian);

@@ -29,7 +29,8 @@ constexpr int kMargenTitulo = 160;
 
 void Mostrar(wxWindow* padre, std::string_view codigo, std::string_view extra = {}) {
   if (codigo.empty()) return;
-  const bool exito = codigo == kMsgExportadas || codigo == kMsgImportadas;
+  const bool exito = codigo == kMsgExportadas || codigo == kMsgImportadas || codigo == kMsgExportadaUna ||
+                     codigo == kMsgImportadaUna;
   marco::CDlgMensaje(padre, nullptr)
       .MostrarMensaje(codigo, exito ? marco::IconoAsterisco : marco::IconoExclamacion, extra);
 }
@@ -212,7 +213,8 @@ void OnExportar(wxWindow* padre, const SSeleccionExportacion* inicial) {
   const std::string codigo =
       ExportarDeclaraciones(almacen, std::filesystem::path(ruta.GetFullPath().utf8_string()), elegidas);
   // Success says how many were written, as the import says how many it took.
-  Mostrar(padre, codigo, codigo == kMsgExportadas ? std::to_string(elegidas.size()) : "");
+  const SMensajeFinal final = MensajeFinalIntercambio(codigo, elegidas.size());
+  Mostrar(padre, final.codigo, final.extra);
 }
 
 void OnImportar(wxWindow* padre) {
@@ -260,7 +262,9 @@ void OnImportar(wxWindow* padre) {
     marco::DeclararTablaDanada(*almacen.DameBaseDatos(), kTablaAlmacen);
     return;
   }
-  Mostrar(padre, resultado.codigo, resultado.codigo == kMsgImportadas ? std::to_string(resultado.importadas) : "");
+  const SMensajeFinal final =
+      MensajeFinalIntercambio(resultado.codigo, static_cast<std::size_t>(std::max(0, resultado.importadas)));
+  Mostrar(padre, final.codigo, final.extra);
 }
 
 }  // namespace shell

@@ -279,6 +279,13 @@ std::string ExportarDeclaraciones(const CAlmacenDeclaraciones& almacen, const fs
                                                               : std::string(kMsgNoSeEscribe);
 }
 
+SMensajeFinal MensajeFinalIntercambio(std::string_view codigo, std::size_t cuenta) {
+  const bool exportadas = codigo == kMsgExportadas;
+  if (!exportadas && codigo != kMsgImportadas) return {std::string(codigo), {}};
+  if (cuenta == 1) return {std::string(exportadas ? kMsgExportadaUna : kMsgImportadaUna), "1"};
+  return {std::string(codigo), std::to_string(cuenta)};
+}
+
 SResultadoImportacion ImportarDeclaraciones(const CAlmacenDeclaraciones& almacen, const SFicheroIntercambio& fichero,
                                             const std::vector<std::size_t>& elegidas,
                                             const FuncionDecisionNombre& decidir) {

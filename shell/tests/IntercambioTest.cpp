@@ -8,8 +8,11 @@
 #include <limits>
 
 #include "AlmacenPrueba.h"
+#include "framework/DlgMensaje.h"
+#include "framework/DlgMensajeReglas.h"
 #include "framework/Hallazgos.h"
 #include "framework/Imagen.h"
+#include "framework/ServiciosAplicacion.h"
 #include "framework/Validador.h"
 #include "platform/Texto.h"
 
@@ -128,6 +131,45 @@ TEST_F(IntercambioTest, ExportarEscribeElFormatoEntero) {
   int ficheros = 0;
   for (const auto& e : fs::directory_iterator(m_dir)) ficheros += e.is_regular_file() ? 1 : 0;
   EXPECT_EQ(ficheros, 1);
+}
+
+// The closing message of an export or an import, as a person reads it in each language: one declaration is said
+// in the singular ("1 declaraciones" read wrong), any other count in the plural; other messages go as they came.
+TEST_F(IntercambioTest, ElMensajeFinalDiceUnaDeclaracionEnSingular) {
+  struct SIdioma {
+    const char* letra;
+    const char* una;     // "1 " and the singular, Windows-1252
+    const char* varias;  // the plural after the count
+  };
+  const SIdioma idiomas[] = {{"e", "1 declaraci\xF3n", " declaraciones"},
+                             {"c", "1 declaraci\xF3", " declaracions"},
+                             {"g", "1 declaraci\xF3n", " declaraci\xF3ns"},
+                             {"v", "1 declaraci\xF3", " declaracions"}};
+  for (const SIdioma& idioma : idiomas) {
+    marco::PonerIdiomaV(idioma.letra);
+    for (const std::string_view codigo : {shell::kMsgExportadas, shell::kMsgImportadas}) {
+      for (const std::size_t cuenta : {std::size_t{1}, std::size_t{2}, std::size_t{50}}) {
+        SCOPED_TRACE(std::string(idioma.letra) + " " + std::string(codigo) + " " + std::to_string(cuenta));
+        const shell::SMensajeFinal final = shell::MensajeFinalIntercambio(codigo, cuenta);
+        EXPECT_EQ(final.extra, std::to_string(cuenta));
+        marco::CDlgMensaje mensaje(nullptr, &m_local);
+        ASSERT_EQ(mensaje.BuscarMensaje(final.codigo), 1) << final.codigo;
+        const std::string texto = marco::ComponerTexto(mensaje.DameTexto(), final.extra);
+        if (cuenta == 1) {
+          EXPECT_NE(texto.find(idioma.una), std::string::npos) << texto;
+          EXPECT_EQ(texto.find(idioma.varias), std::string::npos) << texto;
+        } else {
+          EXPECT_NE(texto.find(std::to_string(cuenta) + idioma.varias), std::string::npos) << texto;
+        }
+      }
+    }
+  }
+  marco::PonerIdiomaV("e");
+  for (const std::string_view otro : {shell::kMsgNoSeEscribe, shell::kMsgDanado, std::string_view{}}) {
+    const shell::SMensajeFinal final = shell::MensajeFinalIntercambio(otro, 1);
+    EXPECT_EQ(final.codigo, otro);
+    EXPECT_TRUE(final.extra.empty());
+  }
 }
 
 TEST_F(IntercambioTest, UnaExportacionFallidaNoTocaElFicheroQueHabia) {

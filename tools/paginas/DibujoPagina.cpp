@@ -120,6 +120,15 @@ class CDibujante {
   void Casilla(const CCasilla& c) {
     // On the screen it would be an empty box that takes nothing; printed, its text stands alone.
     if (c.TextoImpreso()) return;
+    // A box the program fills on paper alone (the reference, the identification of the printed declaration):
+    // the sheet shows its frame and label, the screen neither (an empty box there reads as one to fill).
+    const bool soloPapel = c.pintarEn == kPintarSoloPapel;
+    if (soloPapel) w_.EmpezarSoloPapel();
+    CasillaDibujada(c);
+    if (soloPapel) w_.TerminarSoloPapel();
+  }
+
+  void CasillaDibujada(const CCasilla& c) {
     Caja(c.rect, blanco_);
     if (!c.numeroImpreso.empty()) {
       const CRectangulo celda{c.rect.left - kHuecoNumero - kAnchoNumero, c.rect.top, c.rect.left - kHuecoNumero,

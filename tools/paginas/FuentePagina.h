@@ -55,6 +55,9 @@ using CTextos = std::array<std::optional<std::string>, kNumIdiomas>;
 // The Castilian text when the language has none; empty when neither is written.
 const std::string& TextoEn(const CTextos& textos, int idioma);
 
+// PINTAR 2: the box is drawn on the printed sheet only, never on the screen.
+inline constexpr int kPintarSoloPapel = 2;
+
 struct CCasilla {
   int numero = 0;
   int linea = 0;  // of the CASILLA line, for messages
@@ -74,10 +77,10 @@ struct CCasilla {
   int ayuda = 0;  // NumeroDeCo
   bool soloLectura = false;
   bool admiteNegativos = false;
-  int pintarEn = 0;  // 0 always, 1 not in text mode, 2 not on screen
+  int pintarEn = 0;  // 0 always, 1 not in text mode, kPintarSoloPapel not on screen
   // A box printed only and given no label: a text of the printed sheet that says what it is, such as the copy
   // label ("Ejemplar para el interesado."). The picture, which the screen shows too, draws nothing for it.
-  bool TextoImpreso() const { return pintarEn == 2 && (!etiqueta[0].has_value() || etiqueta[0]->empty()); }
+  bool TextoImpreso() const { return pintarEn == kPintarSoloPapel && (!etiqueta[0].has_value() || etiqueta[0]->empty()); }
 
   std::string numeroImpreso;  // the number the picture prints beside the box
   CTextos etiqueta;           // the label the picture prints

@@ -137,10 +137,10 @@ TEST(Idiomas, LosMensajesDeLasListasVaciasDicenLoQueEsCierto) {
 }
 
 // The closing messages of an export and of an import both say, in each language, how many declarations went
-// (the program puts the count in place of "%s").
+// (the program puts the count in place of "%s"), the plural ones and those for a single declaration.
 TEST(Idiomas, ExportacionEImportacionDicenCuantasDeclaraciones) {
   const auto filas = FilasMensajes();
-  for (const std::string codigo : {"INTER03", "INTER10"}) {
+  for (const std::string codigo : {"INTER03", "INTER10", "INTER16", "INTER17"}) {
     const auto f = std::find_if(filas.begin(), filas.end(),
                                 [&](const std::vector<std::string>& fila) { return !fila.empty() && fila[0] == codigo; });
     ASSERT_NE(f, filas.end()) << codigo;

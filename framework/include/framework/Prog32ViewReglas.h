@@ -83,6 +83,16 @@ plataforma::CPunto DesplazamientoTrasEscala(plataforma::CPunto anterior, platafo
 plataforma::CRectangulo LlevarSobreCampo(const plataforma::CRectangulo& r, const plataforma::CRectangulo& desde,
                                          const plataforma::CRectangulo& hasta);
 
+// ---- scrolling ----
+// The scroll along one axis kept on the page: from 0 to the page's length less the window's, so that no blank
+// shows beyond the page's end (0 when the whole page fits the window).
+int DesplazamientoEnPagina(int posicion, int ventana, int pagina);
+// The scroll along one axis that brings the span [inicio, fin) of a page `pagina` long into a window `ventana`
+// long: from `actual`, the least move that shows it (its start when it is longer than the window), kept on the
+// page. Opened from the top, a page thus shows its top with the span when both fit, else the span with as much of
+// the page above it as fits.
+int DesplazamientoParaVer(int actual, int inicio, int fin, int ventana, int pagina);
+
 // ---- zoom ----
 inline constexpr double kZoomMinimo = 1.0;
 inline constexpr double kZoomMedio = 1.25;
@@ -158,7 +168,8 @@ class CProg32ViewReglas {
   virtual void PresentacionBorrador() {}
 
   // ---- other operations ----
-  // The first box (array order) whose rectangle holds the point (pixels of the page, scroll included); -1 none.
+  // The first box (array order) shown on the screen whose rectangle holds the point (pixels of the page, scroll
+  // included); -1 none.
   int BuscarCampo(plataforma::CPunto punto);
   // From `indice`, stepping by +1 (direccion 1) or -1 with wrap-around, the first box that is not read-only,
   // `indice` itself looked at last; -1 when no box is editable.

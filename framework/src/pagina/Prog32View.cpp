@@ -290,7 +290,8 @@ class CLienzoPagina : public wxScrolledCanvas {
     if (m_pVista == nullptr || evento.GetWheelRotation() == 0) return;
     const int paso = std::max(1, m_pVista->Geometria().pasoLinea.cy / 2);
     const wxPoint inicio = GetViewStart();
-    Scroll(inicio.x, std::max(0, inicio.y - (evento.GetWheelRotation() > 0 ? paso : -paso)));
+    Scroll(inicio.x, DesplazamientoEnPagina(inicio.y - (evento.GetWheelRotation() > 0 ? paso : -paso),
+                                            GetClientSize().y, m_pVista->Geometria().vista.cy));
     m_pVista->AlMostrarCampo();
   }
 
@@ -437,7 +438,9 @@ void CProg32View::Pintar(plataforma::CLienzo& lienzo, plataforma::CPunto d) {
   if (!m_imagen.EstaVacio()) {
     lienzo.Guardar();
     lienzo.PonOrigenVista({-d.x, -d.y});
-    m_imagen.Dibujar(lienzo, {0, 0, m_geometria.pagina.cx, m_geometria.pagina.cy}, 0);
+    // The frames and labels of the boxes filled on paper alone belong to the printed sheet, not to the screen.
+    m_imagen.Dibujar(lienzo, {0, 0, m_geometria.pagina.cx, m_geometria.pagina.cy}, 0,
+                     plataforma::EDestinoDibujo::Pantalla);
     lienzo.Restaurar();
   }
   // The box font in the page's units.
@@ -692,7 +695,7 @@ bool CProg32View::AlTeclaPagina(int teclaWx, bool mayusculas, bool control) {
       if (m_pLienzo != nullptr) {
         const plataforma::CPunto d = Desplazamiento();
         const int paso = m_geometria.pasoPagina.cy * (teclaWx == WXK_PAGEUP ? -1 : 1);
-        m_pLienzo->Scroll(d.x, std::max(0, d.y + paso));
+        m_pLienzo->Scroll(d.x, DesplazamientoEnPagina(d.y + paso, m_pLienzo->GetClientSize().y, m_geometria.vista.cy));
         AlMostrarCampo();
       }
       return true;
@@ -700,7 +703,10 @@ bool CProg32View::AlTeclaPagina(int teclaWx, bool mayusculas, bool control) {
     case WXK_END:
       if (!control) return false;
       if (m_pLienzo != nullptr) {
-        m_pLienzo->Scroll(0, teclaWx == WXK_HOME ? 0 : m_geometria.vista.cy);
+        m_pLienzo->Scroll(0, teclaWx == WXK_HOME ? 0
+                                                 : DesplazamientoEnPagina(m_geometria.vista.cy,
+                                                                          m_pLienzo->GetClientSize().y,
+                                                                          m_geometria.vista.cy));
         AlMostrarCampo();
       }
       return true;
@@ -765,13 +771,9 @@ void CProg32View::HacerVisible(int indice) {
   if (campo == nullptr || m_pLienzo == nullptr) return;
   const plataforma::CPunto d = Desplazamiento();
   const wxSize cliente = m_pLienzo->GetClientSize();
-  plataforma::CPunto n = d;
-  if (campo->Coor_3 > n.x + cliente.x) n.x = campo->Coor_3 - cliente.x;
-  if (campo->Coor_1 < n.x) n.x = campo->Coor_1;
-  if (campo->Coor_4 > n.y + cliente.y) n.y = campo->Coor_4 - cliente.y;
-  if (campo->Coor_2 < n.y) n.y = campo->Coor_2;
-  n.x = std::max(0, n.x);
-  n.y = std::max(0, n.y);
+  const plataforma::CPunto n{
+      DesplazamientoParaVer(d.x, campo->Coor_1, campo->Coor_3, cliente.x, m_geometria.vista.cx),
+      DesplazamientoParaVer(d.y, campo->Coor_2, campo->Coor_4, cliente.y, m_geometria.vista.cy)};
   if (n != d) {
     m_pLienzo->Scroll(n.x, n.y);
     m_pLienzo->Refresh();
@@ -796,11 +798,13 @@ void CProg32View::AjustarTrasTamano() {
   const plataforma::CPunto d = Desplazamiento();
   const wxSize cliente = m_pLienzo->GetClientSize();
   const CCampo* campo = DameCampo(DameCampoActivo());
-  // The least scroll either way that shows the active box (none without one).
+  // The least scroll either way that shows the active box (none without one), and never past the page's end.
   const int necesarioX = campo != nullptr ? std::max(0, campo->Coor_3 - cliente.x) : 0;
   const int necesarioY = campo != nullptr ? std::max(0, campo->Coor_4 - cliente.y) : 0;
-  if (d.x > necesarioX || d.y > necesarioY) {
-    m_pLienzo->Scroll(std::min(d.x, necesarioX), std::min(d.y, necesarioY));
+  const plataforma::CPunto n{DesplazamientoEnPagina(std::min(d.x, necesarioX), cliente.x, m_geometria.vista.cx),
+                             DesplazamientoEnPagina(std::min(d.y, necesarioY), cliente.y, m_geometria.vista.cy)};
+  if (n != d) {
+    m_pLienzo->Scroll(n.x, n.y);
     m_pLienzo->Refresh();
   }
   // The window's new size may have moved the page under the windows over the active box (a scroll the window

@@ -88,6 +88,17 @@ plataforma::CRectangulo LlevarSobreCampo(const plataforma::CRectangulo& r, const
   return {x(r.left), y(r.top), x(r.right), y(r.bottom)};
 }
 
+int DesplazamientoEnPagina(int posicion, int ventana, int pagina) {
+  return std::clamp(posicion, 0, std::max(0, pagina - ventana));
+}
+
+int DesplazamientoParaVer(int actual, int inicio, int fin, int ventana, int pagina) {
+  int n = actual;
+  if (fin > n + ventana) n = fin - ventana;
+  if (inicio < n) n = inicio;
+  return DesplazamientoEnPagina(n, ventana, pagina);
+}
+
 double ZoomAcercado(double zoom) {
   if (std::fabs(zoom - kZoomMinimo) < 1e-9) return kZoomMedio;
   if (std::fabs(zoom - kZoomMedio) < 1e-9) return kZoomMaximo;
@@ -136,7 +147,8 @@ int CProg32ViewReglas::NumeroCampoActivo() {
 int CProg32ViewReglas::BuscarCampo(plataforma::CPunto punto) {
   for (int i = 0, n = NumeroCampos(); i < n; ++i) {
     const CCampo* c = DameCampo(i);
-    if (c != nullptr && punto.x >= c->Coor_1 && punto.x < c->Coor_3 && punto.y >= c->Coor_2 && punto.y < c->Coor_4) {
+    // A box the screen does not show is not under the pointer.
+    if (c != nullptr && c->PintarEn != kPintarNoEnPantalla && punto.x >= c->Coor_1 && punto.x < c->Coor_3 && punto.y >= c->Coor_2 && punto.y < c->Coor_4) {
       return i;
     }
   }

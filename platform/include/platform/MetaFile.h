@@ -26,6 +26,10 @@ struct CCabeceraPlaceable {
   friend bool operator==(const CCabeceraPlaceable&, const CCabeceraPlaceable&) = default;
 };
 
+// Where a picture is played: on paper everything is drawn; on the screen, what the picture marks as drawn for the
+// printed sheet only is left out (its pens, brushes and fonts still count for what follows).
+enum class EDestinoDibujo { Papel, Pantalla };
+
 // Why the last load gave 0.
 enum class ErrorMetaFile {
   Ninguno,
@@ -48,7 +52,8 @@ class CMetaFile {
   int LeerFichero(std::istream& fichero);
 
   // Plays the picture into the rectangle (logical units of the canvas) placed by the alignment code; 0 when empty.
-  int Dibujar(CLienzo& lienzo, const CRectangulo& rect, int codigo) const;
+  int Dibujar(CLienzo& lienzo, const CRectangulo& rect, int codigo,
+              EDestinoDibujo destino = EDestinoDibujo::Papel) const;
   // Places a picture of size `tamano` in `rect` by the alignment code (1 to 9 as on a keypad, 1 = top left;
   // 10 stretches; 11 keeps the proportions, centred); any other code leaves the rectangle as it was.
   static void AjustarRect(CRectangulo& rect, CTamano tamano, int codigo);

@@ -40,6 +40,10 @@ class CEscritorMetaFile {
   void Polilinea(std::span<const CPunto> puntos);
   void Poligono(std::span<const CPunto> puntos);
   void Texto(CPunto p, std::string_view texto1252);
+  // What is drawn between these two is for the printed sheet only: a screen showing the picture leaves it out
+  // (CMetaFile::Dibujar with EDestinoDibujo::Pantalla). Written as two comment records.
+  void EmpezarSoloPapel();
+  void TerminarSoloPapel();
 
   // False once a value did not fit the format (coordinates and sizes are 16-bit): the picture is then refused.
   bool Correcto() const { return correcto_; }
@@ -50,6 +54,7 @@ class CEscritorMetaFile {
 
  private:
   void Registro(std::uint16_t funcion, std::span<const std::uint16_t> parametros);
+  void Comentario(std::string_view texto);
   std::uint16_t Palabra(int valor);
   int NuevoObjeto();
 

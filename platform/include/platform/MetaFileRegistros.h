@@ -49,6 +49,7 @@ enum Funcion : std::uint16_t {
   kTexto = 0x0521,
   kPoliPoligono = 0x0538,
   kRectanguloRedondeado = 0x061C,
+  kEscape = 0x0626,
   kCrearRegion = 0x06FF,
   kTextoExt = 0x0A32,
 };
@@ -56,6 +57,13 @@ enum Funcion : std::uint16_t {
 // Options of the extended text record: the rectangle is filled with the background colour, or clips the text.
 inline constexpr std::uint16_t kTextoExtOpaco = 0x0002;
 inline constexpr std::uint16_t kTextoExtRecortado = 0x0004;
+
+// An escape record whose first word is kEscapeComentario carries a comment: its byte count, then its bytes. Two
+// comments of our own bound the records a picture draws for the printed sheet only (the frame and label of a box
+// the program fills on paper alone): a screen showing the picture leaves out what they draw.
+inline constexpr std::uint16_t kEscapeComentario = 15;
+inline constexpr char kComentarioSoloPapel[] = "KVX SOLO PAPEL";
+inline constexpr char kComentarioFinSoloPapel[] = "KVX FIN SOLO PAPEL";
 
 // The face name field of a font record.
 inline constexpr std::size_t kBytesNombreFuente = 32;

@@ -54,6 +54,9 @@ inline constexpr std::string_view kMsgSinBloqueos = "ALM003";          // the st
 inline constexpr std::string_view kMsgSinEspacio = "ALM005";          // the disk is full: nothing imported
 inline constexpr std::string_view kMsgSoloLectura = "ALM008";         // the store is damaged, only read
 inline constexpr std::string_view kMsgAlmacenDanadoAlGuardar = "ALM006";  // found damaged as it was to be written
+// The closing messages for one declaration (the plural ones, INTER03 and INTER10, read "1 declaraciones").
+inline constexpr std::string_view kMsgExportadaUna = "INTER16";
+inline constexpr std::string_view kMsgImportadaUna = "INTER17";
 
 enum class EClaseIntercambio { Renta, Patrimonio };
 
@@ -128,6 +131,15 @@ struct SDecisionNombre {
 // Asked for `nombre` (50 characters); `sePuedeSobrescribir` is false when the clash is with another declaration
 // of this same import (renamed to that name), which cannot be overwritten.
 using FuncionDecisionNombre = std::function<SDecisionNombre(const std::string& nombre, bool sePuedeSobrescribir)>;
+
+// The closing message of an export (INTER03) or an import (INTER10) that wrote `cuenta` declarations: the code to
+// show, the singular one for one declaration, and the count its text takes in place of "%s". Any other code goes
+// as it came, with nothing to put in it.
+struct SMensajeFinal {
+  std::string codigo;
+  std::string extra;
+};
+SMensajeFinal MensajeFinalIntercambio(std::string_view codigo, std::size_t cuenta);
 
 struct SResultadoImportacion {
   std::string codigo;   // the message to show; empty when the user cancelled

@@ -257,6 +257,53 @@ TEST(DatosPaginas, ElEjemplarNoSeDibujaEnLaPantalla) {
   EXPECT_EQ(vistas, 34 * 4);
 }
 
+// A box the program fills on paper alone (the declaration's reference at the foot of the income-tax pages, the
+// title of a further sheet, the identification and year at the foot of the D-714 pages) shows on the screen neither
+// its frame nor its label: an empty white box there reads as one to fill. The printed sheet, which plays the whole
+// picture, still frames it where the values go. Every screen page, every language.
+TEST(DatosPaginas, LasCasillasSoloDePapelNoSeVenEnLaPantalla) {
+  std::vector<std::pair<std::string, std::string>> paginas;  // key, picture
+  for (int id : {101, 103, 104}) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  for (int id = 201; id <= 218; ++id) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  for (int id = 301; id <= 312; ++id) paginas.emplace_back(" " + std::to_string(id), "PAGD" + std::to_string(id));
+  const CRectangulo toda{0, 0, paginas::kAnchoPagina, paginas::kAltoPagina};
+  int vistas = 0;
+  for (const auto& [clave, pagina] : paginas) {
+    const std::vector<CCaja> cajas = CajasDePagina(clave);
+    for (const char letra : paginas::kIdiomas) {
+      CMetaFile mf;
+      ASSERT_EQ(mf.Cargar((kDatos / (pagina + letra + ".WMF")).string()), 1) << pagina << letra;
+      CLienzo pantalla = CLienzo::Imagen(paginas::kAnchoPagina, paginas::kAltoPagina);
+      ASSERT_EQ(mf.Dibujar(pantalla, toda, 0, EDestinoDibujo::Pantalla), 1);
+      CLienzo papel = CLienzo::Imagen(paginas::kAnchoPagina, paginas::kAltoPagina);
+      ASSERT_EQ(mf.Dibujar(papel, toda, 0), 1);
+      for (const CCaja& c : cajas) {
+        if (c.pintarEn != 2 || c.identifica == "EJEMPLAR") continue;
+        const CRectangulo& r = c.rect;
+        // The box and its label, which runs from the end of the nearest box on its left that the screen shows
+        // (or from inside the page's frame, at 20 page units) up to it.
+        int izquierda = 25;
+        for (const CCaja& otra : cajas) {
+          if (otra.pintarEn != 2 && otra.rect.right <= r.left && otra.rect.bottom > r.top && otra.rect.top < r.bottom) {
+            izquierda = std::max(izquierda, otra.rect.right + 2);
+          }
+        }
+        int oscuros = 0;
+        for (int y = r.top - 1; y <= r.bottom; ++y) {
+          for (int x = izquierda; x <= r.right; ++x) oscuros += Oscuro(pantalla, x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(oscuros, 0) << pagina << letra << " box " << c.numero << ": drawn on the screen";
+        const int ym = (r.top + r.bottom) / 2;
+        EXPECT_TRUE(Oscuro(papel, r.left, ym) && Oscuro(papel, r.right - 1, ym))
+            << pagina << letra << " box " << c.numero << ": not framed on paper";
+        ++vistas;
+      }
+    }
+  }
+  // The reference of the fifteen income-tax pages that carry one and the two boxes of every D-714 page at least.
+  EXPECT_GE(vistas, (15 + 2 * 12) * 4);
+}
+
 TEST(DatosPaginas, ElGeneradorRehaceLoMismoYRechazaNombresCortos) {
   const fs::path carpeta = CarpetaPrueba();
   const std::string programa = std::string("'") + KORVELIX_PROGRAMA_PAGINAS + "'";
