@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AlmacenBanco.h"
 #include "MedidasBanco.h"
 #include "framework/BaseDatos.h"
 #include "platform/Registros.h"
@@ -29,27 +30,12 @@ namespace {
 namespace fs = std::filesystem;
 using Reloj = std::chrono::steady_clock;
 
-constexpr int kDeclaraciones = 50;
+constexpr int kDeclaraciones = banco::kDeclaracionesAlmacenLleno;
 
 fs::path CarpetaDatos() {
   if (const char* carpeta = std::getenv("KORVELIX_DATOS")) return carpeta;
   std::error_code ec;
   return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "datos";
-}
-
-std::vector<shell::SDeclaracionAlmacen> Declaraciones() {
-  std::vector<shell::SDeclaracionAlmacen> v;
-  for (int i = 0; i < kDeclaraciones; ++i) {
-    shell::SDeclaracionAlmacen d;
-    d.clave = shell::NombreAlmacen("DECLARACION " + std::to_string(1000 + i));
-    d.tipodec = 2;
-    d.moneda = "0";
-    d.liqui311 = {'1', '2', '3', '4'};
-    d.datos.assign(shell::LongitudDatosDeTipo(d.tipodec), '\0');
-    for (std::size_t j = 0; j < d.datos.size(); j += 97) d.datos[j] = static_cast<char>('A' + (i + j) % 26);
-    v.push_back(std::move(d));
-  }
-  return v;
 }
 
 // An empty store of its own (the program's empty tables copied into a temporary folder), opened as the program
@@ -111,7 +97,7 @@ void Informar(benchmark::State& state, double ms, double suelo, int veces) {
 }
 
 void BM_Importar50(benchmark::State& state) {
-  const std::vector<shell::SDeclaracionAlmacen> declaraciones = Declaraciones();
+  const std::vector<shell::SDeclaracionAlmacen> declaraciones = banco::DeclaracionesAlmacenLleno();
   const double suelo = SueloInsercion(declaraciones);
   const fs::path carpeta = Carpeta("fichero");
   fs::create_directories(carpeta);
@@ -148,7 +134,7 @@ void BM_Importar50(benchmark::State& state) {
 BENCHMARK(BM_Importar50)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Exportar50(benchmark::State& state) {
-  const std::vector<shell::SDeclaracionAlmacen> declaraciones = Declaraciones();
+  const std::vector<shell::SDeclaracionAlmacen> declaraciones = banco::DeclaracionesAlmacenLleno();
   const double suelo = SueloInsercion(declaraciones);
   CAlmacenVacio almacen(Carpeta("lleno"));
   if (almacen.Almacen().Guardar(declaraciones, {}) != shell::EResultadoAlmacen::Hecho) {

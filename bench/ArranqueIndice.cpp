@@ -9,6 +9,9 @@
 // Counters: ms (median start of the program), suelo_ms (median start of the empty window), proporcion (ms over
 // suelo_ms; the goal is at most 2); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in the processor time of the
 // process's main thread until its window was on the screen (less disturbed by a loaded machine).
+// BM_ArranqueHastaIndice starts with the store the first start makes (empty); BM_ArranqueHastaIndiceAlmacenLleno
+// with a full store: after the first start, 50 declarations are written into the user's store through the program's
+// own functions (shell::CAlmacenDeclaraciones::Guardar), and the index lists the 50.
 // KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one).
 // Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11
 #include <X11/Xatom.h>
@@ -33,9 +36,12 @@
 #include <thread>
 #include <vector>
 
+#include "AlmacenBanco.h"
 #include "Escritorio.h"
 #include "MedidasBanco.h"
 #include "Proceso.h"
+#include "framework/BaseDatos.h"
+#include "shell/AlmacenDeclaraciones.h"
 #include "shell/DlgIndiceDeclaraciones.h"
 
 namespace {
@@ -220,7 +226,17 @@ std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVent
   return medida;
 }
 
-void BM_ArranqueHastaIndice(benchmark::State& state) {
+// Fills the user's store the first start made with the 50 declarations of a full store; false when they were not
+// all written.
+bool LlenarAlmacen(const fs::path& red) {
+  marco::CBaseDatos base;
+  if (base.Abrir(red.string(), true, 1, "DBF") == 0) return false;
+  shell::CAlmacenDeclaraciones almacen(&base);
+  return almacen.Guardar(banco::DeclaracionesAlmacenLleno(), {}) == shell::EResultadoAlmacen::Hecho &&
+         almacen.Contar() == banco::kDeclaracionesAlmacenLleno;
+}
+
+void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
   const fs::path carpeta = fs::temp_directory_path() / ("korvelix_bench_arranque_" + std::to_string(::getpid()));
   fs::remove_all(carpeta);
   fs::create_directories(carpeta / "config" / "korvelix");
@@ -252,6 +268,17 @@ void BM_ArranqueHastaIndice(benchmark::State& state) {
       state.SkipWithError("the index or the empty window did not come up (see the logs in the temporary folder)");
       return;
     }
+    if (almacenLleno) {
+      if (!LlenarAlmacen(carpeta / "datos" / "korvelix" / "red")) {
+        state.SkipWithError("the user's store was not filled with 50 declarations");
+        return;
+      }
+      // The full store's files come into the cache, as the empty store's did.
+      if (!arrancarPrograma()) {
+        state.SkipWithError("the index did not come up over the full store");
+        return;
+      }
+    }
     std::vector<double> programaMs, vaciaMs, programaCpu, vaciaCpu;
     for (auto _ : state) {
       const auto vacia = arrancarVacia();
@@ -279,7 +306,10 @@ void BM_ArranqueHastaIndice(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(carpeta, ec);
 }
+void BM_ArranqueHastaIndice(benchmark::State& state) { ArranqueHastaIndice(state, false); }
+void BM_ArranqueHastaIndiceAlmacenLleno(benchmark::State& state) { ArranqueHastaIndice(state, true); }
 BENCHMARK(BM_ArranqueHastaIndice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kArranques);
+BENCHMARK(BM_ArranqueHastaIndiceAlmacenLleno)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kArranques);
 
 }  // namespace
 

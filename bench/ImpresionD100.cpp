@@ -4,7 +4,8 @@
 // and a D-714 with a value in every amount box of its pages. Each reports the time of one run and, in the counter
 // ms_por_hoja, the milliseconds per printed sheet (the goal is at most 3); suelo_ms is the floor measured in the same
 // run, a sheet of the same PDF destination with the form's first page picture alone, and proporcion is ms_por_hoja
-// over it. Any message raised during
+// over it. The first run reads the page layouts from the tables; the others find them read: primera_ms_por_hoja and
+// siguientes_ms_por_hoja give the two apart, each with its ratio to the same floor. Any message raised during
 // a run (a missing picture, a page that cannot be made) fails that benchmark and the program's exit status; the
 // notices of the run are answered without a window.
 // The built tables are taken from KORVELIX_DATOS_LOCAL, or else from datos/local beside the benchmark's build
@@ -188,10 +189,19 @@ void Medir(benchmark::State& state, marco::CGuionMensajes& mensajes, const std::
   const double suelo = MilisegundosHojaConImagen(pdf + ".suelo.pdf", imagen);
   long long hojas = 0;
   double milisegundos = 0.0;
+  // The first run (the page layouts read from the tables) and the rest apart.
+  long long hojasPrimera = 0;
+  double milisegundosPrimera = 0.0;
   for (auto _ : state) {
     const auto inicio = std::chrono::steady_clock::now();
-    hojas += imprimir();
-    milisegundos += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    const long long impresas = imprimir();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    if (hojasPrimera == 0) {
+      hojasPrimera = impresas;
+      milisegundosPrimera = ms;
+    }
+    hojas += impresas;
+    milisegundos += ms;
   }
   if (!mensajes.Codigos().empty()) {
     std::string codigos;
@@ -212,6 +222,14 @@ void Medir(benchmark::State& state, marco::CGuionMensajes& mensajes, const std::
   state.counters["ms_por_hoja"] = milisegundos / static_cast<double>(hojas);
   state.counters["suelo_ms"] = suelo;
   state.counters["proporcion"] = suelo > 0.0 ? milisegundos / static_cast<double>(hojas) / suelo : 0.0;
+  const double primera = hojasPrimera > 0 ? milisegundosPrimera / static_cast<double>(hojasPrimera) : 0.0;
+  state.counters["primera_ms_por_hoja"] = primera;
+  state.counters["primera_proporcion"] = suelo > 0.0 ? primera / suelo : 0.0;
+  if (hojas > hojasPrimera) {
+    const double siguientes = (milisegundos - milisegundosPrimera) / static_cast<double>(hojas - hojasPrimera);
+    state.counters["siguientes_ms_por_hoja"] = siguientes;
+    state.counters["siguientes_proporcion"] = suelo > 0.0 ? siguientes / suelo : 0.0;
+  }
 }
 
 void ImprimirRenta(benchmark::State& state, int formulario) {

@@ -1301,7 +1301,29 @@ bool CTablaRegistros::PonerBorrado(bool borrado) {
 bool CTablaRegistros::Borrar() { return PonerBorrado(true); }
 bool CTablaRegistros::Recuperar() { return PonerBorrado(false); }
 
+bool CTablaRegistros::EmpezarLectura() {
+  if (rescate_ || lote_ || lectura_ || sqlite3_get_autocommit(bd_) == 0) return false;
+  // A deferred transaction takes the file's shared lock at the first read and keeps it to the end.
+  if (sqlite3_exec(bd_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  lectura_ = true;
+  return true;
+}
+
+void CTablaRegistros::TerminarLectura() {
+  if (!lectura_) return;
+  lectura_ = false;
+  if (sqlite3_get_autocommit(bd_) == 0) sqlite3_exec(bd_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+CLecturaAgrupada::CLecturaAgrupada(CTablaRegistros* tabla)
+    : tabla_(tabla != nullptr && tabla->EmpezarLectura() ? tabla : nullptr) {}
+
+CLecturaAgrupada::~CLecturaAgrupada() {
+  if (tabla_ != nullptr) tabla_->TerminarLectura();
+}
+
 bool CTablaRegistros::EmpezarLote() {
+  if (lectura_) return Fallo("hay una lectura agrupada abierta");
   if (lote_ || sqlite3_get_autocommit(bd_) == 0) return Fallo("ya hay un lote abierto");
   if (!Empezar()) return false;
   // What failed before the batch says nothing about it.

@@ -354,6 +354,46 @@ TEST_F(Registros, CadaObjetoTieneSuCursorYSusBloqueos) {
   EXPECT_EQ(Recorrido(*tc), (std::vector<long>{1, 3}));
 }
 
+// Reads grouped: the file's lock is taken at the first read and held to the end of the group (another object's
+// write cannot commit meanwhile, and is refused at once when it was told not to wait); the group refuses a batch,
+// does not nest and is not opened inside a batch; once it ends, writes and reads go on as before.
+TEST_F(Registros, LecturaAgrupadaTomaElBloqueoUnaVezHastaElFinal) {
+  const auto ruta = CrearTabla("ControlX", kControlX);
+  auto lector = Abre(ruta);
+  std::string error;
+  auto escritor = CTablaRegistros::Abrir(ruta, {}, 1, &error, nullptr, 0);
+  ASSERT_TRUE(lector && escritor) << error;
+  ASSERT_TRUE(lector->PonerOrden(1));
+  ASSERT_TRUE(escritor->IrA(1));
+  {
+    const CLecturaAgrupada grupo(lector.get());
+    EXPECT_FALSE(lector->EmpezarLectura());  // no nesting
+    ASSERT_TRUE(lector->Buscar(" 101"));
+    EXPECT_EQ(lector->LeerEntero("Coor_1"), 10);
+    EXPECT_FALSE(escritor->PonerEntero("Coor_1", 99));
+    EXPECT_EQ(escritor->UltimoFallo(), EFallo::Ocupado);
+    ASSERT_TRUE(lector->Saltar(1));
+    EXPECT_EQ(lector->LeerEntero("Coor_1"), 20);
+    EXPECT_FALSE(lector->EmpezarLote());
+  }
+  ASSERT_TRUE(escritor->PonerEntero("Coor_1", 99));
+  ASSERT_TRUE(lector->Buscar(" 101"));
+  EXPECT_EQ(lector->LeerEntero("Coor_1"), 99);
+  // Inside a batch the reads are already one transaction: no group is opened, and the batch ends as it would.
+  ASSERT_TRUE(lector->EmpezarLote());
+  {
+    const CLecturaAgrupada grupo(lector.get());
+    EXPECT_FALSE(lector->EmpezarLectura());
+    ASSERT_TRUE(lector->PonerEntero("Coor_1", 11));
+  }
+  EXPECT_TRUE(lector->EnLote());
+  ASSERT_TRUE(lector->TerminarLote(true));
+  ASSERT_TRUE(escritor->IrA(1));
+  EXPECT_EQ(escritor->LeerEntero("Coor_1"), 11);
+  // A null table groups nothing.
+  const CLecturaAgrupada nada(nullptr);
+}
+
 // A table whose stored key nests 20,000 deep (a file damaged, or written by someone else) is a damaged table: it
 // does not open, and opening it never recurses that deep. The same with a filter or a condition of that depth.
 TEST_F(Registros, ClaveAnidadaSinFinEsUnaTablaDanada) {

@@ -13,6 +13,7 @@
 #include "platform/Lienzo.h"
 #include "platform/Nombres.h"
 #include "platform/Numeros.h"
+#include "platform/Registros.h"
 #include "platform/Texto.h"
 
 namespace marco {
@@ -114,6 +115,9 @@ int LeerFilasControles(CBaseDatos& bd, int idPagina, bool variante, const std::s
     PaginaImposible();
     return kFilasImposibles;
   }
+  // Each box is a read of its row and one of its text: the two tables' locks are taken once for the page.
+  const plataforma::CLecturaAgrupada lecturaControles(controles.Registros());
+  const plataforma::CLecturaAgrupada lecturaTextos(textos.Registros());
   const std::string clave = ClaveIndiceFich(idPagina);
   if (controles.Buscar(clave, true, {}, false) == 0) return kFilasDeterioradas;
   const plataforma::CCondicion dePagina = plataforma::CCondicion::Campo("IndiceFich", plataforma::EComparacion::Igual, clave);

@@ -74,6 +74,21 @@ enum class EApertura {
 std::filesystem::path RutaTabla(const std::filesystem::path& directorio, std::string_view alias,
                                 std::string_view extension = "DBF");
 
+class CTablaRegistros;
+
+// The reads of a scope grouped (CTablaRegistros::EmpezarLectura), when the table can group them; ended when the
+// scope ends.
+class CLecturaAgrupada {
+ public:
+  explicit CLecturaAgrupada(CTablaRegistros* tabla);
+  ~CLecturaAgrupada();
+  CLecturaAgrupada(const CLecturaAgrupada&) = delete;
+  CLecturaAgrupada& operator=(const CLecturaAgrupada&) = delete;
+
+ private:
+  CTablaRegistros* tabla_ = nullptr;
+};
+
 class CTablaRegistros {
  public:
   // Makes a new, empty table file. Fails, changing nothing, when the file exists or the schema is not sound.
@@ -213,6 +228,12 @@ class CTablaRegistros {
   // Between EmpezarLote and TerminarLote.
   bool EnLote() const { return lote_; }
 
+  // Many reads in a row (a page's boxes): between these calls the file is read as it stands when the first read
+  // comes, and its lock is taken once for all of them, not once for every read. Nothing may be written meanwhile
+  // (a batch is refused). False, changing nothing, in rescue, inside a batch or inside another such group.
+  bool EmpezarLectura();
+  void TerminarLectura();
+
   // --- rows ---
   // Appends a blank row, makes it current and locks it: kAnadido, kAnadirOcupado or kAnadirImposible.
   int Anadir();
@@ -321,6 +342,7 @@ class CTablaRegistros {
   bool encontrado_ = false;
   bool ocultarBorrados_ = false;
   bool cercana_ = false;
+  bool lectura_ = false;
   std::optional<CExpresion> filtro_;
   std::optional<CExpresion> localizar_;
   std::string error_;
