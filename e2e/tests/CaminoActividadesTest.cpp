@@ -7,7 +7,9 @@
 // box opens, fees of 6,500,000 and social security of 500,000; on page 16 what was withheld from his fees and what he
 // paid on account, through the windows of boxes 682 and 683.
 // CaminoComerciante: a shopkeeper under normal direct estimation (page 3). In the first group his holder "D", the
-// heading 651.1 (retail of textiles, the business group), sales of 12,000,000 and purchases of 8,000,000.
+// heading 651.1 (retail of textiles, the business group), sales of 12,000,000 and purchases of 8,000,000. Before the
+// row, the block's first mark ("Indicador 1") marked with a typed "x": the store keeps its flag and the mark the
+// calculation writes from it, and the sheet and the Internet line show "X".
 //
 // CaminoAgricultor: a farmer under the module regime (page 6). The sector key 1 typed into the key box, his holder
 // "D", and a volume of income of 30,000,000 typed into the window of the first product group.
@@ -43,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,11 @@ constexpr std::size_t kResultado = e2e::declaracion::kResultado;
 // the net income at 176.
 constexpr std::size_t kFilaComerciante = offsetof(DatosRenta, ApartadoD1) + 0x10;   // group 1, first row
 constexpr std::size_t kFilaProfesional = offsetof(DatosRenta, ApartadoD2) + 0x2f0;  // group 3, first row
+// The block's first mark: box 4 of pages 3 and 4 keeps its choice in the flag at byte 10 of the block, from which
+// the calculation writes the mark ("X") at bytes 0 and 1.
+constexpr int kCasillaIndicador1 = 4;
+constexpr std::size_t kBanderaIndicador1 = 10;
+constexpr std::size_t kMarcaIndicador1 = 0;
 constexpr std::size_t kCompras = 40;           // the first expense
 constexpr std::size_t kSeguridadSocial = 64;   // the fourth
 // The two entries behind box 682 and those behind box 683 (holder byte, the amount 8 bytes after it).
@@ -307,6 +315,23 @@ class CRoadActividad {
     E().Capturar(m_c.Carpeta() / "actividad.png");
   }
 
+  // The block's first mark ("Indicador 1", the box the page opens on) marked with a typed "x" and left with Tab,
+  // which commits it; Shift+Tab brings the focus back to it, where it shows "X" and where the row's entry starts.
+  void MarcarIndicador() {
+    ASSERT_TRUE(m_c.IrAPagina(m_a.pagina));
+    ASSERT_TRUE(IrA(kCasillaIndicador1));
+    ASSERT_TRUE(E().Escribir("x"));
+    ASSERT_TRUE(E().Tecla("Tab"));
+    ASSERT_TRUE(E().Tecla("shift+Tab"));
+    ASSERT_TRUE(m_c.CasillaActivaMuestra("X", "the block's first mark", Recortado));
+    E().Capturar(m_c.Carpeta() / "indicador.png");
+    m_bIndicador = true;
+  }
+  // The block of the road's page: section D's first on page 3, its second on page 4.
+  std::size_t Bloque() const {
+    return m_a.pagina == 4 ? offsetof(DatosRenta, ApartadoD2) : offsetof(DatosRenta, ApartadoD1);
+  }
+
   // The stored row and figures are the road's, the library's and the law's.
   void ComprobarGuardada(const std::string& cuando) {
     SCOPED_TRACE(cuando);
@@ -327,6 +352,10 @@ class CRoadActividad {
     EXPECT_EQ(f->Importe(kCuotaIntegra), m_a.cuota) << "the quota of both scales";
     EXPECT_EQ(f->Importe(kPagosACuenta), m_a.pagos) << "the withholdings and payments on account";
     EXPECT_EQ(f->Importe(kResultado), m_a.resultado) << "the result";
+    if (m_bIndicador) {
+      EXPECT_EQ(f->datos.at(Bloque() + kBanderaIndicador1), 1) << "the flag of the block's first mark";
+      EXPECT_EQ(f->datos.at(Bloque() + kMarcaIndicador1), 'X') << "the block's first mark as the calculation writes it";
+    }
     // The library run again on the stored declaration, in the program's order, leaves the same figures: the net
     // income, the quota and the result.
     EXPECT_TRUE(e2e::declaracion::CifrasDeLaBiblioteca(*f, {m_a.fila + m_a.despNeto, kCuotaIntegra, kResultado}));
@@ -348,6 +377,10 @@ class CRoadActividad {
         EXPECT_NE(texto.find(m_a.epigrafe), std::string::npos) << "the activity's sheet lacks its heading";
         EXPECT_TRUE(e2e::MuestraImporte(texto, e2e::ImporteComoSeVe(m_a.neto)))
             << "the activity's sheet does not show the net income:\n" << texto;
+        if (m_bIndicador) {
+          EXPECT_TRUE(std::regex_search(texto, std::regex("Indicador 1\\s+X\\s")))
+              << "the activity's sheet does not show the block's first mark:\n" << texto;
+        }
       }
     }
     EXPECT_TRUE(vistaActividad) << "no sheet shows the activity's income " << e2e::ImporteComoSeVe(m_a.ingresos);
@@ -376,6 +409,9 @@ class CRoadActividad {
     EXPECT_EQ(Recortado(p->CampoEnLinea(CasillaClave(), *pagina)), enFichero) << pagina->substr(0, 80);
     const std::string ingresos = p->CampoEnLinea(CasillaIngresos(), *pagina);
     EXPECT_NE(ingresos.find(Cifras(m_a.ingresos)), std::string::npos) << "the page's line lacks the income: " << ingresos;
+    if (m_bIndicador) {
+      EXPECT_EQ(p->CampoEnLinea(kCasillaIndicador1, *pagina), "X") << "the block's first mark: " << pagina->substr(0, 80);
+    }
   }
 
   // Saved, closed and opened again: the page shows the heading, the store holds the same area.
@@ -413,6 +449,7 @@ class CRoadActividad {
   e2e::CCamino& m_c;
   const SActividad& m_a;
   std::optional<e2e::SDeclaracionGuardada> m_guardada;
+  bool m_bIndicador = false;  // the block's first mark was marked
 };
 
 // The steps of a road of activity `kActividad` (the suite's own class derives from this one): its CRoadActividad,
@@ -529,6 +566,11 @@ class CaminoComerciante : public CPasoActividad<CaminoComerciante, kComerciante>
 TEST_F(CaminoComerciante, UnaDeclaracionNuevaTomaLaIdentificacionYPasaAlFormularioOrdinario) {
   R().EmpezarComoPersona();
   if (!HasFailure()) C().Alcanzado("ordinaria");
+}
+
+TEST_F(CaminoComerciante, ElPrimerIndicadorDelBloqueSeMarcaConUnaX) {
+  REQUIERE_PASO(C(), "ordinaria");
+  R().MarcarIndicador();
 }
 
 TEST_F(CaminoComerciante, LaFilaDelComercianteTomaSuEpigrafeYSusImportes) {
