@@ -24,6 +24,7 @@
 
 #include "DeclaracionAbierta.h"
 #include "FuentePagina.h"
+#include "LecturaComun.h"
 #include "PartesPrograma.h"
 #include "PruebasWx.h"
 #include "RevisionVentanas.h"
@@ -163,31 +164,10 @@ void RevisarAlAbrirse(const std::string& donde, std::vector<std::string>& fallos
   });
 }
 
-class LecturaDialogos : public ::testing::Test {
+// The program's tables (the lists some dialogs show) over an empty store of this test's own.
+class LecturaDialogos : public lectura::CLecturaConTablas {
  protected:
-  void SetUp() override {
-    shell::RegistroDeclaraciones().Vaciar();
-    shell::RegistrarDeclaracionesPrograma(shell::RegistroDeclaraciones());
-    // The program's tables (the lists some dialogs show) over an empty store of this test's own.
-    m_red = std::filesystem::temp_directory_path() / "lectura-red";
-    std::filesystem::remove_all(m_red);
-    std::filesystem::copy(KORVELIX_DATOS "/red", m_red, std::filesystem::copy_options::recursive);
-    ASSERT_EQ(marco::AbrirBasesDatos(m_red.string() + "/", KORVELIX_DATOS "/local/"), 1);
-  }
-  void TearDown() override {
-    marco::CerrarBasesDatos();
-    std::filesystem::remove_all(m_red);
-    shell::QuitarCatalogoIdioma();
-    marco::PonerIdiomaV("e");
-    marco::PonerIdiomaI("e");
-  }
-  static void Idioma(char letra) {
-    ASSERT_TRUE(shell::CargarCatalogoIdioma(letra, KORVELIX_CATALOGOS)) << letra;
-    const std::string l(1, letra);
-    marco::PonerIdiomaV(l);
-    marco::PonerIdiomaI(l);
-  }
-  std::filesystem::path m_red;
+  LecturaDialogos() : CLecturaConTablas("lectura-red") {}
 };
 
 TEST_F(LecturaDialogos, NingunDialogoCortaUnTextoNiMontaUnControlSobreOtro) {

@@ -18,6 +18,7 @@
 
 #include "DibujoPagina.h"
 #include "FuentePagina.h"
+#include "LecturaComun.h"
 #include "PartesPrograma.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
@@ -126,36 +127,22 @@ std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas:
   return fallos;
 }
 
-class LecturaPaginas : public ::testing::Test {
+class LecturaPaginas : public lectura::CLecturaConTablas {
  protected:
+  LecturaPaginas() : CLecturaConTablas("lectura-paginas-red") {}
   void SetUp() override {
-    shell::RegistroDeclaraciones().Vaciar();
-    shell::RegistrarDeclaracionesPrograma(shell::RegistroDeclaraciones());
-    m_red = std::filesystem::temp_directory_path() / "lectura-paginas-red";
-    std::filesystem::remove_all(m_red);
-    std::filesystem::copy(KORVELIX_DATOS "/red", m_red, std::filesystem::copy_options::recursive);
-    ASSERT_EQ(marco::AbrirBasesDatos(m_red.string() + "/", KORVELIX_DATOS "/local/"), 1);
+    CLecturaConTablas::SetUp();
+    if (HasFatalFailure()) return;
     marco::PonerDirBase(KORVELIX_DATOS "/local/");
     marco::PonerZoomTexto("1.0");
     marco::RegistrarEditsFechaCasillaDetalle(marco::FabricaEdit());
     marco::RegistrarEditsTablas(marco::FabricaEdit());
   }
   void TearDown() override {
-    marco::CerrarBasesDatos();
     marco::PonerDirBase("");
     marco::PonerZoomTexto("");
-    std::filesystem::remove_all(m_red);
-    shell::QuitarCatalogoIdioma();
-    marco::PonerIdiomaV("e");
-    marco::PonerIdiomaI("e");
+    CLecturaConTablas::TearDown();
   }
-  static void Idioma(char letra) {
-    ASSERT_TRUE(shell::CargarCatalogoIdioma(letra, KORVELIX_CATALOGOS)) << letra;
-    const std::string l(1, letra);
-    marco::PonerIdiomaV(l);
-    marco::PonerIdiomaI(l);
-  }
-  std::filesystem::path m_red;
 };
 
 TEST_F(LecturaPaginas, NingunBotonDeUnaPaginaTapaUnTextoNiUnaCasilla) {
