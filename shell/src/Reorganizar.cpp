@@ -82,7 +82,7 @@ SMensajeReorganizacion CReorganizacion::Mensaje(const SReorganizacion& r) const 
     // findings table has its own message (the declarations are still written); the declarations' one makes the
     // whole store only read.
     case EResultadoReorganizar::AlmacenDanado:
-      if (m_pRed != nullptr && m_pRed->SoloLectura()) return {std::string(marco::CodigoAlmacenSoloLectura(m_pRed)), {}};
+      if (m_pRed != nullptr && m_pRed->SoloLectura()) return {marco::CodigoAlmacenSoloLectura(m_pRed), {}};
       return r.tabla == marco::kTablasAlmacen[1] ? SMensajeReorganizacion{"ALM009", fichero}
                                                  : SMensajeReorganizacion{"ALM008", {}};
     case EResultadoReorganizar::NoAbre: return {{}, {}};
