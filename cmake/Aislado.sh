@@ -6,8 +6,12 @@
 # - for a sanitizer build, the leak suppressions of the system libraries (cmake/FugasSistema.supp), and undefined
 #   behaviour reported with its stack and stopping the process. Options already in the environment come after
 #   ours and win.
+# It runs once for every test, so it starts no program it can do without (the shell's own words instead of
+# dirname): a program started here is paid some two thousand times in one test run.
 set -u
-raiz=$(cd "$(dirname "$0")" && pwd)
+raiz=${BASH_SOURCE[0]%/*}
+[ "$raiz" = "${BASH_SOURCE[0]}" ] && raiz=.
+case $raiz in /*) ;; *) raiz=$PWD/$raiz ;; esac
 carpeta=$(mktemp -d "${TMPDIR:-/tmp}/korvelix-prueba.XXXXXX") || exit 1
 trap 'rm -rf "$carpeta"' EXIT
 mkdir -p "$carpeta/config" "$carpeta/datos"

@@ -10,8 +10,13 @@
 # new one. So a test run starts about as many servers as it runs tests side by side, not one per test; each test
 # still has its display to itself while it runs, and its windows, selections and grabs end with its process.
 # Without KORVELIX_PANTALLAS (a binary run by hand) the command gets a private server of its own, as before.
+# It runs once for every window test, so it starts no program it can do without (the shell's own words instead of
+# dirname, seq, cat and head): a program started here is paid a thousand times and more in one test run.
 set -u
-aislado="$(cd "$(dirname "$0")" && pwd)/Aislado.sh"
+numero=
+raiz=${BASH_SOURCE[0]%/*}
+[ "$raiz" = "${BASH_SOURCE[0]}" ] && raiz=.
+aislado=$raiz/Aislado.sh
 if ! command -v Xvfb >/dev/null 2>&1; then
   exec "$aislado" "$@"
 fi
@@ -27,7 +32,8 @@ arrancar_xvfb() {
     </dev/null >/dev/null 9>&- &
   local servidor=$!
   echo "$servidor" >"$carpeta/pid"
-  for _ in $(seq 1 250); do
+  local intento
+  for ((intento = 0; intento < 250; intento++)); do
     [ -s "$carpeta/pantalla" ] && return 0
     kill -0 "$servidor" 2>/dev/null || break
     sleep 0.02
@@ -38,11 +44,18 @@ arrancar_xvfb() {
   return 1
 }
 
-# vivo FOLDER: whether the Xvfb recorded there still runs and still accepts connections on its display.
+# leer NAME FILE: the file's first line into the variable NAME (also without its newline); fails if it cannot be read.
+leer() {
+  local linea=
+  IFS= read -r linea 2>/dev/null <"$2" || [ -n "$linea" ] || return 1
+  printf -v "$1" '%s' "$linea"
+}
+
+# vivo FOLDER: whether the Xvfb recorded there still runs and still accepts connections on its display; leaves the
+# display's number in `numero`.
 vivo() {
-  local carpeta=$1 pid numero
-  pid=$(cat "$carpeta/pid" 2>/dev/null) || return 1
-  numero=$(head -n 1 "$carpeta/pantalla" 2>/dev/null) || return 1
+  local carpeta=$1 pid
+  leer pid "$carpeta/pid" && leer numero "$carpeta/pantalla" || return 1
   [ -n "$pid" ] && [ -n "$numero" ] && kill -0 "$pid" 2>/dev/null && [ -S "/tmp/.X11-unix/X$numero" ]
 }
 
@@ -54,19 +67,21 @@ responde() {
   xdpyinfo -display ":$1" >/dev/null 2>&1
 }
 
-if [ -n "${KORVELIX_PANTALLAS:-}" ] && command -v xdpyinfo >/dev/null 2>&1 && mkdir -p "$KORVELIX_PANTALLAS" 2>/dev/null
+if [ -n "${KORVELIX_PANTALLAS:-}" ] && command -v xdpyinfo >/dev/null 2>&1 &&
+  { [ -d "$KORVELIX_PANTALLAS" ] || mkdir -p "$KORVELIX_PANTALLAS" 2>/dev/null; }
 then
-  for plaza in $(seq 0 63); do
+  for ((plaza = 0; plaza < 64; plaza++)); do
     carpeta="$KORVELIX_PANTALLAS/$plaza"
-    mkdir -p "$carpeta" || break
+    [ -d "$carpeta" ] || mkdir -p "$carpeta" || break
     # The lock stays held by descriptor 9, which the command inherits, until the command ends.
     exec 9>"$carpeta/cerrojo"
     if flock -n 9; then
-      if ! vivo "$carpeta" || ! responde "$(head -n 1 "$carpeta/pantalla")"; then
+      if ! vivo "$carpeta" || ! responde "$numero"; then
         arrancar_xvfb "$carpeta" -terminate 20 || exit 1
-        responde "$(head -n 1 "$carpeta/pantalla")" || exit 1
+        leer numero "$carpeta/pantalla" || exit 1
+        responde "$numero" || exit 1
       fi
-      DISPLAY=":$(head -n 1 "$carpeta/pantalla")" exec "$aislado" "$@"
+      DISPLAY=":$numero" exec "$aislado" "$@"
     fi
     exec 9>&-
   done
@@ -75,10 +90,10 @@ fi
 carpeta=$(mktemp -d)
 trap 'rm -rf "$carpeta"' EXIT
 arrancar_xvfb "$carpeta" || exit 1
-numero=$(head -n 1 "$carpeta/pantalla")
+leer numero "$carpeta/pantalla"
 DISPLAY=":$numero" "$aislado" "$@"
 resultado=$?
-servidor=$(cat "$carpeta/pid")
+leer servidor "$carpeta/pid"
 kill "$servidor" 2>/dev/null
 wait "$servidor" 2>/dev/null
 exit $resultado

@@ -210,7 +210,7 @@ std::vector<SComprobacion> ComprobacionesIdentificacion(EPaginaIdentificacion pa
     case 5: return {{21, kDespNif + kAnchoNif * k}};
     case 16: return {{8, kDespCodigoPostal + 5 * k}};
     case 22: return {{101, kDespAnoNacimiento + 4 * k}};
-    case 23: return {{20, kDespMinusvalia + 8 * k}};
+    case 23: return {{20, kDespMinusvaliaDeclarante + 8 * k}};
     case 25: return {{21, kDespNifConyuge + kAnchoNif * k}};
     case 36: return {{8, kDespCodigoPostalConyuge + 5 * k}};
     case 37: return {{101, kDespAnioDelConyuge + 4 * k}};
