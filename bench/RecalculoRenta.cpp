@@ -1,7 +1,8 @@
 // One whole income-tax recalculation (the 69 calls of the library, through libximardol.so) on a filled declaration,
 // next to a copy of the 61,624-byte data area measured in the same run (the floor). The counter copias_del_area is
 // the cost of one recalculation in copies of the area; the goal is at most 3 (figures in docs/CALC.md and
-// docs/BUILDING.md). BM_RecalcularRenta works on the sample declaration, BM_RecalcularRentaFamilia on the family's
+// docs/BUILDING.md). copias_alternadas is the same ratio from alternate batches of recalculations and copies (the
+// fastest tenth of each), steadier on a loaded machine. BM_RecalcularRenta works on the sample declaration, BM_RecalcularRentaFamilia on the family's
 // (DeclaracionFamilia.h, the declaration of the other benchmarks).
 //
 // Times and the copy move from machine to machine and with the load; the instructions a recalculation executes do
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -23,9 +25,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -68,6 +73,41 @@ void BM_CopiaArea(benchmark::State& state) {
 }
 BENCHMARK(BM_CopiaArea);
 
+// The same ratio with the recalculations and the copies taken in alternate batches, the fastest tenth of each: on a
+// loaded machine the load changes within a run, and a copy measured once before the loop may meet another load than
+// the recalculations after it (copias_del_area moved from 3.8 to 8 with the machine's load, this one far less).
+double CopiasEnLotesAlternados(DatosRenta& area, DatosRenta& copia, std::span<double, 5> importesPersona) {
+  constexpr int kLotes = 200;
+  constexpr int kPorLote = 50;
+  std::vector<double> recalculos;
+  std::vector<double> copias;
+  recalculos.reserve(kLotes);
+  copias.reserve(kLotes);
+  for (int lote = 0; lote < kLotes; ++lote) {
+    auto inicio = Reloj::now();
+    for (int i = 0; i < kPorLote; ++i) {
+      recalculo::RecalcularRenta(area, importesPersona);
+      benchmark::DoNotOptimize(&area);
+      benchmark::ClobberMemory();
+    }
+    recalculos.push_back(std::chrono::duration<double, std::nano>(Reloj::now() - inicio).count());
+    inicio = Reloj::now();
+    for (int i = 0; i < kPorLote; ++i) {
+      std::memcpy(&copia, &area, sizeof(DatosRenta));
+      benchmark::DoNotOptimize(&copia);
+      benchmark::ClobberMemory();
+    }
+    copias.push_back(std::chrono::duration<double, std::nano>(Reloj::now() - inicio).count());
+  }
+  const auto decimoMasRapido = [](std::vector<double>& tiempos) {
+    std::sort(tiempos.begin(), tiempos.end());
+    const std::size_t cuantos = tiempos.size() / 10;
+    return std::accumulate(tiempos.begin(), tiempos.begin() + static_cast<std::ptrdiff_t>(cuantos), 0.0);
+  };
+  const double enCopias = decimoMasRapido(copias);
+  return enCopias > 0.0 ? decimoMasRapido(recalculos) / enCopias : 0.0;
+}
+
 void Recalcular(benchmark::State& state, void (*rellenar)(DatosRenta&)) {
   auto area = std::make_unique<DatosRenta>();
   auto copia = std::make_unique<DatosRenta>();
@@ -85,6 +125,7 @@ void Recalcular(benchmark::State& state, void (*rellenar)(DatosRenta&)) {
   const std::chrono::duration<double, std::nano> transcurrido = Reloj::now() - inicio;
   const double porRecalculo = transcurrido.count() / static_cast<double>(state.iterations());
   state.counters["copias_del_area"] = porCopia > 0.0 ? porRecalculo / porCopia : 0.0;
+  state.counters["copias_alternadas"] = CopiasEnLotesAlternados(*area, *copia, importesPersona);
 }
 
 void BM_RecalcularRenta(benchmark::State& state) { Recalcular(state, recalculo::ejemplo::RellenaDeclaracion); }
