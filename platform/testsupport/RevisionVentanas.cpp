@@ -73,6 +73,42 @@ STinta Tinta(const wxFont& fuente, const wxString& linea) {
   return tinta;
 }
 
+}  // namespace
+
+wxRect CajaTinta(const wxFont& fuente, const wxString& linea) {
+  if (linea.empty()) return {};
+  wxMemoryDC dc;
+  dc.SetFont(fuente);
+  const wxSize medida = dc.GetTextExtent(linea);
+  if (medida.GetWidth() <= 0 || medida.GetHeight() <= 0) return {};
+  // The line drawn a line's height and width inside a white picture three lines high and three lines wide.
+  wxBitmap dibujo(3 * medida.GetWidth(), 3 * medida.GetHeight(), 24);
+  dc.SelectObject(dibujo);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetTextForeground(*wxBLACK);
+  dc.DrawText(linea, medida.GetWidth(), medida.GetHeight());
+  dc.SelectObject(wxNullBitmap);
+  const wxImage imagen = dibujo.ConvertToImage();
+  int izquierda = imagen.GetWidth();
+  int derecha = -1;
+  int arriba = imagen.GetHeight();
+  int abajo = -1;
+  for (int y = 0; y < imagen.GetHeight(); ++y) {
+    for (int x = 0; x < imagen.GetWidth(); ++x) {
+      if (imagen.GetRed(x, y) >= 160) continue;
+      izquierda = std::min(izquierda, x);
+      derecha = std::max(derecha, x);
+      arriba = std::min(arriba, y);
+      abajo = std::max(abajo, y);
+    }
+  }
+  if (derecha < 0) return {};
+  return {izquierda - medida.GetWidth(), arriba - medida.GetHeight(), derecha - izquierda + 1, abajo - arriba + 1};
+}
+
+namespace {
+
 // The letters that reach farthest from a line: capitals with their accents above, the letters that hang below.
 const wxString& LetrasExtremas() {
   static const wxString letras =
