@@ -5,7 +5,8 @@
 // findings list holding every message of the table, summary of results), opened in a real window over an open
 // declaration and looked over as the toolkit laid it out (pruebas::RevisarVentana: no text cut by its control, no
 // control over another, none past its window; no grid cell whose text passes its column or whose lines pass its
-// row). A failure lists every offender, by language and dialog.
+// row; no text a control paints itself, as the introduction's logo does, cut by the part of it that shows it). A
+// failure lists every offender, by language and dialog.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -37,6 +38,7 @@
 #include "framework/GridCtrl.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
+#include "framework/TextosPintados.h"
 #include "framework/TextosVentana.h"
 #include "income/Asistente.h"
 #include "income/DatosFamilia.h"
@@ -124,6 +126,32 @@ void RevisarRejillas(wxWindow& ventana, const std::string& donde, std::vector<st
   }
 }
 
+// The texts a control of the window paints itself (the introduction's logo): the ink of each line lies in the part
+// of the control that shows it, so that no letter loses its top, its tail below the line or its ends.
+void RevisarTextosPintados(wxWindow& ventana, const std::string& donde, std::vector<std::string>& fallos) {
+  for (wxWindow* hijo : ventana.GetChildren()) {
+    if (hijo->IsTopLevel() || !hijo->IsShown()) continue;
+    RevisarTextosPintados(*hijo, donde, fallos);
+    auto* pintor = dynamic_cast<marco::ITextosPintados*>(hijo);
+    if (pintor == nullptr) continue;
+    const wxRect cliente(wxPoint(0, 0), hijo->GetClientSize());
+    for (const marco::STextoPintado& t : pintor->TextosPintados()) {
+      wxRect tinta = pruebas::CajaTinta(t.fuente, t.texto);
+      if (tinta.IsEmpty()) continue;
+      tinta.Offset(t.origen);
+      const wxRect visible = t.visible.Intersect(cliente);
+      const auto cortado = [&](const std::string& que, int px) {
+        fallos.push_back(donde + ": " + std::string(hijo->GetName().utf8_str()) + " cuts " + que +
+                         " of \"" + std::string(t.texto.utf8_str()) + "\" (" + std::to_string(px) + " px)");
+      };
+      if (tinta.GetBottom() > visible.GetBottom()) cortado("the bottom", tinta.GetBottom() - visible.GetBottom());
+      if (tinta.GetTop() < visible.GetTop()) cortado("the top", visible.GetTop() - tinta.GetTop());
+      if (tinta.GetLeft() < visible.GetLeft()) cortado("the start", visible.GetLeft() - tinta.GetLeft());
+      if (tinta.GetRight() > visible.GetRight()) cortado("the end", tinta.GetRight() - visible.GetRight());
+    }
+  }
+}
+
 // The findings list's source with one finding for each code of the message table of a language (warnings, so that
 // every text shows), their texts read from that table as the program reads them.
 class CFuenteTodosLosMensajes final : public marco::CFuenteAvisos {
@@ -159,6 +187,7 @@ void RevisarAlAbrirse(const std::string& donde, std::vector<std::string>& fallos
       visto = true;
       for (std::string& f : pruebas::RevisarVentana(*dlg, donde)) fallos.push_back(std::move(f));
       RevisarRejillas(*dlg, donde, fallos);
+      RevisarTextosPintados(*dlg, donde, fallos);
       dlg->EndModal(wxID_CANCEL);
     }
   });

@@ -2,13 +2,17 @@
 // (D-101, D-100, D-714), in each of the four languages, opened in a real window at two widths, and every button the
 // page places beside its boxes (the rows' "..." and "i" buttons, the groups' "<" and ">") looked at against the texts
 // the page's picture draws (measured as the picture draws them, paginas::RectanguloTexto) and against the page's
-// boxes. A failure lists every offender, by form, language, width and page.
+// boxes; and each page opens on what a person fills or reads: its first box in the window's upper third, never a
+// window half blank (the band a printed sheet keeps for its bar code). A failure lists every offender, by form,
+// language, width and page.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -127,6 +131,54 @@ std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas:
   return fallos;
 }
 
+// What the page shows as it opens (`vista` just opened in its window): its first box in the window's upper third,
+// not under a blank band the window opens on; and no stretch of the window, down to the page's end, without a
+// text of the picture or a box for half the window's height.
+std::vector<std::string> RevisarApertura(marco::CProg32View& vista, const paginas::CDibujado& dibujado,
+                                         plataforma::CLienzo& lienzo, const std::string& donde) {
+  std::vector<std::string> fallos;
+  wxWindow* ventana = vista.DameVentana();
+  const marco::SGeometriaPagina& g = vista.Geometria();
+  if (ventana == nullptr || g.escalaCampos <= 0) return fallos;
+  const plataforma::CPunto d = vista.Desplazamiento();
+  const int alto = ventana->GetClientSize().GetHeight();
+  const int limite = std::min(alto, g.vista.cy - d.y);
+  if (limite <= 0) return fallos;
+  std::vector<bool> ocupada(static_cast<std::size_t>(limite), false);
+  const auto ocupar = [&](int arriba, int abajo) {
+    for (int y = std::max(0, arriba); y < std::min(limite, abajo); ++y) ocupada[static_cast<std::size_t>(y)] = true;
+  };
+  const auto a = [&](int v) { return static_cast<int>(v * g.escalaCampos / paginas::kEscalaDibujo); };
+  for (const paginas::CTextoDibujado& t : dibujado.textos) {
+    const CRectangulo r = paginas::RectanguloTexto(t, lienzo);
+    ocupar(a(r.top) - d.y, a(r.bottom) - d.y);
+  }
+  int primera = -1;
+  for (int c = 0; c < vista.NumeroCampos(); ++c) {
+    const marco::CCampo* campo = vista.DameCampo(c);
+    if (campo == nullptr) continue;
+    const CRectangulo r = marco::RectanguloCampoEnVentana(*campo, d);
+    if (r.bottom <= r.top) continue;
+    ocupar(r.top, r.bottom);
+    if (r.bottom > 0 && r.top < limite && (primera < 0 || r.top < primera)) primera = std::max(0, r.top);
+  }
+  if (primera > alto / 3) {
+    fallos.push_back(donde + "opens with its first box " + std::to_string(primera) + " px down a window " +
+                     std::to_string(alto) + " px high");
+  }
+  int vacias = 0;
+  int peor = 0;
+  for (const bool o : ocupada) {
+    vacias = o ? 0 : vacias + 1;
+    peor = std::max(peor, vacias);
+  }
+  if (peor > alto / 2) {
+    fallos.push_back(donde + "opens on a blank " + std::to_string(peor) + " px high in a window " +
+                     std::to_string(alto) + " px high");
+  }
+  return fallos;
+}
+
 class LecturaPaginas : public lectura::CLecturaConTablas {
  protected:
   LecturaPaginas() : CLecturaConTablas("lectura-paginas-red") {}
@@ -145,18 +197,20 @@ class LecturaPaginas : public lectura::CLecturaConTablas {
   }
 };
 
-TEST_F(LecturaPaginas, NingunBotonDeUnaPaginaTapaUnTextoNiUnaCasilla) {
-  REQUIERE_PANTALLA();
-  marco::CGuionMensajes guion({}, marco::kBotonContinuar);
+// Every page of the three forms in the four languages, opened in a real window at a wide width and at the narrowest
+// width a page is laid out for, 900 px high: `revisar` looks at each as it opened. Gives how many pages were looked at.
+using FRevisarPagina = std::function<void(marco::CProg32View& vista, const paginas::CDibujado& dibujado,
+                                          plataforma::CLienzo& lienzo, const std::string& donde)>;
+
+int RecorrerPaginas(const FRevisarPagina& revisar, const std::function<void(char)>& ponerIdioma) {
   const std::map<int, paginas::CPagina> fuentes = PaginasPorId();
   plataforma::CLienzo lienzo = paginas::LienzoMedida();
-  ASSERT_TRUE(lienzo.Correcto());
-  std::vector<std::string> fallos;
+  EXPECT_TRUE(lienzo.Correcto());
+  if (!lienzo.Correcto()) return 0;
   int paginasVistas = 0;
-  int botones = 0;
   for (std::size_t idioma = 0; idioma < paginas::kIdiomas.size(); ++idioma) {
     const char letra = paginas::kIdiomas[idioma];
-    Idioma(letra);
+    ponerIdioma(letra);
     // The page laid out for a wide window and for the narrowest width a page is laid out for.
     for (const int ancho : {1150, marco::kAnchoUtilMinimo + 40}) {
       for (const int tipo : {marco::kTipoDecSimplificada, marco::kTipoDecOrdinaria, marco::kTipoDecPatrimonio}) {
@@ -196,10 +250,7 @@ TEST_F(LecturaPaginas, NingunBotonDeUnaPaginaTapaUnTextoNiUnaCasilla) {
             EXPECT_FALSE(paginas::DibujaPagina(fuente->second, static_cast<int>(idioma), error, &dibujado).empty())
                 << error;
             ++paginasVistas;
-            for (wxWindow* h : vista->DameVentana()->GetChildren()) {
-              if (dynamic_cast<wxButton*>(h) != nullptr && h->IsShown()) ++botones;
-            }
-            for (std::string& f : RevisarPagina(*vista, dibujado, lienzo, donde)) fallos.push_back(std::move(f));
+            revisar(*vista, dibujado, lienzo, donde);
           }
           delete vista;
           pruebas::Esperar(2);
@@ -207,9 +258,43 @@ TEST_F(LecturaPaginas, NingunBotonDeUnaPaginaTapaUnTextoNiUnaCasilla) {
       }
     }
   }
+  return paginasVistas;
+}
+
+TEST_F(LecturaPaginas, NingunBotonDeUnaPaginaTapaUnTextoNiUnaCasilla) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion({}, marco::kBotonContinuar);
+  std::vector<std::string> fallos;
+  int botones = 0;
+  const int paginasVistas = RecorrerPaginas(
+      [&](marco::CProg32View& vista, const paginas::CDibujado& dibujado, plataforma::CLienzo& lienzo,
+          const std::string& donde) {
+        for (wxWindow* h : vista.DameVentana()->GetChildren()) {
+          if (dynamic_cast<wxButton*>(h) != nullptr && h->IsShown()) ++botones;
+        }
+        for (std::string& f : RevisarPagina(vista, dibujado, lienzo, donde)) fallos.push_back(std::move(f));
+      },
+      [this](char letra) { Idioma(letra); });
   // The three forms' pages at both widths in the four languages, and the pages' buttons among them.
   EXPECT_GT(paginasVistas, 8 * 35);
   EXPECT_GT(botones, 8 * 10);
+  std::string lista;
+  for (const std::string& f : fallos) lista += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;
+}
+
+// A page opens on what a person fills or reads, never on the blank its printed sheet keeps for a bar code.
+TEST_F(LecturaPaginas, NingunaPaginaAbreSobreUnBlanco) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion({}, marco::kBotonContinuar);
+  std::vector<std::string> fallos;
+  const int paginasVistas = RecorrerPaginas(
+      [&](marco::CProg32View& vista, const paginas::CDibujado& dibujado, plataforma::CLienzo& lienzo,
+          const std::string& donde) {
+        for (std::string& f : RevisarApertura(vista, dibujado, lienzo, donde)) fallos.push_back(std::move(f));
+      },
+      [this](char letra) { Idioma(letra); });
+  EXPECT_GT(paginasVistas, 8 * 35);
   std::string lista;
   for (const std::string& f : fallos) lista += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;

@@ -159,6 +159,24 @@ TEST(VistaGeometria, DesplazarParaVerUnaCasillaSinPasarDeLaPagina) {
   EXPECT_EQ(DesplazamientoEnPagina(400, 1600, 1420), 0);
 }
 
+TEST(Prog32ViewReglas, UnaPaginaSinCasillasArribaAbreEnSuPrimeraCasilla) {
+  struct SCaso {
+    int inicio, margen, ventana, pagina, esperado;
+    const char* que;
+  };
+  const SCaso casos[] = {
+      {40, 40, 900, 1420, 0, "the page's header box at its top: the page opens at its top"},
+      {300, 40, 900, 1420, 0, "the first box in the window's upper third: the top stays in sight"},
+      {440, 40, 900, 1420, 400, "below a blank band: the box's row near the top, its heading above it"},
+      {1300, 40, 900, 1420, 520, "never past the page's end"},
+      {440, 40, 1600, 1420, 0, "a window taller than the page: the whole page from its top"},
+      {440, -10, 900, 1420, 440, "no room asked above the box: the box at the window's top"},
+  };
+  for (const SCaso& c : casos) {
+    EXPECT_EQ(DesplazamientoAlAbrir(c.inicio, c.margen, c.ventana, c.pagina), c.esperado) << c.que;
+  }
+}
+
 // A page of boxes whose window side records what the rules ask of it.
 class CPaginaPrueba : public CProg32ViewReglas {
  public:

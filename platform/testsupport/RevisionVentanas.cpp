@@ -40,36 +40,53 @@ struct STinta {
   int abajo = 0;
 };
 
-STinta Tinta(const wxFont& fuente, const wxString& linea) {
-  STinta tinta;
-  if (linea.empty()) return tinta;
+STinta Tinta(const wxFont& fuente, const wxString& linea);
+
+}  // namespace
+
+wxRect CajaTinta(const wxFont& fuente, const wxString& linea) {
+  if (linea.empty()) return {};
   wxMemoryDC dc;
   dc.SetFont(fuente);
   const wxSize medida = dc.GetTextExtent(linea);
-  if (medida.GetWidth() <= 0 || medida.GetHeight() <= 0) return tinta;
-  // The line drawn a line's height below the top of a white picture three lines high.
-  wxBitmap dibujo(medida.GetWidth() + 8, 3 * medida.GetHeight(), 24);
+  if (medida.GetWidth() <= 0 || medida.GetHeight() <= 0) return {};
+  // The line drawn a line's height and width inside a white picture three lines high and three lines wide.
+  wxBitmap dibujo(3 * medida.GetWidth(), 3 * medida.GetHeight(), 24);
   dc.SelectObject(dibujo);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   dc.SetTextForeground(*wxBLACK);
-  dc.DrawText(linea, 4, medida.GetHeight());
+  dc.DrawText(linea, medida.GetWidth(), medida.GetHeight());
   dc.SelectObject(wxNullBitmap);
   const wxImage imagen = dibujo.ConvertToImage();
-  int primera = -1;
-  int ultima = -1;
+  int izquierda = imagen.GetWidth();
+  int derecha = -1;
+  int arriba = imagen.GetHeight();
+  int abajo = -1;
   for (int y = 0; y < imagen.GetHeight(); ++y) {
     for (int x = 0; x < imagen.GetWidth(); ++x) {
-      if (imagen.GetRed(x, y) < 160) {
-        if (primera < 0) primera = y;
-        ultima = y;
-        break;
-      }
+      if (imagen.GetRed(x, y) >= 160) continue;
+      izquierda = std::min(izquierda, x);
+      derecha = std::max(derecha, x);
+      arriba = std::min(arriba, y);
+      abajo = std::max(abajo, y);
     }
   }
-  if (primera < 0) return tinta;
-  tinta.arriba = std::max(0, medida.GetHeight() - primera);
-  tinta.abajo = std::max(0, ultima + 1 - 2 * medida.GetHeight());
+  if (derecha < 0) return {};
+  return {izquierda - medida.GetWidth(), arriba - medida.GetHeight(), derecha - izquierda + 1, abajo - arriba + 1};
+}
+
+namespace {
+
+STinta Tinta(const wxFont& fuente, const wxString& linea) {
+  STinta tinta;
+  const wxRect caja = CajaTinta(fuente, linea);
+  if (caja.IsEmpty()) return tinta;
+  wxMemoryDC dc;
+  dc.SetFont(fuente);
+  const int alto = dc.GetTextExtent(linea).GetHeight();
+  tinta.arriba = std::max(0, -caja.GetTop());
+  tinta.abajo = std::max(0, caja.GetBottom() + 1 - alto);
   return tinta;
 }
 

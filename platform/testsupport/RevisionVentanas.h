@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+class wxFont;
+class wxRect;
+class wxString;
 class wxWindow;
 
 namespace pruebas {
@@ -17,5 +20,9 @@ namespace pruebas {
 // is wrong with the sizes in pixels. Hidden controls are not looked at; a group frame may hold the controls inside
 // it.
 std::vector<std::string> RevisarVentana(wxWindow& ventana, std::string_view donde);
+
+// The rows and columns the ink of a line of text covers when a drawing surface draws it in `fuente` at (0, 0) (its
+// letters, accents above and tails below included); empty for a line without ink.
+wxRect CajaTinta(const wxFont& fuente, const wxString& linea);
 
 }  // namespace pruebas

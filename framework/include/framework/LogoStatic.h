@@ -17,8 +17,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/LogoStaticReglas.h"
+#include "framework/TextosPintados.h"
 
 namespace marco {
 
@@ -26,7 +28,7 @@ namespace marco {
 // missing or not a readable PNG (never an error box).
 wxImage CargarDibujoLogo(const std::filesystem::path& carpeta, std::string_view nombre);
 
-class CLogoStatic : public wxControl, private IEntornoLogo {
+class CLogoStatic : public wxControl, public ITextosPintados, private IEntornoLogo {
  public:
   CLogoStatic();
   CLogoStatic(wxWindow* padre, wxWindowID id, const wxPoint& posicion = wxDefaultPosition,
@@ -60,6 +62,11 @@ class CLogoStatic : public wxControl, private IEntornoLogo {
   const wxBitmap& Imagen() const { return m_imagen; }
 
   bool AcceptsFocus() const override { return false; }
+
+  // Each text line as the roll leaves it once it has come in: centred in the text column (as wide as the widest
+  // line, at most the client), at the client's bottom, shown in the rows the roll gives it. (The roll is how the
+  // screens show the logo; the still picture of a control whose timer could not start is not told here.)
+  std::vector<STextoPintado> TextosPintados() override;
 
  protected:
   wxSize DoGetBestSize() const override { return {160, 120}; }

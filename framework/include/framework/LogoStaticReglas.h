@@ -157,6 +157,9 @@ class CLogoStaticReglas {
 
   // The style of a line by its last character.
   SLineaLogo Estilo(std::string_view linea) const;
+  // The rows a text line comes into at the client's bottom, one a tick, before the next line follows: as many as
+  // its font's height. Its letters show whole only when they lie in them.
+  static int FilasDeLinea(const SLineaLogo& linea) { return linea.fuente.alto; }
 
   const std::vector<std::string>& Lineas() const { return m_lineas; }
   const std::string& LineaActual() const { return m_lineaActual; }

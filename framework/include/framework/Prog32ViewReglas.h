@@ -93,6 +93,12 @@ int DesplazamientoEnPagina(int posicion, int ventana, int pagina);
 // the page above it as fits.
 int DesplazamientoParaVer(int actual, int inicio, int fin, int ventana, int pagina);
 
+// The scroll along a page's length that it opens at: its top, unless its first box starts lower than a third of
+// the window `ventana` (the top of the page holds no box: the band the printed sheet keeps for its bar code); then
+// the page opens with that box's row near the window's top, `margen` left above it for its heading. Kept on the
+// page; a person may still scroll up to the page's top.
+int DesplazamientoAlAbrir(int inicioPrimerCampo, int margen, int ventana, int pagina);
+
 // ---- zoom ----
 inline constexpr double kZoomMinimo = 1.0;
 inline constexpr double kZoomMedio = 1.25;

@@ -116,6 +116,42 @@ wxFont CLogoStatic::FuenteDe(SFuenteLogo fuente) const {
   return wxFont(wxFontInfo(wxSize(0, fuente.alto)).FaceName("Arial").Weight(fuente.peso));
 }
 
+std::vector<STextoPintado> CLogoStatic::TextosPintados() {
+  const SRectBoton cliente = Cliente();
+  struct SLinea {
+    wxString texto;
+    wxFont fuente;
+    int ancho = 0;
+    int filas = 0;
+  };
+  std::vector<SLinea> lineas;
+  // The column grows to the widest line or picture of the first pass, never past the client.
+  int columna = 0;
+  for (const std::string& texto : m_reglas.Lineas()) {
+    const SLineaLogo linea = m_reglas.Estilo(texto);
+    if (linea.estilo == EEstiloLineaLogo::Dibujo) {
+      if (const std::optional<STamanoLogo> tamano = TamanoDibujo(linea.texto)) {
+        columna = std::max(columna, tamano->ancho);
+      }
+      continue;
+    }
+    if (linea.estilo == EEstiloLineaLogo::Vacia || linea.texto.empty()) continue;
+    const STamanoLogo medida = MedirTexto(linea.texto, linea.fuente);
+    columna = std::max(columna, medida.ancho);
+    lineas.push_back({ATextoVentana(linea.texto), FuenteDe(linea.fuente), medida.ancho,
+                      CLogoStaticReglas::FilasDeLinea(linea)});
+  }
+  columna = std::min(columna, cliente.ancho);
+  const int izquierda = cliente.x + (cliente.ancho - columna) / 2;
+  const int abajo = cliente.y + cliente.alto;
+  std::vector<STextoPintado> textos;
+  for (const SLinea& l : lineas) {
+    textos.push_back({l.texto, l.fuente, wxPoint(izquierda + (columna - l.ancho) / 2, abajo - l.filas),
+                      wxRect(izquierda, abajo - l.filas, columna, l.filas)});
+  }
+  return textos;
+}
+
 STamanoLogo CLogoStatic::MedirTexto(std::string_view texto, SFuenteLogo fuente) {
   const wxFont letra = FuenteDe(fuente);
   int ancho = 0;

@@ -368,6 +368,8 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
   // has not made yet (it says so on the error output, and the key is lost).
   if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
   m_pLienzo->SetFocus();
+  // A page whose top holds no box opens at its first box, not at a blank.
+  if (const int apertura = DesplazamientoApertura(); apertura > 0) m_pLienzo->Scroll(0, apertura);
   EnfocarCampoInicial();
   return true;
 }
@@ -798,9 +800,11 @@ void CProg32View::AjustarTrasTamano() {
   const plataforma::CPunto d = Desplazamiento();
   const wxSize cliente = m_pLienzo->GetClientSize();
   const CCampo* campo = DameCampo(DameCampoActivo());
-  // The least scroll either way that shows the active box (none without one), and never past the page's end.
+  // The least scroll either way that shows the active box (none without one), and never past the page's end; a
+  // page whose top holds no box is not brought back above its first box unless a person scrolled it there.
   const int necesarioX = campo != nullptr ? std::max(0, campo->Coor_3 - cliente.x) : 0;
-  const int necesarioY = campo != nullptr ? std::max(0, campo->Coor_4 - cliente.y) : 0;
+  const int necesarioY = std::max(campo != nullptr ? std::max(0, campo->Coor_4 - cliente.y) : 0,
+                                  DesplazamientoApertura());
   const plataforma::CPunto n{DesplazamientoEnPagina(std::min(d.x, necesarioX), cliente.x, m_geometria.vista.cx),
                              DesplazamientoEnPagina(std::min(d.y, necesarioY), cliente.y, m_geometria.vista.cy)};
   if (n != d) {
@@ -810,6 +814,20 @@ void CProg32View::AjustarTrasTamano() {
   // The window's new size may have moved the page under the windows over the active box (a scroll the window
   // gave up by itself): they are put back over it.
   if (campo != nullptr) DevolverSobreCaja(sobreCaja);
+}
+
+int CProg32View::DesplazamientoApertura() {
+  if (m_pLienzo == nullptr) return 0;
+  const CCampo* primero = nullptr;
+  for (int i = 0; i < NumeroCampos(); ++i) {
+    const CCampo* c = DameCampo(i);
+    if (c == nullptr || c->Coor_4 <= c->Coor_2) continue;
+    if (primero == nullptr || c->Coor_2 < primero->Coor_2) primero = c;
+  }
+  if (primero == nullptr) return 0;
+  // Room above the box for its section's heading: twice the box's height.
+  return DesplazamientoAlAbrir(primero->Coor_2, 2 * (primero->Coor_4 - primero->Coor_2), m_pLienzo->GetClientSize().y,
+                               m_geometria.vista.cy);
 }
 
 void CProg32View::ActivarMasTarde(int indice) {

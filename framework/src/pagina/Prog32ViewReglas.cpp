@@ -99,6 +99,11 @@ int DesplazamientoParaVer(int actual, int inicio, int fin, int ventana, int pagi
   return DesplazamientoEnPagina(n, ventana, pagina);
 }
 
+int DesplazamientoAlAbrir(int inicioPrimerCampo, int margen, int ventana, int pagina) {
+  if (inicioPrimerCampo <= ventana / 3) return 0;
+  return DesplazamientoEnPagina(inicioPrimerCampo - std::max(0, margen), ventana, pagina);
+}
+
 double ZoomAcercado(double zoom) {
   if (std::fabs(zoom - kZoomMinimo) < 1e-9) return kZoomMedio;
   if (std::fabs(zoom - kZoomMedio) < 1e-9) return kZoomMaximo;
