@@ -716,6 +716,28 @@ bool CLienzo::PintarGrabacion(const CLienzo& grabacion) {
   return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
 }
 
+bool CDibujoGrabado::Dibujar(CLienzo& lienzo, std::string_view clave, const std::function<bool(CLienzo&)>& dibujar) {
+  if (grabacion_ && clave_ == clave && grabacion_->MismaGeometria(lienzo)) return lienzo.PintarGrabacion(*grabacion_);
+  grabacion_.reset();
+  clave_.clear();
+  ++dibujos_;
+  auto grabacion = std::make_unique<CLienzo>(CLienzo::Grabacion(lienzo));
+  if (!grabacion->Correcto()) return dibujar(lienzo);
+  const bool bien = dibujar(*grabacion);
+  if (!lienzo.PintarGrabacion(*grabacion)) return false;
+  if (bien && grabacion->Correcto()) {
+    grabacion_ = std::move(grabacion);
+    clave_ = std::string(clave);
+  }
+  return bien;
+}
+
+void CDibujoGrabado::Vaciar() {
+  grabacion_.reset();
+  clave_.clear();
+  dibujos_ = 0;
+}
+
 void CLienzo::NuevaPagina() { cairo_show_page(cr_); }
 
 bool CLienzo::Terminar() {

@@ -409,3 +409,45 @@ TEST(Lienzo, DibujaEnElContextoDeUnaVentana) {
   EXPECT_EQ(imagen.GetRed(10, 10), 0);    // the outline
   EXPECT_EQ(imagen.GetGreen(40, 30), 255);  // untouched
 }
+
+// A drawing put alike on several canvases is drawn once for one key and geometry and painted from its recording on
+// the others; another key, another geometry or a drawing that failed is drawn anew (what failed is still painted
+// as far as it went).
+TEST(Lienzo, DibujoGrabadoSeDibujaUnaVezPorClaveYGeometria) {
+  CDibujoGrabado grabado;
+  int llamadas = 0;
+  const auto cuadro = [&](bool bien) {
+    return [&llamadas, bien](CLienzo& l) {
+      ++llamadas;
+      l.RellenarRectangulo({10, 10, 30, 20}, kNegro);
+      return bien;
+    };
+  };
+  std::vector<CLienzo> hojas;
+  for (int i = 0; i < 3; ++i) hojas.push_back(CLienzo::Imagen(60, 40, 300));
+  for (CLienzo& hoja : hojas) EXPECT_TRUE(grabado.Dibujar(hoja, "A", cuadro(true)));
+  EXPECT_EQ(llamadas, 1);
+  for (CLienzo& hoja : hojas) {
+    EXPECT_EQ(CajaOscura(hoja), (CRectangulo{10, 10, 30, 20}));
+    EXPECT_EQ(PixelesOscuros(hoja), 200);
+  }
+  CLienzo otra = CLienzo::Imagen(60, 40, 300);
+  EXPECT_TRUE(grabado.Dibujar(otra, "B", cuadro(true)));
+  EXPECT_EQ(llamadas, 2);
+  CLienzo mayor = CLienzo::Imagen(80, 40, 300);
+  EXPECT_TRUE(grabado.Dibujar(mayor, "B", cuadro(true)));
+  EXPECT_EQ(llamadas, 3);
+  EXPECT_EQ(grabado.Dibujos(), 3);
+  // A drawing that failed is painted and not kept.
+  for (int i = 0; i < 2; ++i) {
+    CLienzo fallida = CLienzo::Imagen(60, 40, 300);
+    EXPECT_FALSE(grabado.Dibujar(fallida, "C", cuadro(false)));
+    EXPECT_EQ(PixelesOscuros(fallida), 200);
+  }
+  EXPECT_EQ(llamadas, 5);
+  grabado.Vaciar();
+  EXPECT_EQ(grabado.Dibujos(), 0);
+  CLienzo despues = CLienzo::Imagen(60, 40, 300);
+  EXPECT_TRUE(grabado.Dibujar(despues, "A", cuadro(true)));
+  EXPECT_EQ(llamadas, 6);
+}
