@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "PruebasWx.h"
+#include "platform/Compresion.h"
 #include "platform/Lienzo.h"
 
 using namespace plataforma;
@@ -450,4 +452,42 @@ TEST(Lienzo, DibujoGrabadoSeDibujaUnaVezPorClaveYGeometria) {
   CLienzo despues = CLienzo::Imagen(60, 40, 300);
   EXPECT_TRUE(grabado.Dibujar(despues, "A", cuadro(true)));
   EXPECT_EQ(llamadas, 6);
+}
+
+// The lines of a PDF are drawn in its points with the pen of the dots it was given: each stroke is written
+// straight, without a transformation of its own round it ("q 1 0 0 1 0 0 cm ... S Q"), at the same place and width.
+TEST(Lienzo, PdfTrazaLasLineasSinTransformacionPropia) {
+  const std::string ruta = Temporal("trazos.pdf");
+  {
+    CLienzo l = CLienzo::Pdf(ruta, 595.28, 841.89, 300);
+    ASSERT_TRUE(l.Correcto());
+    l.PonPluma(CPluma{EstiloPluma::Solida, 2, kNegro});
+    l.Rectangulo({100, 100, 600, 300});
+    l.Linea({100, 400}, {600, 400});
+    l.PonPluma(CPluma{EstiloPluma::Guiones, 1, kNegro});
+    l.Linea({100, 500}, {600, 500});
+    EXPECT_TRUE(l.Terminar());
+  }
+  std::ifstream f(ruta, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(ruta);
+  std::string contenido;
+  for (std::size_t i = pdf.find("stream\n"); i != std::string::npos && contenido.empty();
+       i = pdf.find("stream\n", i + 1)) {
+    const std::size_t fin = pdf.find("\nendstream", i);
+    if (fin == std::string::npos) break;
+    const auto* datos = reinterpret_cast<const std::uint8_t*>(pdf.data() + i + 7);
+    const std::optional<std::string> texto = Descomprimir(std::span(datos, fin - i - 7), 1 << 20);
+    if (texto && texto->find(" re") != std::string::npos) contenido = *texto;
+  }
+  ASSERT_FALSE(contenido.empty());
+  std::size_t transformaciones = 0;
+  for (std::size_t i = contenido.find(" cm"); i != std::string::npos; i = contenido.find(" cm", i + 1)) {
+    ++transformaciones;
+  }
+  EXPECT_EQ(transformaciones, 1u) << contenido;  // the page's own, turning it upside down
+  // Two dots are 0.48 points; the rectangle's outline lies inside it, one dot in; the dashes are in points too.
+  EXPECT_NE(contenido.find("0.48 w"), std::string::npos) << contenido;
+  EXPECT_NE(contenido.find("24.238 24.238 119.52 47.52 re S"), std::string::npos) << contenido;
+  EXPECT_NE(contenido.find("[ 12.96 4.32] 0 d"), std::string::npos) << contenido;
 }
