@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <string>
 
 #include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
@@ -302,9 +304,16 @@ int CRentaImpre::ImprimirPdf417(plataforma::CLienzo& lienzo) {
   // A frame that cannot be made has shown its message; the page prints without the symbols, as a page that failed
   // (the declaration cannot be read from it).
   if (trama.ComprimirCodigoBarras(registro) != 1) return 0;
-  salida::CSimbolosPdf417 simbolos;
-  simbolos.PintarPDF417(lienzo, m_nPuntosPorPulgada, trama.DatosTrama(), decl->TipoFormulario());
-  m_nSimbolos = simbolos.SimbolosPintados();
+  // The copies of the page hold the same symbols: they are drawn once for the same frame, form and resolution.
+  const std::span<const std::uint8_t> datosTrama = trama.DatosTrama();
+  std::string clave(reinterpret_cast<const char*>(datosTrama.data()), datosTrama.size());
+  clave += '\0' + std::to_string(m_nPuntosPorPulgada) + ' ' + std::to_string(decl->TipoFormulario());
+  CodigoGrabado().Dibujar(lienzo, clave, [&](plataforma::CLienzo& destino) {
+    salida::CSimbolosPdf417 simbolos;
+    simbolos.PintarPDF417(destino, m_nPuntosPorPulgada, datosTrama, decl->TipoFormulario());
+    m_nSimbolos = simbolos.SimbolosPintados();
+    return m_nSimbolos > 0;
+  });
   return m_nSimbolos > 0 ? 1 : 0;
 }
 

@@ -281,6 +281,34 @@ TEST_F(RentaImpre, LosSimbolosDeLaPrimeraPaginaDevuelvenElRegistroDeLaPersona) {
   EXPECT_EQ(registro->size(), salida::CRegistroRenta::kLongitudRegistro);
 }
 
+// The two copies of page 1 hold the same symbols: a run draws them once and paints them on both sheets, and each
+// sheet's symbols read back to the same frame; a second run draws them once again.
+TEST_F(RentaImpre, LosSimbolosDeLaPrimeraPaginaSeDibujanUnaVezParaSusDosCopias) {
+  for (int tirada = 0; tirada < 2; ++tirada) {
+    ASSERT_EQ(Imprimir(), EResultadoImpresion::Completa);
+    EXPECT_EQ(m_vista->CodigosDibujados(), 1) << "run " << tirada;
+    ASSERT_GE(m_destino->Hojas().size(), 2u);
+    std::vector<std::vector<std::uint8_t>> tramas;
+    for (std::size_t hoja = 0; hoja < 2; ++hoja) {
+      const std::string ruta = Temporal("copia" + std::to_string(hoja) + ".png");
+      ASSERT_TRUE(m_destino->Hojas()[hoja].GuardarPng(ruta));
+      std::vector<pruebas::CCodigoLeido> pdf;
+      for (const auto& c : pruebas::LeerCodigosPng(ruta)) {
+        if (c.formato == "PDF417") pdf.push_back(c);
+      }
+      std::filesystem::remove(ruta);
+      EXPECT_EQ(static_cast<int>(pdf.size()), m_vista->SimbolosPdf417()) << "sheet " << hoja;
+      tramas.push_back(pruebas::UnirSecuencia(pdf));
+    }
+    ASSERT_FALSE(tramas[0].empty());
+    EXPECT_EQ(tramas[0], tramas[1]);
+    const auto leida = salida::LeerTrama(tramas[1]);
+    ASSERT_TRUE(leida.has_value());
+    EXPECT_EQ(leida->identificador, "12345678Z");
+    EXPECT_TRUE(m_mensajes.Codigos().empty());
+  }
+}
+
 TEST_F(RentaImpre, LasPaginasDePagoLlevanElCodigoDeLaReferencia) {
   ASSERT_EQ(Imprimir(), EResultadoImpresion::Completa);
   const auto& nombres = m_destino->Nombres();

@@ -88,6 +88,8 @@ EResultadoImpresion CImpreVista::Imprimir() {
   m_nHojas = 0;
   m_nImagenesReproducidas = 0;
   m_ImagenGrabada.Vaciar();
+  m_nCodigosDibujados = 0;
+  m_CodigoGrabado.Vaciar();
   m_paginasNoHechas.clear();
   CInfoImpresion info;
   info.impresaAntes = doc->DameMarcaSujeto() != 0;
@@ -161,6 +163,8 @@ EResultadoImpresion CImpreVista::Imprimir() {
   }
   m_nImagenesReproducidas = m_ImagenGrabada.Reproducciones();
   m_ImagenGrabada.Vaciar();
+  m_nCodigosDibujados = m_CodigoGrabado.Dibujos();
+  m_CodigoGrabado.Vaciar();
   OnEndPrinting(info);
   progreso.reset();
   Interaccion().HabilitarVentanaPrincipal(true);

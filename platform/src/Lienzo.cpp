@@ -40,6 +40,42 @@ CRectD Normaliza(const CRectangulo& d) {
 // Half a unit for odd widths puts a line on the centres of whole pixels.
 double Desplazamiento(double ancho) { return (static_cast<long>(ancho) % 2 == 1) ? 0.5 : 0.0; }
 
+// Strokes the current path, keeping it when `conservar`. Under a uniform scale (a PDF's dots to its points) the pen
+// is given in the surface's units and the line stroked without the scale: the same line, but a PDF then writes it
+// without a transformation of its own around it (a "q 1 0 0 1 0 0 cm ... Q" round every line).
+void Trazo(cairo_t* cr, bool conservar) {
+  constexpr int kGuionesMaximos = 8;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const int guiones = cairo_get_dash_count(cr);
+  if (m.xy != 0.0 || m.yx != 0.0 || m.xx != m.yy || !(m.xx > 0.0) || m.xx == 1.0 || guiones > kGuionesMaximos) {
+    if (conservar) {
+      cairo_stroke_preserve(cr);
+    } else {
+      cairo_stroke(cr);
+    }
+    return;
+  }
+  const double escala = m.xx;
+  const double ancho = cairo_get_line_width(cr);
+  double patron[kGuionesMaximos] = {};
+  double escalado[kGuionesMaximos] = {};
+  double desfase = 0.0;
+  if (guiones > 0) cairo_get_dash(cr, patron, &desfase);
+  for (int i = 0; i < guiones; ++i) escalado[i] = patron[i] * escala;
+  cairo_identity_matrix(cr);
+  cairo_set_line_width(cr, ancho * escala);
+  if (guiones > 0) cairo_set_dash(cr, escalado, guiones, desfase * escala);
+  if (conservar) {
+    cairo_stroke_preserve(cr);
+  } else {
+    cairo_stroke(cr);
+  }
+  cairo_set_matrix(cr, &m);
+  cairo_set_line_width(cr, ancho);
+  if (guiones > 0) cairo_set_dash(cr, patron, guiones, desfase);
+}
+
 std::string NombreFuenteUtf8(const std::string& nombre1252) {
   const std::string_view nombre = LeeFija(nombre1252.data(), nombre1252.size());
   if (Recorta(nombre).empty()) return "Arial";
@@ -385,13 +421,13 @@ void CLienzo::RellenarYTrazar() {
   cairo_set_fill_rule(cr_, estado_.relleno == ModoRelleno::Alterno ? CAIRO_FILL_RULE_EVEN_ODD
                                                                    : CAIRO_FILL_RULE_WINDING);
   if (PreparaPincel()) cairo_fill_preserve(cr_);
-  if (PreparaPluma()) cairo_stroke_preserve(cr_);
+  if (PreparaPluma()) Trazo(cr_, true);
   cairo_new_path(cr_);
 }
 
 void CLienzo::Trazar(bool cerrado) {
   if (cerrado) cairo_close_path(cr_);
-  if (PreparaPluma()) cairo_stroke_preserve(cr_);
+  if (PreparaPluma()) Trazo(cr_, true);
   cairo_new_path(cr_);
 }
 
@@ -431,7 +467,7 @@ void CLienzo::Rectangulo(const CRectangulo& r) {
     } else {
       cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
       cairo_rectangle(cr_, d.l + w / 2, d.t + w / 2, ancho - w, alto - w);
-      cairo_stroke(cr_);
+      Trazo(cr_, false);
     }
   }
   cairo_new_path(cr_);
@@ -613,7 +649,7 @@ void CLienzo::TextoDispositivo(double x, double y, const std::string& utf8, bool
       cairo_move_to(cr_, ox, oy - m.ascenso / 3);
       cairo_line_to(cr_, ox + m.ancho, oy - m.ascenso / 3);
     }
-    cairo_stroke(cr_);
+    Trazo(cr_, false);
   }
   cairo_restore(cr_);
 }
@@ -714,6 +750,28 @@ bool CLienzo::PintarGrabacion(const CLienzo& grabacion) {
   cairo_paint(cr_);
   cairo_restore(cr_);
   return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+}
+
+bool CDibujoGrabado::Dibujar(CLienzo& lienzo, std::string_view clave, const std::function<bool(CLienzo&)>& dibujar) {
+  if (grabacion_ && clave_ == clave && grabacion_->MismaGeometria(lienzo)) return lienzo.PintarGrabacion(*grabacion_);
+  grabacion_.reset();
+  clave_.clear();
+  ++dibujos_;
+  auto grabacion = std::make_unique<CLienzo>(CLienzo::Grabacion(lienzo));
+  if (!grabacion->Correcto()) return dibujar(lienzo);
+  const bool bien = dibujar(*grabacion);
+  if (!lienzo.PintarGrabacion(*grabacion)) return false;
+  if (bien && grabacion->Correcto()) {
+    grabacion_ = std::move(grabacion);
+    clave_ = std::string(clave);
+  }
+  return bien;
+}
+
+void CDibujoGrabado::Vaciar() {
+  grabacion_.reset();
+  clave_.clear();
+  dibujos_ = 0;
 }
 
 void CLienzo::NuevaPagina() { cairo_show_page(cr_); }

@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "PruebasWx.h"
+#include "platform/Compresion.h"
 #include "platform/Lienzo.h"
 
 using namespace plataforma;
@@ -408,4 +410,84 @@ TEST(Lienzo, DibujaEnElContextoDeUnaVentana) {
   EXPECT_EQ(imagen.GetGreen(20, 15), 0);
   EXPECT_EQ(imagen.GetRed(10, 10), 0);    // the outline
   EXPECT_EQ(imagen.GetGreen(40, 30), 255);  // untouched
+}
+
+// A drawing put alike on several canvases is drawn once for one key and geometry and painted from its recording on
+// the others; another key, another geometry or a drawing that failed is drawn anew (what failed is still painted
+// as far as it went).
+TEST(Lienzo, DibujoGrabadoSeDibujaUnaVezPorClaveYGeometria) {
+  CDibujoGrabado grabado;
+  int llamadas = 0;
+  const auto cuadro = [&](bool bien) {
+    return [&llamadas, bien](CLienzo& l) {
+      ++llamadas;
+      l.RellenarRectangulo({10, 10, 30, 20}, kNegro);
+      return bien;
+    };
+  };
+  std::vector<CLienzo> hojas;
+  for (int i = 0; i < 3; ++i) hojas.push_back(CLienzo::Imagen(60, 40, 300));
+  for (CLienzo& hoja : hojas) EXPECT_TRUE(grabado.Dibujar(hoja, "A", cuadro(true)));
+  EXPECT_EQ(llamadas, 1);
+  for (CLienzo& hoja : hojas) {
+    EXPECT_EQ(CajaOscura(hoja), (CRectangulo{10, 10, 30, 20}));
+    EXPECT_EQ(PixelesOscuros(hoja), 200);
+  }
+  CLienzo otra = CLienzo::Imagen(60, 40, 300);
+  EXPECT_TRUE(grabado.Dibujar(otra, "B", cuadro(true)));
+  EXPECT_EQ(llamadas, 2);
+  CLienzo mayor = CLienzo::Imagen(80, 40, 300);
+  EXPECT_TRUE(grabado.Dibujar(mayor, "B", cuadro(true)));
+  EXPECT_EQ(llamadas, 3);
+  EXPECT_EQ(grabado.Dibujos(), 3);
+  // A drawing that failed is painted and not kept.
+  for (int i = 0; i < 2; ++i) {
+    CLienzo fallida = CLienzo::Imagen(60, 40, 300);
+    EXPECT_FALSE(grabado.Dibujar(fallida, "C", cuadro(false)));
+    EXPECT_EQ(PixelesOscuros(fallida), 200);
+  }
+  EXPECT_EQ(llamadas, 5);
+  grabado.Vaciar();
+  EXPECT_EQ(grabado.Dibujos(), 0);
+  CLienzo despues = CLienzo::Imagen(60, 40, 300);
+  EXPECT_TRUE(grabado.Dibujar(despues, "A", cuadro(true)));
+  EXPECT_EQ(llamadas, 6);
+}
+
+// The lines of a PDF are drawn in its points with the pen of the dots it was given: each stroke is written
+// straight, without a transformation of its own round it ("q 1 0 0 1 0 0 cm ... S Q"), at the same place and width.
+TEST(Lienzo, PdfTrazaLasLineasSinTransformacionPropia) {
+  const std::string ruta = Temporal("trazos.pdf");
+  {
+    CLienzo l = CLienzo::Pdf(ruta, 595.28, 841.89, 300);
+    ASSERT_TRUE(l.Correcto());
+    l.PonPluma(CPluma{EstiloPluma::Solida, 2, kNegro});
+    l.Rectangulo({100, 100, 600, 300});
+    l.Linea({100, 400}, {600, 400});
+    l.PonPluma(CPluma{EstiloPluma::Guiones, 1, kNegro});
+    l.Linea({100, 500}, {600, 500});
+    EXPECT_TRUE(l.Terminar());
+  }
+  std::ifstream f(ruta, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(ruta);
+  std::string contenido;
+  for (std::size_t i = pdf.find("stream\n"); i != std::string::npos && contenido.empty();
+       i = pdf.find("stream\n", i + 1)) {
+    const std::size_t fin = pdf.find("\nendstream", i);
+    if (fin == std::string::npos) break;
+    const auto* datos = reinterpret_cast<const std::uint8_t*>(pdf.data() + i + 7);
+    const std::optional<std::string> texto = Descomprimir(std::span(datos, fin - i - 7), 1 << 20);
+    if (texto && texto->find(" re") != std::string::npos) contenido = *texto;
+  }
+  ASSERT_FALSE(contenido.empty());
+  std::size_t transformaciones = 0;
+  for (std::size_t i = contenido.find(" cm"); i != std::string::npos; i = contenido.find(" cm", i + 1)) {
+    ++transformaciones;
+  }
+  EXPECT_EQ(transformaciones, 1u) << contenido;  // the page's own, turning it upside down
+  // Two dots are 0.48 points; the rectangle's outline lies inside it, one dot in; the dashes are in points too.
+  EXPECT_NE(contenido.find("0.48 w"), std::string::npos) << contenido;
+  EXPECT_NE(contenido.find("24.238 24.238 119.52 47.52 re S"), std::string::npos) << contenido;
+  EXPECT_NE(contenido.find("[ 12.96 4.32] 0 d"), std::string::npos) << contenido;
 }

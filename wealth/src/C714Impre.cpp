@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <string>
 
 #include "framework/DlgMensaje.h"
 #include "framework/ReferenciaReglas.h"
@@ -136,9 +138,16 @@ int C714Impre::ImprimirPdf417(plataforma::CLienzo& lienzo) {
   // A frame that cannot be made has shown its message; the page prints without the symbol.
   if (trama.ComprimirCodigoBarras(registro) != 1) return 1;
   // One symbol of 14 columns at its own place; below 300 dots per inch the page prints without it, silently.
-  const int pintado =
-      salida::PintarPDF417Patrimonio(lienzo, m_nPuntosPorPulgada, trama.DatosTrama(), salida::kFormularioD714);
-  m_nSimbolos = pintado == salida::kSimboloPintado ? 1 : 0;
+  // The copies of the page hold the same symbol: it is drawn once for the same frame and resolution.
+  const std::span<const std::uint8_t> datosTrama = trama.DatosTrama();
+  std::string clave(reinterpret_cast<const char*>(datosTrama.data()), datosTrama.size());
+  clave += '\0' + std::to_string(m_nPuntosPorPulgada);
+  CodigoGrabado().Dibujar(lienzo, clave, [&](plataforma::CLienzo& destino) {
+    const int pintado =
+        salida::PintarPDF417Patrimonio(destino, m_nPuntosPorPulgada, datosTrama, salida::kFormularioD714);
+    m_nSimbolos = pintado == salida::kSimboloPintado ? 1 : 0;
+    return m_nSimbolos > 0;
+  });
   return m_nSimbolos;
 }
 

@@ -188,9 +188,11 @@ TEST_F(C714ImpreTest, LaPagina8SoloCuentaLosDatosFueraDeSuConjunto) {
 TEST_F(C714ImpreTest, ElSimboloDeLaPagina1DevuelveElRegistroDeLaDeclaracion) {
   ASSERT_EQ(Imprimir(), EResultadoImpresion::Completa);
   EXPECT_EQ(m_vista->SimbolosPdf417(), 1);
+  // Drawn once for the page's three copies, each of which carries it whole.
+  EXPECT_EQ(m_vista->CodigosDibujados(), 1);
   EXPECT_STREQ(m_vista->m_szIdentificador.data(), "7141999  1");
   EXPECT_STREQ(m_vista->m_szNif.data(), "12345678Z");
-  for (const std::size_t hoja : {std::size_t{0}, std::size_t{2}}) {
+  for (const std::size_t hoja : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
     const std::string ruta = Temporal("pagina1.png");
     ASSERT_TRUE(m_destino->Hojas()[hoja].GuardarPng(ruta));
     std::vector<pruebas::CCodigoLeido> pdf;
@@ -218,6 +220,7 @@ TEST_F(C714ImpreTest, UnRegistroQueNoCabeDejaLaPagina1SinSimboloYLaImpresionInco
   ASSERT_EQ(Imprimir(), EResultadoImpresion::Incompleta);
   EXPECT_EQ(m_mensajes.Veces("PDF002"), 3);
   EXPECT_EQ(m_vista->SimbolosPdf417(), 0);
+  EXPECT_EQ(m_vista->CodigosDibujados(), 0);
   EXPECT_EQ(Paginas().size(), 9u);
   EXPECT_EQ(m_mensajes.Veces("IMP001"), 1);
   EXPECT_EQ(m_doc.DameMarcaSujeto(), 0);

@@ -185,6 +185,9 @@ class CImpreVista : public wxView {
   int HojasImpresas() const { return m_nHojas; }
   // How many times the last run played a page picture (once per page, whatever its copies and sheets).
   int ImagenesReproducidas() const { return m_nImagenesReproducidas; }
+  // How many times the last run drew a page's bar code symbols (once per page, whatever its copies, when they came
+  // out whole).
+  int CodigosDibujados() const { return m_nCodigosDibujados; }
 
   // A page the run had to print and could not make (its page is not in the program, not in the catalogue, has no
   // boxes, or its bar code failed). Each page counts once, whatever its copies; the run then ends Incompleta.
@@ -196,6 +199,9 @@ class CImpreVista : public wxView {
   int ImprimirPagina(CInfoImpresion& info, IProgresoImpresion& progreso);
   // The tax's notice after a run; none by default.
   virtual void MostrarAvisoFinal() {}
+  // The bar code symbols of a page, alike on all its copies: drawn once per run and painted on every copy
+  // (plataforma::CDibujoGrabado; the key names the data they hold).
+  plataforma::CDibujoGrabado& CodigoGrabado() { return m_CodigoGrabado; }
 
  private:
   void AlMenu(wxCommandEvent& evento);
@@ -207,6 +213,8 @@ class CImpreVista : public wxView {
   int m_nHojaActual = 0;
   plataforma::CMetaFileGrabado m_ImagenGrabada;
   int m_nImagenesReproducidas = 0;
+  plataforma::CDibujoGrabado m_CodigoGrabado;
+  int m_nCodigosDibujados = 0;
   std::vector<int> m_paginasNoHechas;
   const marco::CControlesPagina* m_pCamposColocados = nullptr;
 

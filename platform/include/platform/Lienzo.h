@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -281,6 +282,28 @@ class CLienzo {
   int ppp_ = 96;
   CEstado estado_{};
   std::vector<CEstado> pila_;
+};
+
+// A drawing put alike on many sheets (the bar code symbols of a page printed in several copies): drawn once into a
+// recording for the sheet's size, resolution and mapping, and painted from the recording on every later sheet
+// where the same drawing goes, named by the same key. A PDF then holds it once, every such sheet referring to it.
+class CDibujoGrabado {
+ public:
+  // Puts the drawing `clave` names on `lienzo`. A recording of the same key made for a canvas of the same geometry
+  // is painted; otherwise `dibujar` draws it into a new recording, which is painted and kept when `dibujar`
+  // answers true (a drawing that failed is painted as far as it went and drawn anew the next time). Without a
+  // recording `dibujar` draws on the canvas itself. Gives what `dibujar` gave, or true when painted from the
+  // recording.
+  bool Dibujar(CLienzo& lienzo, std::string_view clave, const std::function<bool(CLienzo&)>& dibujar);
+  // How many times `dibujar` was called since the last Vaciar.
+  int Dibujos() const { return dibujos_; }
+  // Lets the recording go.
+  void Vaciar();
+
+ private:
+  std::string clave_;
+  std::unique_ptr<CLienzo> grabacion_;
+  int dibujos_ = 0;
 };
 
 }  // namespace plataforma
