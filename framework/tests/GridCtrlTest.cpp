@@ -3,6 +3,7 @@
 #include "framework/GridCtrl.h"
 
 #include <gtest/gtest.h>
+#include <cairo.h>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
@@ -116,6 +117,51 @@ TEST_F(GridCtrlVentana, PintaEnUnMapaDeBits) {
     for (int x = r.left; x < r.right - 1; ++x)
       if (imagen.GetRed(x, y) < 128) ++oscuros;
   EXPECT_GT(oscuros, 5);
+}
+
+// The grid is drawn straight onto the DC's own context, which may bring other font settings than an image of the
+// grid's own (a window's surface brings the screen's): the letters come out the same, pixel for pixel.
+TEST_F(GridCtrlVentana, PintaIgualSobreUnContextoConOtrasOpcionesDeLetra) {
+  REQUIERE_PANTALLA();
+  const wxSize tam = m_pGrid->GetClientSize();
+  const auto pintar = [&](bool otrasOpciones) {
+    wxBitmap bitmap(tam.x, tam.y, 24);
+    {
+      wxMemoryDC dc(bitmap);
+      auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+      EXPECT_NE(cr, nullptr);
+      if (cr != nullptr && otrasOpciones) {
+        cairo_font_options_t* opciones = cairo_font_options_create();
+        cairo_font_options_set_antialias(opciones, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(opciones, CAIRO_HINT_STYLE_FULL);
+        cairo_set_font_options(cr, opciones);
+        cairo_font_options_destroy(opciones);
+      }
+      m_pGrid->DibujarEn(dc);
+    }
+    return bitmap.ConvertToImage();
+  };
+  const wxImage normal = pintar(false);
+  const wxImage otras = pintar(true);
+  ASSERT_TRUE(normal.IsOk() && otras.IsOk());
+  int distintos = 0;
+  for (int y = 0; y < tam.y; ++y)
+    for (int x = 0; x < tam.x; ++x)
+      if (normal.GetRed(x, y) != otras.GetRed(x, y) || normal.GetGreen(x, y) != otras.GetGreen(x, y) ||
+          normal.GetBlue(x, y) != otras.GetBlue(x, y))
+        ++distintos;
+  EXPECT_EQ(distintos, 0);
+  // And the context is handed back as it was lent: its font settings are the owner's again.
+  wxBitmap bitmap(tam.x, tam.y, 24);
+  wxMemoryDC dc(bitmap);
+  auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+  ASSERT_NE(cr, nullptr);
+  m_pGrid->DibujarEn(dc);
+  cairo_font_options_t* despues = cairo_font_options_create();
+  cairo_get_font_options(cr, despues);
+  EXPECT_EQ(cairo_font_options_get_antialias(despues), CAIRO_ANTIALIAS_DEFAULT);
+  EXPECT_EQ(cairo_font_options_get_hint_style(despues), CAIRO_HINT_STYLE_DEFAULT);
+  cairo_font_options_destroy(despues);
 }
 
 TEST_F(GridCtrlVentana, ClicYDobleClicLleganAlPadre) {

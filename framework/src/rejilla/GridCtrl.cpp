@@ -510,29 +510,49 @@ void CGridListEdit::OnPierdeFoco(wxFocusEvent& evento) {
 
 // ---- painting
 
+namespace {
+
+// The grid's letters are drawn the one same way on whatever it is drawn (a window's own surface brings the screen's
+// font settings, an image of the grid's own brings none): grey smoothing and slight hinting, as the grid always
+// drew them.
+void PonerOpcionesLetra(cairo_t* cr) {
+  cairo_font_options_t* opciones = cairo_font_options_create();
+  cairo_font_options_set_antialias(opciones, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(opciones, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_set_font_options(cr, opciones);
+  cairo_font_options_destroy(opciones);
+}
+
+}  // namespace
+
 void CGridCtrl::DibujarEn(wxDC& dc) {
   const wxSize cliente = GetClientSize();
   m_modelo.PonTamanoCliente(cliente.x, cliente.y);
   if (cliente.x <= 0 || cliente.y <= 0) return;
-  plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(cliente.x, cliente.y);
-  if (!lienzo.Correcto()) return;
   bool vertical = true;
   const int linea = m_raton.LineaRedimension(vertical);
-  DibujarGrid(lienzo, m_modelo, &m_imagenes, linea, vertical);
-  cairo_surface_t* superficie = cairo_get_target(lienzo.Contexto());
-  cairo_surface_flush(superficie);
-  // The opaque picture goes straight onto the DC's own cairo context where it has one (a window's paint DC and a
-  // memory DC on GTK 3): copying it through a wxImage and a wxBitmap took most of a paint of a large grid, the
-  // declaration index at the screen's size.
+  // Drawn straight onto the DC's own cairo context where it has one (a window's paint DC and a memory DC on GTK 3),
+  // over a white ground, as an image of its own would be: a new image of the grid's size on every paint (filled
+  // white, its memory touched for the first time, then copied) took most of the paint, and the first paint of the
+  // declaration index at start-up waited for it.
   if (wxDCImpl* impl = dc.GetImpl(); impl != nullptr) {
     if (auto* cr = static_cast<cairo_t*>(impl->GetCairoContext()); cr != nullptr) {
-      cairo_save(cr);
-      cairo_set_source_surface(cr, superficie, 0, 0);
+      plataforma::CLienzo lienzo(cr, cliente.x, cliente.y);
+      PonerOpcionesLetra(cr);
+      cairo_rectangle(cr, 0, 0, cliente.x, cliente.y);
+      cairo_clip(cr);
+      cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
       cairo_paint(cr);
-      cairo_restore(cr);
+      DibujarGrid(lienzo, m_modelo, &m_imagenes, linea, vertical);
       return;
     }
   }
+  plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(cliente.x, cliente.y);
+  if (!lienzo.Correcto()) return;
+  PonerOpcionesLetra(lienzo.Contexto());
+  DibujarGrid(lienzo, m_modelo, &m_imagenes, linea, vertical);
+  cairo_surface_t* superficie = cairo_get_target(lienzo.Contexto());
+  cairo_surface_flush(superficie);
   const unsigned char* datos = cairo_image_surface_get_data(superficie);
   const int paso = cairo_image_surface_get_stride(superficie);
   if (datos == nullptr) return;
