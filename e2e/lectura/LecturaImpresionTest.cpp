@@ -2,11 +2,12 @@
 // built tables and pictures, as the program prints it; its first page rendered by an outside tool and its bar codes
 // read back by the independent reader, each symbol's rectangle kept off everything the page's picture draws
 // (boxes with their numbers and labels, heading bars, notes, the page's heading); and every sheet, read by
-// pdftotext, names its copy ("Ejemplar para ..."), in each of the four languages; every value a D-714 sheet prints
-// lies inside its box; and the payment reference's EAN-128 code covers nothing of the pages that carry it. A
+// pdftotext, names its copy ("Ejemplar para ..."), in each of the four languages; every value a sheet of the three
+// forms prints lies inside its box; and the payment reference's EAN-128 code covers nothing of the pages that carry it. A
 // failure lists every offender.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,6 @@
 #include <iterator>
 #include <memory>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,15 +43,29 @@ std::string Leer(const fs::path& ruta) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// The laid-out page of a page source (its own file, no other page needed).
+// The laid-out page of a page source, read with every other (a page may have the boxes of another: COMO).
 paginas::CPagina Pagina(const std::string& clase) {
-  paginas::CPagina pagina;
-  std::string error;
-  const fs::path ruta = fs::path(KORVELIX_FUENTES_PAGINAS) / (clase + ".txt");
-  EXPECT_TRUE(paginas::LeePagina(Leer(ruta), ruta.filename().string(), pagina, error)) << error;
-  std::vector<paginas::CPagina> una{pagina};
-  EXPECT_TRUE(paginas::PreparaPaginas(una, error)) << error;
-  return una.front();
+  static const std::vector<paginas::CPagina> todas = [] {
+    std::vector<paginas::CPagina> lista;
+    std::vector<fs::path> rutas;
+    for (const auto& f : fs::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+      if (f.path().extension() == ".txt" && f.path().filename() != "CMakeLists.txt") rutas.push_back(f.path());
+    }
+    std::sort(rutas.begin(), rutas.end());
+    std::string error;
+    for (const fs::path& ruta : rutas) {
+      paginas::CPagina pagina;
+      EXPECT_TRUE(paginas::LeePagina(Leer(ruta), ruta.filename().string(), pagina, error)) << error;
+      lista.push_back(std::move(pagina));
+    }
+    EXPECT_TRUE(paginas::PreparaPaginas(lista, error)) << error;
+    return lista;
+  }();
+  for (const paginas::CPagina& p : todas) {
+    if (p.origen == clase + ".txt") return p;
+  }
+  ADD_FAILURE() << "no page source " << clase;
+  return {};
 }
 
 // The page source whose catalogue id is `id` (its "PAGINA" line), by its class name; empty when none has it.
@@ -175,16 +189,48 @@ class LecturaImpresion : public ::testing::Test {
     return fallos;
   }
 
-  // The page number a printed sheet's heading gives ("Página 12", "Pàgina 12", "Páxina 12"), 0 when none.
-  int PaginaDeHoja(const fs::path& pdf, int hoja) {
+  // The page source a Castilian printed sheet shows: the one whose form line, title and sheet name (IMPRESO, TITULO,
+  // HOJA) the sheet all writes, the longest such when several do; empty when none.
+  std::string ClaseDeHoja(const fs::path& pdf, int hoja) {
     const std::string texto = (m_dir / "cabecera.txt").string();
     const std::string orden = "pdftotext -f " + std::to_string(hoja) + " -l " + std::to_string(hoja) + " '" +
                               pdf.string() + "' '" + texto + "' 2>/dev/null";
-    if (std::system(orden.c_str()) != 0) return 0;
-    std::smatch m;
+    if (std::system(orden.c_str()) != 0) return {};
     const std::string leido = Leer(texto);
-    if (!std::regex_search(leido, m, std::regex("P\\S{2,4}ina ([0-9]+)"))) return 0;
-    return std::atoi(m[1].str().c_str());
+    std::string clase;
+    std::size_t largo = 0;
+    for (const auto& f : fs::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+      if (f.path().extension() != ".txt") continue;
+      std::size_t suyo = 0;
+      bool escribe = true;
+      std::istringstream lineas(Leer(f.path()));
+      for (std::string l; std::getline(lineas, l) && escribe;) {
+        for (const std::string clave : {"IMPRESO e ", "TITULO e ", "HOJA e "}) {
+          if (l.rfind(clave, 0) != 0) continue;
+          escribe = leido.find(l.substr(clave.size())) != std::string::npos;
+          suyo += l.size() - clave.size();
+        }
+      }
+      if (escribe && suyo > largo) {
+        largo = suyo;
+        clase = f.path().stem().string();
+      }
+    }
+    return clase;
+  }
+
+  // Every value a Castilian printed PDF shows lies inside its box, on each sheet of the page that sheet shows.
+  std::vector<std::string> ValoresFueraDeSusCasillas(const fs::path& pdf) {
+    std::vector<std::string> fallos;
+    for (int hoja = 1, hojas = Hojas(pdf); hoja <= hojas; ++hoja) {
+      const std::string clase = ClaseDeHoja(pdf, hoja);
+      if (clase.empty()) {
+        fallos.push_back(pdf.filename().string() + ": sheet " + std::to_string(hoja) + " shows no page of the forms");
+        continue;
+      }
+      for (std::string& f : ValoresFueraDeSuCasilla(pdf, hoja, clase)) fallos.push_back(std::move(f));
+    }
+    return fallos;
   }
 
   // The words of printed sheet `hoja` that cross the frame of a box of its page (`clase`): a value wider than its
@@ -245,7 +291,7 @@ std::string Lista(const std::vector<std::string>& fallos) {
 }
 
 // A D-714 that prints every page, in each of the four languages: a value on each section page and a difference of 0
-// (the payment pages); besides the symbol and the copy, every value the sheets print lies inside its box.
+// (the payment pages).
 TEST_F(LecturaImpresion, UnaD714NoTapaNadaConSuSimboloYCadaHojaDiceSuEjemplar) {
   patrimonio::C714Doc doc;
   doc.PonerTipoDec(3);
@@ -277,15 +323,9 @@ TEST_F(LecturaImpresion, UnaD714NoTapaNadaConSuSimboloYCadaHojaDiceSuEjemplar) {
     vista.PonerInteraccion(std::move(interaccion));
     ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa);
     std::vector<std::string> fallos = Revisar(pdf, "PAT001");
-    // Every value inside its box, on each sheet of its page (the number its heading gives: "Página 12").
-    for (int hoja = 1, hojas = Hojas(pdf); hoja <= hojas; ++hoja) {
-      const int pagina = PaginaDeHoja(pdf, hoja);
-      if (pagina < 1 || pagina > 12) {
-        fallos.push_back(pdf.filename().string() + ": sheet " + std::to_string(hoja) + " names no page of the form");
-        continue;
-      }
-      const std::string clase = std::string(pagina < 10 ? "PAT00" : "PAT0") + std::to_string(pagina);
-      for (std::string& f : ValoresFueraDeSuCasilla(pdf, hoja, clase)) fallos.push_back(std::move(f));
+    // The values do not change with the language.
+    if (letra == 'e') {
+      for (std::string& f : ValoresFueraDeSusCasillas(pdf)) fallos.push_back(std::move(f));
     }
     EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
   }
@@ -336,7 +376,10 @@ TEST_F(LecturaImpresion, LasDosFormasDeLaRentaNoTapanNadaConSusSimbolosYCadaHoja
       interaccion->rutaPdf = pdf.string();
       vista.PonerInteraccion(std::move(interaccion));
       ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa) << formulario;
-        const std::vector<std::string> fallos = Revisar(pdf, "PAGPDF");
+        std::vector<std::string> fallos = Revisar(pdf, "PAGPDF");
+      if (letra == 'e') {
+        for (std::string& f : ValoresFueraDeSusCasillas(pdf)) fallos.push_back(std::move(f));
+      }
       EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
     }
   }
