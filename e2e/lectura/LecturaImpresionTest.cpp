@@ -2,9 +2,12 @@
 // built tables and pictures, as the program prints it; its first page rendered by an outside tool and its bar codes
 // read back by the independent reader, each symbol's rectangle kept off everything the page's picture draws
 // (boxes with their numbers and labels, heading bars, notes, the page's heading); and every sheet, read by
-// pdftotext, names its copy ("Ejemplar para ..."). A failure lists every offender.
+// pdftotext, names its copy ("Ejemplar para ..."), in each of the four languages; every value a sheet of the three
+// forms prints lies inside its box; and the payment reference's EAN-128 code covers nothing of the pages that carry it. A
+// failure lists every offender.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +23,12 @@
 #include "CodigoBarrasLector.h"
 #include "FuentePagina.h"
 #include "ImpresionPrueba.h"
+#include "output/CodigoEan128.h"
 #include "d100/PaginasD100.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaDoc.h"
+#include "shell/Idiomas.h"
 #include "income/RentaImpre.h"
 #include "income/Pago.h"
 #include "wealth/C714Doc.h"
@@ -38,15 +43,41 @@ std::string Leer(const fs::path& ruta) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// The laid-out page of a page source (its own file, no other page needed).
+// The laid-out page of a page source, read with every other (a page may have the boxes of another: COMO).
 paginas::CPagina Pagina(const std::string& clase) {
-  paginas::CPagina pagina;
-  std::string error;
-  const fs::path ruta = fs::path(KORVELIX_FUENTES_PAGINAS) / (clase + ".txt");
-  EXPECT_TRUE(paginas::LeePagina(Leer(ruta), ruta.filename().string(), pagina, error)) << error;
-  std::vector<paginas::CPagina> una{pagina};
-  EXPECT_TRUE(paginas::PreparaPaginas(una, error)) << error;
-  return una.front();
+  static const std::vector<paginas::CPagina> todas = [] {
+    std::vector<paginas::CPagina> lista;
+    std::vector<fs::path> rutas;
+    for (const auto& f : fs::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+      if (f.path().extension() == ".txt" && f.path().filename() != "CMakeLists.txt") rutas.push_back(f.path());
+    }
+    std::sort(rutas.begin(), rutas.end());
+    std::string error;
+    for (const fs::path& ruta : rutas) {
+      paginas::CPagina pagina;
+      EXPECT_TRUE(paginas::LeePagina(Leer(ruta), ruta.filename().string(), pagina, error)) << error;
+      lista.push_back(std::move(pagina));
+    }
+    EXPECT_TRUE(paginas::PreparaPaginas(lista, error)) << error;
+    return lista;
+  }();
+  for (const paginas::CPagina& p : todas) {
+    if (p.origen == clase + ".txt") return p;
+  }
+  ADD_FAILURE() << "no page source " << clase;
+  return {};
+}
+
+// The page source whose catalogue id is `id` (its "PAGINA" line), by its class name; empty when none has it.
+std::string ClaseDePagina(int id) {
+  for (const auto& f : fs::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+    if (f.path().extension() != ".txt") continue;
+    std::istringstream lineas(Leer(f.path()));
+    for (std::string l; std::getline(lineas, l);) {
+      if (l == "PAGINA " + std::to_string(id)) return f.path().stem().string();
+    }
+  }
+  return {};
 }
 
 class LecturaImpresion : public ::testing::Test {
@@ -64,10 +95,34 @@ class LecturaImpresion : public ::testing::Test {
     ordinaria::ClasesPaginasD100();
   }
   void TearDown() override {
+    shell::QuitarCatalogoIdioma();
+    marco::PonerIdiomaV("e");
+    marco::PonerIdiomaI("e");
     marco::PonerDirBase(m_dirBase);
     marco::CerrarBasesDatos();
     std::error_code ec;
     fs::remove_all(m_dir, ec);
+  }
+
+  // The interface and the printed sheets in the language of letter `letra` (Castilian needs no catalog).
+  static void Idioma(char letra) {
+    if (letra != 'e') {
+      ASSERT_TRUE(shell::CargarCatalogoIdioma(letra, KORVELIX_CATALOGOS)) << letra;
+    }
+    marco::PonerIdiomaV(std::string(1, letra));
+    marco::PonerIdiomaI(std::string(1, letra));
+  }
+
+  // The number of sheets of a PDF file, -1 when it cannot be read.
+  int Hojas(const fs::path& pdf) {
+    const std::string info = (m_dir / "info.txt").string();
+    if (std::system(("pdfinfo '" + pdf.string() + "' > '" + info + "' 2>/dev/null").c_str()) != 0) return -1;
+    int hojas = 0;
+    std::istringstream lineas(Leer(info));
+    for (std::string l; std::getline(lineas, l);) {
+      if (l.rfind("Pages:", 0) == 0) hojas = std::atoi(l.c_str() + 6);
+    }
+    return hojas;
   }
 
   // The offenders of a printed PDF whose first sheet is the page `primera` (its page class).
@@ -75,15 +130,8 @@ class LecturaImpresion : public ::testing::Test {
     std::vector<std::string> fallos;
     const std::string nombre = pdf.filename().string();
     // Every sheet names its copy.
-    const std::string info = (m_dir / "info.txt").string();
-    if (std::system(("pdfinfo '" + pdf.string() + "' > '" + info + "' 2>/dev/null").c_str()) != 0) {
-      return {nombre + ": pdfinfo cannot read it"};
-    }
-    int hojas = 0;
-    std::istringstream lineas(Leer(info));
-    for (std::string l; std::getline(lineas, l);) {
-      if (l.rfind("Pages:", 0) == 0) hojas = std::atoi(l.c_str() + 6);
-    }
+    const int hojas = Hojas(pdf);
+    if (hojas < 0) return {nombre + ": pdfinfo cannot read it"};
     if (hojas == 0) fallos.push_back(nombre + ": no sheet");
     for (int h = 1; h <= hojas; ++h) {
       const std::string texto = (m_dir / "hoja.txt").string();
@@ -93,7 +141,11 @@ class LecturaImpresion : public ::testing::Test {
       // The label as the box writes it, in capitals or not.
       std::string leido = Leer(texto);
       for (char& c : leido) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (!leida || leido.find("ejemplar para") == std::string::npos) {
+      // In the four languages: "Ejemplar para", "Exemplar per a" (Catalan, Valencian), "Exemplar para" (Galician).
+      const bool nombra = leido.find("ejemplar para") != std::string::npos ||
+                          leido.find("exemplar per a") != std::string::npos ||
+                          leido.find("exemplar para") != std::string::npos;
+      if (!leida || !nombra) {
         fallos.push_back(nombre + ": sheet " + std::to_string(h) + " names no copy: " + Leer(texto).substr(0, 200));
       }
     }
@@ -137,6 +189,96 @@ class LecturaImpresion : public ::testing::Test {
     return fallos;
   }
 
+  // The page source a Castilian printed sheet shows: the one whose form line, title and sheet name (IMPRESO, TITULO,
+  // HOJA) the sheet all writes, the longest such when several do; empty when none.
+  std::string ClaseDeHoja(const fs::path& pdf, int hoja) {
+    const std::string texto = (m_dir / "cabecera.txt").string();
+    const std::string orden = "pdftotext -f " + std::to_string(hoja) + " -l " + std::to_string(hoja) + " '" +
+                              pdf.string() + "' '" + texto + "' 2>/dev/null";
+    if (std::system(orden.c_str()) != 0) return {};
+    const std::string leido = Leer(texto);
+    std::string clase;
+    std::size_t largo = 0;
+    for (const auto& f : fs::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+      if (f.path().extension() != ".txt") continue;
+      std::size_t suyo = 0;
+      bool escribe = true;
+      std::istringstream lineas(Leer(f.path()));
+      for (std::string l; std::getline(lineas, l) && escribe;) {
+        for (const std::string clave : {"IMPRESO e ", "TITULO e ", "HOJA e "}) {
+          if (l.rfind(clave, 0) != 0) continue;
+          escribe = leido.find(l.substr(clave.size())) != std::string::npos;
+          suyo += l.size() - clave.size();
+        }
+      }
+      if (escribe && suyo > largo) {
+        largo = suyo;
+        clase = f.path().stem().string();
+      }
+    }
+    return clase;
+  }
+
+  // Every value a Castilian printed PDF shows lies inside its box, on each sheet of the page that sheet shows.
+  std::vector<std::string> ValoresFueraDeSusCasillas(const fs::path& pdf) {
+    std::vector<std::string> fallos;
+    for (int hoja = 1, hojas = Hojas(pdf); hoja <= hojas; ++hoja) {
+      const std::string clase = ClaseDeHoja(pdf, hoja);
+      if (clase.empty()) {
+        fallos.push_back(pdf.filename().string() + ": sheet " + std::to_string(hoja) + " shows no page of the forms");
+        continue;
+      }
+      for (std::string& f : ValoresFueraDeSuCasilla(pdf, hoja, clase)) fallos.push_back(std::move(f));
+    }
+    return fallos;
+  }
+
+  // The words of printed sheet `hoja` that cross the frame of a box of its page (`clase`): a value wider than its
+  // box. The page's labels keep off the boxes (paginas_tests), so a word partly over a box is the box's value.
+  std::vector<std::string> ValoresFueraDeSuCasilla(const fs::path& pdf, int hoja, const std::string& clase) {
+    const std::string html = (m_dir / "palabras.html").string();
+    const std::string orden = "pdftotext -bbox -f " + std::to_string(hoja) + " -l " + std::to_string(hoja) + " '" +
+                              pdf.string() + "' '" + html + "' 2>/dev/null";
+    if (std::system(orden.c_str()) != 0) return {clase + ": pdftotext cannot read sheet " + std::to_string(hoja)};
+    const auto atributo = [](const std::string& linea, const std::string& nombre) {
+      const auto i = linea.find(nombre + "=\"");
+      return i == std::string::npos ? -1.0 : std::atof(linea.c_str() + i + nombre.size() + 2);
+    };
+    std::vector<std::string> fallos;
+    const std::vector<paginas::CZonaDibujo> zonas = paginas::ZonasDibujo(Pagina(clase));
+    double escalaX = 0;
+    double escalaY = 0;
+    std::istringstream lineas(Leer(html));
+    for (std::string l; std::getline(lineas, l);) {
+      if (l.find("<page ") != std::string::npos) {
+        escalaX = paginas::kAnchoPagina / atributo(l, "width");
+        escalaY = paginas::kAltoPagina / atributo(l, "height");
+        continue;
+      }
+      if (l.find("<word ") == std::string::npos || escalaX <= 0) continue;
+      // The word's letters in page units, a unit less on every side for the rounding of the outside tool.
+      const double x1 = atributo(l, "xMin") * escalaX + 1;
+      const double y1 = atributo(l, "yMin") * escalaY + 1;
+      const double x2 = atributo(l, "xMax") * escalaX - 1;
+      const double y2 = atributo(l, "yMax") * escalaY - 1;
+      const auto inicio = l.find('>') + 1;
+      const std::string palabra = l.substr(inicio, l.find("</word>") - inicio);
+      for (const paginas::CZonaDibujo& z : zonas) {
+        if (z.que.rfind("casilla ", 0) != 0) continue;
+        const bool aparte = x2 <= z.rect.left || z.rect.right <= x1 || y2 <= z.rect.top || z.rect.bottom <= y1;
+        const bool dentro = z.rect.left <= x1 && x2 <= z.rect.right && z.rect.top <= y1 && y2 <= z.rect.bottom;
+        if (!aparte && !dentro) {
+          std::ostringstream m;
+          m << clase << " (sheet " << hoja << "): \"" << palabra << "\" (" << int(x1) << "," << int(y1) << " to "
+            << int(x2) << "," << int(y2) << ") crosses the frame of " << z.que << " (" << z.rect.left << ","
+            << z.rect.top << " to " << z.rect.right << "," << z.rect.bottom << ")";
+          fallos.push_back(m.str());
+        }
+      }
+    }
+    return fallos;
+  }
+
   fs::path m_dir;
   std::string m_dirBase;
   marco::CGuionMensajes m_mensajes;
@@ -148,7 +290,8 @@ std::string Lista(const std::vector<std::string>& fallos) {
   return r;
 }
 
-// A D-714 that prints every page: a value on each section page and a difference of 0 (the payment pages).
+// A D-714 that prints every page, in each of the four languages: a value on each section page and a difference of 0
+// (the payment pages).
 TEST_F(LecturaImpresion, UnaD714NoTapaNadaConSuSimboloYCadaHojaDiceSuEjemplar) {
   patrimonio::C714Doc doc;
   doc.PonerTipoDec(3);
@@ -167,18 +310,25 @@ TEST_F(LecturaImpresion, UnaD714NoTapaNadaConSuSimboloYCadaHojaDiceSuEjemplar) {
   }
   const double di = 0.0;
   std::memcpy(doc.Datos().PatDI.octetos + 16, &di, sizeof di);
-  std::unique_ptr<salida::CDestinoImagenes> destino;
-  salida::CInfoImpresion dialogo;
-  const fs::path pdf = m_dir / "d714.pdf";
-  pruebas::CVistaAvisosContados<patrimonio::C714Impre> vista;
-  vista.PonerDeclaracion(std::make_unique<patrimonio::CDeclaracion714Impresion>(doc));
-  vista.PonerDocumentoImpresion(std::make_unique<pruebas::CDocumentoImpresionPrueba>(doc));
-  auto interaccion = std::make_unique<pruebas::CInteraccionImagenes>(destino, dialogo, true, false);
-  interaccion->rutaPdf = pdf.string();
-  vista.PonerInteraccion(std::move(interaccion));
-  ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa);
-  const std::vector<std::string> fallos = Revisar(pdf, "PAT001");
-  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
+  for (const char letra : {'e', 'c', 'g', 'v'}) {
+    Idioma(letra);
+    std::unique_ptr<salida::CDestinoImagenes> destino;
+    salida::CInfoImpresion dialogo;
+    const fs::path pdf = m_dir / (std::string("d714") + letra + ".pdf");
+    pruebas::CVistaAvisosContados<patrimonio::C714Impre> vista;
+    vista.PonerDeclaracion(std::make_unique<patrimonio::CDeclaracion714Impresion>(doc));
+    vista.PonerDocumentoImpresion(std::make_unique<pruebas::CDocumentoImpresionPrueba>(doc));
+    auto interaccion = std::make_unique<pruebas::CInteraccionImagenes>(destino, dialogo, true, false);
+    interaccion->rutaPdf = pdf.string();
+    vista.PonerInteraccion(std::move(interaccion));
+    ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa);
+    std::vector<std::string> fallos = Revisar(pdf, "PAT001");
+    // The values do not change with the language.
+    if (letra == 'e') {
+      for (std::string& f : ValoresFueraDeSusCasillas(pdf)) fallos.push_back(std::move(f));
+    }
+    EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
+  }
 }
 
 // A declaration that needs D-101 or D-100, printed in that form.
@@ -193,40 +343,80 @@ class CDeclaracionFormulario : public renta::CDeclaracionRentaImpresion {
 };
 
 TEST_F(LecturaImpresion, LasDosFormasDeLaRentaNoTapanNadaConSusSimbolosYCadaHojaDiceSuEjemplar) {
-  for (const int formulario : {1, 2}) {
-    renta::CRentaDoc doc;
-    std::memset(&doc.Datos(), 0, sizeof(DatosRenta));
-    doc.PonerTipoDec(static_cast<std::uint8_t>(formulario));
-    std::memcpy(doc.EjercicioFiscal(), "1999", 5);
-    auto* d = reinterpret_cast<unsigned char*>(&doc.Datos());
-    // The declarant, of community 01, with a salary of 3,000,000 and 450,000 withheld from one payer.
-    const std::size_t id = offsetof(DatosRenta, Identificacion);
-    std::memcpy(d + id + 511 + 9, "12345678Z", 9);
-    std::memcpy(d + id + 5 + 20, "10019912345678901234", 20);
-    std::memcpy(d + id + 556 + 15, "MARIA", 5);
-    std::memcpy(d + id + 631 + 15, "GARCIA", 6);
-    const std::size_t trabajo = offsetof(DatosRenta, RendTrabajo);
-    d[trabajo + 40] = 2;
-    const double salario = 3000000.0;
-    const double retenido = 450000.0;
-    std::memcpy(d + trabajo + 48, &salario, 8);
-    std::memcpy(d + trabajo + 56, &retenido, 8);
-    std::memcpy(d + offsetof(DatosRenta, DatosFamilia) + 48, "01", 2);
-    std::memcpy(d + offsetof(DatosRenta, DatosFamilia) + 80, "01", 2);
-    doc.Calcular();
-    std::unique_ptr<salida::CDestinoImagenes> destino;
-    salida::CInfoImpresion dialogo;
-    const fs::path pdf = m_dir / (formulario == 1 ? "d101.pdf" : "d100.pdf");
-    pruebas::CVistaAvisosContados<renta::CRentaImpre> vista;
-    vista.PonerDeclaracion(std::make_unique<CDeclaracionFormulario>(doc, formulario));
-    vista.PonerDocumentoImpresion(std::make_unique<pruebas::CDocumentoImpresionPrueba>(doc));
-    auto interaccion = std::make_unique<pruebas::CInteraccionImagenes>(destino, dialogo, true, false);
-    interaccion->rutaPdf = pdf.string();
-    vista.PonerInteraccion(std::move(interaccion));
-    ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa) << formulario;
-    const std::vector<std::string> fallos = Revisar(pdf, "PAGPDF");
-    EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
+  for (const char letra : {'e', 'c', 'g', 'v'}) {
+    Idioma(letra);
+    for (const int formulario : {1, 2}) {
+      renta::CRentaDoc doc;
+      std::memset(&doc.Datos(), 0, sizeof(DatosRenta));
+      doc.PonerTipoDec(static_cast<std::uint8_t>(formulario));
+      std::memcpy(doc.EjercicioFiscal(), "1999", 5);
+      auto* d = reinterpret_cast<unsigned char*>(&doc.Datos());
+      // The declarant, of community 01, with a salary of 3,000,000 and 450,000 withheld from one payer.
+      const std::size_t id = offsetof(DatosRenta, Identificacion);
+      std::memcpy(d + id + 511 + 9, "12345678Z", 9);
+      std::memcpy(d + id + 5 + 20, "10019912345678901234", 20);
+      std::memcpy(d + id + 556 + 15, "MARIA", 5);
+      std::memcpy(d + id + 631 + 15, "GARCIA", 6);
+      const std::size_t trabajo = offsetof(DatosRenta, RendTrabajo);
+      d[trabajo + 40] = 2;
+      const double salario = 3000000.0;
+      const double retenido = 450000.0;
+      std::memcpy(d + trabajo + 48, &salario, 8);
+      std::memcpy(d + trabajo + 56, &retenido, 8);
+      std::memcpy(d + offsetof(DatosRenta, DatosFamilia) + 48, "01", 2);
+      std::memcpy(d + offsetof(DatosRenta, DatosFamilia) + 80, "01", 2);
+      doc.Calcular();
+      std::unique_ptr<salida::CDestinoImagenes> destino;
+      salida::CInfoImpresion dialogo;
+      const fs::path pdf = m_dir / ((formulario == 1 ? std::string("d101") : std::string("d100")) + letra + ".pdf");
+      pruebas::CVistaAvisosContados<renta::CRentaImpre> vista;
+      vista.PonerDeclaracion(std::make_unique<CDeclaracionFormulario>(doc, formulario));
+      vista.PonerDocumentoImpresion(std::make_unique<pruebas::CDocumentoImpresionPrueba>(doc));
+      auto interaccion = std::make_unique<pruebas::CInteraccionImagenes>(destino, dialogo, true, false);
+      interaccion->rutaPdf = pdf.string();
+      vista.PonerInteraccion(std::move(interaccion));
+      ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa) << formulario;
+        std::vector<std::string> fallos = Revisar(pdf, "PAGPDF");
+      if (letra == 'e') {
+        for (std::string& f : ValoresFueraDeSusCasillas(pdf)) fallos.push_back(std::move(f));
+      }
+      EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
+    }
   }
+}
+
+// The sheets that carry the payment reference's EAN-128 code (the income tax's payment pages, the D-714 pages the
+// wealth tax's printing gives a reference for) keep its place clear: the code, painted where the printing puts it
+// on every such sheet (the page's picture fills the sheet), covers nothing the page's picture draws.
+TEST_F(LecturaImpresion, ElCodigoDeLaReferenciaNoTapaNadaDeSuPagina) {
+  std::vector<std::string> clases{ClaseDePagina(renta::kIdPaginaPago1), ClaseDePagina(renta::kIdPaginaPago2)};
+  patrimonio::C714Doc doc;
+  doc.PonerTipoDec(3);
+  std::memcpy(doc.Datos().PatDatosPersonales.octetos + 1, "71419990000000012345", 20);
+  pruebas::CVistaAvisosContados<patrimonio::C714Impre> vista;
+  vista.PonerDeclaracion(std::make_unique<patrimonio::CDeclaracion714Impresion>(doc));
+  for (int p = 1; p <= 12; ++p) {
+    if (vista.ReferenciaCodigoBarras(p)) clases.push_back(ClaseDePagina(300 + p));
+  }
+  ASSERT_EQ(clases.size(), 4u);
+  const plataforma::CRectangulo codigo =
+      salida::RectanguloEan128(plataforma::CTamano{paginas::kAnchoPagina, paginas::kAltoPagina});
+  std::vector<std::string> fallos;
+  for (const std::string& clase : clases) {
+    ASSERT_FALSE(clase.empty());
+    for (const paginas::CZonaDibujo& z : paginas::ZonasDibujo(Pagina(clase))) {
+      const bool aparte = codigo.right <= z.rect.left || z.rect.right <= codigo.left ||
+                          codigo.bottom <= z.rect.top || z.rect.bottom <= codigo.top;
+      if (!aparte) {
+        std::ostringstream m;
+        m << clase << ": the code (" << codigo.left << "," << codigo.top << " to " << codigo.right << ","
+          << codigo.bottom << ") covers " << z.que << " (" << z.rect.left << "," << z.rect.top << " to "
+          << z.rect.right << "," << z.rect.bottom << ")";
+        fallos.push_back(m.str());
+      }
+    }
+  }
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
 }
 
 }  // namespace

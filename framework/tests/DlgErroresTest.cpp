@@ -310,6 +310,9 @@ TEST_F(DlgErroresTablas, SoloAvisosPermiteImprimir) {
   EXPECT_EQ(g.Celda(1, 0)->nImagen, kImagenAviso);
   EXPECT_EQ(g.Celda(1, 1)->nFormato, kFormatoTextoUnaLinea);
   EXPECT_EQ(g.DameAltoFila(1), g.DameAltoDefecto());
+  // The code beside its text's first line: centred as a text of one line, at the top of a taller row.
+  EXPECT_EQ(g.Celda(1, 0)->nFormato, kFormatoTextoUnaLinea);
+  EXPECT_EQ(g.Celda(2, 0)->nFormato, kFormatoTextoVariasLineas);
   EXPECT_EQ(g.DameTextoCelda(2, 0), "100V197");
   EXPECT_EQ(g.DameTextoCelda(2, 1), "Primera l\xEDnea\\nSegunda l\xEDnea\\nTercera");
   EXPECT_EQ(g.Celda(2, 1)->nFormato, kFormatoTextoVariasLineas);

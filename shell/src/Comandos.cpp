@@ -148,6 +148,17 @@ std::vector<SOpcionMenu> OrdenesDelMenu(const SMenuPrincipal& menu) {
 }
 std::span<const SBotonHerramienta> BotonesHerramientas() { return kBotones; }
 
+std::string_view LetrasPersona(int comando) {
+  switch (comando) {
+    case marco::kComandoUnidadFamiliar: return "UF";
+    case marco::kComandoDeclarante: return "D";
+    case marco::kComandoConyuge: return "C";
+    case marco::kComandoHijo1: return "H1";
+    case marco::kComandoHijo2: return "H2";
+    default: return {};
+  }
+}
+
 bool NecesitaDeclaracion(int comando) {
   for (int c : kComandosDeclaracion) {
     if (c == comando) return true;

@@ -109,12 +109,12 @@ wxBitmap IconoComando(int comando) {
     case marco::kComandoUltimaPagina: return Icono(wxART_GOTO_LAST, "U");
     case kComandoApartados: return Icono(wxART_LIST_VIEW, "L");
     case kComandoAcercaDe: return Icono(wxART_HELP, "?");
-    // The persons have no picture in the themes: their letters.
-    case marco::kComandoUnidadFamiliar: return IconoLetras("UF");
-    case marco::kComandoDeclarante: return IconoLetras("D");
-    case marco::kComandoConyuge: return IconoLetras("C");
-    case marco::kComandoHijo1: return IconoLetras("H1");
-    case marco::kComandoHijo2: return IconoLetras("H2");
+    // The persons have no picture in the themes: their letters, in the interface language.
+    case marco::kComandoUnidadFamiliar:
+    case marco::kComandoDeclarante:
+    case marco::kComandoConyuge:
+    case marco::kComandoHijo1:
+    case marco::kComandoHijo2: return IconoLetras(Traduce(LetrasPersona(comando)));
     default: break;
   }
   return Icono(wxART_MISSING_IMAGE, "?");

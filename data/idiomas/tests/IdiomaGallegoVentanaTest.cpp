@@ -13,6 +13,7 @@
 #include "AlmacenPrueba.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
+#include "framework/ComandosDocumento.h"
 #include "framework/ControlesPagina.h"
 #include "framework/GridCtrl.h"
 #include "framework/GridModelo.h"
@@ -26,6 +27,7 @@
 #include "framework/TextosVentana.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
+#include "shell/Comandos.h"
 #include "shell/DlgIndiceDeclaraciones.h"
 #include "shell/Idiomas.h"
 
@@ -129,6 +131,11 @@ TEST_F(IdiomaGallegoVentanaTest, LasAyudasDeLosBotonesYLaBarraDeEstadoHablanGall
       {std::string(renta::TextoEstadoSujeto(marco::kSujetoConyuge)), "CÓNXUXE"},
       {std::string(renta::TextoEstadoSujeto(marco::kSujetoHijo2)), "FILLO 2º"},
       {std::string(renta::TextoEstadoFormulario(2)), "ORDINARIA"},
+      // The letters of the persons' tools: the initials of their Galician names.
+      {std::string(shell::LetrasPersona(marco::kComandoUnidadFamiliar)), "UF"},
+      {std::string(shell::LetrasPersona(marco::kComandoConyuge)), "C"},
+      {std::string(shell::LetrasPersona(marco::kComandoHijo1)), "F1"},
+      {std::string(shell::LetrasPersona(marco::kComandoHijo2)), "F2"},
   };
   for (const Caso& c : casos) EXPECT_EQ(marco::TextoFijoWx(c.castellano), wxString::FromUTF8(c.gallego)) << c.gallego;
   // A text the catalog lacks is shown as written.

@@ -170,6 +170,8 @@ void PrepararListaAvisos(CGridModelo& grid) {
 void PonerFilaAviso(CGridModelo& grid, int fila, const SFilaAviso& aviso) {
   grid.PonTextoCelda(fila, 0, aviso.codigo);
   grid.PonImagenCelda(fila, 0, aviso.imagen);
+  // The code stands on its text's first line: in the middle of a row of one line, at the top of a taller one.
+  grid.PonFormatoCelda(fila, 0, aviso.formato);
   grid.PonTextoCelda(fila, 1, aviso.texto);
   grid.PonImagenCelda(fila, 1, -1);
   grid.PonFormatoCelda(fila, 1, aviso.formato);

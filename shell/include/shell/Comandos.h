@@ -49,6 +49,9 @@ struct SBotonHerramienta {
   ETipoOpcion tipo = ETipoOpcion::Normal;
 };
 std::span<const SBotonHerramienta> BotonesHerramientas();
+// The letters a person's tool shows instead of a picture: the initials of its Castilian name ("UF", "D", "C",
+// "H1", "H2"), which the catalogs give in the interface language ("F1" for "Fill 1"); empty for other commands.
+std::string_view LetrasPersona(int comando);
 // The commands that need an open declaration: disabled while none is open.
 bool NecesitaDeclaracion(int comando);
 

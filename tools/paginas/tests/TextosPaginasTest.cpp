@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "DibujoPagina.h"
 #include "FuentePagina.h"
+#include "TraduccionesPagina.h"
 #include "platform/Lienzo.h"
 #include "platform/Texto.h"
 
@@ -20,7 +22,7 @@ using plataforma::CRectangulo;
 
 namespace {
 
-// The pages of the three forms, read and laid out as the build does.
+// The pages of the three forms, read, translated and laid out as the build does.
 std::vector<paginas::CPagina> PaginasDelPrograma() {
   std::vector<paginas::CPagina> lista;
   std::vector<fs::path> fuentes;
@@ -36,6 +38,18 @@ std::vector<paginas::CPagina> PaginasDelPrograma() {
     std::string error;
     EXPECT_TRUE(paginas::LeePagina(texto.str(), ruta.filename().string(), p, error)) << error;
     lista.push_back(std::move(p));
+  }
+  // Each language's texts from its catalog, as the build gives them to the pictures.
+  for (int k = 1; k < paginas::kNumIdiomas; ++k) {
+    const fs::path ruta = fs::path(KORVELIX_TRADUCCIONES_PAGINAS) /
+                          paginas::FicheroCatalogo(paginas::kIdiomas[static_cast<std::size_t>(k)]);
+    std::ifstream entrada(ruta);
+    std::stringstream texto;
+    texto << entrada.rdbuf();
+    paginas::CCatalogo catalogo;
+    std::string error;
+    EXPECT_TRUE(paginas::LeeCatalogo(texto.str(), ruta.string(), catalogo, error)) << error;
+    EXPECT_TRUE(paginas::AplicaCatalogo(lista, k, catalogo, error)) << error;
   }
   std::string error;
   EXPECT_TRUE(paginas::PreparaPaginas(lista, error)) << error;
@@ -105,6 +119,41 @@ TEST(TextosPaginas, NingunTextoSaleDeLaPaginaNiCruzaUnaCasillaNiOtroTexto) {
     }
   }
   EXPECT_GT(textos, 4000u);
+  std::string texto;
+  for (const std::string& f : fallos) texto += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << texto;
+}
+
+// The pictures are printed as they are shown: no text of them tells the reader to press a key or a box, or what a
+// box opens on the screen ("pulse para detallar", "la primera casilla abre la lista"), which on a printed sheet
+// means nothing. What a box does on the screen is its status-bar text's to say (DESCRIPCION), which never prints.
+TEST(TextosPaginas, NingunTextoDelDibujoDaIndicacionesDePantalla) {
+  // Per language (the order of paginas::kIdiomas: e, c, g, v), what such an indication says, in lower case.
+  const std::vector<std::vector<std::string>> indicaciones{
+      {"pulse", "pulsar", "clic", "abre la lista", "abre el detalle"},
+      {"premeu", "polseu", "clic", "obre la llista", "obre el detall"},
+      {"prema", "pulse", "clic", "abre a lista", "abre o detalle"},
+      {"premeu", "polseu", "clic", "obri la llista", "obre la llista", "obri el detall", "obre el detall"},
+  };
+  ASSERT_EQ(indicaciones.size(), static_cast<std::size_t>(paginas::kNumIdiomas));
+  std::vector<std::string> fallos;
+  for (const paginas::CPagina& pagina : PaginasDelPrograma()) {
+    for (int idioma = 0; idioma < paginas::kNumIdiomas; ++idioma) {
+      paginas::CDibujado dibujado;
+      std::string error;
+      EXPECT_FALSE(paginas::DibujaPagina(pagina, idioma, error, &dibujado).empty()) << error;
+      for (const paginas::CTextoDibujado& t : dibujado.textos) {
+        std::string texto = plataforma::Cp1252AUtf8(t.texto);
+        std::transform(texto.begin(), texto.end(), texto.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const std::string& i : indicaciones[static_cast<std::size_t>(idioma)]) {
+          if (texto.find(i) == std::string::npos) continue;
+          fallos.push_back(pagina.origen + " [" + paginas::kIdiomas[static_cast<std::size_t>(idioma)] + "]: " +
+                           Describe(t) + " says \"" + i + "\"");
+        }
+      }
+    }
+  }
   std::string texto;
   for (const std::string& f : fallos) texto += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << texto;
