@@ -2358,18 +2358,21 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
     m_pVista->IrACampo(0);
     Asentar();
   }
-  // The page opens at its top, and at the window's size it is shown whole across (its labels beside their boxes),
-  // whether it has a box to type into or not: once the window has come to its size.
+  // The page opens no lower than its opening rule puts it (at its top, or past a blank band above its first box, at
+  // its heading; a new width as the window comes to its size may leave it a little above), and at the window's size it is shown whole across (its labels beside their boxes), whether it has a
+  // box to type into or not: once the window has come to its size.
   EsperarHasta(aSuTamano, kPlazo);
   if (m_pVista->DameVentana() != nullptr) {
     const wxSize cliente = m_pVista->DameVentana()->GetClientSize();
-    // (Unless the first box open for typing lies below the window at the top: the page shows it.)
+    // (Unless the first box open for typing lies below the window there: the page shows it.)
+    const int apertura = m_pVista->DesplazamientoApertura();
     const marco::CCampo* primera = Activo() >= 0 ? Campo(Activo()) : nullptr;
     const bool primeraAbajo =
-        primera != nullptr && marco::RectanguloCampoEnVentana(*primera, {0, 0}).bottom > cliente.y;
-    if (m_pVista->Desplazamiento().y != 0 && !primeraAbajo) {
+        primera != nullptr && marco::RectanguloCampoEnVentana(*primera, {0, apertura}).bottom > cliente.y;
+    if (m_pVista->Desplazamiento().y > apertura && !primeraAbajo) {
       m_r.fallos.push_back({0, "", "the page opens scrolled " + std::to_string(m_pVista->Desplazamiento().y) +
-                                        " pixels down, not at its top"});
+                                        " pixels down, past " + std::to_string(apertura) +
+                                        " where its opening rule puts it"});
     }
     if (m_pVista->Geometria().vista.cx > cliente.x) {
       m_r.fallos.push_back({0, "", "the page is " + std::to_string(m_pVista->Geometria().vista.cx) +

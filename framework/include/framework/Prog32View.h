@@ -102,6 +102,9 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   void PonerBorradorPendiente(bool pendiente) { m_bBorradorPendiente = pendiente; }
   bool DameBorradorPendiente() const { return m_bBorradorPendiente; }
 
+  // The scroll the page opens at in the window as it is now (DesplazamientoAlAbrir over its first box).
+  int DesplazamientoApertura();
+
  protected:
   // ---- the window side of the rules ----
   bool HayEditActivo() const override;
@@ -116,8 +119,6 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   // After the window changed its size: the page laid out for its new width, and no more scroll than the active box
   // needs.
   void AjustarTrasTamano();
-  // The scroll the page opens at in the window as it is now (DesplazamientoAlAbrir over its first box).
-  int DesplazamientoApertura();
   void ActivarMasTarde(int indice) override;
   void CaretAlFinal() override;
   void MarcarDocumentoModificado() override;
