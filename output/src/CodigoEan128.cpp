@@ -1,5 +1,6 @@
 #include "output/CodigoEan128.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/DlgMensaje.h"
@@ -21,7 +22,11 @@ plataforma::CRectangulo RectanguloEan128(plataforma::CTamano pagina) {
   };
   const int x = parte(pagina.cx, 500, 790);
   const int y = parte(pagina.cy, 175, 1100);
-  return plataforma::CRectangulo{x, y, x + parte(pagina.cx, 300, 790), y + parte(pagina.cy, 125, 1100)};
+  // 300/790 from 500/790 would end 10/790 past the sheet's right edge, taking the bars' right quiet zone (and on a
+  // printer that cannot print its last millimetres, the last bars) with it: the code ends 16/790 inside the edge
+  // instead, some 4 mm of an A4 sheet, which no printer keeps blank by itself.
+  const int derecha = std::min(x + parte(pagina.cx, 300, 790), pagina.cx - parte(pagina.cx, 16, 790));
+  return plataforma::CRectangulo{x, y, derecha, y + parte(pagina.cy, 125, 1100)};
 }
 
 int ImprimirCodigoBarras(plataforma::CLienzo& lienzo, plataforma::CTamano pagina, std::string_view referencia) {

@@ -36,8 +36,14 @@ TEST(CodigoEan128, TextoDelCodigo) {
 }
 
 TEST(CodigoEan128, LugarEnLaPagina) {
-  // An A4 page at 300 dpi.
-  EXPECT_EQ(RectanguloEan128(CTamano{2480, 3508}), (CRectangulo{1569, 558, 1569 + 941, 558 + 398}));
+  // An A4 page at 300 dpi: 941 across from 1569 would end at 2510, past the sheet's 2480; it ends 50 inside it.
+  EXPECT_EQ(RectanguloEan128(CTamano{2480, 3508}), (CRectangulo{1569, 558, 2430, 558 + 398}));
+  // Whatever the page, the code and its quiet zones stay on the sheet, clear of a printer's margin.
+  for (const CTamano pagina : {CTamano{2480, 3508}, CTamano{4960, 7016}, CTamano{595, 842}, CTamano{790, 1100}}) {
+    const CRectangulo lugar = RectanguloEan128(pagina);
+    EXPECT_LE(lugar.right, pagina.cx - pagina.cx * 16 / 790) << pagina.cx;
+    EXPECT_GT(lugar.Ancho(), pagina.cx / 3) << pagina.cx;
+  }
 }
 
 TEST(CodigoEan128, PintadoYLeido) {
@@ -57,6 +63,17 @@ TEST(CodigoEan128, PintadoYLeido) {
   const CRectangulo lugar = RectanguloEan128(CTamano{2480, 3508});
   EXPECT_GE(leidos[0].izquierda, lugar.left);
   EXPECT_LT(leidos[0].izquierda, lugar.right);
+  // The bars end inside the sheet with their whole light margin after them (ten modules, about a twentieth of the
+  // code's width), not cut by the sheet's edge.
+  int ultimaColumnaOscura = -1;
+  for (int x = lugar.left; x < 2480; ++x) {
+    for (int y = lugar.top; y < lugar.bottom; y += 8) {
+      const auto color = lienzo.Pixel(x, y);
+      if (color && color->r < 128) ultimaColumnaOscura = x;
+    }
+  }
+  EXPECT_GT(ultimaColumnaOscura, lugar.left);
+  EXPECT_GE(2480 - 1 - ultimaColumnaOscura, lugar.Ancho() / 20);
 }
 
 TEST(CodigoEan128, ReferenciaVaciaOImposible) {

@@ -14,7 +14,8 @@ namespace salida {
 std::string TextoCodigoEan128(std::string_view referencia);
 
 // The code's place on a page of `pagina` device units: from (cx × 500/790, cy × 175/1100), (cx × 300/790,
-// cy × 125/1100) across and down, each truncated.
+// cy × 125/1100) across and down, each truncated; across it ends no nearer the page's right edge than cx × 16/790
+// (the whole symbol, its quiet zones with it, stays on the sheet and clear of a printer's margin).
 plataforma::CRectangulo RectanguloEan128(plataforma::CTamano pagina);
 
 // Paints the code of the reference on the page. 0 when drawn; 1 when the reference is empty (nothing drawn, no
