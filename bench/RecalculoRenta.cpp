@@ -9,7 +9,8 @@
 // not. BM_InstruccionesRecalculo and BM_InstruccionesRecalculoFamilia run this program again under callgrind (the
 // instruction counter of valgrind) and report the instructions of one recalculation (instrucciones), those of the
 // floor measured the same way, one scalar pass over the area that reads and adds each of its 7,703 eight-byte words
-// one at a time (instrucciones_suelo), and their ratio (proporcion_instrucciones). They are skipped when valgrind is
+// one at a time (instrucciones_suelo), and their ratio (proporcion_instrucciones); BM_PasadaEscalar times that pass
+// in copies of the area (pasada_en_copias). The instruction benchmarks are skipped when valgrind is
 // not installed.
 // Bibliotecas: ximardol_recalculo ximardol_declaracion_ejemplo korvelix_income
 #include <benchmark/benchmark.h>
@@ -133,6 +134,46 @@ BENCHMARK(BM_RecalcularRenta);
 
 void BM_RecalcularRentaFamilia(benchmark::State& state) { Recalcular(state, banco::RellenarDeclaracionFamilia); }
 BENCHMARK(BM_RecalcularRentaFamilia);
+
+std::uint64_t PasadaEscalar(const DatosRenta& area);
+
+// The instruction floor timed: one scalar pass over the area in copies of it (pasada_en_copias), measured as
+// copias_alternadas is. It shows where the time of a recalculation that reads each word once would start.
+void BM_PasadaEscalar(benchmark::State& state) {
+  auto area = std::make_unique<DatosRenta>();
+  auto copia = std::make_unique<DatosRenta>();
+  banco::RellenarDeclaracionFamilia(*area);
+  std::uint64_t suma = 0;
+  for (auto _ : state) {
+    suma += PasadaEscalar(*area);
+    benchmark::DoNotOptimize(suma);
+  }
+  constexpr int kLotes = 200;
+  constexpr int kPorLote = 50;
+  std::vector<double> pasadas;
+  std::vector<double> copias;
+  for (int lote = 0; lote < kLotes; ++lote) {
+    auto inicio = Reloj::now();
+    for (int i = 0; i < kPorLote; ++i) {
+      suma += PasadaEscalar(*area);
+      benchmark::DoNotOptimize(suma);
+    }
+    pasadas.push_back(std::chrono::duration<double, std::nano>(Reloj::now() - inicio).count());
+    inicio = Reloj::now();
+    for (int i = 0; i < kPorLote; ++i) {
+      std::memcpy(copia.get(), area.get(), sizeof(DatosRenta));
+      benchmark::DoNotOptimize(copia.get());
+      benchmark::ClobberMemory();
+    }
+    copias.push_back(std::chrono::duration<double, std::nano>(Reloj::now() - inicio).count());
+  }
+  std::sort(pasadas.begin(), pasadas.end());
+  std::sort(copias.begin(), copias.end());
+  const double enCopias = std::accumulate(copias.begin(), copias.begin() + kLotes / 10, 0.0);
+  state.counters["pasada_en_copias"] =
+      enCopias > 0.0 ? std::accumulate(pasadas.begin(), pasadas.begin() + kLotes / 10, 0.0) / enCopias : 0.0;
+}
+BENCHMARK(BM_PasadaEscalar);
 
 // ---- instructions ----
 
