@@ -197,6 +197,24 @@ class LecturaPaginas : public lectura::CLecturaConTablas {
   }
 };
 
+// A picture of the whole page shown in `vista` (its window made as high as the page, on a display that high) in the
+// folder KORVELIX_LECTURA_GUARDAR names, at the wide width only; nothing without one.
+void GuardarPagina(marco::CProg32View& vista, bool ancha, const std::string& donde) {
+  if (lectura::CarpetaGuardar().empty() || !ancha) return;
+  wxWindow* ventana = vista.DameVentana();
+  if (ventana == nullptr || vista.GetFrame() == nullptr) return;
+  const wxSize antes = vista.GetFrame()->GetClientSize();
+  vista.GetFrame()->SetClientSize(antes.GetWidth(), std::min(vista.Geometria().vista.cy + 40, 2300));
+  pruebas::Esperar(10);
+  ventana->Refresh();
+  ventana->Update();
+  pruebas::Esperar(5);
+  const wxRect r = ventana->GetScreenRect();
+  lectura::GuardarPantalla(r.x, r.y, r.width, r.height, "pagina " + donde);
+  vista.GetFrame()->SetClientSize(antes);
+  pruebas::Esperar(5);
+}
+
 // Every page of the three forms in the four languages, opened in a real window at a wide width and at the narrowest
 // width a page is laid out for, 900 px high: `revisar` looks at each as it opened. Gives how many pages were looked at.
 using FRevisarPagina = std::function<void(marco::CProg32View& vista, const paginas::CDibujado& dibujado,
@@ -251,6 +269,7 @@ int RecorrerPaginas(const FRevisarPagina& revisar, const std::function<void(char
                 << error;
             ++paginasVistas;
             revisar(*vista, dibujado, lienzo, donde);
+            GuardarPagina(*vista, ancho == 1150, donde);
           }
           delete vista;
           pruebas::Esperar(2);
