@@ -10,7 +10,8 @@
 // notices of the run are answered without a window.
 // The built tables are taken from KORVELIX_DATOS_LOCAL, or else from datos/local beside the benchmark's build
 // folder. KORVELIX_BANCO_GUARDAR=<folder> keeps there the last PDF printed of each form (to compare two builds'
-// output).
+// output); KORVELIX_BANCO_IDIOMA=<letter> prints them in that language (c, g, v; e, Castilian, without it): the page
+// pictures in it, while the few texts the program's catalog translates (the copy a sheet is for) stay Castilian.
 // Bibliotecas: korvelix_d100 korvelix_income korvelix_wealth ximardol_declaracion_ejemplo
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -123,8 +124,13 @@ class CEntornoBanco {
       return;
     }
     m_bAbiertas = true;
-    marco::PonerIdiomaV("e");
-    marco::PonerIdiomaI("e");
+    // The sheets in the language KORVELIX_BANCO_IDIOMA names by its letter (e, c, g, v; Castilian without it).
+    const char* idioma = std::getenv("KORVELIX_BANCO_IDIOMA");
+    const std::string letra = idioma != nullptr && std::strlen(idioma) == 1 && std::strchr("ecgv", *idioma) != nullptr
+                                  ? std::string(idioma)
+                                  : std::string("e");
+    marco::PonerIdiomaV(letra);
+    marco::PonerIdiomaI(letra);
     // The page pictures are read from the program's base folder, as the program reads them.
     marco::PonerDirBase(tablas.string() + "/");
     renta::ClasesPaginasFinales();

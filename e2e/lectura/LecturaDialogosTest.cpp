@@ -178,6 +178,17 @@ class CFuenteTodosLosMensajes final : public marco::CFuenteAvisos {
   marco::CFuenteAvisosTablas m_tablas;
 };
 
+// A picture of the dialog as it shows, in the folder KORVELIX_LECTURA_GUARDAR names (nothing without one).
+void GuardarDialogo(wxWindow& dlg, const std::string& donde) {
+  if (lectura::CarpetaGuardar().empty()) return;
+  dlg.Raise();
+  dlg.Refresh();
+  dlg.Update();
+  pruebas::Esperar(8);
+  const wxRect r = dlg.GetScreenRect();
+  lectura::GuardarPantalla(r.x, r.y, r.width, r.height, "dialogo " + donde);
+}
+
 // Looks over the modal dialog in front once it is up, then closes it.
 void RevisarAlAbrirse(const std::string& donde, std::vector<std::string>& fallos, bool& visto) {
   wxTheApp->CallAfter([donde, &fallos, &visto] {
@@ -188,6 +199,7 @@ void RevisarAlAbrirse(const std::string& donde, std::vector<std::string>& fallos
       for (std::string& f : pruebas::RevisarVentana(*dlg, donde)) fallos.push_back(std::move(f));
       RevisarRejillas(*dlg, donde, fallos);
       RevisarTextosPintados(*dlg, donde, fallos);
+      GuardarDialogo(*dlg, donde);
       dlg->EndModal(wxID_CANCEL);
     }
   });
@@ -272,6 +284,7 @@ TEST_F(LecturaDialogos, NingunDialogoCortaUnTextoNiMontaUnControlSobreOtro) {
         const std::string donde = std::string("[") + letra + "] " + std::string(renta::kTituloDatosFamilia) +
                                   ", sheet " + std::to_string(paso);
         for (std::string& f : pruebas::RevisarVentana(*hoja, donde)) fallos.push_back(std::move(f));
+        GuardarDialogo(*hoja, donde);
         if (wxWindow* siguiente = hoja->FindWindow(renta::kBotonSiguiente); siguiente != nullptr && paso == 1) {
           wxCommandEvent clic(wxEVT_BUTTON, renta::kBotonSiguiente);
           clic.SetEventObject(siguiente);

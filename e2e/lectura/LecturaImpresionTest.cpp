@@ -23,6 +23,7 @@
 #include "CodigoBarrasLector.h"
 #include "FuentePagina.h"
 #include "ImpresionPrueba.h"
+#include "LecturaComun.h"
 #include "output/CodigoEan128.h"
 #include "d100/PaginasD100.h"
 #include "framework/MensajeGuion.h"
@@ -127,6 +128,11 @@ class LecturaImpresion : public ::testing::Test {
 
   // The offenders of a printed PDF whose first sheet is the page `primera` (its page class).
   std::vector<std::string> Revisar(const fs::path& pdf, const std::string& primera) {
+    // A person looks at it too, in the folder KORVELIX_LECTURA_GUARDAR names.
+    if (const fs::path guardar = lectura::CarpetaGuardar(); !guardar.empty()) {
+      std::error_code ec;
+      fs::copy_file(pdf, guardar / pdf.filename(), fs::copy_options::overwrite_existing, ec);
+    }
     std::vector<std::string> fallos;
     const std::string nombre = pdf.filename().string();
     // Every sheet names its copy.

@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -197,6 +198,24 @@ class LecturaPaginas : public lectura::CLecturaConTablas {
   }
 };
 
+// A picture of the whole page shown in `vista` (its window made as high as the page, on a display that high) in the
+// folder KORVELIX_LECTURA_GUARDAR names, at the wide width only; nothing without one.
+void GuardarPagina(marco::CProg32View& vista, bool ancha, const std::string& donde) {
+  if (lectura::CarpetaGuardar().empty() || !ancha) return;
+  wxWindow* ventana = vista.DameVentana();
+  if (ventana == nullptr || vista.GetFrame() == nullptr) return;
+  const wxSize antes = vista.GetFrame()->GetClientSize();
+  vista.GetFrame()->SetClientSize(antes.GetWidth(), std::min(vista.Geometria().vista.cy + 40, 2300));
+  pruebas::Esperar(10);
+  ventana->Refresh();
+  ventana->Update();
+  pruebas::Esperar(5);
+  const wxRect r = ventana->GetScreenRect();
+  lectura::GuardarPantalla(r.x, r.y, r.width, r.height, "pagina " + donde);
+  vista.GetFrame()->SetClientSize(antes);
+  pruebas::Esperar(5);
+}
+
 // Every page of the three forms in the four languages, opened in a real window at a wide width and at the narrowest
 // width a page is laid out for, 900 px high: `revisar` looks at each as it opened. Gives how many pages were looked at.
 using FRevisarPagina = std::function<void(marco::CProg32View& vista, const paginas::CDibujado& dibujado,
@@ -251,6 +270,7 @@ int RecorrerPaginas(const FRevisarPagina& revisar, const std::function<void(char
                 << error;
             ++paginasVistas;
             revisar(*vista, dibujado, lienzo, donde);
+            GuardarPagina(*vista, ancho == 1150, donde);
           }
           delete vista;
           pruebas::Esperar(2);
@@ -278,6 +298,57 @@ TEST_F(LecturaPaginas, NingunBotonDeUnaPaginaTapaUnTextoNiUnaCasilla) {
   // The three forms' pages at both widths in the four languages, and the pages' buttons among them.
   EXPECT_GT(paginasVistas, 8 * 35);
   EXPECT_GT(botones, 8 * 10);
+  std::string lista;
+  for (const std::string& f : fallos) lista += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;
+}
+
+// Whether the catalog of the interface's language has the Castilian `texto` (Windows-1252) and keeps it as it is (a
+// word the language shares, Galician "Retención").
+bool TraduccionIgual(const std::string& texto) {
+  const wxString original = wxString::FromUTF8(plataforma::Cp1252AUtf8(texto));
+  const wxString* traducido =
+      wxTranslations::Get() == nullptr ? nullptr : wxTranslations::Get()->GetTranslatedString(original);
+  return traducido != nullptr && *traducido == original;
+}
+
+// What the program writes itself into a page's boxes (a note under a heading) speaks the page's language: no box of
+// a page in Catalan, Galician or Valencian shows a sentence the same box shows in Castilian.
+TEST_F(LecturaPaginas, LoQueLaPaginaEscribeEnSusCasillasHablaSuIdioma) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion({}, marco::kBotonContinuar);
+  std::map<std::string, std::string> enCastellano;
+  std::vector<std::string> fallos;
+  char idioma = 'e';
+  RecorrerPaginas(
+      [&](marco::CProg32View& vista, const paginas::CDibujado&, plataforma::CLienzo&, const std::string& donde) {
+        // The same page and width in Castilian: the place without its language.
+        std::string lugar = donde;
+        lugar.replace(lugar.find('[') + 1, 1, "e");
+        for (int c = 0; c < vista.NumeroCampos(); ++c) {
+          const marco::CCampo* campo = vista.DameCampo(c);
+          if (campo == nullptr) continue;
+          const std::string texto(plataforma::RecortaDerecha(campo->Texto));
+          // A sentence: two words of letters at least.
+          if (texto.find(' ') == std::string::npos || texto.find_first_of("abcdefghijklmnopqrstuvwxyz") ==
+                                                           std::string::npos) {
+            continue;
+          }
+          const std::string clave = lugar + "box " + std::to_string(c + 1);
+          if (idioma == 'e') {
+            enCastellano[clave] = texto;
+          } else if (const auto e = enCastellano.find(clave);
+                     e != enCastellano.end() && e->second == texto && !TraduccionIgual(texto)) {
+            fallos.push_back(donde + "box " + std::to_string(c + 1) + " shows in Castilian \"" +
+                             plataforma::Cp1252AUtf8(texto) + "\"");
+          }
+        }
+      },
+      [&](char letra) {
+        idioma = letra;
+        Idioma(letra);
+      });
+  EXPECT_FALSE(enCastellano.empty());
   std::string lista;
   for (const std::string& f : fallos) lista += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;

@@ -121,6 +121,9 @@ TEST(Idiomas, LosTextosDeLosDialogosEstanEnLosCatalogosDeVentanas) {
       // The unit names of the module dialogs, chosen by kind of module.
       std::regex(R"re((?:\bunidades\(|m_strEtiqueta\d\s*=\s*))re" + literal),
   };
+  // A fixed text chosen by a code among several (the legend of the holders a detail dialog names); a word in capitals
+  // so chosen is a value of the data (a kind of activity, "SI"), not a text of the window.
+  const std::regex elegido(R"re(\bcase\s+[\w:]+\s*:\s*return\s+)re" + literal);
   // Statements any of whose literals is a fixed text: a layout's caption chosen among several.
   const std::vector<std::regex> sentencias = {
       std::regex(R"re(CPlantillaDialogo\s+\w+\(([^;]*)\);)re"),
@@ -149,6 +152,12 @@ TEST(Idiomas, LosTextosDeLosDialogosEstanEnLosCatalogosDeVentanas) {
     for (const std::regex& uso : usos) {
       for (auto it = std::sregex_iterator(codigo.begin(), codigo.end(), uso); it != std::sregex_iterator(); ++it) {
         encontrados.push_back(En1252(Literales((*it)[1].str())));
+      }
+    }
+    for (auto it = std::sregex_iterator(codigo.begin(), codigo.end(), elegido); it != std::sregex_iterator(); ++it) {
+      const std::string texto = En1252(Literales((*it)[1].str()));
+      if (std::any_of(texto.begin(), texto.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        encontrados.push_back(texto);
       }
     }
     for (const std::regex& sentencia : sentencias) {

@@ -1,5 +1,6 @@
 #include "d100/ORD008.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Mensajes.h"
+#include "framework/TextosVentana.h"
 #include "framework/Utilidades.h"
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
@@ -65,9 +67,10 @@ CControlesORD008::CControlesORD008() : CControlesElementos(kPaginaORD008, kEleme
 
 void CControlesORD008::EnlazarFijas() {
   CControlesGrupos::EnlazarFijas();
-  const std::string_view retencion = "Retenci\xF3n ==>";
+  // In the interface's language, as the page's picture around it.
+  const std::string retencion = marco::TextoFijo1252("Retenci\xF3n ==>");
   m_aRetencion.fill('\0');
-  std::memcpy(m_aRetencion.data(), retencion.data(), retencion.size());
+  std::memcpy(m_aRetencion.data(), retencion.data(), std::min(retencion.size(), m_aRetencion.size() - 1));
   renta::EnlazarCasilla(CampoDeNumero(29), m_aRetencion.data(), m_aRetencion.size() - 1);
 }
 
