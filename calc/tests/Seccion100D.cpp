@@ -86,15 +86,17 @@ TEST(Seccion100D1, LasMarcasSiguenALosIndicadoresEnCadaBloque) {
     std::uint8_t indicador10;
     std::uint8_t indicador11;
     char marca01;
-    char marca25;
+    char marca56;
   };
+  // Each mark is written for the family unit and the declarant (bytes 0, 1 and 5, 6: byte code - 1 of each mark's
+  // row of five); the spouse's and the children's bytes are left as they are.
   for (const Caso& caso : std::vector<Caso>{{1, 0, 'X', ' '}, {0, 1, ' ', 'X'}, {1, 1, 'X', 'X'}, {2, 255, ' ', ' '}}) {
     for (int instancia : {1, 2}) {
       CAreaRenta area;
       auto pon = [&](auto& bloque) {
         PonByte(bloque, 10, caso.indicador10);
         PonByte(bloque, 11, caso.indicador11);
-        for (std::size_t d : {0, 1, 2, 5}) PonByte(bloque, d, 'Q');
+        for (std::size_t d : {0, 1, 5, 6}) PonByte(bloque, d, 'Q');
       };
       pon(area->ApartadoD1);
       pon(area->ApartadoD2);
@@ -102,14 +104,13 @@ TEST(Seccion100D1, LasMarcasSiguenALosIndicadoresEnCadaBloque) {
       auto marcado = [&](const auto& bloque) {
         EXPECT_EQ(DameByte(bloque, 0), caso.marca01) << instancia;
         EXPECT_EQ(DameByte(bloque, 1), caso.marca01) << instancia;
-        EXPECT_EQ(DameByte(bloque, 2), caso.marca25) << instancia;
-        EXPECT_EQ(DameByte(bloque, 5), caso.marca25) << instancia;
-        EXPECT_EQ(DameByte(bloque, 3), 0) << instancia;
-        EXPECT_EQ(DameByte(bloque, 4), 0) << instancia;
+        EXPECT_EQ(DameByte(bloque, 5), caso.marca56) << instancia;
+        EXPECT_EQ(DameByte(bloque, 6), caso.marca56) << instancia;
+        for (std::size_t d : {2, 3, 4, 7, 8, 9}) EXPECT_EQ(DameByte(bloque, d), 0) << instancia << " byte " << d;
       };
       // The other block keeps its bytes.
       auto intacto = [&](const auto& bloque) {
-        for (std::size_t d : {0, 1, 2, 5}) EXPECT_EQ(DameByte(bloque, d), 'Q') << instancia;
+        for (std::size_t d : {0, 1, 5, 6}) EXPECT_EQ(DameByte(bloque, d), 'Q') << instancia;
       };
       if (instancia == 1) {
         marcado(area->ApartadoD1);

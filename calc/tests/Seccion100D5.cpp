@@ -509,10 +509,10 @@ TEST(Calculos100D5, MarcasDeLaCabecera) {
       CalculaD5(area, instancia);
       EXPECT_EQ(DameByte(area->ApartadoD5, 0), caso.marcaPrimera);
       EXPECT_EQ(DameByte(area->ApartadoD5, 1), caso.marcaPrimera);
-      EXPECT_EQ(DameByte(area->ApartadoD5, 2), caso.marcaSegunda);
+      // The family unit's and the declarant's bytes of each mark (byte code - 1 of its row of five).
       EXPECT_EQ(DameByte(area->ApartadoD5, 5), caso.marcaSegunda);
-      EXPECT_EQ(DameByte(area->ApartadoD5, 3), 0);
-      EXPECT_EQ(DameByte(area->ApartadoD5, 4), 0);
+      EXPECT_EQ(DameByte(area->ApartadoD5, 6), caso.marcaSegunda);
+      for (std::size_t d : {2, 3, 4, 7, 8, 9}) EXPECT_EQ(DameByte(area->ApartadoD5, d), 0) << "byte " << d;
     }
   }
 }
@@ -527,8 +527,8 @@ TEST(Calculos100D5, OtrasInstanciasSoloLimpian) {
 
   CAreaRenta esperada = sucia;
   PonTexto(esperada->ApartadoD5, 0, "XX");
-  PonByte(esperada->ApartadoD5, 2, ' ');
   PonByte(esperada->ApartadoD5, 5, ' ');
+  PonByte(esperada->ApartadoD5, 6, ' ');
   for (std::size_t fila = 0; fila < 4; ++fila) {
     for (std::size_t d : {1904u, 1912u, 1920u, 1928u, 1936u, 1952u, 1960u, 2016u, 2048u}) {
       PonDouble(esperada->ApartadoD5, Fila(fila) + d, 0.0);

@@ -8,8 +8,9 @@
 // paid on account, through the windows of boxes 682 and 683.
 // CaminoComerciante: a shopkeeper under normal direct estimation (page 3). In the first group his holder "D", the
 // heading 651.1 (retail of textiles, the business group), sales of 12,000,000 and purchases of 8,000,000. Before the
-// row, the block's first mark ("Indicador 1") marked with a typed "x": the store keeps its flag and the mark the
-// calculation writes from it, and the sheet and the Internet line show "X".
+// row, the block's two marks ("Indicador 1", "Indicador 2") marked with a typed "x": the store keeps their flags and
+// the marks the calculation writes from them (the family unit's and the declarant's), the sheet and the Internet
+// line show "X", and the first sheet's record gives the block the digit of both marks (1).
 //
 // CaminoAgricultor: a farmer under the module regime (page 6). The sector key 1 typed into the key box, his holder
 // "D", and a volume of income of 30,000,000 typed into the window of the first product group.
@@ -77,11 +78,15 @@ constexpr std::size_t kResultado = e2e::declaracion::kResultado;
 // the net income at 176.
 constexpr std::size_t kFilaComerciante = offsetof(DatosRenta, ApartadoD1) + 0x10;   // group 1, first row
 constexpr std::size_t kFilaProfesional = offsetof(DatosRenta, ApartadoD2) + 0x2f0;  // group 3, first row
-// The block's first mark: box 4 of pages 3 and 4 keeps its choice in the flag at byte 10 of the block, from which
-// the calculation writes the mark ("X") at bytes 0 and 1.
+// The block's two marks: boxes 4 and 5 of pages 3 and 4 keep their choice in the flags at bytes 10 and 11 of the
+// block, from which the calculation writes each mark ("X") for the family unit and the declarant: the first at
+// bytes 0 and 1, the second at bytes 5 and 6 (byte person - 1 of each mark's five).
 constexpr int kCasillaIndicador1 = 4;
+constexpr int kCasillaIndicador2 = 5;
 constexpr std::size_t kBanderaIndicador1 = 10;
+constexpr std::size_t kBanderaIndicador2 = 11;
 constexpr std::size_t kMarcaIndicador1 = 0;
+constexpr std::size_t kMarcaIndicador2 = 5;
 constexpr std::size_t kCompras = 40;           // the first expense
 constexpr std::size_t kSeguridadSocial = 64;   // the fourth
 // The two entries behind box 682 and those behind box 683 (holder byte, the amount 8 bytes after it).
@@ -315,13 +320,18 @@ class CRoadActividad {
     E().Capturar(m_c.Carpeta() / "actividad.png");
   }
 
-  // The block's first mark ("Indicador 1", the box the page opens on) marked with a typed "x" and left with Tab,
-  // which commits it; Shift+Tab brings the focus back to it, where it shows "X" and where the row's entry starts.
+  // The block's first mark ("Indicador 1", the box the page opens on) and its second ("Indicador 2", the next)
+  // each marked with a typed "x" and left with Tab, which commits it; Shift+Tab brings the focus back to each, where
+  // it shows "X", and to the first, where the row's entry starts.
   void MarcarIndicador() {
     ASSERT_TRUE(m_c.IrAPagina(m_a.pagina));
     ASSERT_TRUE(IrA(kCasillaIndicador1));
     ASSERT_TRUE(E().Escribir("x"));
     ASSERT_TRUE(E().Tecla("Tab"));
+    ASSERT_TRUE(E().Escribir("x"));
+    ASSERT_TRUE(E().Tecla("Tab"));
+    ASSERT_TRUE(E().Tecla("shift+Tab"));
+    ASSERT_TRUE(m_c.CasillaActivaMuestra("X", "the block's second mark", Recortado));
     ASSERT_TRUE(E().Tecla("shift+Tab"));
     ASSERT_TRUE(m_c.CasillaActivaMuestra("X", "the block's first mark", Recortado));
     E().Capturar(m_c.Carpeta() / "indicador.png");
@@ -354,7 +364,13 @@ class CRoadActividad {
     EXPECT_EQ(f->Importe(kResultado), m_a.resultado) << "the result";
     if (m_bIndicador) {
       EXPECT_EQ(f->datos.at(Bloque() + kBanderaIndicador1), 1) << "the flag of the block's first mark";
-      EXPECT_EQ(f->datos.at(Bloque() + kMarcaIndicador1), 'X') << "the block's first mark as the calculation writes it";
+      EXPECT_EQ(f->datos.at(Bloque() + kBanderaIndicador2), 1) << "the flag of the block's second mark";
+      for (std::size_t persona = 0; persona < 2; ++persona) {
+        EXPECT_EQ(f->datos.at(Bloque() + kMarcaIndicador1 + persona), 'X')
+            << "the block's first mark as the calculation writes it, person " << persona + 1;
+        EXPECT_EQ(f->datos.at(Bloque() + kMarcaIndicador2 + persona), 'X')
+            << "the block's second mark as the calculation writes it, person " << persona + 1;
+      }
     }
     // The library run again on the stored declaration, in the program's order, leaves the same figures: the net
     // income, the quota and the result.
@@ -380,6 +396,8 @@ class CRoadActividad {
         if (m_bIndicador) {
           EXPECT_TRUE(std::regex_search(texto, std::regex("Indicador 1\\s+X\\s")))
               << "the activity's sheet does not show the block's first mark:\n" << texto;
+          EXPECT_TRUE(std::regex_search(texto, std::regex("Indicador 2\\s+X\\s")))
+              << "the activity's sheet does not show the block's second mark:\n" << texto;
         }
       }
     }
@@ -392,6 +410,15 @@ class CRoadActividad {
     EXPECT_NE(hojas.registro->find(enRegistro), std::string::npos)
         << "the record lacks the heading \"" << enRegistro << '"';
     EXPECT_NE(hojas.registro->find(Cifras(m_a.ingresos)), std::string::npos) << "the record lacks the income";
+    if (m_bIndicador) {
+      // The block's digit, just before its first activity row (holder 2, the heading, the income in 13 digits):
+      // 1 for both marks.
+      const std::string ingresos = Cifras(m_a.ingresos);
+      const std::size_t fila = hojas.registro->find("2" + enRegistro + std::string(13 - ingresos.size(), '0') + ingresos);
+      ASSERT_NE(fila, std::string::npos) << "the record lacks the activity's row";
+      ASSERT_GT(fila, 0u);
+      EXPECT_EQ(hojas.registro->at(fila - 1), '1') << "the record's digit of the block's marks";
+    }
   }
 
   // The Internet file: the page's line carries the heading in its place and the income.
@@ -411,6 +438,7 @@ class CRoadActividad {
     EXPECT_NE(ingresos.find(Cifras(m_a.ingresos)), std::string::npos) << "the page's line lacks the income: " << ingresos;
     if (m_bIndicador) {
       EXPECT_EQ(p->CampoEnLinea(kCasillaIndicador1, *pagina), "X") << "the block's first mark: " << pagina->substr(0, 80);
+      EXPECT_EQ(p->CampoEnLinea(kCasillaIndicador2, *pagina), "X") << "the block's second mark: " << pagina->substr(0, 80);
     }
   }
 
@@ -449,7 +477,7 @@ class CRoadActividad {
   e2e::CCamino& m_c;
   const SActividad& m_a;
   std::optional<e2e::SDeclaracionGuardada> m_guardada;
-  bool m_bIndicador = false;  // the block's first mark was marked
+  bool m_bIndicador = false;  // the block's two marks were marked
 };
 
 // The steps of a road of activity `kActividad` (the suite's own class derives from this one): its CRoadActividad,
@@ -568,7 +596,7 @@ TEST_F(CaminoComerciante, UnaDeclaracionNuevaTomaLaIdentificacionYPasaAlFormular
   if (!HasFailure()) C().Alcanzado("ordinaria");
 }
 
-TEST_F(CaminoComerciante, ElPrimerIndicadorDelBloqueSeMarcaConUnaX) {
+TEST_F(CaminoComerciante, LosDosIndicadoresDelBloqueSeMarcanConUnaX) {
   REQUIERE_PASO(C(), "ordinaria");
   R().MarcarIndicador();
 }

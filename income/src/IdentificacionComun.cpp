@@ -184,14 +184,14 @@ SEfectoRegla ReglaIdentificacion(EPaginaIdentificacion pagina, RegIdentificacion
       [[fallthrough]];
     case 135:
       if (!ordinaria) return e;
-      if (id[kDespFraccionamiento + k] == 0) id[kDespDomiciliacion + k] = 0;
+      if (id[kDespComplementaria + k] == 0) id[kDespComplementariaSobrevenida + k] = 0;
       break;
     case 134:
       marcaAsignacion();
       return e;
     case 136:
       if (!ordinaria) return e;
-      if (id[kDespDomiciliacion + k] == 1) id[kDespFraccionamiento + k] = 1;
+      if (id[kDespComplementariaSobrevenida + k] == 1) id[kDespComplementaria + k] = 1;
       break;
     default:
       return e;
@@ -232,12 +232,12 @@ EEfectoComprobacion EfectoComprobacion(int numero) {
   return EEfectoComprobacion::Nada;
 }
 
-std::string_view AvisoPagoFraccionado(const RegIdentificacion& identificacion, int sujeto, int numero) {
+std::string_view AvisoComplementaria(const RegIdentificacion& identificacion, int sujeto, int numero) {
   if (!PersonaValida(sujeto) || (numero != 135 && numero != 136)) return {};
   const std::size_t k = Indice(sujeto);
-  const char fraccionado = static_cast<char>(identificacion.octetos[kDespFraccionamiento + k]);
-  const char domiciliado = static_cast<char>(identificacion.octetos[kDespDomiciliacion + k]);
-  if (marco::EsBlanco(fraccionado) && !marco::EsBlanco(domiciliado)) return "100V166";
+  const char primera = static_cast<char>(identificacion.octetos[kDespComplementaria + k]);
+  const char segunda = static_cast<char>(identificacion.octetos[kDespComplementariaSobrevenida + k]);
+  if (marco::EsBlanco(primera) && !marco::EsBlanco(segunda)) return "100V166";
   return {};
 }
 

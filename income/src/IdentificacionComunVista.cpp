@@ -123,7 +123,7 @@ int CVistaIdentificacion::ComprobarCampo(int numero) {
   }
   if (EfectoComprobacion(numero) != EEfectoComprobacion::Nada) ComponerCabecera();
   if (m_pagina == EPaginaIdentificacion::ORD001) {
-    const std::string_view aviso = AvisoPagoFraccionado(id, sujeto, numero);
+    const std::string_view aviso = AvisoComplementaria(id, sujeto, numero);
     if (!aviso.empty()) marco::CDlgMensaje().MostrarMensaje(aviso, marco::IconoExclamacion);
   }
   return 1;

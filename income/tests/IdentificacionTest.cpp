@@ -384,19 +384,19 @@ TEST(IdentificacionReglas, EstadosCivilesExcluyentesSoloParaLaPersona) {
   }
 }
 
-TEST(IdentificacionReglas, PagoFraccionadoYAsignacionTributaria) {
+TEST(IdentificacionReglas, DeclaracionComplementariaYAsignacionTributaria) {
   RegIdentificacion id{};
-  // ORD001: a second instalment debited splits the payment; no split payment, no second instalment.
-  id.octetos[kDespDomiciliacion + 1] = 1;
+  // ORD001: the second mark of a complementary declaration sets the first; without the first, no second.
+  id.octetos[kDespComplementariaSobrevenida + 1] = 1;
   EXPECT_TRUE(ReglaIdentificacion(kORD, id, 2, 136).recalcular);
-  EXPECT_EQ(id.octetos[kDespFraccionamiento + 1], 1);
-  id.octetos[kDespFraccionamiento + 1] = 0;
+  EXPECT_EQ(id.octetos[kDespComplementaria + 1], 1);
+  id.octetos[kDespComplementaria + 1] = 0;
   EXPECT_TRUE(ReglaIdentificacion(kORD, id, 2, 135).recalcular);
-  EXPECT_EQ(id.octetos[kDespDomiciliacion + 1], 0);
-  EXPECT_EQ(AvisoPagoFraccionado(id, 2, 135), "");
-  id.octetos[kDespDomiciliacion + 1] = 1;
-  EXPECT_EQ(AvisoPagoFraccionado(id, 2, 135), "100V166");
-  EXPECT_EQ(AvisoPagoFraccionado(id, 2, 20), "");
+  EXPECT_EQ(id.octetos[kDespComplementariaSobrevenida + 1], 0);
+  EXPECT_EQ(AvisoComplementaria(id, 2, 135), "");
+  id.octetos[kDespComplementariaSobrevenida + 1] = 1;
+  EXPECT_EQ(AvisoComplementaria(id, 2, 135), "100V166");
+  EXPECT_EQ(AvisoComplementaria(id, 2, 20), "");
 
   // The tax allocation of a person whose declaration was printed sets the program-wide flag, without
   // recalculating; ORD001's box 133 only keeps the payment marks right.
@@ -469,13 +469,13 @@ TEST_F(Identificacion, ComprobarCampoRechazaYReparaConSuMensaje) {
   EXPECT_EQ(guion.Codigos().size(), 2u);
 }
 
-TEST_F(Identificacion, ElPagoNoFraccionadoConSegundoPlazoAvisa) {
+TEST_F(Identificacion, LaSegundaMarcaDeComplementariaSinLaPrimeraAvisa) {
   marco::CGuionMensajes guion;
   CRentaDoc doc;
   doc.ActualizarSujetos();
   ORD001 vista;
   vista.SetDocument(&doc);
-  doc.Datos().Identificacion.octetos[kDespDomiciliacion + 1] = 1;
+  doc.Datos().Identificacion.octetos[kDespComplementariaSobrevenida + 1] = 1;
   EXPECT_EQ(vista.ComprobarCampo(136), 1);
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"100V166"}));
 }

@@ -687,6 +687,41 @@ TEST_F(RentaImpreReal, UnaD100LlenaSaleEnteraEnPdfConLaHojaComplementariaDeSusAc
   EXPECT_EQ(*registro, esperado.DatosCodigoBarras(m_doc.Datos(), fuente.VistaRegistro()));
 }
 
+// The marks of section D's blocks as the tax office reads them. The declarant filing alone (person 2) has the
+// second mark of block D1 and both marks of block D2, set as the page sets them (the block's flags at bytes 10 and
+// 11) and written by the recalculation; printed to PDF, the record its symbols give back carries, before each
+// block's first activity row (holder, heading, first income), the block's digit: 3 for the second mark, 1 for both.
+TEST_F(RentaImpreReal, LasMarcasDeLosBloquesD1YD2LleganAlCodigoDeLaPrimeraPagina) {
+  const std::size_t d1 = offsetof(DatosRenta, ApartadoD1);
+  const std::size_t d2 = offsetof(DatosRenta, ApartadoD2);
+  // One activity of the declarant in each block (the first row, at byte 16): holder, heading, a first income that
+  // no other field of the record repeats before it.
+  const auto actividad = [&](std::size_t bloque, std::string_view epigrafe, double ingresos) {
+    Byte(bloque + 16) = 2;
+    Poner(bloque + 16 + 1, epigrafe);
+    Doble(bloque + 16 + 8, ingresos);
+  };
+  actividad(d1, "651.1", 1234561.0);
+  actividad(d2, "731  ", 2345672.0);
+  Byte(d1 + 11) = 1;
+  Byte(d2 + 10) = 1;
+  Byte(d2 + 11) = 1;
+  m_doc.Calcular();
+
+  const std::string pdf = Temporal("d100_marcas.pdf");
+  ASSERT_EQ(ImprimirReal(2, pdf), EResultadoImpresion::Completa);
+  if (!HayPdftoppm()) GTEST_SKIP() << "no PDF renderer to read the symbols back";
+  const auto registro = salida::RecuperarRegistro(SimbolosPrimeraPagina(pdf));
+  ASSERT_TRUE(registro.has_value());
+  // The digit just before the row: the holder (1 digit), the heading without its dots (4), the first income (13).
+  const auto marca = [&](const std::string& fila) {
+    const std::size_t donde = registro->find(fila);
+    return donde == std::string::npos || donde == 0 ? std::string("(row not found)") : registro->substr(donde - 1, 1);
+  };
+  EXPECT_EQ(marca("26511" "0000001234561"), "3") << "block D1, its second mark";
+  EXPECT_EQ(marca("2731 " "0000002345672"), "1") << "block D2, both marks";
+}
+
 // A salary-only D-100: the PDF has the pages that hold values (identification, work income, the bases and the
 // liquidation) and those always printed (page 1, the result, the payment pages), in their copies; its empty pages
 // (4 to 10, 13, 14) are not printed.

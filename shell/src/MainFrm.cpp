@@ -352,6 +352,11 @@ void CMainFrame::CrearBarras() {
 }
 
 void CMainFrame::LlenarArbol() {
+  // The tree measures its rows when it lays them out, which it leaves for the program's first idle time; the main
+  // window's first paint comes before that, and the tree then placed its rows at a default height of 10 pixels,
+  // measuring each only as it painted it: the first two overlapped for one frame. Filled frozen, the tree lays its
+  // rows out (and learns their height) as it is thawed, before anything is painted.
+  m_pArbol->Freeze();
   m_pArbol->DeleteAllItems();
   const wxTreeItemId raiz = m_pArbol->AddRoot(Traduce("Apartados"));
   std::map<int, wxTreeItemId> grupos;
@@ -367,6 +372,7 @@ void CMainFrame::LlenarArbol() {
       m_pArbol->AppendItem(posicion->second, texto, -1, -1, new CDatosApartado(numero));
     }
   }
+  m_pArbol->Thaw();
   AjustarAnchoBarraAlArbol();
 }
 

@@ -396,6 +396,37 @@ TEST_F(AplicacionTest, CadaEntradaDeUnMenuTieneSuLetraEnCadaIdioma) {
   }
 }
 
+// The main window's first paint comes before the program is first idle. The tree of sections paints each row at
+// the row height it knows then, one row under the other: it must know it already, or the rows it paints before
+// measuring them overlap (the first two did, for one frame, at a start). Read before any event is handled, each
+// form's row holds its text's height and starts below the row before it.
+TEST_F(AplicacionTest, AntesDeSuPrimeraPinturaElArbolYaSabeElAltoDeSusFilas) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  marco::CGuionMensajes guion;
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  shell::CMainFrame* marco = app.DameMarcoPrincipal();
+  ASSERT_NE(marco, nullptr);
+  ASSERT_TRUE(marco->IsShown());
+  wxTreeCtrl* arbol = marco->DameArbol();
+  ASSERT_NE(arbol, nullptr);
+  int filas = 0;
+  int debajoDe = 0;  // the bottom of the row before
+  wxTreeItemIdValue galleta;
+  for (wxTreeItemId hijo = arbol->GetFirstChild(arbol->GetRootItem(), galleta); hijo.IsOk();
+       hijo = arbol->GetNextChild(arbol->GetRootItem(), galleta)) {
+    wxRect fila;
+    ASSERT_TRUE(arbol->GetBoundingRect(hijo, fila));
+    const wxString texto = arbol->GetItemText(hijo);
+    EXPECT_GE(fila.GetHeight(), arbol->GetTextExtent(texto).GetHeight()) << "the row of \"" << texto << "\"";
+    EXPECT_GE(fila.GetTop(), debajoDe) << "the row of \"" << texto << "\" is over the row before it";
+    debajoDe = fila.GetBottom() + 1;
+    ++filas;
+  }
+  EXPECT_EQ(filas, 3);
+}
+
 // At the section bar's width as the program opens it with a new profile, every entry of its tree shows whole in
 // each language: the forms' titles and, opened, their pages.
 TEST_F(AplicacionTest, CadaEntradaDelArbolSeLeeEnteraEnCadaIdioma) {

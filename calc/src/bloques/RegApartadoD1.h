@@ -10,11 +10,13 @@
 
 namespace ximardol::ApartadoD1 {
 
-// Marks and flags of the head.
+// Marks and flags of the head. Each mark has a byte per person code (byte code - 1 for the first, 5 + code - 1
+// for the second), as the bar-code record reads them; the calculation writes those of the family unit and the
+// declarant.
 inline constexpr CampoByte<RegApartadoD1> MarcaIndicador1A{0};  // "X" when IndicadorPrimero is 1, else blank
 inline constexpr CampoByte<RegApartadoD1> MarcaIndicador1B{1};  // the same mark again
-inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2A{2};  // "X" when IndicadorSegundo is 1, else blank
-inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2B{5};  // the same mark again
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2A{5};  // "X" when IndicadorSegundo is 1, else blank
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2B{6};  // the same mark again
 inline constexpr CampoByte<RegApartadoD1> IndicadorPrimero{10};  // 1 = set
 inline constexpr CampoByte<RegApartadoD1> IndicadorSegundo{11};  // 1 = set
 // Six activity rows of 184 bytes.

@@ -51,8 +51,10 @@ inline constexpr std::size_t kDespCodigoPostalConyuge = 1853;
 inline constexpr std::size_t kDespCodigoPostalRepresentante = 2449;
 inline constexpr std::size_t kDespAsignacionIglesia = 2474;     // one byte per person
 inline constexpr std::size_t kDespAsignacionOtros = 2479;
-inline constexpr std::size_t kDespFraccionamiento = 2484;       // one byte per person
-inline constexpr std::size_t kDespDomiciliacion = 2489;
+// The two marks of a complementary declaration (one byte per person): either makes the final difference count
+// (pages 16 and 17); the second needs the first.
+inline constexpr std::size_t kDespComplementaria = 2484;
+inline constexpr std::size_t kDespComplementariaSobrevenida = 2489;
 inline constexpr std::size_t kDespCuenta = 3536;                // 20
 inline constexpr std::size_t kDespFecha = 3556;                 // day 2, month name 10, year 4
 inline constexpr std::size_t kDespMesFecha = 3558;
@@ -159,9 +161,9 @@ std::vector<SComprobacion> ComprobacionesIdentificacion(EPaginaIdentificacion pa
 enum class EEfectoComprobacion : std::uint8_t { Nada, CabeceraNif, CabeceraNombre };
 EEfectoComprobacion EfectoComprobacion(int numero);
 
-// The split-payment boxes of ORD001 (135, 136): a second instalment to be debited while the payment is not split
-// gives "100V166" (a warning; the value stays). Empty when nothing is to be said.
-std::string_view AvisoPagoFraccionado(const RegIdentificacion& identificacion, int sujeto, int numero);
+// The complementary declaration's boxes of ORD001 (135, 136): the second mark without the first gives "100V166" (a
+// warning; the value stays). Empty when nothing is to be said.
+std::string_view AvisoComplementaria(const RegIdentificacion& identificacion, int sujeto, int numero);
 
 // ---- the page header ----
 // The header of the person shown: the tax id (9 characters, trailing blanks removed) and the name as the header

@@ -224,6 +224,38 @@ TEST(DatosPaginas, ElDibujoEnmarcaCadaCasillaDondeDiceControlX) {
   }
 }
 
+// Boxes 135 and 136 of the D-100's first page are the two marks of a complementary declaration: either makes the
+// calculation work out the final difference (the result less what earlier self-assessments paid, plus the refunds
+// agreed, page 16), which page 17 then takes as the amount to pay at once, refusing two instalments (100R187). Their
+// labels, and the status-bar texts the program reads, say so and do not offer a payment in instalments (they did:
+// "Fraccionamiento del pago en dos plazos", "Domiciliación del segundo plazo").
+TEST(DatosPaginas, LasMarcasDeComplementariaDeLaPagina1SeLlamanAsi) {
+  std::ifstream f(fs::path(KORVELIX_FUENTES_PAGINAS) / "ORD001.txt", std::ios::binary);
+  std::ostringstream texto;
+  texto << f.rdbuf();
+  paginas::CPagina pagina;
+  std::string error;
+  ASSERT_TRUE(paginas::LeePagina(texto.str(), "ORD001.txt", pagina, error)) << error;
+  for (const int numero : {135, 136}) {
+    const auto c = std::find_if(pagina.casillas.begin(), pagina.casillas.end(),
+                                [numero](const paginas::CCasilla& k) { return k.numero == numero; });
+    ASSERT_NE(c, pagina.casillas.end()) << numero;
+    EXPECT_EQ(paginas::TextoEn(c->etiqueta, 0).find("plazo"), std::string::npos) << numero;
+    for (int idioma = 0; idioma < paginas::kNumIdiomas; ++idioma) {
+      const std::string& etiqueta = paginas::TextoEn(c->etiqueta, idioma);
+      EXPECT_NE(etiqueta.find("omplement"), std::string::npos) << numero << ": " << etiqueta;
+      // What the status bar shows for the box, as the program reads it in that language.
+      const std::string gemela = std::string("Control") + paginas::kIdiomas[static_cast<std::size_t>(idioma)];
+      auto t = CTablaRegistros::Abrir(RutaTabla(kDatos, gemela), gemela, 1, &error);
+      ASSERT_TRUE(t) << gemela << ": " << error;
+      ASSERT_TRUE(t->PonerOrden(t->NumeroOrden("CLAVE")));
+      ASSERT_TRUE(t->Buscar(" 201 " + std::to_string(numero))) << gemela << " " << numero;
+      const std::string descripcion(RecortaDerecha(t->LeerTexto("TextoDibuj")));
+      EXPECT_NE(descripcion.find("omplement"), std::string::npos) << gemela << " " << numero << ": " << descripcion;
+    }
+  }
+}
+
 // The copy label of the printed sheet is printed only: the page's picture, which the screen shows too, draws
 // nothing where it goes (no empty white box, no "Ejemplar" beside it), on every page that has one, in every
 // language. The pages print its text there alone.
