@@ -89,7 +89,8 @@ TEST(Seccion100D1, LasMarcasSiguenALosIndicadoresEnCadaBloque) {
     char marca56;
   };
   // Each mark is written for the family unit and the declarant (bytes 0, 1 and 5, 6: byte code - 1 of each mark's
-  // row of five); the spouse's and the children's bytes are left as they are.
+  // row of five); byte 2, where earlier builds wrote the second mark, is cleared to a blank (a stale "X" there would
+  // be the spouse's first mark); the other persons' bytes are left as they are.
   for (const Caso& caso : std::vector<Caso>{{1, 0, 'X', ' '}, {0, 1, ' ', 'X'}, {1, 1, 'X', 'X'}, {2, 255, ' ', ' '}}) {
     for (int instancia : {1, 2}) {
       CAreaRenta area;
@@ -97,6 +98,7 @@ TEST(Seccion100D1, LasMarcasSiguenALosIndicadoresEnCadaBloque) {
         PonByte(bloque, 10, caso.indicador10);
         PonByte(bloque, 11, caso.indicador11);
         for (std::size_t d : {0, 1, 5, 6}) PonByte(bloque, d, 'Q');
+        PonByte(bloque, 2, 'X');
       };
       pon(area->ApartadoD1);
       pon(area->ApartadoD2);
@@ -106,11 +108,13 @@ TEST(Seccion100D1, LasMarcasSiguenALosIndicadoresEnCadaBloque) {
         EXPECT_EQ(DameByte(bloque, 1), caso.marca01) << instancia;
         EXPECT_EQ(DameByte(bloque, 5), caso.marca56) << instancia;
         EXPECT_EQ(DameByte(bloque, 6), caso.marca56) << instancia;
-        for (std::size_t d : {2, 3, 4, 7, 8, 9}) EXPECT_EQ(DameByte(bloque, d), 0) << instancia << " byte " << d;
+        EXPECT_EQ(DameByte(bloque, 2), ' ') << instancia;
+        for (std::size_t d : {3, 4, 7, 8, 9}) EXPECT_EQ(DameByte(bloque, d), 0) << instancia << " byte " << d;
       };
       // The other block keeps its bytes.
       auto intacto = [&](const auto& bloque) {
         for (std::size_t d : {0, 1, 5, 6}) EXPECT_EQ(DameByte(bloque, d), 'Q') << instancia;
+        EXPECT_EQ(DameByte(bloque, 2), 'X') << instancia;
       };
       if (instancia == 1) {
         marcado(area->ApartadoD1);

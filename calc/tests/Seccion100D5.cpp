@@ -506,13 +506,15 @@ TEST(Calculos100D5, MarcasDeLaCabecera) {
       CAreaRenta area;
       PonByte(area->ApartadoD5, 10, caso.primero);
       PonByte(area->ApartadoD5, 11, caso.segundo);
+      PonByte(area->ApartadoD5, 2, 'X');  // where earlier builds wrote the second mark
       CalculaD5(area, instancia);
       EXPECT_EQ(DameByte(area->ApartadoD5, 0), caso.marcaPrimera);
       EXPECT_EQ(DameByte(area->ApartadoD5, 1), caso.marcaPrimera);
       // The family unit's and the declarant's bytes of each mark (byte code - 1 of its row of five).
       EXPECT_EQ(DameByte(area->ApartadoD5, 5), caso.marcaSegunda);
       EXPECT_EQ(DameByte(area->ApartadoD5, 6), caso.marcaSegunda);
-      for (std::size_t d : {2, 3, 4, 7, 8, 9}) EXPECT_EQ(DameByte(area->ApartadoD5, d), 0) << "byte " << d;
+      EXPECT_EQ(DameByte(area->ApartadoD5, 2), ' ');
+      for (std::size_t d : {3, 4, 7, 8, 9}) EXPECT_EQ(DameByte(area->ApartadoD5, d), 0) << "byte " << d;
     }
   }
 }
@@ -529,6 +531,7 @@ TEST(Calculos100D5, OtrasInstanciasSoloLimpian) {
   PonTexto(esperada->ApartadoD5, 0, "XX");
   PonByte(esperada->ApartadoD5, 5, ' ');
   PonByte(esperada->ApartadoD5, 6, ' ');
+  PonByte(esperada->ApartadoD5, 2, ' ');
   for (std::size_t fila = 0; fila < 4; ++fila) {
     for (std::size_t d : {1904u, 1912u, 1920u, 1928u, 1936u, 1952u, 1960u, 2016u, 2048u}) {
       PonDouble(esperada->ApartadoD5, Fila(fila) + d, 0.0);

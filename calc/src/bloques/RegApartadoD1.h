@@ -17,6 +17,9 @@ inline constexpr CampoByte<RegApartadoD1> MarcaIndicador1A{0};  // "X" when Indi
 inline constexpr CampoByte<RegApartadoD1> MarcaIndicador1B{1};  // the same mark again
 inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2A{5};  // "X" when IndicadorSegundo is 1, else blank
 inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2B{6};  // the same mark again
+// Where earlier builds wrote the second mark (the first mark of person code 3 to the bar-code record): written
+// blank, so that a declaration they kept carries no stale mark into the spouse's record.
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2Anterior{2};
 inline constexpr CampoByte<RegApartadoD1> IndicadorPrimero{10};  // 1 = set
 inline constexpr CampoByte<RegApartadoD1> IndicadorSegundo{11};  // 1 = set
 // Six activity rows of 184 bytes.

@@ -31,6 +31,7 @@ struct FormatoActividades {
   std::array<CampoByte<Bloque>, 2> marcasPrimero;
   CampoByte<Bloque> indicadorSegundo;
   std::array<CampoByte<Bloque>, 2> marcasSegundo;
+  CampoByte<Bloque> marcaSegundoAnterior;
   Columna<Bloque, std::uint8_t> codigoMiembro;
   Columna<Bloque, std::array<double, 3>> ingresos;
   Columna<Bloque, double> totalIngresos;
@@ -49,6 +50,7 @@ constexpr FormatoActividades<RegApartadoD1, 14> FormatoD1{
     {ApartadoD1::MarcaIndicador1A, ApartadoD1::MarcaIndicador1B},
     ApartadoD1::IndicadorSegundo,
     {ApartadoD1::MarcaIndicador2A, ApartadoD1::MarcaIndicador2B},
+    ApartadoD1::MarcaIndicador2Anterior,
     ApartadoD1::CodigoMiembro,
     ApartadoD1::Ingresos,
     ApartadoD1::TotalIngresos,
@@ -67,6 +69,7 @@ constexpr FormatoActividades<RegApartadoD2, 12> FormatoD2{
     {ApartadoD2::MarcaIndicador1A, ApartadoD2::MarcaIndicador1B},
     ApartadoD2::IndicadorSegundo,
     {ApartadoD2::MarcaIndicador2A, ApartadoD2::MarcaIndicador2B},
+    ApartadoD2::MarcaIndicador2Anterior,
     ApartadoD2::CodigoMiembro,
     ApartadoD2::Ingresos,
     ApartadoD2::TotalIngresos,
@@ -120,6 +123,7 @@ void CalculaActividades(Bloque* bloque, RegBaseImponible* baseImponible,
   const std::uint8_t marcaSegundo = Lee(bloque, formato.indicadorSegundo) == 1 ? Marcado : SinMarcar;
   for (const CampoByte<Bloque>& marca : formato.marcasPrimero) Escribe(bloque, marca, marcaPrimero);
   for (const CampoByte<Bloque>& marca : formato.marcasSegundo) Escribe(bloque, marca, marcaSegundo);
+  Escribe(bloque, formato.marcaSegundoAnterior, SinMarcar);
 
   // The member result: the net income of each activity row, then the amount of each other row, added in that order
   // (a code that is not a member adds nothing).

@@ -402,6 +402,7 @@ void PonMarcas(RegApartadoD5* d5) {
   Escribe(d5, ApartadoD5::MarcaIndicador1B, primera);
   Escribe(d5, ApartadoD5::MarcaIndicador2B, segunda);
   Escribe(d5, ApartadoD5::MarcaIndicador2A, segunda);
+  Escribe(d5, ApartadoD5::MarcaIndicador2Anterior, SinMarcar);
 }
 
 void LimpiaResultados(RegApartadoD5* d5, RegBaseImponible* bi) {
