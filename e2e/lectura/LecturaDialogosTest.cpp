@@ -5,10 +5,13 @@
 // findings list holding every message of the table, summary of results), opened in a real window over an open
 // declaration and looked over as the toolkit laid it out (pruebas::RevisarVentana: no text cut by its control, no
 // control over another, none past its window; no grid cell whose text passes its column or whose lines pass its
-// row; no text a control paints itself, as the introduction's logo does, cut by the part of it that shows it). A
-// failure lists every offender, by language and dialog.
+// row; no text a control paints itself, as the introduction's logo does, cut by the part of it that shows it; no
+// OK, Cancel, Yes, No or Close button with the toolkit's stock label instead of the program's own text). A failure
+// lists every offender, by language and dialog.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/stockitem.h>
 #include <wx/dialog.h>
 #include <wx/cmndata.h>
 #include <wx/toplevel.h>
@@ -189,6 +192,34 @@ void GuardarDialogo(wxWindow& dlg, const std::string& donde) {
   lectura::GuardarPantalla(r.x, r.y, r.width, r.height, "dialogo " + donde);
 }
 
+// The buttons of a standard id (OK, Cancel, Yes, No, Close) carry the program's own texts, as its dialogs write them
+// ("Acceptar", "Cancel·lar" in Catalan), never the toolkit's stock label of the id, which reads otherwise in some
+// languages ("D'acord", "Cancel·la"): one dialog would not speak as the others.
+void RevisarBotonesDeSerie(wxWindow& ventana, const std::string& donde, std::vector<std::string>& fallos) {
+  static const std::map<int, std::vector<const char*>> kPropios{
+      {wxID_OK, {"&Aceptar", "Aceptar"}},    {wxID_CANCEL, {"&Cancelar", "Cancelar"}},
+      {wxID_YES, {"&S\u00ed", "S\u00ed"}}, {wxID_NO, {"&No", "No"}},
+      {wxID_CLOSE, {"&Cerrar", "Cerrar"}},
+  };
+  for (wxWindow* hijo : ventana.GetChildren()) {
+    if (hijo->IsTopLevel()) continue;
+    RevisarBotonesDeSerie(*hijo, donde, fallos);
+    auto* boton = dynamic_cast<wxButton*>(hijo);
+    if (boton == nullptr) continue;
+    const auto propios = kPropios.find(boton->GetId());
+    if (propios == kPropios.end()) continue;
+    const wxString texto = wxStripMenuCodes(boton->GetLabel());
+    if (texto != wxStripMenuCodes(wxGetStockLabel(boton->GetId()))) continue;
+    bool propio = false;
+    for (const char* p : propios->second) propio = propio || texto == wxStripMenuCodes(shell::Traduce(p));
+    if (!propio) {
+      fallos.push_back(donde + ": button " + std::to_string(boton->GetId()) + " shows the toolkit's \"" +
+                       std::string(texto.utf8_str()) + "\", not the program's \"" +
+                       std::string(wxStripMenuCodes(shell::Traduce(propios->second.front())).utf8_str()) + "\"");
+    }
+  }
+}
+
 // Looks over the modal dialog in front once it is up, then closes it.
 void RevisarAlAbrirse(const std::string& donde, std::vector<std::string>& fallos, bool& visto) {
   wxTheApp->CallAfter([donde, &fallos, &visto] {
@@ -199,6 +230,7 @@ void RevisarAlAbrirse(const std::string& donde, std::vector<std::string>& fallos
       for (std::string& f : pruebas::RevisarVentana(*dlg, donde)) fallos.push_back(std::move(f));
       RevisarRejillas(*dlg, donde, fallos);
       RevisarTextosPintados(*dlg, donde, fallos);
+      RevisarBotonesDeSerie(*dlg, donde, fallos);
       GuardarDialogo(*dlg, donde);
       dlg->EndModal(wxID_CANCEL);
     }

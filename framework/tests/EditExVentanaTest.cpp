@@ -24,6 +24,7 @@
 #include "framework/EditEx.h"
 #include "framework/EditFecha.h"
 #include "framework/EditNumerico.h"
+#include "framework/EditSiNo.h"
 #include "framework/EditTexto.h"
 
 namespace marco {
@@ -171,6 +172,53 @@ TEST_F(EditExVentana, TeclasDeNavegacionYPortapapeles) {
   EXPECT_EQ(ventana->GetValue(), wxString::FromUTF8("ÑU"));
   Foco(ventana, wxEVT_KILL_FOCUS);
   EXPECT_EQ(std::string(dato.data(), 3), "\xD1U ");
+}
+
+// Ctrl+Home and Ctrl+End in a one-line box on a page go on to the page, as Page Up does (it moves to its top and its
+// bottom), from a text box and from a mark alike (a mark's control kept them: the payment page could not be taken
+// back to its top from its payment mark); a box of several lines keeps them for its text, and so does a box in a
+// dialog, which has no page to move.
+TEST_F(EditExVentana, CtrlInicioYCtrlFinLlevanLaPaginaASusExtremos) {
+  REQUIERE_PANTALLA();
+  struct SCaso {
+    const char* mascara;
+    bool enDialogo;
+    bool aLaPagina;
+  };
+  const SCaso casos[] = {
+      {"A20", false, true},   // a text (one line that scrolls)
+      {"B1", false, true},    // a mark
+      {"F12", false, true},   // an amount
+      {"S40.1", false, false},  // several lines
+      {"B1", true, false},    // a mark in a dialog
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(std::string(c.mascara) + (c.enDialogo ? " in a dialog" : " on a page"));
+    std::array<char, 48> dato{};
+    std::array<double, 1> importe{};
+    CCampo campo = Caja(c.mascara, c.mascara[0] == 'F' ? static_cast<void*>(importe.data()) : dato.data(), 3);
+    campo.Coor_3 = 200;
+    campo.Coor_4 = 30;
+    std::unique_ptr<CEditEx> edit;
+    switch (c.mascara[0]) {
+      case 'A': edit = std::make_unique<CAlfaEdit>(campo); break;
+      case 'B': edit = std::make_unique<CCasillaEdit>(campo); break;
+      case 'F': edit = std::make_unique<CDoubleEdit>(campo); break;
+      default: edit = std::make_unique<CEditEx>(campo); break;
+    }
+    ASSERT_EQ(c.enDialogo ? edit->CrearEnDialogo(panel_, 3, 0, 0, 200, 30, nullptr) : edit->CrearEnVista(panel_, 0, 0, nullptr),
+              1);
+    CVentanaEdit* ventana = edit->DameVentana();
+    teclas_.clear();
+    Pulsar(ventana, WXK_HOME, WXK_NONE, true);
+    Pulsar(ventana, WXK_END, WXK_NONE, true);
+    // Home and End alone are the control's in every box.
+    Pulsar(ventana, WXK_HOME);
+    Pulsar(ventana, WXK_END);
+    EXPECT_EQ(teclas_, c.aLaPagina ? (std::vector<int>{WXK_HOME, WXK_END}) : std::vector<int>{});
+    edit.reset();
+    wxTheApp->ProcessIdle();
+  }
 }
 
 TEST_F(EditExVentana, CambioAjenoQueNoCabeSeDeshace) {

@@ -437,6 +437,50 @@ TEST_F(VistaPagina, AlCrecerLaVentanaLaPaginaVuelveAlMargenYALaCabeza) {
   Esperar(5);
 }
 
+// Ctrl+End and Ctrl+Home typed in a box, as a person types them, take the page to its bottom and back to its top
+// (as Page Down and Page Up take it a page), the box keeping the keyboard.
+TEST_F(VistaPagina, CtrlFinYCtrlInicioDesdeUnaCasillaLlevanLaPaginaASusExtremos) {
+  REQUIERE_PANTALLA();
+  CGuionMensajes guion;
+  CProg32Doc doc;
+  CVista202* vista = Pagina202(doc);
+  ASSERT_NE(vista, nullptr);
+  wxFrame* marco = dynamic_cast<wxFrame*>(vista->GetFrame());
+  ASSERT_NE(marco, nullptr);
+  marco->SetClientSize(1100, 500);
+  marco->Move(0, 0);
+  marco->Raise();
+  Esperar();
+  vista->IrACampo(4);
+  Esperar();
+  CEditEx* edit = vista->DameEditActivo();
+  ASSERT_NE(edit, nullptr);
+  wxWindow* ventana = edit->DameVentana();
+  ASSERT_NE(ventana, nullptr);
+  ventana->SetFocus();
+  for (int i = 0; i < 100 && wxWindow::FindFocus() != ventana; ++i) {
+    wxTheApp->Yield();
+    wxMilliSleep(10);
+  }
+  if (wxWindow::FindFocus() != ventana) GTEST_SKIP() << "the display gives no keyboard focus";
+  ASSERT_EQ(vista->Desplazamiento().y, 0);
+  wxUIActionSimulator teclado;
+  teclado.Char(WXK_END, wxMOD_CONTROL);
+  Esperar(5);
+  const int abajo = vista->Desplazamiento().y;
+  EXPECT_GT(abajo, 0);
+  // The foot of the page in sight: its bottom at the window's bottom.
+  EXPECT_EQ(abajo + vista->DameVentana()->GetClientSize().y, vista->Geometria().vista.cy);
+  EXPECT_EQ(vista->DameCampoActivo(), 4);
+  teclado.Char(WXK_HOME, wxMOD_CONTROL);
+  Esperar(5);
+  EXPECT_EQ(vista->Desplazamiento().y, 0);
+  EXPECT_EQ(vista->DameCampoActivo(), 4);
+  EXPECT_EQ(wxWindow::FindFocus(), ventana);
+  delete vista;
+  Esperar(5);
+}
+
 // The page is laid out for the width of its window: whatever room the main window leaves it (the section tree
 // beside it or not), its whole width is in view at zoom 1, the active box and its edit with it; the boxes are
 // painted, hit by a click and covered by their edit at the same place.

@@ -233,6 +233,10 @@ void CEscritorMetaFile::EmpezarSoloPapel() { Comentario(wmf::kComentarioSoloPape
 
 void CEscritorMetaFile::TerminarSoloPapel() { Comentario(wmf::kComentarioFinSoloPapel); }
 
+void CEscritorMetaFile::EmpezarSoloPantalla() { Comentario(wmf::kComentarioSoloPantalla); }
+
+void CEscritorMetaFile::TerminarSoloPantalla() { Comentario(wmf::kComentarioFinSoloPantalla); }
+
 std::vector<std::uint8_t> CEscritorMetaFile::Bytes() const {
   if (!correcto_) return {};
   std::vector<std::uint8_t> b;

@@ -275,7 +275,7 @@ class CReproductor {
     if (recortar) lienzo_.Restaurar();
   }
 
-  // A comment of our own that opens or closes the records drawn for the printed sheet only.
+  // A comment of our own that opens or closes the records drawn for the printed sheet only, or for the screen only.
   void Comentario(const CRegistro& r) {
     if (r.U(0) != kEscapeComentario) return;
     const std::size_t bytes = r.U(1);
@@ -283,6 +283,8 @@ class CReproductor {
     const std::string_view texto(reinterpret_cast<const char*>(r.parametros.data()) + 4, bytes);
     if (texto == kComentarioSoloPapel) soloPapel_ = true;
     if (texto == kComentarioFinSoloPapel) soloPapel_ = false;
+    if (texto == kComentarioSoloPantalla) soloPantalla_ = true;
+    if (texto == kComentarioFinSoloPantalla) soloPantalla_ = false;
   }
 
   // A record that puts marks on the canvas (the rest only sets what later marks look like).
@@ -298,7 +300,7 @@ class CReproductor {
 
   void Registro(const CRegistro& r) {
     if (r.funcion == kEscape) Comentario(r);
-    if (pantalla_ && soloPapel_ && Dibuja(r.funcion)) return;
+    if ((pantalla_ ? soloPapel_ : soloPantalla_) && Dibuja(r.funcion)) return;
     switch (r.funcion) {
       case kPonColorFondo: lienzo_.PonColorFondo(CColor::DeColorRef(r.U32(0))); break;
       case kPonColorTexto: lienzo_.PonColorTexto(CColor::DeColorRef(r.U32(0))); break;
@@ -384,6 +386,7 @@ class CReproductor {
   int base_ = 0;
   bool pantalla_ = false;
   bool soloPapel_ = false;
+  bool soloPantalla_ = false;
 };
 
 }  // namespace

@@ -475,6 +475,34 @@ TEST(MetaFile, LoSoloDePapelNoSeDibujaEnLaPantalla) {
   EXPECT_EQ(pantalla.Pixel(75, 50), kRojo);
 }
 
+// What a picture draws for the screen only (the words of a heading that describe the screen): the screen shows it,
+// the printed sheet does not; a part for paper only and one for the screen only may follow each other, each played
+// where it belongs, and what follows them is drawn on both.
+TEST(MetaFile, LoSoloDePantallaNoSeDibujaEnElPapel) {
+  CEscritorMetaFile e({0, 0, 1000, 1000}, 1000);
+  e.Seleccionar(e.CrearPincel(CPincel{EstiloPincel::Solido, kRojo}));
+  e.EmpezarSoloPapel();
+  e.Rectangulo({0, 0, 250, 1000});
+  e.TerminarSoloPapel();
+  e.EmpezarSoloPantalla();
+  e.Seleccionar(e.CrearPincel(CPincel{EstiloPincel::Solido, kAzul}));
+  e.Rectangulo({250, 0, 500, 1000});
+  e.TerminarSoloPantalla();
+  e.Rectangulo({500, 0, 1000, 1000});
+  CMetaFile m;
+  ASSERT_EQ(Leer(m, e.Bytes()), 1);
+  CLienzo papel = CLienzo::Imagen(100, 100);
+  ASSERT_EQ(m.Dibujar(papel, {0, 0, 100, 100}, 0), 1);
+  EXPECT_EQ(papel.Pixel(12, 50), kRojo);
+  EXPECT_EQ(papel.Pixel(37, 50), kBlanco);
+  EXPECT_EQ(papel.Pixel(75, 50), kAzul);  // the brush chosen for the screen's part still counts
+  CLienzo pantalla = CLienzo::Imagen(100, 100);
+  ASSERT_EQ(m.Dibujar(pantalla, {0, 0, 100, 100}, 0, EDestinoDibujo::Pantalla), 1);
+  EXPECT_EQ(pantalla.Pixel(12, 50), kBlanco);
+  EXPECT_EQ(pantalla.Pixel(37, 50), kAzul);
+  EXPECT_EQ(pantalla.Pixel(75, 50), kAzul);
+}
+
 // The common records written by hand, the way other programs write them.
 TEST(MetaFile, ReproduceLosRegistrosComunes) {
   const auto cian = Color(kCian);

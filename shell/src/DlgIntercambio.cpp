@@ -51,6 +51,21 @@ void AnchoParaTitulo(wxDialog& dialogo) {
   }
 }
 
+// The OK and Cancel buttons a dialog of the toolkit makes carry the program's own texts, as its other dialogs write
+// them (the toolkit's stock labels read otherwise in some languages: "D'acord", "Cancel·la").
+void BotonesPropios(wxWindow& ventana) {
+  for (wxWindow* hijo : ventana.GetChildren()) {
+    if (hijo->IsTopLevel()) continue;
+    BotonesPropios(*hijo);
+    auto* boton = dynamic_cast<wxButton*>(hijo);
+    if (boton == nullptr) continue;
+    if (boton->GetId() == wxID_OK) boton->SetLabel(Traduce("&Aceptar"));
+    if (boton->GetId() == wxID_CANCEL) boton->SetLabel(Traduce("&Cancelar"));
+  }
+  auto* dialogo = dynamic_cast<wxDialog*>(&ventana);
+  if (dialogo != nullptr && dialogo->GetSizer() != nullptr) dialogo->GetSizer()->SetSizeHints(dialogo);
+}
+
 // The list of a choice among a few entries is tall enough for the scroll bar the toolkit always shows beside it
 // (its arrows and its thumb): sized to its two rows it left the bar less than its least height, and the toolkit
 // complained about the bar's negative size on the error output.
@@ -109,6 +124,7 @@ SDecisionNombre PreguntarNombreExistente(wxWindow* padre, const std::string& nom
       break;
     case kIdRenombrar: {
       wxTextEntryDialog nuevo(padre, Traduce("Nuevo nombre de la declaración:"), Traduce("Renombrar"));
+      BotonesPropios(nuevo);
       nuevo.SetMaxLength(static_cast<unsigned long>(kAnchoNombreDeclaracion));
       if (nuevo.ShowModal() != wxID_OK) {
         decision.decision = EDecisionNombre::Omitir;
@@ -170,6 +186,7 @@ std::unique_ptr<wxMultiChoiceDialog> CrearListaDeclaraciones(wxWindow* padre, co
   wxArrayInt iniciales;
   for (const int i : marcadas) iniciales.Add(i);
   eleccion->SetSelections(iniciales);
+  BotonesPropios(*eleccion);
   AnadirMarcarTodas(*eleccion, nombres.size());
   AnchoParaTitulo(*eleccion);
   return eleccion;
@@ -182,6 +199,7 @@ void OnExportar(wxWindow* padre, const SSeleccionExportacion* inicial) {
   const wxString impuestos[] = {Traduce("Renta"), Traduce("Patrimonio")};
   wxSingleChoiceDialog tipo(padre, Traduce("Declaraciones que se exportan:"), titulo, 2, impuestos);
   if (inicial != nullptr) tipo.SetSelection(inicial->clase == EClaseIntercambio::Patrimonio ? 1 : 0);
+  BotonesPropios(tipo);
   AltoParaBarra(tipo);
   AnchoParaTitulo(tipo);
   if (tipo.ShowModal() != wxID_OK) return;

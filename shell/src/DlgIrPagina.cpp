@@ -93,11 +93,12 @@ CDlgIrPagina::CDlgIrPagina(wxWindow* padre, marco::CProg32Doc& documento, CIrPag
   }
   columna->Add(m_pLista, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
+  // The program's own texts, as in its other dialogs (the toolkit's stock ones read otherwise in some languages).
   auto* botones = new wxStdDialogButtonSizer;
-  auto* aceptar = new wxButton(this, wxID_OK);
+  auto* aceptar = new wxButton(this, wxID_OK, Traduce("&Aceptar"));
   aceptar->SetDefault();
   botones->AddButton(aceptar);
-  botones->AddButton(new wxButton(this, wxID_CANCEL));
+  botones->AddButton(new wxButton(this, wxID_CANCEL, Traduce("&Cancelar")));
   botones->Realize();
   columna->Add(botones, 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(columna);

@@ -105,7 +105,7 @@ CDlgAcercaDe::CDlgAcercaDe(wxWindow* padre)
   auto* texto = new wxStaticText(this, wxID_ANY, Traduce(kTextoAcercaDe) + "\n" + version, wxDefaultPosition,
                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
   columna->Add(texto, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
-  auto* aceptar = new wxButton(this, wxID_OK);
+  auto* aceptar = new wxButton(this, wxID_OK, Traduce("&Aceptar"));
   aceptar->SetDefault();
   columna->Add(aceptar, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 10);
   SetSizerAndFit(columna);

@@ -75,7 +75,7 @@ class CDibujante {
     w_.Texto(punto, texto);
     if (dibujado_ != nullptr) {
       dibujado_->textos.push_back(CTextoDibujado{punto, alineacion, D(std::get<0>(fuente_)), std::get<1>(fuente_),
-                                                 std::get<2>(fuente_), texto});
+                                                 std::get<2>(fuente_), texto, donde_});
     }
   }
 
@@ -97,16 +97,40 @@ class CDibujante {
     w_.Linea(D(kIzquierda, 70), D(kDerecha, 70));
   }
 
+  // What follows is drawn for the printed sheet only, for the screen only, or for both again.
+  void Donde(EDondeSeVe donde) {
+    if (donde_ == EDondeSeVe::SoloPapel) w_.TerminarSoloPapel();
+    if (donde_ == EDondeSeVe::SoloPantalla) w_.TerminarSoloPantalla();
+    donde_ = donde;
+    if (donde_ == EDondeSeVe::SoloPapel) w_.EmpezarSoloPapel();
+    if (donde_ == EDondeSeVe::SoloPantalla) w_.EmpezarSoloPantalla();
+  }
+
+  // The text of a heading or a note. One with words for the screen ("(una fila a la vista de dos)") is written
+  // twice at the same place: alone for the sheet, which the words would not describe, and with them for the screen.
+  void TextoElemento(const CElemento& e, int arriba, int abajo, int alto) {
+    const int x = e.tipo == CElemento::Tipo::Seccion ? kIzquierda + 8 : kIzquierda;
+    if (T(e.pantalla).empty()) {
+      Texto(x, arriba, abajo, alto, plataforma::kAlineaIzquierda, T(e.texto));
+      return;
+    }
+    Donde(EDondeSeVe::SoloPapel);
+    Texto(x, arriba, abajo, alto, plataforma::kAlineaIzquierda, T(e.texto));
+    Donde(EDondeSeVe::SoloPantalla);
+    Texto(x, arriba, abajo, alto, plataforma::kAlineaIzquierda, TextoEnPantalla(e, idioma_));
+    Donde(EDondeSeVe::Siempre);
+  }
+
   void Elemento(const CElemento& e) {
     switch (e.tipo) {
       case CElemento::Tipo::Seccion:
         Caja(CRectangulo{kIzquierda, e.y + 5, kDerecha, e.y + 27}, gris_);
         Fuente(13, true);
-        Texto(kIzquierda + 8, e.y + 5, e.y + 27, 13, plataforma::kAlineaIzquierda, T(e.texto));
+        TextoElemento(e, e.y + 5, e.y + 27, 13);
         break;
       case CElemento::Tipo::Nota:
         Fuente(10, false, true);
-        Texto(kIzquierda, e.y + 2, e.y + 16, 10, plataforma::kAlineaIzquierda, T(e.texto));
+        TextoElemento(e, e.y + 2, e.y + 16, 10);
         break;
       case CElemento::Tipo::Raya:
         w_.Seleccionar(fina_);
@@ -123,9 +147,9 @@ class CDibujante {
     // A box the program fills on paper alone (the reference, the identification of the printed declaration):
     // the sheet shows its frame and label, the screen neither (an empty box there reads as one to fill).
     const bool soloPapel = c.pintarEn == kPintarSoloPapel;
-    if (soloPapel) w_.EmpezarSoloPapel();
+    if (soloPapel) Donde(EDondeSeVe::SoloPapel);
     CasillaDibujada(c);
-    if (soloPapel) w_.TerminarSoloPapel();
+    if (soloPapel) Donde(EDondeSeVe::Siempre);
   }
 
   void CasillaDibujada(const CCasilla& c) {
@@ -162,6 +186,7 @@ class CDibujante {
   CDibujado* dibujado_;
   CEscritorMetaFile w_;
   std::tuple<int, bool, bool> fuente_{};
+  EDondeSeVe donde_ = EDondeSeVe::Siempre;
   int fina_ = -1;
   int gruesa_ = -1;
   int blanco_ = -1;

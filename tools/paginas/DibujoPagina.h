@@ -12,6 +12,9 @@
 
 namespace paginas {
 
+// Where a drawn text shows: on the screen and on paper, or on one of them only (the picture's comment records).
+enum class EDondeSeVe { Siempre, SoloPapel, SoloPantalla };
+
 // A line of text the picture draws, in the picture's units: its font (character height, weight, slant), its
 // reference point and its alignment (plataforma::kAlinea...; the point is the text's top).
 struct CTextoDibujado {
@@ -21,6 +24,9 @@ struct CTextoDibujado {
   bool negrita = false;
   bool cursiva = false;
   std::string texto;  // Windows-1252
+  EDondeSeVe donde = EDondeSeVe::Siempre;
+  bool EnPapel() const { return donde != EDondeSeVe::SoloPantalla; }
+  bool EnPantalla() const { return donde != EDondeSeVe::SoloPapel; }
 };
 
 // What a picture draws, for checks that measure its texts with the fonts the program draws them in: every framed

@@ -154,6 +154,12 @@ class CLector {
       TextoIdioma(e.texto, resto, n, clave == "SECCION" ? "SECCION" : "NOTA", 0);
       // Further languages of the same heading follow on lines of their own.
       Elemento(std::move(e));
+    } else if (clave == "PANTALLA") {
+      // The words the heading or note just written adds on the screen, in one language a line.
+      if (!ultimoTexto_ || p_.elementos.empty()) Falla(n, "PANTALLA va tras un SECCION o una NOTA");
+      CTextos& pantalla = p_.elementos.back().pantalla;
+      TextoIdioma(pantalla, resto, n, "PANTALLA", 0);
+      if (!pantalla[0]) Falla(n, "el primer texto de PANTALLA va en castellano (e)");
     } else if (clave == "FILA") {
       CElemento e;
       e.tipo = CElemento::Tipo::Fila;
@@ -416,7 +422,7 @@ void Maqueta(CPagina& p) {
     switch (e.tipo) {
       case CElemento::Tipo::Seccion:
         for (int k = 0; k < kNumIdiomas; ++k) {
-          if (AnchoTexto(TextoEn(e.texto, k), 13, true) > anchoTexto) {
+          if (AnchoTexto(TextoEnPantalla(e, k), 13, true) > anchoTexto) {
             Falla(e.linea, std::string("el título de sección no cabe en la línea (idioma ") +
                                kIdiomas[static_cast<std::size_t>(k)] + ")");
           }
@@ -425,7 +431,7 @@ void Maqueta(CPagina& p) {
         break;
       case CElemento::Tipo::Nota:
         for (int k = 0; k < kNumIdiomas; ++k) {
-          if (AnchoTexto(TextoEn(e.texto, k), 10, false) > anchoTexto) {
+          if (AnchoTexto(TextoEnPantalla(e, k), 10, false) > anchoTexto) {
             Falla(e.linea, std::string("la nota no cabe en la línea (idioma ") +
                                kIdiomas[static_cast<std::size_t>(k)] + ")");
           }
@@ -516,6 +522,13 @@ const std::string& TextoEn(const CTextos& textos, int idioma) {
   const auto& t = textos[static_cast<std::size_t>(idioma)];
   if (t) return *t;
   return textos[0] ? *textos[0] : vacio;
+}
+
+std::string TextoEnPantalla(const CElemento& elemento, int idioma) {
+  std::string texto = TextoEn(elemento.texto, idioma);
+  const std::string& pantalla = TextoEn(elemento.pantalla, idioma);
+  if (!pantalla.empty()) texto += (texto.empty() ? "" : " ") + pantalla;
+  return texto;
 }
 
 bool LeePagina(std::string_view utf8, const std::string& origen, CPagina& pagina, std::string& error) {

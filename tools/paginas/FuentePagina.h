@@ -95,10 +95,16 @@ struct CElemento {
   Tipo tipo = Tipo::Fila;
   int linea = 0;
   CTextos texto;
+  // PANTALLA: words a heading or note adds on the screen only, after its text ("(una fila a la vista de dos)": what
+  // the screen shows of a list of rows); the printed sheet prints the text alone.
+  CTextos pantalla;
   int alto = 0;
   std::vector<int> casillas;  // box numbers of a row
   int y = 0;                  // top, set by laying out
 };
+
+// What the screen shows of a heading or note: its text, then the words it adds on the screen only (if any).
+std::string TextoEnPantalla(const CElemento& elemento, int idioma);
 
 struct CColumna {
   int izquierda = 0;

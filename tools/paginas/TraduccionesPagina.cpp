@@ -17,6 +17,7 @@ void RecorreTextos(P& p, F&& f) {
   for (auto& e : p.elementos) {
     if (e.tipo == CElemento::Tipo::Seccion) f(e.texto, e.linea, std::size_t{0}, "SECCION");
     if (e.tipo == CElemento::Tipo::Nota) f(e.texto, e.linea, std::size_t{0}, "NOTA");
+    if (e.pantalla[0]) f(e.pantalla, e.linea, std::size_t{0}, "PANTALLA");
   }
   for (auto& c : p.casillas) {
     f(c.etiqueta, c.linea, std::size_t{0}, "ETIQUETA");

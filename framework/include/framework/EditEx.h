@@ -224,7 +224,8 @@ class CEditEx {
   void AlCaracter(unsigned caracter, int repeticiones = 1, unsigned banderas = 0);
   // Before translation of a key-down: true when it was consumed (F1, the clipboard keys).
   bool AntesDeTraducir(int tecla);
-  // A key-down: true when the control should apply its own default processing (caret moves and selection).
+  // A key-down: true when the control should apply its own default processing (caret moves and selection). The
+  // navigation keys (and Ctrl+Home, Ctrl+End in a one-line box on a page) go on to the parent window.
   bool AlPulsarTecla(int tecla, int repeticiones = 1, unsigned banderas = 0);
   // A key-down with Alt held.
   void AlPulsarTeclaSistema(int tecla, int repeticiones = 1, unsigned banderas = 0);

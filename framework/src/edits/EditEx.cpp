@@ -594,7 +594,13 @@ bool CEditEx::AntesDeTraducir(int tecla) {
 }
 
 bool CEditEx::AlPulsarTecla(int tecla, int repeticiones, unsigned banderas) {
-  const bool navegacion = EsTeclaNavegacion(tecla);
+  // Ctrl+Home and Ctrl+End in a one-line box on a page are the page's, as Page Up and Page Down are: they take it to
+  // its top and its bottom (the control would only move the caret, as Home and End still do). A box of several lines
+  // keeps them for its text, and a box in a dialog has no page to move.
+  const bool variasLineas = (DameEstilo() & (kEstiloMultilinea | kEstiloDesplazamientoH)) == kEstiloMultilinea;
+  const bool extremoPagina = (tecla == kTeclaInicio || tecla == kTeclaFin) && TeclaPulsada(kTeclaControl) &&
+                             !m_bEnDialogo && !variasLineas;
+  const bool navegacion = EsTeclaNavegacion(tecla) || extremoPagina;
   if (!navegacion && tecla != kTeclaSuprimir && tecla != kTeclaF5 && tecla != kTeclaF1) {
     if (tecla == kTeclaInsertar && !TeclaPulsada(kTeclaControl) && !TeclaPulsada(kTeclaMayusculas)) {
       m_bSobrescribir = !m_bSobrescribir;

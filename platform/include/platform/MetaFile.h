@@ -26,8 +26,9 @@ struct CCabeceraPlaceable {
   friend bool operator==(const CCabeceraPlaceable&, const CCabeceraPlaceable&) = default;
 };
 
-// Where a picture is played: on paper everything is drawn; on the screen, what the picture marks as drawn for the
-// printed sheet only is left out (its pens, brushes and fonts still count for what follows).
+// Where a picture is played: each leaves out what the picture marks as drawn for the other only (on the screen the
+// printed sheet's own boxes, on paper the words that describe the screen); the pens, brushes and fonts selected
+// there still count for what follows.
 enum class EDestinoDibujo { Papel, Pantalla };
 
 // Why the last load gave 0.

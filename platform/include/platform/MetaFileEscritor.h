@@ -44,6 +44,10 @@ class CEscritorMetaFile {
   // (CMetaFile::Dibujar with EDestinoDibujo::Pantalla). Written as two comment records.
   void EmpezarSoloPapel();
   void TerminarSoloPapel();
+  // What is drawn between these two is for the screen only: the printed sheet leaves it out (CMetaFile::Dibujar
+  // with EDestinoDibujo::Papel). Written as two comment records.
+  void EmpezarSoloPantalla();
+  void TerminarSoloPantalla();
 
   // False once a value did not fit the format (coordinates and sizes are 16-bit): the picture is then refused.
   bool Correcto() const { return correcto_; }

@@ -60,10 +60,14 @@ inline constexpr std::uint16_t kTextoExtRecortado = 0x0004;
 
 // An escape record whose first word is kEscapeComentario carries a comment: its byte count, then its bytes. Two
 // comments of our own bound the records a picture draws for the printed sheet only (the frame and label of a box
-// the program fills on paper alone): a screen showing the picture leaves out what they draw.
+// the program fills on paper alone): a screen showing the picture leaves out what they draw. Two others bound the
+// records drawn for the screen only (a heading with the words that describe the screen, "(una fila a la vista de
+// dos)"): the printed sheet leaves out what they draw.
 inline constexpr std::uint16_t kEscapeComentario = 15;
 inline constexpr char kComentarioSoloPapel[] = "KVX SOLO PAPEL";
 inline constexpr char kComentarioFinSoloPapel[] = "KVX FIN SOLO PAPEL";
+inline constexpr char kComentarioSoloPantalla[] = "KVX SOLO PANTALLA";
+inline constexpr char kComentarioFinSoloPantalla[] = "KVX FIN SOLO PANTALLA";
 
 // The face name field of a font record.
 inline constexpr std::size_t kBytesNombreFuente = 32;

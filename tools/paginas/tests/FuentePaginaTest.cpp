@@ -73,6 +73,22 @@ TEST(FuentePagina, LeeYMaquetaUnaPaginaPequena) {
   EXPECT_TRUE(TextoEn(p.casillas[0].tituloVentana, 0).empty());  // no window
   EXPECT_TRUE(TextoEn(p.casillas[1].descripcion, 0).empty());    // no label
 
+  // Words for the screen after a heading: its own line for a language, the Castilian one for the others; the screen
+  // shows them after the heading's text.
+  std::vector<CPagina> conPalabras;
+  ASSERT_TRUE(Prepara({Cambia(kPequena, "SECCION e A. Primera sección\n",
+                              "SECCION e A. Primera sección\nPANTALLA e (una fila a la vista)\nSECCION c A. Primera "
+                              "secció\nPANTALLA c (una fila a la vista)\n")},
+                      conPalabras, error))
+      << error;
+  ASSERT_EQ(conPalabras[0].elementos.size(), 2u);
+  const CElemento& seccion = conPalabras[0].elementos[0];
+  EXPECT_EQ(TextoEn(seccion.texto, 1), "A. Primera secci\xF3");
+  EXPECT_EQ(TextoEnPantalla(seccion, 0), "A. Primera secci\xF3n (una fila a la vista)");
+  EXPECT_EQ(TextoEnPantalla(seccion, 1), "A. Primera secci\xF3 (una fila a la vista)");
+  EXPECT_EQ(TextoEnPantalla(seccion, 2), "A. Primera secci\xF3n (una fila a la vista)");
+  EXPECT_EQ(TextoEnPantalla(p.elementos[0], 0), "A. Primera secci\xF3n");  // none: the text alone
+
   // Laying out is deterministic.
   std::vector<CPagina> otra;
   ASSERT_TRUE(Prepara({kPequena}, otra, error));
@@ -113,6 +129,17 @@ TEST(FuentePagina, RechazaLoQueNoCabeONoSeEntiende) {
       {"# a small page", "RECUADRO 1", "no se conoce \"RECUADRO\""},
       {"PAGINA 901", "PAGINA 10000", "PAGINA fuera de 1..9999"},
       {"TIPODEC 2", "TIPODEC dos", "no es un número entero"},
+      // Words for the screen belong to the heading or note just written, Castilian first, and fit its line with it.
+      {"FILA\n", "FILA\nPANTALLA e (una fila a la vista)\n", "línea 11: PANTALLA va tras un SECCION o una NOTA"},
+      {"COLUMNA a 30 497", "PANTALLA e (una fila a la vista)\nCOLUMNA a 30 497", "PANTALLA va tras"},
+      {"SECCION e A. Primera sección\n", "SECCION e A. Primera sección\nPANTALLA c (una fila)\n",
+       "línea 10: el primer texto de PANTALLA va en castellano (e)"},
+      {"SECCION e A. Primera sección\n", "SECCION e A. Primera sección\nPANTALLA e (una)\nPANTALLA e (dos)\n",
+       "PANTALLA repetido para el idioma e"},
+      {"SECCION e A. Primera sección\n",
+       "SECCION e A. Primera sección de una página de prueba con un título largo\nPANTALLA e (una fila a la vista "
+       "de las muchas que tiene la lista de esta sección)\n",
+       "línea 9: el título de sección no cabe en la línea (idioma e)"},
       {"FILA\n", "FILA\nFILA 200\nFILA 200\nFILA 200\nFILA 200\nFILA 200\nFILA 200\nFILA 200\n", "se acaba aquí"},
       // The filing file's fields are numbered 1 to n, once each (999: not written).
       {"  NUMERO 001", "  NUMERO 001\n  INTERNET 120N 2", "línea 11: INTERNET 2 de la casilla 1: los campos van numerados de 1 a 1"},

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ std::vector<std::string> Revisar(const paginas::CDibujado& dibujado, plataforma:
       }
     }
     for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      // A text for the sheet only and its twin for the screen only are never seen together.
+      const paginas::CTextoDibujado& otro = dibujado.textos[j];
+      if (!(t.EnPapel() && otro.EnPapel()) && !(t.EnPantalla() && otro.EnPantalla())) continue;
       if (Cruzan(rects[i], rects[j])) {
         fallos.push_back(donde + Describe(t) + " overlaps " + Describe(dibujado.textos[j]));
       }
@@ -124,16 +128,19 @@ TEST(TextosPaginas, NingunTextoSaleDeLaPaginaNiCruzaUnaCasillaNiOtroTexto) {
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << texto;
 }
 
-// The pictures are printed as they are shown: no text of them tells the reader to press a key or a box, or what a
-// box opens on the screen ("pulse para detallar", "la primera casilla abre la lista"), which on a printed sheet
-// means nothing. What a box does on the screen is its status-bar text's to say (DESCRIPCION), which never prints.
+// The pictures are printed as they are shown: no text of them that the sheet prints tells the reader to press a key
+// or a box, what a box opens on the screen ("pulse para detallar", "la primera casilla abre la lista"), or what the
+// screen shows of a list of rows ("una fila a la vista de dos"), which on a printed sheet means nothing. What a box
+// does on the screen is its status-bar text's to say (DESCRIPCION), which never prints; what the screen shows of a
+// list is said by words drawn for the screen only (PANTALLA).
 TEST(TextosPaginas, NingunTextoDelDibujoDaIndicacionesDePantalla) {
   // Per language (the order of paginas::kIdiomas: e, c, g, v), what such an indication says, in lower case.
   const std::vector<std::vector<std::string>> indicaciones{
-      {"pulse", "pulsar", "clic", "abre la lista", "abre el detalle"},
-      {"premeu", "polseu", "clic", "obre la llista", "obre el detall"},
-      {"prema", "pulse", "clic", "abre a lista", "abre o detalle"},
-      {"premeu", "polseu", "clic", "obri la llista", "obre la llista", "obri el detall", "obre el detall"},
+      {"pulse", "pulsar", "clic", "abre la lista", "abre el detalle", "fila a la vista", "filas a la vista"},
+      {"premeu", "polseu", "clic", "obre la llista", "obre el detall", "fila a la vista", "files a la vista"},
+      {"prema", "pulse", "clic", "abre a lista", "abre o detalle", "fila á vista", "filas á vista"},
+      {"premeu", "polseu", "clic", "obri la llista", "obre la llista", "obri el detall", "obre el detall",
+       "fila a la vista", "files a la vista"},
   };
   ASSERT_EQ(indicaciones.size(), static_cast<std::size_t>(paginas::kNumIdiomas));
   std::vector<std::string> fallos;
@@ -143,6 +150,7 @@ TEST(TextosPaginas, NingunTextoDelDibujoDaIndicacionesDePantalla) {
       std::string error;
       EXPECT_FALSE(paginas::DibujaPagina(pagina, idioma, error, &dibujado).empty()) << error;
       for (const paginas::CTextoDibujado& t : dibujado.textos) {
+        if (!t.EnPapel()) continue;
         std::string texto = plataforma::Cp1252AUtf8(t.texto);
         std::transform(texto.begin(), texto.end(), texto.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -157,6 +165,48 @@ TEST(TextosPaginas, NingunTextoDelDibujoDaIndicacionesDePantalla) {
   std::string texto;
   for (const std::string& f : fallos) texto += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << texto;
+}
+
+// The screen still tells what it shows of the lists of rows of pages 3 and 4 of both income-tax forms: each of those
+// headings shows on the screen with its words, in every language, and prints without them.
+TEST(TextosPaginas, LaPantallaDiceCuantasFilasMuestraYElPapelNo) {
+  // Per language, the words: one row of two (D-100), two or three rows (D-101).
+  const std::vector<std::vector<std::string>> palabras{
+      {"(una fila a la vista de dos)", "(dos filas a la vista)", "(tres filas a la vista)"},
+      {"(una fila a la vista de dues)", "(dues files a la vista)", "(tres files a la vista)"},
+      {"(unha fila á vista de dúas)", "(dúas filas á vista)", "(tres filas á vista)"},
+      {"(una fila a la vista de dues)", "(dues files a la vista)", "(tres files a la vista)"},
+  };
+  // Per page source, how many of its headings carry them.
+  const std::map<std::string, int> esperados{{"ORD003.txt", 6}, {"ORD004.txt", 6}, {"SIM003.txt", 1}, {"SIM004.txt", 3}};
+  for (const paginas::CPagina& pagina : PaginasDelPrograma()) {
+    const auto esperado = esperados.find(pagina.origen);
+    if (esperado == esperados.end()) continue;
+    for (int idioma = 0; idioma < paginas::kNumIdiomas; ++idioma) {
+      SCOPED_TRACE(pagina.origen + " [" + paginas::kIdiomas[static_cast<std::size_t>(idioma)] + "]");
+      paginas::CDibujado dibujado;
+      std::string error;
+      ASSERT_FALSE(paginas::DibujaPagina(pagina, idioma, error, &dibujado).empty()) << error;
+      std::vector<std::string> enPantalla;
+      std::vector<std::string> enPapel;
+      for (const paginas::CTextoDibujado& t : dibujado.textos) {
+        const std::string texto = plataforma::Cp1252AUtf8(t.texto);
+        if (t.EnPantalla()) enPantalla.push_back(texto);
+        if (t.EnPapel()) enPapel.push_back(texto);
+      }
+      int conPalabras = 0;
+      for (const std::string& texto : enPantalla) {
+        for (const std::string& p : palabras[static_cast<std::size_t>(idioma)]) {
+          if (texto.size() <= p.size() || texto.compare(texto.size() - p.size(), p.size(), p) != 0) continue;
+          ++conPalabras;
+          // The sheet prints the same heading, without them.
+          const std::string solo = texto.substr(0, texto.size() - p.size() - 1);
+          EXPECT_NE(std::find(enPapel.begin(), enPapel.end(), solo), enPapel.end()) << "\"" << solo << "\" not printed";
+        }
+      }
+      EXPECT_EQ(conPalabras, esperado->second);
+    }
+  }
 }
 
 // The check finds what it looks for: a label across a box's frame, a text over another, one past the page's frame.
