@@ -9,6 +9,7 @@
 // failure lists every offender, by language and dialog.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choicdlg.h>
 #include <wx/dialog.h>
 #include <wx/cmndata.h>
 #include <wx/toplevel.h>
