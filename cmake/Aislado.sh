@@ -6,15 +6,25 @@
 # - for a sanitizer build, the leak suppressions of the system libraries (cmake/FugasSistema.supp), and undefined
 #   behaviour reported with its stack and stopping the process. Options already in the environment come after
 #   ours and win.
-# It runs once for every test, so it starts no program it can do without (the shell's own words instead of
-# dirname): a program started here is paid some two thousand times in one test run.
+# It runs once for every test, so it starts no program it can do without: the shell's own words instead of dirname
+# and mktemp, the three folders made by one mkdir. A program started here is paid some two thousand times in one
+# test run, and on the virtual machines we test on every program started costs about 10 ms of processor time.
+# cmake/ConPantalla.sh reads this file into its own shell (`source`) instead of starting a second one.
 set -u
 raiz=${BASH_SOURCE[0]%/*}
 [ "$raiz" = "${BASH_SOURCE[0]}" ] && raiz=.
 case $raiz in /*) ;; *) raiz=$PWD/$raiz ;; esac
-carpeta=$(mktemp -d "${TMPDIR:-/tmp}/korvelix-prueba.XXXXXX") || exit 1
+# The folder's name is unique among running processes ($$), and $RANDOM keeps it from meeting one left behind by a
+# process of the same number that was killed; mkdir fails on a folder that is there, and the next name is tried.
+for ((intento = 0; ; intento++)); do
+  carpeta=${TMPDIR:-/tmp}/korvelix-prueba.$$.$RANDOM$RANDOM
+  mkdir -m 700 "$carpeta" "$carpeta/config" "$carpeta/datos" 2>/dev/null && break
+  if ((intento == 20)); then
+    echo "Aislado: no private folder could be made in ${TMPDIR:-/tmp}" >&2
+    exit 1
+  fi
+done
 trap 'rm -rf "$carpeta"' EXIT
-mkdir -p "$carpeta/config" "$carpeta/datos"
 export TMPDIR="$carpeta" TEST_TMPDIR="$carpeta" XDG_CONFIG_HOME="$carpeta/config" XDG_DATA_HOME="$carpeta/datos"
 export LSAN_OPTIONS="suppressions=$raiz/FugasSistema.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"

@@ -11,7 +11,8 @@
 # still has its display to itself while it runs, and its windows, selections and grabs end with its process.
 # Without KORVELIX_PANTALLAS (a binary run by hand) the command gets a private server of its own, as before.
 # It runs once for every window test, so it starts no program it can do without (the shell's own words instead of
-# dirname, seq, cat and head): a program started here is paid a thousand times and more in one test run.
+# dirname, seq, cat and head; Aislado.sh read into this shell rather than started as a second one): a program
+# started here is paid a thousand times and more in one test run.
 set -u
 numero=
 raiz=${BASH_SOURCE[0]%/*}
@@ -67,6 +68,14 @@ responde() {
   xdpyinfo -display ":$1" >/dev/null 2>&1
 }
 
+# recien_dejada FOLDER: whether the place's last command left it less than 10 s ago. Its server, which ends 20 s
+# after its last client leaves, then still has 10 s for the next command to connect, and needs no check by a
+# client: that check (xdpyinfo) is a program started, paid for nearly every window test.
+recien_dejada() {
+  local dejada
+  leer dejada "$1/dejada" && [[ $dejada =~ ^[0-9]+$ ]] && ((EPOCHSECONDS - dejada < 10))
+}
+
 if [ -n "${KORVELIX_PANTALLAS:-}" ] && command -v xdpyinfo >/dev/null 2>&1 &&
   { [ -d "$KORVELIX_PANTALLAS" ] || mkdir -p "$KORVELIX_PANTALLAS" 2>/dev/null; }
 then
@@ -76,12 +85,19 @@ then
     # The lock stays held by descriptor 9, which the command inherits, until the command ends.
     exec 9>"$carpeta/cerrojo"
     if flock -n 9; then
-      if ! vivo "$carpeta" || ! responde "$numero"; then
+      if ! vivo "$carpeta" || { ! recien_dejada "$carpeta" && ! responde "$numero"; }; then
         arrancar_xvfb "$carpeta" -terminate 20 || exit 1
         leer numero "$carpeta/pantalla" || exit 1
         responde "$numero" || exit 1
       fi
-      DISPLAY=":$numero" exec "$aislado" "$@"
+      plaza_carpeta=$carpeta
+      # Aislado.sh read into this shell: its setting, then the command (holding the lock), then its folder removed.
+      export DISPLAY=":$numero"
+      source "$aislado" "$@"
+      resultado=$?
+      # When the place was left (the command's clients gone): the server ends 20 s after, not sooner.
+      printf '%s\n' "$EPOCHSECONDS" >"$plaza_carpeta/dejada" 2>/dev/null
+      exit "$resultado"
     fi
     exec 9>&-
   done

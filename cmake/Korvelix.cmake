@@ -43,17 +43,20 @@ function(korvelix_optimizacion_pruebas target)
 endfunction()
 
 # korvelix_pch_pruebas(target [WX]): a test binary's sources start from the headers nearly every one of them
-# includes (GoogleTest, the standard containers and streams; with WX the toolkit's, for the binaries built against
-# it), precompiled once for every test binary (two precompiled headers, korvelix_pch_pruebas and
-# korvelix_pch_pruebas_wx): parsing them again in each test source was more than half of its build. Only system
-# headers go there, so a change of ours never rebuilds them.
+# includes (GoogleTest, the standard containers and streams), precompiled once for every test binary: parsing them
+# again in each test source was more than half of its build. The binaries built against the toolkit take their own
+# copy (korvelix_pch_pruebas_wx), built with the toolkit's definitions, which a precompiled header must share with
+# the sources that use it. The toolkit's headers stay out of it: GCC instantiates again in every source that uses a
+# precompiled header the templates its headers' inline functions name, and for <wx/wx.h> that was some 5
+# CPU-seconds a source, precompiled or not, more than parsing it; each test source now includes only the toolkit's
+# headers it needs (docs/BUILDING.md, "How long CI takes"). Only system headers go there, so a change of ours never
+# rebuilds them.
 function(korvelix_pch_pruebas target)
   set(cabeceras <gtest/gtest.h> <algorithm> <array> <cstring> <filesystem> <fstream> <functional> <memory>
                 <sstream> <string> <vector>)
   set(comun korvelix_pch_pruebas)
   if(ARGN STREQUAL "WX")
     set(comun korvelix_pch_pruebas_wx)
-    list(APPEND cabeceras <wx/wx.h>)
   endif()
   if(NOT TARGET ${comun})
     korvelix_fuente_vacia(${comun} vacio)

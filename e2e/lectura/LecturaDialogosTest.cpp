@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choicdlg.h>
 #include <wx/stockitem.h>
 #include <wx/dialog.h>
 #include <wx/cmndata.h>
