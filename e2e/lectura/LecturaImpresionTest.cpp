@@ -267,15 +267,17 @@ class LecturaImpresion : public ::testing::Test {
       const double y1 = atributo(l, "yMin") * escalaY + 1;
       const double x2 = atributo(l, "xMax") * escalaX - 1;
       const double y2 = atributo(l, "yMax") * escalaY - 1;
-      // The word's top is the font's ascent, just above the figures and the capitals: inside its box it keeps a
-      // unit from the top line, or the figures touch it (its foot, the font's descent, lies below the figures).
+      // Inside its box the word is read by its figures. Its top is the font's ascent, just above the figures and
+      // the capitals: it keeps a unit from the box's top line, or the figures touch it. Its foot is the font's
+      // descent, which hangs below the figures' foot by about a quarter of the word's height.
       const double arriba = atributo(l, "yMin") * escalaY - 1;
+      const double pie = y2 - (atributo(l, "yMax") - atributo(l, "yMin")) * escalaY / 4;
       const auto inicio = l.find('>') + 1;
       const std::string palabra = l.substr(inicio, l.find("</word>") - inicio);
       for (const paginas::CZonaDibujo& z : zonas) {
         if (z.que.rfind("casilla ", 0) != 0) continue;
         const bool aparte = x2 <= z.rect.left || z.rect.right <= x1 || y2 <= z.rect.top || z.rect.bottom <= y1;
-        const bool dentro = z.rect.left <= x1 && x2 <= z.rect.right && z.rect.top <= arriba && y2 <= z.rect.bottom;
+        const bool dentro = z.rect.left <= x1 && x2 <= z.rect.right && z.rect.top <= arriba && pie <= z.rect.bottom;
         if (!aparte && !dentro) {
           std::ostringstream m;
           m << clase << " (sheet " << hoja << "): \"" << palabra << "\" (" << int(x1) << "," << int(arriba + 1) << " to "
