@@ -13,9 +13,12 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "PruebasWx.h"
 #include "activities/DlgEpigrafes.h"
+#include "framework/BaseDatos.h"
 #include "framework/EditSeleccion.h"
 #include "framework/MensajeGuion.h"
 
@@ -102,6 +105,45 @@ TEST(DlgEpigrafesVentana, TeclearBuscarElegirYAceptar) {
   EXPECT_EQ(filaTrasBuscar, 0);
   EXPECT_EQ(std::string(codigo.data(), 5), "659.1");
   EXPECT_EQ(grupo, kGrupoMercantil);
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// Opened from its box before any heading is chosen (no code yet), the list offers every heading of the group the
+// box kind opens on, read from the delivered table; the box of the list shows none chosen.
+TEST(DlgEpigrafesVentana, SinCodigoLaListaOfreceLosEpigrafesDelGrupo) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion;
+  marco::CBaseDatos base;
+  base.Abrir(KORVELIX_DATOS_LOCAL, false, 1, "DBF");
+  const CTablaEpigrafes tabla = CTablaEpigrafes::Leer(&base, 'e');
+  // Kind 1: business; kind 2 and 3 with the group byte 0: artists and sportsmen.
+  for (const auto& [tipo, seccion] : {std::pair{1, "1"}, std::pair{2, "3"}, std::pair{3, "3"}}) {
+    std::array<char, 5> codigo{};
+    std::uint8_t grupo = 0;
+    SEnlaceEpigrafe enlace{codigo.data(), &grupo};
+    marco::SContextoSeleccion contexto;
+    contexto.enlace = &enlace;
+    contexto.numero1 = tipo;
+    unsigned entradas = 0;
+    int elegida = -2;
+    wxString primera;
+    wxTheApp->CallAfter([&] {
+      wxDialog* dialogo = DialogoModal();
+      if (dialogo == nullptr) return;
+      if (auto* lista = dynamic_cast<wxChoice*>(dialogo->FindWindow(kIdListaEpigrafes)); lista != nullptr) {
+        entradas = lista->GetCount();
+        elegida = lista->GetSelection();
+        if (entradas > 0) primera = lista->GetString(0);
+      }
+      Pulsar(dialogo->FindWindow(marco::kIdCancelar));
+    });
+    EXPECT_EQ(AbrirDlgEpigrafes(contexto, tabla), marco::kIdCancelar) << tipo;
+    const std::vector<SEpigrafe> delGrupo = tabla.DeSeccion(seccion);
+    ASSERT_FALSE(delGrupo.empty()) << seccion;
+    EXPECT_EQ(entradas, delGrupo.size()) << tipo;
+    EXPECT_EQ(elegida, wxNOT_FOUND) << tipo;
+    EXPECT_FALSE(primera.empty()) << tipo;
+  }
   EXPECT_TRUE(guion.Codigos().empty());
 }
 

@@ -40,7 +40,8 @@ std::vector<SFilaTipoElemento> LeerTiposElemento(marco::CBaseDatos* base, char l
   if (base == nullptr) return filas;
   marco::CTabla tabla(base, NombreTablaTipoElemento(letra));
   if (tabla.EstaAbierta() == 0 || tabla.IrAlPrincipio("clave") == 0) return filas;
-  do {
+  // Moving on from the last row lands on the end of the file, which is no row.
+  for (; tabla.Cumple(std::string_view()) != 0; tabla.Siguiente("clave")) {
     SFilaTipoElemento fila;
     char texto[kAnchoDescripcion + 1] = {};
     if (tabla.LeerCampo("descripcio", texto, marco::kCampoTexto, sizeof(texto)) == 1) {
@@ -53,7 +54,7 @@ std::vector<SFilaTipoElemento> LeerTiposElemento(marco::CBaseDatos* base, char l
       fila.valor = formado;
     }
     filas.push_back(std::move(fila));
-  } while (tabla.Siguiente("clave") != 0);
+  }
   return filas;
 }
 
@@ -68,7 +69,10 @@ CDlgTipoElemento::CDlgTipoElemento(wxWindow* padre) : CTemplateDlg(kRecursoTipoE
   // Wide enough for the longest kind of element in every language (about ninety characters).
   marco::CPlantillaDialogo p(420, 170, "TIPO DE ELEMENTO PATRIMONIAL");
   p.Propio(kIdRejillaTipoElemento, {6, 6, 408, 132}, [this](wxWindow* padre, int id, const marco::SRectDialogo& r) {
-    auto* rejilla = new marco::CGridCtrl(padre, id, wxPoint(r.x, r.y), wxSize(r.ancho, r.alto));
+    // The grid draws the lines under and beside each cell; its frame draws the first row's top and the first
+    // column's left edge (it has no heading row of its own).
+    auto* rejilla = new marco::CGridCtrl();
+    rejilla->Create(padre, id, wxPoint(r.x, r.y), wxSize(r.ancho, r.alto), wxBORDER_SIMPLE);
     m_pRejilla = rejilla;
     rejilla->Bind(wxEVT_DESTROY, [this, rejilla](wxWindowDestroyEvent& evento) {
       evento.Skip();

@@ -1,12 +1,15 @@
 // The list of the kinds of element on simulated controls: a click marks one row and takes its value, OK without a
-// row refuses with 100R169, Cancel always closes, a double click takes only the marked row.
+// row refuses with 100R169, Cancel always closes, a double click takes only the marked row; the list read from its
+// table holds the table's rows and no more.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "CarpetaTablas.h"
 #include "dialogs/DlgTipoElemento.h"
+#include "framework/BaseDatos.h"
 #include "framework/DialogoSimulado.h"
 #include "framework/EditDetalleDialogos.h"
 #include "framework/MensajeGuion.h"
@@ -92,6 +95,32 @@ TEST(DlgTipoElemento, SeRegistraSobreElTipoYElValorDeLaFila) {
   peticion.bloque = corto;
   EXPECT_EQ(dialogo->abrir(peticion), marco::kDialogoCancelado);
   marco::QuitarDialogoDetalle(renta::kVentanaTipoElemento);
+}
+
+// The table of the kinds in a folder of its own, rows given out of key order.
+class TablaTiposElemento : public ::pruebas::CCarpetaTablas {};
+
+TEST_F(TablaTiposElemento, LaListaTieneLasFilasDeLaTablaEnOrdenDeClaveYNingunaMas) {
+  CrearTabla("ELEMPATE",
+             "TABLA ELEMPATE\nCAMPO clave C 1\nCAMPO descripcio C 100\nCAMPO valor N 6 4\n"
+             "ETIQUETA clave clave\nFILAS\n"
+             "2|Segundo|0.25\n1|Primero|0.1111\n");
+  marco::CBaseDatos base;
+  ASSERT_EQ(base.Abrir(Carpeta(), false, 1, "DBF"), 1);
+  const std::vector<SFilaTipoElemento> filas = LeerTiposElemento(&base, 'e');
+  // Moving on from the last row reaches the end of the file: no empty row after the last kind.
+  ASSERT_EQ(filas.size(), 2u);
+  EXPECT_EQ(filas[0].descripcion, "Primero");
+  EXPECT_DOUBLE_EQ(ValorTipoElemento(filas[0].valor), 0.1111);
+  EXPECT_EQ(filas[1].descripcion, "Segundo");
+  EXPECT_DOUBLE_EQ(ValorTipoElemento(filas[1].valor), 0.25);
+  // A table with no rows gives an empty list.
+  CrearTabla("ELEMPATC",
+             "TABLA ELEMPATC\nCAMPO clave C 1\nCAMPO descripcio C 100\nCAMPO valor N 6 4\n"
+             "ETIQUETA clave clave\nFILAS\n");
+  marco::CBaseDatos otra;
+  ASSERT_EQ(otra.Abrir(Carpeta(), false, 1, "DBF"), 1);
+  EXPECT_TRUE(LeerTiposElemento(&otra, 'c').empty());
 }
 
 TEST(DlgTipoElemento, NombreDeLaTablaPorIdioma) {

@@ -3,7 +3,7 @@
 // read back by the independent reader, each symbol's rectangle kept off everything the page's picture draws
 // (boxes with their numbers and labels, heading bars, notes, the page's heading); and every sheet, read by
 // pdftotext, names its copy ("Ejemplar para ..."), in each of the four languages; every value a sheet of the three
-// forms prints lies inside its box; and the payment reference's EAN-128 code covers nothing of the pages that carry it. A
+// forms prints lies inside its box, clear of its top line; and the payment reference's EAN-128 code covers nothing of the pages that carry it. A
 // failure lists every offender.
 #include <gtest/gtest.h>
 
@@ -267,16 +267,21 @@ class LecturaImpresion : public ::testing::Test {
       const double y1 = atributo(l, "yMin") * escalaY + 1;
       const double x2 = atributo(l, "xMax") * escalaX - 1;
       const double y2 = atributo(l, "yMax") * escalaY - 1;
+      // Inside its box the word is read by its figures. Its top is the font's ascent, just above the figures and
+      // the capitals: it keeps a unit from the box's top line, or the figures touch it. Its foot is the font's
+      // descent, which hangs below the figures' foot by about a quarter of the word's height.
+      const double arriba = atributo(l, "yMin") * escalaY - 1;
+      const double pie = y2 - (atributo(l, "yMax") - atributo(l, "yMin")) * escalaY / 4;
       const auto inicio = l.find('>') + 1;
       const std::string palabra = l.substr(inicio, l.find("</word>") - inicio);
       for (const paginas::CZonaDibujo& z : zonas) {
         if (z.que.rfind("casilla ", 0) != 0) continue;
         const bool aparte = x2 <= z.rect.left || z.rect.right <= x1 || y2 <= z.rect.top || z.rect.bottom <= y1;
-        const bool dentro = z.rect.left <= x1 && x2 <= z.rect.right && z.rect.top <= y1 && y2 <= z.rect.bottom;
+        const bool dentro = z.rect.left <= x1 && x2 <= z.rect.right && z.rect.top <= arriba && pie <= z.rect.bottom;
         if (!aparte && !dentro) {
           std::ostringstream m;
-          m << clase << " (sheet " << hoja << "): \"" << palabra << "\" (" << int(x1) << "," << int(y1) << " to "
-            << int(x2) << "," << int(y2) << ") crosses the frame of " << z.que << " (" << z.rect.left << ","
+          m << clase << " (sheet " << hoja << "): \"" << palabra << "\" (" << int(x1) << "," << int(arriba + 1) << " to "
+            << int(x2) << "," << int(y2) << ") crosses or touches the frame of " << z.que << " (" << z.rect.left << ","
             << z.rect.top << " to " << z.rect.right << "," << z.rect.bottom << ")";
           fallos.push_back(m.str());
         }
@@ -316,6 +321,12 @@ TEST_F(LecturaImpresion, UnaD714NoTapaNadaConSuSimboloYCadaHojaDiceSuEjemplar) {
   }
   const double di = 0.0;
   std::memcpy(doc.Datos().PatDI.octetos + 16, &di, sizeof di);
+  // Every row of section A (page 2; the value of a 72-byte row at 64) with a value: its rows' boxes are little
+  // taller than their figures, so a figure set high touches the box's top line.
+  for (std::size_t fila = 0; fila < 28; ++fila) {
+    const double v = 700000.0 + 500000.0 * static_cast<double>(fila);
+    std::memcpy(doc.Datos().PatA.octetos + 72 * fila + 64, &v, sizeof v);
+  }
   for (const char letra : {'e', 'c', 'g', 'v'}) {
     Idioma(letra);
     std::unique_ptr<salida::CDestinoImagenes> destino;

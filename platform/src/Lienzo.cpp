@@ -686,6 +686,10 @@ void CLienzo::TextoEnRect(const CRectangulo& r, std::string_view texto1252, unsi
   double y = d.t + m.ascenso;
   if ((formato & kTextoAbajo) != 0) {
     y = d.b - m.descenso;
+  } else if ((formato & kTextoCentroCifras) != 0) {
+    cairo_text_extents_t cifras;
+    cairo_text_extents(cr_, "0123456789", &cifras);
+    y = (d.t + d.b) / 2 - (cifras.y_bearing + cifras.height / 2);
   } else if ((formato & kTextoCentroVertical) != 0) {
     y = d.t + (d.b - d.t - (m.ascenso + m.descenso)) / 2 + m.ascenso;
   }

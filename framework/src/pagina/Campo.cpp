@@ -526,7 +526,10 @@ void CCampo::Dibujar(plataforma::CLienzo& lienzo, int scrollX, int scrollY, int 
     }
   } else {
     const unsigned alineacion = AlineadoDerecha() ? plataforma::kTextoDerecha : plataforma::kTextoIzquierda;
-    lienzo.TextoEnRect(zona, Texto, alineacion | plataforma::kTextoCentroVertical | plataforma::kTextoSinRecorte);
+    // On paper the boxes of a row are little taller than the figures: the figures are centred, not the line (whose
+    // descent would lift them against the box's top line).
+    const unsigned vertical = pantalla ? plataforma::kTextoCentroVertical : plataforma::kTextoCentroCifras;
+    lienzo.TextoEnRect(zona, Texto, alineacion | vertical | plataforma::kTextoSinRecorte);
   }
   lienzo.Restaurar();
 }

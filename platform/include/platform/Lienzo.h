@@ -118,6 +118,9 @@ inline constexpr unsigned kTextoDerecha = 0x2;
 inline constexpr unsigned kTextoCentroVertical = 0x4;
 inline constexpr unsigned kTextoAbajo = 0x8;
 inline constexpr unsigned kTextoSinRecorte = 0x100;
+// Vertically, the ink of the digits (and of the capitals, which stand as high) centred between top and bottom; the
+// line's own height (ascent and descent) sets it lower than the middle in a box little taller than the letters.
+inline constexpr unsigned kTextoCentroCifras = 0x1000;
 
 class CLienzo {
  public:
