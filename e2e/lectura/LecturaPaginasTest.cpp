@@ -78,7 +78,7 @@ std::string Texto(const CRectangulo& r) {
 }
 
 // The offenders of the page shown in `vista`: a button of the page over a text of its picture (`dibujado`, in the
-// picture's units) or over one of its boxes. The active box's edit and what it puts over its box are the box's own.
+// picture's units), across the line of a frame it draws, or over one of its boxes. The active box's edit and what it puts over its box are the box's own.
 std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas::CDibujado& dibujado,
                                        plataforma::CLienzo& lienzo, const std::string& donde) {
   std::vector<std::string> fallos;
@@ -94,6 +94,9 @@ std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas:
     return CRectangulo{a(r.left) - desplazamiento.x, a(r.top) - desplazamiento.y, a(r.right) - desplazamiento.x,
                        a(r.bottom) - desplazamiento.y};
   };
+  // The frames the picture draws (the page's, the headings' bars, the boxes' cells), in the window.
+  std::vector<CRectangulo> marcos;
+  for (const CRectangulo& c : dibujado.cajas) marcos.push_back(enVentana(c));
   // The letters, not the line's leading: a pixel less on every side.
   std::vector<CRectangulo> textos;
   for (const paginas::CTextoDibujado& t : dibujado.textos) {
@@ -117,6 +120,15 @@ std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas:
       if (Cruzan(b, textos[i])) {
         fallos.push_back(donde + nombre + " covers \"" + plataforma::Cp1252AUtf8(dibujado.textos[i].texto) + "\" " +
                          Texto(textos[i]));
+      }
+    }
+    // A button stands wholly inside a frame of the picture or wholly outside it, never across its line (past the
+    // page's frame, or across a heading bar's lower line).
+    for (const CRectangulo& m : marcos) {
+      const bool dentro = b.left > m.left && b.right < m.right && b.top > m.top && b.bottom < m.bottom;
+      const bool loContiene = m.left >= b.left && m.right <= b.right && m.top >= b.top && m.bottom <= b.bottom;
+      if (Cruzan(b, m) && !dentro && !loContiene) {
+        fallos.push_back(donde + nombre + " crosses the line of the frame " + Texto(m));
       }
     }
     for (int c = 0; c < vista.NumeroCampos(); ++c) {

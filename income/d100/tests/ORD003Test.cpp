@@ -593,17 +593,17 @@ TEST_F(ORD003Vista, BorrarLasMarcasDelBloqueRecalcula) {
 
 // The block's two marks, as a person sets them: the list of box 4 offers the blank (erasing) entry and X; taking X
 // keeps the flag at byte 10, and the whole recalculation writes the marks from it (bytes 0 and 1), on both pages;
-// X typed into box 5 keeps the flag at byte 11 (bytes 5 and 2). Delete in box 4 and erasing box 5 clear them.
+// X typed into box 5 keeps the flag at byte 11 (bytes 5 and 6). Delete in box 4 and erasing box 5 clear them.
 // Each change recalculates, so the box shows at once what the calculation wrote.
 TEST_F(ORD003Vista, LasMarcasDelBloqueGuardanSuBanderaYLasEscribeElCalculo) {
   for (int pagina : {3, 4}) {
     SCOPED_TRACE(pagina);
     Abrir(pagina);
     unsigned char* bloque = pagina == 4 ? doc->Datos().ApartadoD2.octetos : doc->Datos().ApartadoD1.octetos;
-    // The marks the calculation writes: bytes 0 and 1 (from the flag at byte 10), 2 and 5 (from byte 11).
+    // The marks the calculation writes: bytes 0 and 1 (from the flag at byte 10), 5 and 6 (from byte 11).
     const auto marcas = [&] {
-      return std::string{static_cast<char>(bloque[0]), static_cast<char>(bloque[1]), static_cast<char>(bloque[2]),
-                         static_cast<char>(bloque[5])};
+      return std::string{static_cast<char>(bloque[0]), static_cast<char>(bloque[1]), static_cast<char>(bloque[5]),
+                         static_cast<char>(bloque[6])};
     };
     doc->Calcular(1);
     EXPECT_EQ(marcas(), "    ");
