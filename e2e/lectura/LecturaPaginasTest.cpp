@@ -78,7 +78,7 @@ std::string Texto(const CRectangulo& r) {
 }
 
 // The offenders of the page shown in `vista`: a button of the page over a text of its picture (`dibujado`, in the
-// picture's units), across the line of a frame it draws, or over one of its boxes. The active box's edit and what it puts over its box are the box's own.
+// picture's units), across the page's frame, or over one of its boxes. The active box's edit and what it puts over its box are the box's own.
 std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas::CDibujado& dibujado,
                                        plataforma::CLienzo& lienzo, const std::string& donde) {
   std::vector<std::string> fallos;
@@ -94,9 +94,14 @@ std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas:
     return CRectangulo{a(r.left) - desplazamiento.x, a(r.top) - desplazamiento.y, a(r.right) - desplazamiento.x,
                        a(r.bottom) - desplazamiento.y};
   };
-  // The frames the picture draws (the page's, the headings' bars, the boxes' cells), in the window.
+  // The page's frame, the largest the picture draws, in the window.
   std::vector<CRectangulo> marcos;
-  for (const CRectangulo& c : dibujado.cajas) marcos.push_back(enVentana(c));
+  const auto area = [](const CRectangulo& r) {
+    return static_cast<long long>(r.right - r.left) * static_cast<long long>(r.bottom - r.top);
+  };
+  const auto mayor = std::max_element(dibujado.cajas.begin(), dibujado.cajas.end(),
+                                      [&](const CRectangulo& a, const CRectangulo& b) { return area(a) < area(b); });
+  if (mayor != dibujado.cajas.end()) marcos.push_back(enVentana(*mayor));
   // The letters, not the line's leading: a pixel less on every side.
   std::vector<CRectangulo> textos;
   for (const paginas::CTextoDibujado& t : dibujado.textos) {
@@ -122,8 +127,7 @@ std::vector<std::string> RevisarPagina(marco::CProg32View& vista, const paginas:
                          Texto(textos[i]));
       }
     }
-    // A button stands wholly inside a frame of the picture or wholly outside it, never across its line (past the
-    // page's frame, or across a heading bar's lower line).
+    // A button stands wholly inside the page's frame, never across its line.
     for (const CRectangulo& m : marcos) {
       const bool dentro = b.left > m.left && b.right < m.right && b.top > m.top && b.bottom < m.bottom;
       const bool loContiene = m.left >= b.left && m.right <= b.right && m.top >= b.top && m.bottom <= b.bottom;

@@ -138,7 +138,7 @@ std::span<const int> CVistaActividades::CasillasBotones() const {
 }
 
 CVistaGrupos::SBotonesFila CVistaActividades::BotonesFila() const {
-  return {2, kComandoInfoActividad, "i", "Informaci\xF3n Adicional"};
+  return {2, kComandoInfoActividad, "i", "Informaci\xF3n Adicional", 2, Actividades()->Pagina().botonInfoIzquierda};
 }
 
 int CVistaActividades::CasillaBotonFila(int fila) const {

@@ -97,7 +97,8 @@ constexpr SPaginaActividades kPaginaORD005{
     .filaRellena = renta::CodigoModulosRelleno, .despTitular = kDespTitular,
     .ventanaInfo = kVentanaInfoActividad5, .inicioInfo = kInicioInfo5, .largoInfo = kLargoInfo5,
     .parametroInfo = [](const unsigned char* fila) { return Entero(fila + kIdActividad); },
-    .casillaBotonesGrupo = 7, .casillasBotonInfo = {7, 50}, .casillasTrasInfo = {4, 47}};
+    .casillaBotonesGrupo = 7, .casillasBotonInfo = {7, 50}, .casillasTrasInfo = {4, 47},
+    .botonInfoIzquierda = true};
 
 }  // namespace
 

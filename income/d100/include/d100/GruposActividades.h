@@ -64,10 +64,12 @@ struct SPaginaActividades {
   std::size_t largoInfo = 0;
   std::int32_t (*parametroInfo)(const unsigned char* fila) = nullptr;
   // The view: the box above which the group buttons stand, the box each shown row's information button stands
-  // right of, and the box that takes the focus after the dialog.
+  // right of (left of it with botonInfoIzquierda, where that box ends at the page's frame and a button right of it
+  // would stand past the frame), and the box that takes the focus after the dialog.
   int casillaBotonesGrupo = 0;
   std::array<int, 2> casillasBotonInfo{};
   std::array<int, 2> casillasTrasInfo{};
+  bool botonInfoIzquierda = false;
 };
 
 class CControlesActividades : public CControlesGrupos {
