@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Ayudas.h"
+#include "Escalas.h"
 #include "AreaPrueba.h"
 #include "RepartoFilas.h"
 
@@ -203,6 +204,42 @@ TEST(Escalas, CadaTramoEmpiezaEnSuPropioLimite) {
                                             {20000000.0, 6890030.0, 1373970.0}}) {
     EXPECT_DOUBLE_EQ(AplicaEscala1(caso.base), caso.escala1) << caso.base;
     EXPECT_DOUBLE_EQ(AplicaEscala2(caso.base), caso.escala2) << caso.base;
+  }
+}
+
+// Both scales are continuous and rising at every bound: one peseta below a bound costs exactly the lower band's rate,
+// and the quota at the bound is the law's. A scale with one figure changed alone is refused by the same check that
+// stops the build (EscalaContinua), whichever figure it is.
+TEST(Escalas, SonContinuasYCrecientesEnCadaLimite) {
+  for (const Escala* escala : {&kEscalaGeneralEstatal, &kEscalaAutonomica}) {
+    EXPECT_TRUE(EscalaContinua(*escala));
+    for (std::size_t k = 1; k < escala->size(); ++k) {
+      const TramoEscala& abajo = (*escala)[k - 1];
+      const TramoEscala& tramo = (*escala)[k];
+      const double enLimite = AplicaEscala(*escala, tramo.limiteInferior);
+      EXPECT_EQ(enLimite, tramo.cuotaEnLimite) << tramo.limiteInferior;
+      EXPECT_NEAR(enLimite - AplicaEscala(*escala, tramo.limiteInferior - 1.0), abajo.tipoMarginal * 0.01, 1e-6)
+          << tramo.limiteInferior;
+      EXPECT_NEAR(AplicaEscala(*escala, tramo.limiteInferior + 1.0) - enLimite, tramo.tipoMarginal * 0.01, 1e-6)
+          << tramo.limiteInferior;
+    }
+  }
+  EXPECT_EQ(AplicaEscala1(2100000.0), AplicaEscala(kEscalaGeneralEstatal, 2100000.0));
+  EXPECT_EQ(AplicaEscala2(2100000.0), AplicaEscala(kEscalaAutonomica, 2100000.0));
+
+  for (std::size_t fila = 0; fila < kEscalaGeneralEstatal.size(); ++fila) {
+    Escala otroTipo = kEscalaGeneralEstatal;
+    otroTipo[fila].tipoMarginal += 0.01;  // 20.17 % made 20.18 %, and so on
+    Escala otraCuota = kEscalaGeneralEstatal;
+    otraCuota[fila].cuotaEnLimite += 1.0;
+    Escala otroLimite = kEscalaAutonomica;
+    otroLimite[fila].limiteInferior += 1000.0;
+    // The top band's rate has no quota above it to check: its change still keeps the scale rising.
+    if (fila + 1 < kEscalaGeneralEstatal.size()) {
+      EXPECT_FALSE(EscalaContinua(otroTipo)) << fila;
+    }
+    EXPECT_FALSE(EscalaContinua(otraCuota)) << fila;
+    EXPECT_FALSE(EscalaContinua(otroLimite)) << fila;
   }
 }
 
