@@ -26,6 +26,7 @@
 #include "framework/TextosVentana.h"
 #include "income/DatosMiembros.h"
 #include "income/FilasSecciones.h"
+#include "income/Pago.h"
 #include "income/RentaComandos.h"
 #include "platform/Texto.h"
 #include "recalculo/Recalculo.h"
@@ -158,6 +159,10 @@ std::optional<std::string> CRentaDoc::NumeroReferencia() {
 
 int CRentaDoc::Calcular(int /*completo*/) {
   recalculo::RecalcularRenta(m_datos, std::span<double, 5>(m_regTrabajoM4.data(), 5));
+  // The payment page's rules for every person, from the results just computed: the way of paying a result to pay
+  // (the whole amount at once unless another was chosen) and its amounts, the refund's, are the declaration's
+  // whether or not the page was ever shown. What they change is a change of the declaration.
+  if (AplicarReglasPagoPresentes(m_datos)) Modify(true);
   ActualizarVistas(marco::kPistaValores);
   return 1;
 }

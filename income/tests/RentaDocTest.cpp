@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <wx/docview.h>
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -27,10 +28,13 @@
 #include "framework/Pista.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaComandos.h"
+#include "income/DatosFamiliaReglas.h"
 #include "income/FilasSecciones.h"
 #include "income/IdentificacionComun.h"
+#include "income/Pago.h"
 #include "income/RentaDoc.h"
 #include "income/RentaValidacion.h"
+#include "income/ResumenResultados.h"
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
 #include "recalculo/Recalculo.h"
@@ -314,12 +318,16 @@ TEST_F(RentaDocTest, RecalculoIgualQueElOrdenDeLaBiblioteca) {
   std::array<double, 5> importes{};
   recalculo::RecalcularRenta(copia, importes);
   EXPECT_NE(Bytes(copia), Bytes(doc.Datos()));  // the sample has something to compute
+  // Then the payment page's rules for every person, from the results: the ways it would show are stored.
+  EXPECT_TRUE(AplicarReglasPagoPresentes(copia));
 
   EXPECT_EQ(doc.Calcular(), 1);
   EXPECT_EQ(Bytes(doc.Datos()), Bytes(copia));
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(doc.TrabajoM4()[i], importes[i]) << i;
   EXPECT_EQ(vista->pistas, std::vector<int>{marco::kPistaValores});
-  // Again with nothing changed: the same bytes, and the views still redraw.
+  EXPECT_TRUE(doc.IsModified()) << "the ways the payment page set are a change of the declaration";
+  doc.Modify(false);
+  // Again with nothing changed: the same bytes, the views still redraw, and nothing to save.
   EXPECT_EQ(doc.Calcular(), 1);
   EXPECT_EQ(Bytes(doc.Datos()), Bytes(copia));
   EXPECT_EQ(vista->pistas.size(), 2u);
