@@ -667,14 +667,15 @@ TEST_F(RentaDocTest, LosHijosDelAsistenteSeOfrecenALaListaDeDescendientes) {
     marco::RegistroSelecciones().Registrar(kVentanaListaDescendientes, {});
     EXPECT_EQ(guion.Codigos(), std::vector<std::string>{std::string(kMensajeHijosALaLista)});
     ASSERT_EQ(veces, 1);
-    // The rows offered: after those the list has, one per child missing, with its year and kinship "D".
+    // The rows offered: after those the list has, one per child missing, with its year and its kinship: a child
+    // of the married couple the wizard says nothing more of is common to both ("O").
     const std::size_t primera = c.enLista ? 1 : 0;
     const std::vector<std::string> anios = c.enLista ? std::vector<std::string>{"1992"}
                                                      : std::vector<std::string>{"1990", "1992"};
     for (std::size_t k = 0; k < anios.size(); ++k) {
       const unsigned char* fila = recibida.data() + (primera + k) * kAnchoDescendiente;
       EXPECT_EQ(std::string(reinterpret_cast<const char*>(fila + kFilaFamiliarAno), 4), anios[k]);
-      EXPECT_EQ(fila[kFilaFamiliarVinculo], 'D');
+      EXPECT_EQ(fila[kFilaFamiliarVinculo], kVinculoComun);
     }
     if (c.respuesta == marco::kDialogoAceptado) {
       EXPECT_EQ(r, 1);
@@ -692,4 +693,41 @@ TEST_F(RentaDocTest, LosHijosDelAsistenteSeOfrecenALaListaDeDescendientes) {
   CRentaDoc doc;
   EXPECT_EQ(doc.OfrecerHijosEnLista(), 0);
   EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// Whose child each of the wizard's children is, as the list of descendants is offered them: the wizard's counts of
+// the children of the family unit by age (under 3, 3 to 16, over 16 at the end of 1999) and by whose they are
+// (common, the declarant's, the spouse's), each count given to one child of its age, common ones first; a child of a
+// married couple the counts say nothing of is common; without a spouse every child is the declarant's.
+TEST(VinculosHijosAsistente, CadaHijoEsDeQuienDicenLosContadores) {
+  // The counts' indexes: children of the family unit under 3, 3 to 16 and over 16, each common, the declarant's and
+  // the spouse's (GruposContadores).
+  constexpr std::size_t kComunes3a16 = 1, kDeclarante3a16 = 7, kConyuge3a16 = 14, kComunesMenores = 0;
+  struct SCaso {
+    const char* nombre;
+    int estado;  // byte 0 of the family block
+    std::vector<std::pair<std::size_t, double>> contadores;
+    std::vector<std::string> anios;
+    std::vector<char> vinculos;
+  };
+  const SCaso casos[] = {
+      {"a couple, nothing said", 1, {}, {"1990", "1992"}, {'O', 'O'}},
+      {"a couple, both common", 1, {{kComunes3a16, 2}}, {"1990", "1992"}, {'O', 'O'}},
+      {"a couple, one of each", 1, {{kDeclarante3a16, 1}, {kConyuge3a16, 1}}, {"1990", "1992"}, {'D', 'C'}},
+      {"a couple, one common and one the spouse's", 1, {{kComunes3a16, 1}, {kConyuge3a16, 1}}, {"1990", "1992"},
+       {'O', 'C'}},
+      {"a couple, the counts of another age", 1, {{kComunesMenores, 1}, {kDeclarante3a16, 1}}, {"1998", "1992"},
+       {'O', 'D'}},
+      {"a couple, more children than counts", 1, {{kDeclarante3a16, 1}}, {"1990", "1992"}, {'D', 'O'}},
+      {"alone", 0, {{kComunes3a16, 2}}, {"1990", "1992"}, {'D', 'D'}},
+      {"separated", 3, {}, {"1990"}, {'D'}},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    RegDatosFamilia f{};
+    f.octetos[0] = static_cast<unsigned char>(c.estado);
+    f.octetos[1] = 1;
+    for (const auto& [i, n] : c.contadores) PonerDoble(f, DespContador(i), n);
+    EXPECT_EQ(VinculosHijosAsistente(f, c.anios), c.vinculos);
+  }
 }
