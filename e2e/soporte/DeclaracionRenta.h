@@ -75,13 +75,14 @@ inline constexpr std::size_t kNifDescendiente = 0;
 inline constexpr std::size_t kNombreDescendiente = 9;
 inline constexpr std::size_t kAnioDescendiente = 42;
 inline constexpr std::size_t kMinimoDescendientes = offsetof(DatosRenta, ApartadoH) + 40;
-// Page 7 of D-100: the first entity row of section E2 (its tax number, 9 characters, then its holder, the person code
-// the calculation reads, its option, and the declarant's answer to the question of the holder's activities), and the
-// imputed income of the section by member (box 048: the total, the declarant, ...; doubles).
+// Page 7 of D-100: the first entity row of section E2 (its tax number, 9 characters, then its option, the member code
+// of whom the entity's base goes to, which the calculation reads, and the answers to the question of the holder's
+// activities, the declarant's and the spouse's), and the imputed income of the section by member (box 048: the total,
+// the declarant, ...; doubles).
 inline constexpr std::size_t kFilaEntidad = offsetof(DatosRenta, ApartadoE2) + 24;
-inline constexpr std::size_t kTitularEntidad = kFilaEntidad + 10;
-inline constexpr std::size_t kOpcionEntidad = kFilaEntidad + 12;
+inline constexpr std::size_t kOpcionEntidad = kFilaEntidad + 10;
 inline constexpr std::size_t kRespuestaEntidadDeclarante = kFilaEntidad + 24;
+inline constexpr std::size_t kRespuestaEntidadConyuge = kFilaEntidad + 25;
 inline constexpr std::size_t kBaseImputadaE2 = offsetof(DatosRenta, BaseImponible) + 920;
 // The family block as the wizard leaves it: the married mark, the children's mark, and from its fifth byte the
 // spouses' years of birth; and the year of birth of each person in the identification block.

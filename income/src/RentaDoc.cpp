@@ -113,9 +113,9 @@ int CRentaDoc::CargarDeclaracion() {
       return 0;
     }
     m_datos = *leidos;
-    // Rows of page 7 kept before the option had a place of its own are read as what they meant.
-    LeerFilasE2Anteriores(m_datos.ApartadoE2,
-                          DerivarSujetos(m_datos.DatosFamilia).presentes[marco::kSujetoConyuge - 1] != 0);
+    // Rows of page 7 kept with the entity's person apart from its option are read with the person they were
+    // calculated for as their option.
+    LeerFilasE2Apartadas(m_datos.ApartadoE2);
   }
   std::array<char, 2> moneda{};
   tabla.LeerCampo("moneda", moneda.data(), marco::kCampoTexto, static_cast<std::uint16_t>(moneda.size()));

@@ -210,12 +210,7 @@ TEST_F(RentaDocTest, CargaElBloqueGuardadoYLaMoneda) {
   CRentaDoc doc;
   doc.PonerClave("ANA");
   ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  // The stored entity of page 7 has its person in the holder's byte and no option of its own (a row kept before
-  // the option had its place): it is read with that byte as its option, its person unchanged.
-  DatosRenta esperado = Ejemplo();
-  PonerOpcionFilaE2(esperado.ApartadoE2.octetos + kDespORD007A, 2);
-  EXPECT_EQ(Bytes(doc.Datos()), Bytes(esperado));
-  EXPECT_EQ(doc.Datos().ApartadoE2.octetos[kDespORD007A + kE2Titular], marco::kSujetoDeclarante);
+  EXPECT_EQ(Bytes(doc.Datos()), Bytes(Ejemplo()));
   EXPECT_EQ(doc.DameTipoDec(), marco::kTipoDecSimplificada);
   EXPECT_EQ(doc.DameEstado(), marco::kEstadoBloqueada);
   EXPECT_EQ(marco::MonedaEnUso(), marco::kMonedaEuros);  // "0" euros
@@ -227,6 +222,72 @@ TEST_F(RentaDocTest, CargaElBloqueGuardadoYLaMoneda) {
   pesetas.PonerClave("PEPE");
   ASSERT_EQ(pesetas.CargarDeclaracion(), 1);
   EXPECT_EQ(marco::MonedaEnUso(), marco::kMonedaPesetas);
+}
+
+// A declaration kept by the builds that held page 7's entity's person apart from its option (the person at 10, the
+// option typed at 12) opens with each entity's income where it was: the person the calculation gave the base to is
+// the row's option from then on, for a couple (the spouse's row typed with option 1, the family unit's typed with
+// option 3) and for a declarant alone who typed option 3. Each person's imputed income (box 048) and individual
+// result are those the declaration had.
+TEST_F(RentaDocTest, LasEntidadesGuardadasConLaPersonaAparteConservanSuRenta) {
+  struct SFila {
+    unsigned char persona;
+    std::int32_t apartada;
+    double base;
+  };
+  struct SCaso {
+    const char* nombre;
+    bool casados;
+    std::vector<SFila> filas;
+  };
+  const SCaso casos[] = {
+      {"a couple", true, {{3, 1, 500000.0}, {1, 3, 300000.0}, {2, 2, 100000.0}}},
+      {"a declarant alone", false, {{2, 3, 500000.0}}},
+  };
+  constexpr std::size_t kBaseE2 = 920;  // RegBaseImponible: the imputed income of section E2 by member
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto guardada = std::make_unique<DatosRenta>();
+    unsigned char* fam = guardada->DatosFamilia.octetos;
+    std::memcpy(fam + 4, "1960", 4);
+    if (c.casados) {
+      fam[0] = 1;
+      std::memcpy(fam + 8, "1962", 4);
+    }
+    for (std::size_t r = 0; r < c.filas.size(); ++r) {
+      unsigned char* f = guardada->ApartadoE2.octetos + kDespORD007A + kAnchoORD007A * r;
+      std::memcpy(f, "A12345678", 9);
+      f[kE2Clase] = '1';
+      f[kE2Opcion] = c.filas[r].persona;
+      std::memcpy(f + 12, &c.filas[r].apartada, sizeof c.filas[r].apartada);
+      std::memcpy(f + 16, &c.filas[r].base, sizeof c.filas[r].base);
+    }
+    // What the declaration gave each person when it was kept: the calculation on the stored area.
+    auto antes = std::make_unique<DatosRenta>(*guardada);
+    std::array<double, 5> m4{};
+    recalculo::RecalcularRenta(*antes, m4);
+    EscribirDatos("PEPE", std::string(reinterpret_cast<const char*>(guardada.get()), sizeof(DatosRenta)));
+
+    CRentaDoc doc;
+    doc.PonerClave("PEPE");
+    ASSERT_EQ(doc.CargarDeclaracion(), 1);
+    for (std::size_t r = 0; r < c.filas.size(); ++r) {
+      const unsigned char* f = doc.Datos().ApartadoE2.octetos + kDespORD007A + kAnchoORD007A * r;
+      EXPECT_EQ(OpcionFilaE2(f), c.filas[r].persona) << "row " << r;
+    }
+    doc.ActualizarSujetos();
+    doc.Calcular(1);
+    for (const std::size_t slot : {0u, 1u, 2u}) {
+      double esperado = 0;
+      double leido = 0;
+      std::memcpy(&esperado, antes->BaseImponible.octetos + kBaseE2 + 8 * slot, sizeof esperado);
+      std::memcpy(&leido, doc.Datos().BaseImponible.octetos + kBaseE2 + 8 * slot, sizeof leido);
+      EXPECT_EQ(leido, esperado) << "slot " << slot;
+      std::memcpy(&esperado, antes->Resultados.octetos + kDespResultadoDeclaracion + 8 * slot, sizeof esperado);
+      std::memcpy(&leido, doc.Datos().Resultados.octetos + kDespResultadoDeclaracion + 8 * slot, sizeof leido);
+      EXPECT_EQ(leido, esperado) << "result, slot " << slot;
+    }
+  }
 }
 
 TEST_F(RentaDocTest, UnBloqueDeOtraLongitudSeRechaza) {
