@@ -3,7 +3,9 @@
 // family minimum of a declarant whose two children were entered through the dialog.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,14 @@
 #include "dialogs/DialogosDetalle.h"
 #include "dialogs/DlgFamiliares.h"
 #include "framework/DialogoSimulado.h"
+#include "framework/EditDetalleDialogos.h"
 #include "framework/EditSeleccion.h"
 #include "framework/MensajeGuion.h"
+#include "income/IdentificacionComun.h"
+#include "income/Pago.h"
 #include "income/RentaDoc.h"
+#include "income/RentaValidacion.h"
+#include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
 namespace dialogos {
@@ -468,6 +475,90 @@ TEST(DlgDescendientes, MinimoFamiliarDeDosHijosEntradosPorElDialogo) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(minimo[i], esperado[i]) << i;
   EXPECT_EQ(minimo[0], 450000.0);
   EXPECT_EQ(minimo[1], 450000.0);
+}
+
+// A married couple whose two children (born 1990 and 1992) were given in the personal data wizard, each with a
+// salary (3,000,000 with 450,000 withheld; 2,000,000 with 200,000): the list of descendants is offered the children
+// as common ones, the list's "Aceptar" gives them each spouse's half, and each spouse's own declaration (the summary
+// of separate returns) counts half of each child's minimum (225,000 each of the 450,000): the results the
+// calculation library gives for common children (their marks blank for both spouses). Children given to the
+// declarant alone would have put the whole minimum in the declarant's declaration and none in the spouse's: each
+// spouse's own result wrong. The joint declaration is the same either way.
+TEST(DlgDescendientes, LosHijosComunesDelAsistenteCuentanMitadParaCadaConyuge) {
+  renta::CRentaDoc doc;
+  DatosRenta& datos = doc.Datos();
+  datos.DatosFamilia.octetos[0] = 1;  // married
+  datos.DatosFamilia.octetos[1] = 1;  // with children
+  std::memcpy(datos.DatosFamilia.octetos + 4, "19601962", 8);
+  std::memcpy(datos.Identificacion.octetos + renta::kDespAnoNacimiento + 4 * (marco::kSujetoHijo1 - 1), "19901992", 8);
+  const struct {
+    int titular;
+    double paga, retencion;
+  } pagadores[] = {{marco::kSujetoDeclarante, 3000000.0, 450000.0}, {marco::kSujetoConyuge, 2000000.0, 200000.0}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    unsigned char* fila = datos.RendTrabajo.octetos + 40 + 104 * k;
+    fila[0] = static_cast<unsigned char>(pagadores[k].titular);
+    std::memcpy(fila + 8, &pagadores[k].paga, 8);
+    std::memcpy(fila + 16, &pagadores[k].retencion, 8);
+  }
+  doc.ActualizarSujetos();
+
+  // The list as the person sees it: the rows it is offered, the names typed, "Aceptar".
+  std::vector<unsigned char> vinculos;
+  marco::RegistroSelecciones().Registrar(renta::kVentanaListaDescendientes, [&](const marco::SContextoSeleccion& s) {
+    SLista<CDlgDescendientes> d;
+    d.dlg.m_familia = LeerFamiliaListas(datos.DatosFamilia);
+    std::memcpy(d.dlg.m_recibido.data(), s.enlace, 720);
+    d.Abrir();
+    d.Fila(0, {{kColNombre, "RUIZ PEREZ ANA"}});
+    d.Fila(1, {{kColNombre, "RUIZ PEREZ LUIS"}});
+    if (d.Aceptar() != marco::kIdAceptar) return marco::kDialogoCancelado;
+    for (int f = 0; f < 2; ++f) vinculos.push_back(d.Recibida(f)[D::kVinculo]);
+    std::memcpy(s.enlace, d.dlg.m_recibido.data(), 720);
+    return marco::kDialogoAceptado;
+  });
+  CGuionMensajes guion;
+  const int r = doc.OfrecerHijosEnLista();
+  marco::RegistroSelecciones().Registrar(renta::kVentanaListaDescendientes, {});
+  ASSERT_EQ(r, 1);
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{std::string(renta::kMensajeHijosALaLista)});
+  EXPECT_EQ(vinculos, (std::vector<unsigned char>{'O', 'O'}));
+  doc.Calcular(1);
+
+  const auto resultado = [&](int slot) {
+    double v = 0;
+    std::memcpy(&v, datos.Resultados.octetos + renta::SMarcasPago::kResultado + 8 * static_cast<std::size_t>(slot), 8);
+    return v;
+  };
+  const auto minimo = [&](int slot) {
+    double v = 0;
+    std::memcpy(&v, datos.ApartadoH.octetos + 40 + 8 * static_cast<std::size_t>(slot), 8);
+    return v;
+  };
+  // Each child's 225,000 whole for the family unit, by half for each spouse.
+  EXPECT_EQ(minimo(0), 450000.0);
+  EXPECT_EQ(minimo(1), 225000.0);
+  EXPECT_EQ(minimo(2), 225000.0);
+  // The library's results for the children common (both spouses' marks blank), and for them the declarant's.
+  const auto conMarcas = [&](const char* marcas, unsigned char vinculo) {
+    auto d = std::make_unique<DatosRenta>(datos);
+    for (int f = 0; f < 2; ++f) {
+      unsigned char* fila = d->Identificacion.octetos + renta::kDespDescendientes + 72 * static_cast<std::size_t>(f);
+      fila[D::kVinculo] = vinculo;
+      std::memcpy(fila + D::kMarcas, marcas, 3);
+    }
+    std::array<double, 5> m4{};
+    recalculo::RecalcularRenta(*d, m4);
+    std::array<double, 3> r{};
+    std::memcpy(r.data(), d->Resultados.octetos + renta::SMarcasPago::kResultado, sizeof r);
+    return r;
+  };
+  const std::array<double, 3> comunes = conMarcas("   ", 'O');
+  const std::array<double, 3> delDeclarante = conMarcas("112", 'D');
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(resultado(slot), comunes[static_cast<std::size_t>(slot)]) << slot;
+  EXPECT_EQ(delDeclarante[0], comunes[0]) << "the joint declaration is the same either way";
+  EXPECT_LT(delDeclarante[1], comunes[1]) << "given to the declarant alone, the declarant's own result is too low";
+  EXPECT_GT(delDeclarante[2], comunes[2]) << "given to the declarant alone, the spouse's own result is too high";
 }
 
 }  // namespace

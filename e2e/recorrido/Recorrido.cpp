@@ -945,13 +945,13 @@ void CRecorrido::Numero(const e2e::SCasillaPagina& c, int indice, EClase clase) 
     }
   }
   // 1234 (its first n digits in a narrower box); a page whose rule refuses it (a percentage, a count) is given
-  // 50, then 1.
+  // 50, then 1, then 2 (a code that names a person, whose 1 the declaration walked may lack: both spouses).
   std::string valido;
   CFoto antes;
   SRechazos rechazos;
   bool salio = false;
   for (const std::string& candidato :
-       {std::string("1234").substr(0, static_cast<std::size_t>(std::min(n, 4))), std::string("50").substr(0, static_cast<std::size_t>(n)), std::string("1")}) {
+       {std::string("1234").substr(0, static_cast<std::size_t>(std::min(n, 4))), std::string("50").substr(0, static_cast<std::size_t>(n)), std::string("1"), std::string("2")}) {
     if (Activo() != indice && !Volver(indice)) break;
     antes = Foto();
     const std::size_t desde = m_mensajes.Cuenta();

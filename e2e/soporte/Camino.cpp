@@ -828,7 +828,7 @@ bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, con
 }
 
 ::testing::AssertionResult TeclearEntidadImputada(CCamino& camino, const std::string& nif, const std::string& opcion,
-                                                  const std::string& base) {
+                                                  const std::string& base, const std::string& rehusada) {
   using namespace std::chrono_literals;
   constexpr int kPagina = 207;
   constexpr int kCasillaNifEntidad = 9;
@@ -839,6 +839,19 @@ bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, con
   camino.Tabular(1);
   e.Escribir("2");
   camino.Tabular(1);
+  if (!rehusada.empty()) {
+    e.Escribir(rehusada);
+    camino.Tabular(1);
+    // The message of the option's code is titled "OPCIÓN".
+    const auto mensaje = camino.VentanaDelante("^OPCI\u00d3N$", "the refusal of option " + rehusada + " (OPCE001)");
+    if (!mensaje) return ::testing::AssertionFailure() << "option " << rehusada << " was not refused";
+    e.Capturar(camino.Carpeta() / ("opcion_" + rehusada + "_rehusada.png"));
+    e.Tecla("Return");
+    if (!e.EsperarCerrada(mensaje->id)) return ::testing::AssertionFailure() << "the refusal did not close with Enter";
+    if (auto r = camino.PrincipalActiva(); !r) return r;
+    // The option box keeps the focus, the option the row had (none) in it: what is typed next goes there.
+    e.Teclas({"Home", "shift+End"});
+  }
   e.Escribir(opcion);
   camino.Tabular(1);
   // The question has no caption to wait for: it is given the time to come up.

@@ -351,9 +351,12 @@ std::vector<std::uint8_t> SimbolosPdf417(const std::filesystem::path& pdf, int p
 // On page 7 of D-100 (opened with Ctrl+I): the first entity of section E2, its tax number `nif`, kind 2 and option
 // `opcion` typed into its row; the question of the holder's activities (a window without a caption, which a kind-2
 // entity asks as its option is left) ticked with Space and accepted with "&Aceptar"; then the base it imputes,
-// `base`, typed into the box after the option, which has the focus again, and left with Tab.
+// `base`, typed into the box after the option, which has the focus again, and left with Tab. With `rehusada`, that
+// option is typed first and left: the refusal of an option naming a person the declaration does not have (OPCE001,
+// titled "OPCIÓN") comes in front (the screen kept as opcion_<rehusada>_rehusada.png); Return closes it, and the
+// option box, which keeps the focus and the option the row had (none), takes `opcion` typed over it.
 ::testing::AssertionResult TeclearEntidadImputada(CCamino& camino, const std::string& nif, const std::string& opcion,
-                                                  const std::string& base);
+                                                  const std::string& base, const std::string& rehusada = {});
 // On page 9 of D-100, the element-type list in front (leaving a new holder of section F3 opens it): a double click
 // on its kind `tipo` (1 to 4, its rows top to bottom) takes it and closes the list.
 ::testing::AssertionResult ElegirTipoDeElemento(CCamino& camino, int tipo);

@@ -53,6 +53,10 @@ inline constexpr std::size_t kCuotaTrasDeducciones = kResultados + renta::kDespC
 inline constexpr std::size_t kRetencionesYPagos = kResultados + renta::kDespRetencionesYPagos + kSlotDeclarante;
 inline constexpr std::size_t kResultado = kResultados + renta::kDespResultadoDeclaracion + kSlotDeclarante;
 static_assert(renta::kDespResultadoDeclaracion == renta::SMarcasPago::kResultado, "one result, as the payment page reads it");
+// The declarant's way of paying at once ("Ingreso de la totalidad", a byte per person) and the amount paid now, the
+// whole amount or the first instalment (box 702, a double per person).
+inline constexpr std::size_t kMarcaTotalidad = kResultados + renta::SMarcasPago::kA1 + kPersona;
+inline constexpr std::size_t kImporteIngreso = kResultados + renta::SMarcasPago::kPrimerImporte + kSlotDeclarante;
 // The delegation (2 characters, its name after them) and the administration (3 characters, its name after them).
 inline constexpr std::size_t kDelegacion = salida::registro_renta::kCabecera1002;
 inline constexpr std::size_t kAdministracion = salida::registro_renta::kCabecera1022;
@@ -71,13 +75,14 @@ inline constexpr std::size_t kNifDescendiente = 0;
 inline constexpr std::size_t kNombreDescendiente = 9;
 inline constexpr std::size_t kAnioDescendiente = 42;
 inline constexpr std::size_t kMinimoDescendientes = offsetof(DatosRenta, ApartadoH) + 40;
-// Page 7 of D-100: the first entity row of section E2 (its tax number, 9 characters, then its holder, the person code
-// the calculation reads, its option, and the declarant's answer to the question of the holder's activities), and the
-// imputed income of the section by member (box 048: the total, the declarant, ...; doubles).
+// Page 7 of D-100: the first entity row of section E2 (its tax number, 9 characters, then its option, the member code
+// of whom the entity's base goes to, which the calculation reads, and the answers to the question of the holder's
+// activities, the declarant's and the spouse's), and the imputed income of the section by member (box 048: the total,
+// the declarant, ...; doubles).
 inline constexpr std::size_t kFilaEntidad = offsetof(DatosRenta, ApartadoE2) + 24;
-inline constexpr std::size_t kTitularEntidad = kFilaEntidad + 10;
-inline constexpr std::size_t kOpcionEntidad = kFilaEntidad + 12;
+inline constexpr std::size_t kOpcionEntidad = kFilaEntidad + 10;
 inline constexpr std::size_t kRespuestaEntidadDeclarante = kFilaEntidad + 24;
+inline constexpr std::size_t kRespuestaEntidadConyuge = kFilaEntidad + 25;
 inline constexpr std::size_t kBaseImputadaE2 = offsetof(DatosRenta, BaseImponible) + 920;
 // The family block as the wizard leaves it: the married mark, the children's mark, and from its fifth byte the
 // spouses' years of birth; and the year of birth of each person in the identification block.
@@ -125,6 +130,22 @@ inline ::testing::AssertionResult CifrasDeLaBiblioteca(const SDeclaracionGuardad
     }
   }
   if (!iguales) return ::testing::AssertionFailure() << "not the library's figures:" << diferencias;
+  return ::testing::AssertionSuccess();
+}
+
+// Whether the stored row holds, for the declarant's result to pay, the way of paying its payment sheets print when
+// the person chose no other: "Ingreso de la totalidad" (the whole amount at once) and box 702, the amount paid, the
+// whole result. The failure names what is missing.
+inline ::testing::AssertionResult IngresoDeLaTotalidadGuardado(const SDeclaracionGuardada& fila) {
+  const double resultado = fila.Importe(kResultado).value_or(0.0);
+  if (resultado <= 0) return ::testing::AssertionFailure() << "no result to pay: " << resultado;
+  if (fila.datos.size() <= kMarcaTotalidad || fila.datos[kMarcaTotalidad] != 1) {
+    return ::testing::AssertionFailure() << "\"Ingreso de la totalidad\" is not stored";
+  }
+  const double ingreso = fila.Importe(kImporteIngreso).value_or(-1.0);
+  if (ingreso != resultado) {
+    return ::testing::AssertionFailure() << "box 702 holds " << ingreso << ", not the result " << resultado;
+  }
   return ::testing::AssertionSuccess();
 }
 

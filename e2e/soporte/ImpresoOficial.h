@@ -1,7 +1,8 @@
 // What a person checks on a declaration printed on official paper. On an income-tax declaration, the same for every
 // kind of taxpayer: every sheet names its copy, the first sheets carry the declarant's name line, and the PDF417
 // symbols of the first page give back the declaration's record, with the NIF and the name line in it; the sheet of
-// the result shows it. The symbols of a wealth-tax declaration's first page are read the same way.
+// the result shows it; every payment sheet carries the amount to pay and its way of paying. The symbols of a
+// wealth-tax declaration's first page are read the same way.
 //
 // Only the roads include this header (the road support library is built without the program's headers).
 #pragma once
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +100,37 @@ inline ::testing::AssertionResult HojasMuestranElResultado(const std::vector<std
     }
   }
   if (!vista) return ::testing::AssertionFailure() << "no printed sheet of the result";
+  return ::testing::AssertionSuccess();
+}
+
+// Whether every payment sheet of the printed `textos` (the sheets of the payment document, the bank's copy among
+// them: those that print box 702, "Importe del ingreso o del primer plazo") shows the amount to pay `resultado`
+// (as the pages show it, whole) in box 702 and "Ingreso de la totalidad" ticked ("X" after its label), and there is
+// one. The failure names the sheet and what it lacks, with its text.
+inline ::testing::AssertionResult HojasDePagoMuestranElIngreso(const std::vector<std::string>& textos,
+                                                               double resultado) {
+  if (resultado <= 0) return ::testing::AssertionFailure() << "no amount to pay: " << resultado;
+  const std::string importe = ImporteComoSeVe(resultado);
+  const std::regex totalidad("Ingreso de la totalidad\\s+X\\s");
+  std::size_t hojas = 0;
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    const std::string& texto = textos[i];
+    const std::size_t etiqueta = texto.find("Importe del ingreso o del primer plazo");
+    if (etiqueta == std::string::npos) continue;
+    ++hojas;
+    if (!std::regex_search(texto, totalidad)) {
+      return ::testing::AssertionFailure() << "payment sheet " << i + 1
+                                           << " does not show \"Ingreso de la totalidad\" ticked:\n" << texto;
+    }
+    // The box's line: its label, its number and its value.
+    const std::size_t fin = texto.find('\n', etiqueta);
+    const std::string linea = texto.substr(etiqueta, fin == std::string::npos ? std::string::npos : fin - etiqueta);
+    if (!MuestraImporte(linea, importe)) {
+      return ::testing::AssertionFailure() << "payment sheet " << i + 1 << " does not show the amount to pay " << importe
+                                           << " in box 702 (\"" << linea << "\"):\n" << texto;
+    }
+  }
+  if (hojas == 0) return ::testing::AssertionFailure() << "no printed payment sheet";
   return ::testing::AssertionSuccess();
 }
 

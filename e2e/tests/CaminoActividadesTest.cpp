@@ -375,6 +375,8 @@ class CRoadActividad {
     // The library run again on the stored declaration, in the program's order, leaves the same figures: the net
     // income, the quota and the result.
     EXPECT_TRUE(e2e::declaracion::CifrasDeLaBiblioteca(*f, {m_a.fila + m_a.despNeto, kCuotaIntegra, kResultado}));
+    // The payment page is never opened: the way of paying and the amount paid (box 702) are stored all the same.
+    EXPECT_TRUE(e2e::declaracion::IngresoDeLaTotalidadGuardado(*f));
     m_guardada = f;
   }
 
@@ -403,6 +405,7 @@ class CRoadActividad {
     }
     EXPECT_TRUE(vistaActividad) << "no sheet shows the activity's income " << e2e::ImporteComoSeVe(m_a.ingresos);
     EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, m_a.resultado));
+    EXPECT_TRUE(e2e::HojasDePagoMuestranElIngreso(hojas.textos, m_a.resultado));
     // The record carries the heading as it files it (its characters without the point) and the income.
     ASSERT_TRUE(hojas.registro);
     std::string enRegistro = m_a.epigrafe;

@@ -2,8 +2,9 @@
 // declarant's community code 17), the form switched to D-100 in the "Declaración" menu, a contribution of the third
 // kind of section J typed on page 10 (holder "D" and amount) and its reduction shown there after the recalculation;
 // on pages 11, 12 and 13 a deduction box opens its detail window; Ctrl+G stores the declaration, whose taxable-base totals (what page 14 shows) carry the reduction.
-// Then page 14 lets Ctrl+I through, and on page 7 an entity of the second kind with option 2 asks whether the holder
-// works through it; the answer ticked and accepted is stored in the entity's row.
+// Then page 14 lets Ctrl+I through, and on page 7 an entity of the second kind refuses option 3 (there is no spouse)
+// and with option 2 asks whether the holder works through it; the answer ticked and accepted is stored in the
+// entity's row.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -43,7 +44,6 @@ constexpr std::size_t kReduccionesK = offsetof(DatosRenta, ApartadoK) + 0;
 // Page 7: the first entity row of section E2 and the imputed income of the section by member (DeclaracionRenta.h).
 using e2e::declaracion::kBaseImputadaE2;
 using e2e::declaracion::kOpcionEntidad;
-using e2e::declaracion::kTitularEntidad;
 constexpr std::size_t kRespuestaDeclarante = e2e::declaracion::kRespuestaEntidadDeclarante;
 constexpr double kBaseEntidad = 5000.0;
 
@@ -133,14 +133,14 @@ TEST_F(CaminoBases, DesdeLaPaginaSinCasillasCtrlIVaAOtraPagina) {
   EXPECT_TRUE(C().IrAPagina(15)) << "on page 14 Ctrl+I was taken as a Tab";
 }
 
-// The entity's tax number, kind 2 and option 3 typed in its row: the question of the holder's activities comes up
-// by itself (it has no caption); Space ticks its one box and "&Aceptar" accepts; the base it imputes, 5,000, typed
-// after it. Ctrl+G stores the row as the declarant's (the declarant files alone), its option 3, the answer in the
-// declarant's place, and the whole base as the declarant's imputed income: the option says how the base is
-// imputed, never whose it is (with the option taken for the person, option 3 gave it to a spouse there is not).
+// The entity's tax number, kind 2 and option 3 typed in its row: the declarant files alone, so option 3 (the spouse)
+// is refused with OPCE001 and its box keeps the focus; option 2 (the declarant) typed over it, the question of the
+// holder's activities comes up by itself (it has no caption); Space ticks its one box and "&Aceptar" accepts; the
+// base it imputes, 5,000, typed after it. Ctrl+G stores the option 2, the answer in the declarant's place, and the
+// whole base as the declarant's imputed income.
 TEST_F(CaminoBases, LaEntidadDeLaPagina7PreguntaPorLaActividadDelTitular) {
   REQUIERE_PASO(C(), "ventanas");
-  ASSERT_TRUE(e2e::TeclearEntidadImputada(C(), "A12345674", "3", "5000"));
+  ASSERT_TRUE(e2e::TeclearEntidadImputada(C(), "A12345674", "2", "5000", "3"));
   E().Tecla("ctrl+g");
   std::string motivo;
   const auto guardada = [](const e2e::SDeclaracionGuardada& f) {
@@ -148,8 +148,7 @@ TEST_F(CaminoBases, LaEntidadDeLaPagina7PreguntaPorLaActividadDelTitular) {
   };
   auto fila = C().EsperarGuardada(kClave, guardada, motivo);
   ASSERT_TRUE(fila) << motivo;
-  EXPECT_EQ(fila->datos[kTitularEntidad], marco::kSujetoDeclarante) << "the row is not the declarant's";
-  EXPECT_EQ(fila->datos[kOpcionEntidad], 3) << "the option typed was not stored";
+  EXPECT_EQ(fila->datos[kOpcionEntidad], marco::kSujetoDeclarante) << "the option is not the declarant's";
   EXPECT_EQ(fila->datos[kRespuestaDeclarante], 1) << "the declarant's answer was not stored";
   // The library's figure: the entity's whole base, the declarant's; the family unit's total the same.
   EXPECT_EQ(fila->Importe(kBaseImputadaE2 + 8), kBaseEntidad) << "the declarant's imputed income (box 048)";

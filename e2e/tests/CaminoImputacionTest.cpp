@@ -30,7 +30,8 @@ const e2e::SIdentificacion kDeclarante{"28", "618", kNif, "GOMEZ", "SANZ", "LUIS
 
 constexpr double kSalario = 3000000.0;
 constexpr double kRetencion = 450000.0;
-// The entity: its tax number, option 3, the base it imputes to the declarant.
+// The entity: its tax number, option 2 (the declarant: option 1, both spouses, is refused), the base it imputes to
+// the declarant.
 constexpr const char* kNifEntidad = "A12345674";
 constexpr double kBaseEntidad = 5000.0;
 
@@ -49,12 +50,11 @@ constexpr int kPagina7 = 207;
 constexpr int kCasillaNifEntidad = 9;
 constexpr int kCasillaBaseEntidad = 12;
 
-// Where the outcomes lie: the first entity row of section E2 (its tax number, its holder, its option) and the
-// imputed income of the section by member (box 048: the total, the declarant, ...).
+// Where the outcomes lie: the first entity row of section E2 (its tax number, its option) and the imputed income of
+// the section by member (box 048: the total, the declarant, ...).
 using declaracion::kBaseImputadaE2;
 using declaracion::kFilaEntidad;
 using declaracion::kOpcionEntidad;
-using declaracion::kTitularEntidad;
 
 class CaminoImputacion : public e2e::CPasoDe<CaminoImputacion> {};
 
@@ -76,11 +76,12 @@ TEST_F(CaminoImputacion, ElSalarioEntraPorElDialogoDelTrabajo) {
   C().Alcanzado("salario");
 }
 
-// The entity's row on page 7 (kind 2, option 3, its question answered), its base typed; Ctrl+G stores the row as
-// the declarant's and the whole base as the declarant's imputed income (box 048), and the result is the library's.
+// The entity's row on page 7 (kind 2; option 1, both spouses, refused with OPCE001 for a single filer; option 2, its
+// question answered), its base typed; Ctrl+G stores the row with the declarant's option and the whole base as the
+// declarant's imputed income (box 048), and the result is the library's.
 TEST_F(CaminoImputacion, LaEntidadDeLaPagina7ImputaSuBaseAlDeclarante) {
   REQUIERE_PASO(C(), "salario");
-  ASSERT_TRUE(e2e::TeclearEntidadImputada(C(), kNifEntidad, "3", "5000"));
+  ASSERT_TRUE(e2e::TeclearEntidadImputada(C(), kNifEntidad, "2", "5000", "1"));
   E().Tecla("ctrl+g");
   std::string motivo;
   const auto fila = C().EsperarGuardada(
@@ -89,11 +90,12 @@ TEST_F(CaminoImputacion, LaEntidadDeLaPagina7ImputaSuBaseAlDeclarante) {
       motivo);
   ASSERT_TRUE(fila) << motivo;
   EXPECT_EQ(fila->Texto(kFilaEntidad, 9), kNifEntidad);
-  EXPECT_EQ(fila->datos[kTitularEntidad], marco::kSujetoDeclarante) << "the row is not the declarant's";
-  EXPECT_EQ(fila->datos[kOpcionEntidad], 3) << "the option typed was not stored";
+  EXPECT_EQ(fila->datos[kOpcionEntidad], marco::kSujetoDeclarante) << "the option typed was not stored";
   EXPECT_EQ(fila->Importe(kBaseImputadaE2 + 8), kBaseEntidad) << "the declarant's imputed income (box 048)";
   EXPECT_EQ(fila->Importe(kBaseImputadaE2), kBaseEntidad) << "the family unit's imputed income";
   EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
+  // The payment page was never opened: the way of paying and the amount paid (box 702) are stored all the same.
+  EXPECT_TRUE(declaracion::IngresoDeLaTotalidadGuardado(*fila));
   if (!HasFailure()) C().Alcanzado("imputada");
   EXPECT_EQ(fila->Importe(kCuotaTrasDeducciones), kCuotaLey) << "not the quota of the law's scales";
   EXPECT_EQ(fila->Importe(kResultado), kResultadoLey) << "not the result of the law's scales";
@@ -124,6 +126,7 @@ TEST_F(CaminoImputacion, ElPdfImpresoMuestraLaImputacionElNombreYSuCodigoDeBarra
   }
   EXPECT_TRUE(vistaEntidad) << "no printed sheet shows the entity " << kNifEntidad;
   EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
+  EXPECT_TRUE(e2e::HojasDePagoMuestranElIngreso(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
   ASSERT_TRUE(hojas.registro);
   C().Alcanzado("impresa");
 }

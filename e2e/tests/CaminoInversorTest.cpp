@@ -191,6 +191,8 @@ TEST_F(CaminoInversor, CtrlGGuardaLosElementosYLaGananciaDeLaBiblioteca) {
   }
   // The library's figures, recomputed from the stored declaration, and the law's.
   ASSERT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
+  // The payment page was never opened: the way of paying and the amount paid (box 702) are stored all the same.
+  EXPECT_TRUE(declaracion::IngresoDeLaTotalidadGuardado(*fila));
   if (!HasFailure()) C().Alcanzado("guardada");
   // The law's figures, worked out by hand for this single filer under 65 with no other income:
   EXPECT_EQ(fila->Importe(kElementos + kAdquisicionActualizada), kAdquisicionPisoLey) << "the flat's updated value";
@@ -228,6 +230,7 @@ TEST_F(CaminoInversor, ElPdfImpresoMuestraLasGananciasElNombreYSuCodigoDeBarras)
   }
   EXPECT_TRUE(vistaPagina9) << "no printed sheet of page 9";
   EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
+  EXPECT_TRUE(e2e::HojasDePagoMuestranElIngreso(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
   ASSERT_TRUE(hojas.registro);
   C().Alcanzado("impresa");
 }

@@ -23,6 +23,7 @@
 
 #include "Camino.h"
 #include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "framework/DocumentoServicios.h"
 #include "income/Pago.h"
 #include "income/RentaReglas.h"
@@ -198,6 +199,14 @@ TEST_F(CaminoListas, SeImprimeEnPapelOficial) {
   const auto paginas = e2e::PaginasPdf(pdf);
   ASSERT_TRUE(paginas) << "pdfinfo cannot read " << pdf;
   EXPECT_GE(*paginas, 8);
+  // The payment sheets carry the amount to pay and its way of paying, as the store holds them.
+  std::string motivo;
+  const auto fila = C().Programa().Declaracion(kClaveListas, &motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(e2e::declaracion::IngresoDeLaTotalidadGuardado(*fila));
+  std::vector<std::string> textos;
+  for (int p = 1; p <= *paginas; ++p) textos.push_back(e2e::TextoPaginaPdf(pdf, p).value_or(""));
+  EXPECT_TRUE(e2e::HojasDePagoMuestranElIngreso(textos, fila->Importe(e2e::declaracion::kResultado).value_or(0.0)));
   // The official paper's first page carries the declaration's record in its bar code.
   const std::vector<std::uint8_t> trama = e2e::SimbolosPdf417(pdf, 1, C().Carpeta() / "pagina1.png");
   ASSERT_FALSE(trama.empty()) << "no whole sequence of PDF417 symbols on page 1";

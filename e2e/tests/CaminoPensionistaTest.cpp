@@ -1,8 +1,8 @@
 // The road of a pensioner with a rent and dividends who pays by domiciliation, as a person takes it: a new
 // declaration switched to the ordinary form, the declarant typed on page 1, the pension entered in the work-income
-// dialog, the rent in the real-estate dialog and the dividends in theirs (page 2); Ctrl+G; page 17 shows no way of
-// paying until one is chosen, then "Ingreso de la totalidad", "Ingreso con adeudo en cuenta" and the account, and
-// shows on each box what the declaration stores; the check with no error, the print on official paper and the
+// dialog, the rent in the real-estate dialog and the dividends in theirs (page 2); Ctrl+G stores the way of paying a
+// result with none chosen, the whole amount at once, in cash; page 17, opened then, shows on each box what the
+// declaration stores, and "Ingreso con adeudo en cuenta" and the account chosen there are stored and shown; the check with no error, the print on official paper and the
 // Internet file (both of the simplified form, since the declaration holds nothing only the ordinary form has),
 // Ctrl+G, close and reopen, and Ctrl+Q. Every
 // outcome is read from data: the boxes' texts through the clipboard, the stored declaration and findings through the
@@ -234,30 +234,34 @@ TEST_F(CaminoPensionista, CtrlGGuardaLasRentasYElResultadoDeLaBiblioteca) {
   EXPECT_EQ(fila->Importe(Importe(kEntradaDividendos, 5)), kDeduccionDividendo);
   // The stored figures are the library's, recomputed here from the stored declaration, and the law's.
   EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
+  // No way of paying chosen, the payment page never opened: the declaration holds the whole amount at once, in
+  // cash, and the amount paid (box 702), the result.
+  EXPECT_TRUE(declaracion::IngresoDeLaTotalidadGuardado(*fila));
+  EXPECT_EQ(fila->datos[Marca(M::kB1)], 1) << "\"Ingreso en efectivo\"";
   if (!HasFailure()) C().Alcanzado("resultado");
   EXPECT_EQ(fila->Importe(kCuotaTrasDeducciones), kCuotaLey) << "not the quota of the law's scales";
   EXPECT_EQ(fila->Importe(kResultado), kResultadoLey) << "not the result of the law's scales";
 }
 
-// Before any way of paying is chosen page 17 shows none: what the declaration holds (nothing ticked).
-TEST_F(CaminoPensionista, LaPagina17NoMuestraUnaEleccionQueNoSeHizo) {
+// Opened for the first time, page 17 shows on each way-of-paying box what the declaration stored before it was
+// opened ("Ingreso de la totalidad" and "Ingreso en efectivo" ticked), and opening it changes nothing of it.
+TEST_F(CaminoPensionista, LaPagina17MuestraLaFormaDePagoGuardada) {
   REQUIERE_PASO(C(), "resultado");
-  ASSERT_TRUE(C().IrAPagina(17));
-  E().Capturar(C().Carpeta() / "pagina17.png");
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;
-  EXPECT_EQ(fila->datos[Marca(M::kA1)], 0);
+  ASSERT_TRUE(C().IrAPagina(17));
+  E().Capturar(C().Carpeta() / "pagina17.png");
+  EXPECT_EQ(fila->datos[Marca(M::kA1)], 1);
   EXPECT_EQ(fila->datos[Marca(M::kA2)], 0);
   Pagina17MuestraLoGuardado(*fila, false);
   if (!HasFailure()) C().Alcanzado("pagina17");
 }
 
-// "Ingreso de la totalidad" ticked (x), then "Ingreso con adeudo en cuenta" and the account's four parts; Ctrl+G
-// stores them, the whole result as the amount paid, and page 17 shows what is stored.
+// "Ingreso de la totalidad" stays ticked; "Ingreso con adeudo en cuenta" ticked (x) and the account's four parts;
+// Ctrl+G stores them, the whole result as the amount paid, and page 17 shows what is stored.
 TEST_F(CaminoPensionista, ElPagoDomiciliadoSeGuardaComoSeVe) {
   REQUIERE_PASO(C(), "pagina17");
-  E().Escribir("x");
   ASSERT_TRUE(C().TabularEntre(kPagina17, kCasillaTotalidad, kCasillaAdeudo));
   E().Escribir("x");
   ASSERT_TRUE(C().TabularEntre(kPagina17, kCasillaAdeudo, kCasillaEntidad));
@@ -307,6 +311,7 @@ TEST_F(CaminoPensionista, ElPdfImpresoMuestraElPagoElNombreYSuCodigoDeBarras) {
     vistaPension = vistaPension || e2e::MuestraImporte(texto, e2e::ImporteComoSeVe(kPension));
   }
   EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
+  EXPECT_TRUE(e2e::HojasDePagoMuestranElIngreso(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
   EXPECT_TRUE(vistaCuenta) << "no printed sheet shows the account " << kCuenta[3];
   EXPECT_TRUE(vistaPension) << "no printed sheet shows the pension";
   // The first page carries the declaration's record in PDF417 symbols.

@@ -227,6 +227,9 @@ TEST_F(CaminoRenta, ElResultadoDeLaDeclaracionQuedaEnSuPagina) {
   // The stored figures are the library's, recomputed here from the stored declaration in the program's order, and
   // the law's, worked out above from its scales.
   EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(*fila, {kCuotaTrasDeducciones, kResultado}));
+  // The payment page was never opened: the declaration holds its way of paying all the same, the whole amount at
+  // once, and the amount paid (box 702), the result.
+  EXPECT_TRUE(declaracion::IngresoDeLaTotalidadGuardado(*fila));
   if (!HasFailure()) C().Alcanzado("resultado");
   EXPECT_EQ(cuota, kCuotaLey) << "not the quota of the law's scales";
   EXPECT_EQ(fila->Importe(kResultado), kResultadoLey) << "not the result of the law's scales";
@@ -303,10 +306,12 @@ TEST_F(CaminoRenta, ElPdfImpresoTieneLasPaginasDelFormularioYSuCodigoDeBarras) {
   const double resultado = fila->Importe(kResultado).value_or(0.0);
   EXPECT_EQ(resultado, fila->Importe(kCuotaTrasDeducciones).value_or(0.0) - kRetencion);
   EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, resultado));
+  // Every payment sheet, the bank's copy among them, carries the amount to pay and its way, though the payment page
+  // was never opened.
+  EXPECT_TRUE(e2e::HojasDePagoMuestranElIngreso(hojas.textos, resultado));
 
   ASSERT_TRUE(hojas.registro);
-  // The record's length counts one character for each choice and mark of the person that is set: the road sets
-  // none of the two that kLongitudRegistro assumes.
+  // The record's length counts one character for each choice and mark of the person that is set.
   EXPECT_GE(hojas.registro->size(), salida::CRegistroRenta::kLongitudRegistro - 2);
   EXPECT_LE(hojas.registro->size(), salida::CRegistroRenta::kLongitudMaxima);
   C().Alcanzado("impresa");

@@ -3,8 +3,11 @@
 // birth on page 1, each one's salary on page 2); both salaries stored in their holders' rows and slots; the
 // summary "RESUMEN DE DECLARACIONES" showing the individual results and the joint one the calculation stored;
 // the wizard opened again from the menu changing the first child's year of birth, and "Ir a página" 100 opening it
-// too with "Cancelar" leaving the declaration as it was. Outcomes are read from the boxes' and the summary's texts
-// (through the clipboard) and from the stored declaration.
+// too with "Cancelar" leaving the declaration as it was. The wizard's children are common ones: the list offers them
+// so and each spouse's own declaration counts half of each, as the summary shows. Last, the declaration passes to
+// the ordinary form and an entity of page 7 gives its base to the spouse (option 3), which her own declaration and
+// the summary carry. Outcomes are read from the boxes' and the summary's texts (through the clipboard) and from the
+// stored declaration.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -49,13 +52,25 @@ constexpr std::size_t kIntegro = e2e::declaracion::kPaga;
 // The withholdings of the work-income rows by member (slot 1 declarant, 2 spouse) of the results block.
 constexpr std::size_t kRetencionesTrabajo = offsetof(DatosRenta, Resultados) + 5728;
 constexpr std::size_t kSlot = sizeof(double);
+using e2e::declaracion::kResultados;
 constexpr const char* kNombresHijos[] = {"RUIZ PEREZ ANA", "RUIZ PEREZ LUIS"};
 constexpr const char* kMensajeHijos = "^DESCENDIENTES$";
+
+// The kinship of a descendant row, its three marks (family unit, declarant, spouse), and each person's minimum for
+// descendants (section H, a double per person, the family unit first).
+constexpr std::size_t kVinculoDescendiente = 56;
+constexpr std::size_t kMarcasDescendiente = 57;
+// Each child born 1984-1996 counts 225,000 (Ley 40/1998, art. 40.2: 200,000 and 25,000 for the age): whole for the
+// family unit's declaration, by half in each spouse's own when the child is common to both.
+constexpr double kMinimoDosHijos = 450000.0;
 
 constexpr double kSalarioDeclarante = 3000000.0;
 constexpr double kRetencionDeclarante = 450000.0;
 constexpr double kSalarioConyuge = 2000000.0;
 constexpr double kRetencionConyuge = 200000.0;
+// The entity of page 7 whose shares the spouse owns, and the base it imputes.
+constexpr const char* kNifEntidad = "A12345674";
+constexpr double kBaseEntidad = 500000.0;
 
 class CaminoUnidadFamiliar : public e2e::CPasoDe<CaminoUnidadFamiliar> {
  protected:
@@ -158,10 +173,19 @@ TEST_F(CaminoUnidadFamiliar, LosHijosDelAsistenteSeConfirmanEnLaListaDeDescendie
     EXPECT_EQ(Recortado(fila->Texto(base + kNombreDescendiente, 33)), kNombresHijos[r]) << "row " << r + 1;
     EXPECT_EQ(fila->Texto(base + kAnioDescendiente, 4), r == 0 ? "1990" : "1992") << "row " << r + 1;
   }
+  // The wizard's children of a married couple are common ones ("O"): no spouse's mark says the child is only the
+  // other's, so each spouse's own declaration counts half of each.
+  for (std::size_t r = 0; r < 2; ++r) {
+    const std::size_t base = kDescendientes + r * kAnchoDescendiente;
+    EXPECT_EQ(fila->datos[base + kVinculoDescendiente], 'O') << "row " << r + 1 << " is not a common child";
+    EXPECT_EQ(fila->Texto(base + kMarcasDescendiente, 3), "   ") << "row " << r + 1;
+  }
   // Two descendants aged 3 to 16 in 1999 (born 1990 and 1992): 200,000 each for the first and the second
-  // descendant, and 25,000 each for the age (Ley 40/1998, art. 40.2): 450,000 for the family unit. The figure is
-  // the library's, as stored.
-  EXPECT_EQ(fila->Importe(kMinimoDescendientes), 450000.0) << "the family unit's minimum for descendants";
+  // descendant, and 25,000 each for the age (Ley 40/1998, art. 40.2): 450,000 for the family unit, half of it in
+  // each spouse's own declaration. The figures are the library's, as stored.
+  EXPECT_EQ(fila->Importe(kMinimoDescendientes), kMinimoDosHijos) << "the family unit's minimum for descendants";
+  EXPECT_EQ(fila->Importe(kMinimoDescendientes + kSlot), kMinimoDosHijos / 2) << "the declarant's minimum";
+  EXPECT_EQ(fila->Importe(kMinimoDescendientes + 2 * kSlot), kMinimoDosHijos / 2) << "the spouse's minimum";
   C().Alcanzado("familia");
 }
 
@@ -273,7 +297,6 @@ TEST_F(CaminoUnidadFamiliar, ElResumenMuestraLasDeclaracionesIndividualesYLaConj
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;
-  constexpr std::size_t kResultados = offsetof(DatosRenta, Resultados);
   // The library's figures of a slot as the store holds them: quota, payments, result.
   const auto cifras = [&](int slot) {
     std::vector<double> v;
@@ -289,6 +312,13 @@ TEST_F(CaminoUnidadFamiliar, ElResumenMuestraLasDeclaracionesIndividualesYLaConj
   EXPECT_EQ(declarante, cifras(1)) << *texto;
   EXPECT_EQ(conyuge, cifras(2)) << *texto;
   EXPECT_EQ(conjunta, cifras(0)) << *texto;
+  // The stored figures, which the summary shows, are the library's for this couple with both children common (the
+  // rows' kinship and marks, read in the step of the list, count half of each child in each spouse's declaration).
+  EXPECT_TRUE(e2e::declaracion::CifrasDeLaBiblioteca(
+      *fila, {kResultados + renta::kDespResultadoDeclaracion, kResultados + renta::kDespResultadoDeclaracion + kSlot,
+              kResultados + renta::kDespResultadoDeclaracion + 2 * kSlot}));
+  EXPECT_EQ(fila->Importe(kMinimoDescendientes + kSlot), kMinimoDosHijos / 2) << "the declarant's minimum";
+  EXPECT_EQ(fila->Importe(kMinimoDescendientes + 2 * kSlot), kMinimoDosHijos / 2) << "the spouse's minimum";
   // The individual results are not all zero: each spouse pays or gets back something of their own.
   EXPECT_NE(cifras(1)[2], 0.0);
   EXPECT_NE(cifras(2)[2], 0.0);
@@ -355,6 +385,62 @@ TEST_F(CaminoUnidadFamiliar, ElAsistenteOtraVezDesdeElMenuCambiaElAnioDelPrimerH
   // The cancelled list kept its rows: the 1990 row stays, no 1991 row came in.
   EXPECT_EQ(fila->Texto(kDescendientes + kAnioDescendiente, 4), "1990");
   EXPECT_EQ(Recortado(fila->Texto(kDescendientes + 2 * kAnchoDescendiente + kNombreDescendiente, 33)), "");
+  if (!HasFailure()) C().Alcanzado("asistente otra vez");
+}
+
+// The couple's declaration passed to the ordinary form; with the family unit shown, page 7's first entity (kind 2,
+// option 3: the spouse, who owns the shares; her answer to the question of the activities) and its base of 500,000.
+// Ctrl+G stores option 3 and the whole base as the spouse's imputed income (box 048) and none of it as the
+// declarant's; her own result grows by it and is the library's, the joint one too.
+TEST_F(CaminoUnidadFamiliar, LaEntidadDeLaConyugeVaASuDeclaracionIndividual) {
+  REQUIERE_PASO(C(), "asistente otra vez");
+  std::string motivo;
+  const auto antes = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(antes) << motivo;
+  Persona("u");
+  C().PasarAOrdinaria();
+  ASSERT_TRUE(e2e::TeclearEntidadImputada(C(), kNifEntidad, "3", "500000"));
+  E().Tecla("ctrl+g");
+  const auto fila = C().EsperarGuardada(
+      kClave,
+      [](const e2e::SDeclaracionGuardada& f) {
+        return f.Importe(e2e::declaracion::kBaseImputadaE2 + 2 * kSlot).value_or(0.0) == kBaseEntidad;
+      },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  using e2e::declaracion::kBaseImputadaE2;
+  EXPECT_EQ(fila->datos[e2e::declaracion::kOpcionEntidad], marco::kSujetoConyuge) << "option 3, the spouse";
+  EXPECT_EQ(fila->datos[e2e::declaracion::kRespuestaEntidadConyuge], 1) << "the spouse's answer";
+  EXPECT_EQ(fila->Importe(kBaseImputadaE2 + 2 * kSlot), kBaseEntidad) << "the spouse's imputed income (box 048)";
+  EXPECT_EQ(fila->Importe(kBaseImputadaE2 + kSlot), 0.0) << "the declarant's imputed income";
+  const std::size_t resultado = kResultados + renta::kDespResultadoDeclaracion;
+  EXPECT_TRUE(e2e::declaracion::CifrasDeLaBiblioteca(*fila, {resultado, resultado + kSlot, resultado + 2 * kSlot}));
+  EXPECT_GT(fila->Importe(resultado + 2 * kSlot).value_or(0.0), antes->Importe(resultado + 2 * kSlot).value_or(0.0))
+      << "the spouse's own result does not carry the entity's base";
+  EXPECT_EQ(fila->Importe(resultado + kSlot), antes->Importe(resultado + kSlot)) << "the declarant's own result";
+  if (!HasFailure()) C().Alcanzado("entidad");
+}
+
+// The summary of separate returns shows the spouse's own result with the entity's base in it, as stored.
+TEST_F(CaminoUnidadFamiliar, ElResumenMuestraLaEntidadEnLaDeclaracionDeLaConyuge) {
+  REQUIERE_PASO(C(), "entidad");
+  E().Tecla("alt+d");
+  E().Tecla("r");
+  ASSERT_TRUE(C().VentanaDelante(kResumen, "the summary of individual and joint filing"));
+  const auto texto = C().TextoCompleto();
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(kResumen)) << "the summary did not close";
+  ASSERT_TRUE(texto) << "the summary gave nothing to the clipboard";
+  std::string motivo;
+  const auto fila = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(fila) << motivo;
+  const std::size_t resultado = kResultados + renta::kDespResultadoDeclaracion;
+  const std::vector<double> conyuge = Importes(*texto, "C\u00f3nyuge");
+  ASSERT_EQ(conyuge.size(), 3u) << *texto;
+  EXPECT_EQ(conyuge[2], fila->Importe(resultado + 2 * kSlot).value_or(-1.0)) << *texto;
+  const std::vector<double> declarante = Importes(*texto, "Declarante");
+  ASSERT_EQ(declarante.size(), 3u) << *texto;
+  EXPECT_EQ(declarante[2], fila->Importe(resultado + kSlot).value_or(-1.0)) << *texto;
 }
 
 }  // namespace

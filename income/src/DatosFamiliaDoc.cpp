@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "framework/BaseDatos.h"
 #include "framework/DlgMensaje.h"
@@ -46,8 +47,9 @@ int CRentaDoc::OfrecerHijosEnLista() {
   std::string anios;
   for (const std::string& anio : fuera.anios) anios += (anios.empty() ? "" : ", ") + anio;
   marco::CDlgMensaje().MostrarMensaje(kMensajeHijosALaLista, marco::IconoAsterisco, anios);
-  // The list with a row for each such child, its year and the kinship of a child of the declarant's; the person
-  // completes and confirms it. Only "Aceptar" takes it: the minimum for descendants comes from the list.
+  // The list with a row for each such child, its year and whose child it is as the wizard's answers say (a common
+  // child of a joint declaration stays common); the person completes and confirms it. Only "Aceptar" takes it: the
+  // minimum for descendants comes from the list.
   TablaDescendientes filas{};
   unsigned char* lista = m_datos.Identificacion.octetos + kDespDescendientes;
   std::memcpy(filas.data(), lista, filas.size());
@@ -55,13 +57,15 @@ int CRentaDoc::OfrecerHijosEnLista() {
   const auto ocupada = [](const unsigned char* fila) {
     return std::any_of(fila, fila + kFilaFamiliarMarcas, [](unsigned char c) { return c != 0 && c != ' '; });
   };
+  const std::vector<char> vinculos = VinculosHijosAsistente(m_datos.DatosFamilia, fuera.anios);
   std::size_t libre = 0;
-  for (const std::string& anio : fuera.anios) {
+  for (std::size_t h = 0; h < fuera.anios.size(); ++h) {
     while (libre < kFilasDescendientes && ocupada(filas.data() + libre * kAnchoDescendiente)) ++libre;
     if (libre == kFilasDescendientes) break;
     unsigned char* fila = filas.data() + libre * kAnchoDescendiente;
+    const std::string& anio = fuera.anios[h];
     std::memcpy(fila + kFilaFamiliarAno, anio.data(), std::min<std::size_t>(anio.size(), 4));
-    fila[kFilaFamiliarVinculo] = 'D';
+    fila[kFilaFamiliarVinculo] = static_cast<unsigned char>(vinculos[h]);
   }
   const marco::FDialogoSeleccion* dialogo = marco::RegistroSelecciones().Buscar(kVentanaListaDescendientes);
   if (dialogo == nullptr) return 0;

@@ -209,6 +209,35 @@ AniosHijos LeerAniosHijos(const RegIdentificacion& identificacion) {
   return anios;
 }
 
+std::vector<char> VinculosHijosAsistente(const RegDatosFamilia& familia, const std::vector<std::string>& anios) {
+  std::vector<char> vinculos(anios.size(), kVinculoDeclarante);
+  if (TipoUnidadFamiliar(familia) != 1) return vinculos;
+  // The first group's first three rows: the children of the family unit under 3, from 3 to 16 and over 16 years
+  // old at the end of 1999; their columns, common, the declarant's, the spouse's.
+  const std::vector<SFilaContadores>& filas = GruposContadores().front().filas;
+  std::array<std::array<double, 3>, 3> cuantos{};
+  for (std::size_t edad = 0; edad < 3; ++edad) {
+    for (std::size_t c = 0; c < 3; ++c) {
+      const int contador = filas[edad].contadores[c];
+      if (contador >= 0) cuantos[edad][c] = LeerDoble(familia, DespContador(static_cast<std::size_t>(contador)));
+    }
+  }
+  constexpr char kDeColumna[3] = {kVinculoComun, kVinculoDeclarante, kVinculoConyuge};
+  for (std::size_t h = 0; h < anios.size(); ++h) {
+    vinculos[h] = kVinculoComun;
+    const int anio = marco::NumeroDeCadena(anios[h], static_cast<int>(std::min(anios[h].size(), kAnchoAnio)));
+    if (anio <= 0) continue;
+    const std::size_t edad = anio >= 1997 ? 0 : anio >= 1983 ? 1 : 2;
+    for (std::size_t c = 0; c < 3; ++c) {
+      if (cuantos[edad][c] < 1.0) continue;
+      cuantos[edad][c] -= 1.0;
+      vinculos[h] = kDeColumna[c];
+      break;
+    }
+  }
+  return vinculos;
+}
+
 void CopiarDatosPersonales(const RegDatosFamilia& f, const AniosHijos& hijos, RegIdentificacion& identificacion) {
   unsigned char* id = identificacion.octetos;
   auto anio = [&](const char* desde, int sujeto) {

@@ -218,7 +218,7 @@ SFormatoFilas FormatoGrupoE(char grupo) {
   switch (grupo) {
     case 'A':
       f.ancho = kAnchoORD007A;
-      f.despTitular = 10;
+      f.despTitular = kE2Opcion;
       f.campos = {0, 9, kE2Opcion, 16, 24, 25, 32, 40, 48, 64, 72, 80, 88, 96, 104, 144, 152};
       f.importes = {16, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 144, 152};
       break;
@@ -275,22 +275,34 @@ void PonerOpcionFilaE2(unsigned char* fila, int opcion) {
 }
 
 std::size_t RespuestaFilaE2(const unsigned char* fila) {
-  return fila[kE2Titular] == marco::kSujetoConyuge ? kE2RespuestaConyuge : kE2RespuestaDeclarante;
+  return OpcionFilaE2(fila) == kE2OpcionConyuge ? kE2RespuestaConyuge : kE2RespuestaDeclarante;
 }
 
-bool LeerFilasE2Anteriores(RegApartadoE2& e2, bool conConyuge) {
+bool OpcionE2ConPersona(int opcion, std::span<const std::int32_t, 5> presentes) {
+  const bool conyuge = presentes[marco::kSujetoConyuge - 1] != 0;
+  switch (opcion) {
+    case 0:
+    case kE2OpcionDeclarante:
+      return true;
+    case kE2OpcionAmbos:
+    case kE2OpcionConyuge:
+      return conyuge;
+    default:
+      return false;
+  }
+}
+
+bool LeerFilasE2Apartadas(RegApartadoE2& e2) {
+  // The option of those builds, a 4-byte number after the person's byte.
+  constexpr std::size_t kOpcionApartada = 12;
   bool cambiada = false;
   for (std::size_t r = 0; r < 3; ++r) {
     unsigned char* f = e2.octetos + kDespORD007A + kAnchoORD007A * r;
-    const unsigned char antigua = f[kE2Titular];
-    if (antigua < 1 || antigua > 3 || OpcionFilaE2(f) != 0 || f[kE2Titular + 1] != 0) continue;
-    PonerOpcionFilaE2(f, antigua);
-    if (!conConyuge) {
-      const unsigned char respuesta = f[antigua == 3 ? kE2RespuestaConyuge : kE2RespuestaDeclarante];
-      f[kE2Titular] = static_cast<unsigned char>(marco::kSujetoDeclarante);
-      f[kE2RespuestaDeclarante] = respuesta;
-      f[kE2RespuestaConyuge] = 0;
-    }
+    std::int32_t apartada = 0;
+    std::memcpy(&apartada, f + kOpcionApartada, sizeof apartada);
+    const unsigned char persona = f[kE2Opcion];
+    if (apartada < 1 || apartada > 3 || persona < 1 || persona > 5 || f[kE2Opcion + 1] != 0) continue;
+    std::memset(f + kOpcionApartada, 0, sizeof apartada);
     cambiada = true;
   }
   return cambiada;

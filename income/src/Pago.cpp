@@ -158,20 +158,13 @@ CasillasBloqueadas AplicarReglasPago(DatosRenta& datos, int sujeto, std::array<d
       p.BorrarCuenta(0);
       BloquearCuenta(bloqueadas, 1);
       p.BorrarCuenta(1);
-    } else if (p.Marca(M::kA1) == 0 && p.Marca(M::kA2) == 0) {
-      // No way of paying chosen: none is shown as chosen, and none is held (the check says so, 100V203); the
-      // amounts and the ways of the first amount wait for that choice.
-      for (const std::size_t m : {M::kB1, M::kB2, M::kC1, M::kC2}) p.Marca(m) = 0;
-      p.PonerDoble(M::kPrimerImporte, 0.0);
-      p.PonerDoble(M::kSegundoImporte, 0.0);
-      Bloquear(bloqueadas, {31, 32, 25, 26});
-      BloquearCuenta(bloqueadas, 0);
-      p.BorrarCuenta(0);
-      BloquearCuenta(bloqueadas, 1);
-      p.BorrarCuenta(1);
     } else {
-      // The first amount's way goes with the way of paying the person chose: in cash unless charged to account.
-      if (p.Marca(M::kB1) == 0 && p.Marca(M::kB2) == 0) p.Marca(M::kB1) = 1;
+      // No way of paying chosen: the whole amount at once, in cash, is the choice the declaration holds (and the
+      // page and the payment sheets show).
+      if (p.Marca(M::kA1) == 0 && p.Marca(M::kA2) == 0) {
+        p.Marca(M::kA1) = 1;
+        p.Marca(M::kB1) = 1;
+      }
       if (p.Marca(M::kA1) == 1) {
         p.PonerDoble(M::kPrimerImporte, r);
         p.Marca(M::kA2) = 0;
@@ -243,6 +236,15 @@ void AplicarReglasPago(DatosRenta& datos, int sujeto) {
   std::array<double, 5> copia{};
   std::memcpy(copia.data(), datos.Resultados.octetos + M::kDiferencia, sizeof copia);
   AplicarReglasPago(datos, sujeto, copia);
+}
+
+bool AplicarReglasPagoPresentes(DatosRenta& datos) {
+  const RegResultados antes = datos.Resultados;
+  const SSujetos sujetos = DerivarSujetos(datos.DatosFamilia);
+  for (int sujeto = 1; sujeto <= kNumeroSujetos; ++sujeto) {
+    if (sujetos.presentes[static_cast<std::size_t>(sujeto - 1)] != 0) AplicarReglasPago(datos, sujeto);
+  }
+  return std::memcmp(&antes, &datos.Resultados, sizeof antes) != 0;
 }
 
 // ---- ORD017 ----

@@ -26,6 +26,7 @@
 #include "framework/TextosVentana.h"
 #include "income/DatosMiembros.h"
 #include "income/FilasSecciones.h"
+#include "income/Pago.h"
 #include "income/RentaComandos.h"
 #include "platform/Texto.h"
 #include "recalculo/Recalculo.h"
@@ -112,9 +113,9 @@ int CRentaDoc::CargarDeclaracion() {
       return 0;
     }
     m_datos = *leidos;
-    // Rows of page 7 kept before the option had a place of its own are read as what they meant.
-    LeerFilasE2Anteriores(m_datos.ApartadoE2,
-                          DerivarSujetos(m_datos.DatosFamilia).presentes[marco::kSujetoConyuge - 1] != 0);
+    // Rows of page 7 kept with the entity's person apart from its option are read with the person they were
+    // calculated for as their option.
+    LeerFilasE2Apartadas(m_datos.ApartadoE2);
   }
   std::array<char, 2> moneda{};
   tabla.LeerCampo("moneda", moneda.data(), marco::kCampoTexto, static_cast<std::uint16_t>(moneda.size()));
@@ -158,6 +159,10 @@ std::optional<std::string> CRentaDoc::NumeroReferencia() {
 
 int CRentaDoc::Calcular(int /*completo*/) {
   recalculo::RecalcularRenta(m_datos, std::span<double, 5>(m_regTrabajoM4.data(), 5));
+  // The payment page's rules for every person, from the results just computed: the way of paying a result to pay
+  // (the whole amount at once unless another was chosen) and its amounts, the refund's, are the declaration's
+  // whether or not the page was ever shown. What they change is a change of the declaration.
+  if (AplicarReglasPagoPresentes(m_datos)) Modify(true);
   ActualizarVistas(marco::kPistaValores);
   return 1;
 }

@@ -209,7 +209,7 @@ constexpr int kCasillaTitularModulos[2] = {6, 49};
 constexpr std::size_t kModulosCantidad = 160;  // module slot 0 (+120) and its quantity (+40)
 // Page 6 (agricultural activities, two shown): the holder of shown row j.
 constexpr int kCasillaTitularAgrarias[2] = {5, 65};
-// Page 7, group A (the rows of RegApartadoE2, three shown): the kind (+9) and the option (+12) of row j.
+// Page 7, group A (the rows of RegApartadoE2, three shown): the kind (+9) and the option (+10) of row j.
 constexpr int kCasillaClaseE2 = 9;
 constexpr int kCasillaOpcionE2 = 10;
 constexpr int kCasillasFilaE2 = 12;
@@ -257,6 +257,7 @@ class CReglasDeclaracion {
     AtribucionesPagina4();
     PagosCuentaPagina16();
     Reducciones();
+    OpcionesImputacion();
     PlanesPensiones();
     Devolucion();
     Domiciliaciones();
@@ -628,6 +629,19 @@ class CReglasDeclaracion {
     }
   }
 
+  // The entities of page 7: an option that names a person the declaration does not have (both spouses or the
+  // spouse, without a spouse) gives the entity's base, or half of it, to nobody. Its box is where it is corrected.
+  void OpcionesImputacion() {
+    for (std::size_t f = 0; f < 3; ++f) {
+      const unsigned char* fila = m_d.ApartadoE2.octetos + kDespFilasE2 + kAnchoFilaE2 * f;
+      if (OpcionE2ConPersona(OpcionFilaE2(fila), m_presentes)) continue;
+      const auto desp = kAbsE2 + static_cast<std::uint32_t>(kDespFilasE2 + kAnchoFilaE2 * f + kE2Opcion);
+      Anadir(kMensajeOpcionE2SinPersona, kError,
+             {kPaginaImputaciones, kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f), Lugar(desp, 1)},
+             SustitutoBase());
+    }
+  }
+
   // The pension-plan contributions of the declarant and the spouse against the caps of section J. The finding
   // leads to the person's first row of that kind, to the amount that is over.
   void PlanesPensiones() {
@@ -786,8 +800,8 @@ class CReglasDeclaracion {
       const unsigned char* fila = m_d.ApartadoE2.octetos + kDespFilasE2 + kAnchoFilaE2 * f;
       const char clase = static_cast<char>(fila[9]);
       const bool claseValida = clase == '1' || clase == '2' || clase == '3';
-      // A row without its person: the option box, whose typing gives the row the person shown.
-      const bool sinTitular = fila[kE2Titular] == 0;
+      // A row without its option, the person the entity's base goes to.
+      const bool sinTitular = OpcionFilaE2(fila) == 0;
       if (Doble(fila, 16) != 0 && (sinTitular || !claseValida)) {
         // The rows of this group are shown to every person, in their stored places.
         const int casilla = (sinTitular ? kCasillaOpcionE2 : kCasillaClaseE2) + kCasillasFilaE2 * static_cast<int>(f);

@@ -411,35 +411,47 @@ TEST_F(ModeloFilas, OrdenesDeLaBase) {
 
 }  // namespace
 
-// Page 7's entities stored with the option in the holder's byte: read again as the option, the holder the declarant
-// for a declaration without a spouse (the activity answer with it), unchanged for a couple; rows already in the
-// present layout, and empty rows, stay as they are.
-TEST(FilasE2Anteriores, LaOpcionGuardadaEnElLugarDelTitularSeLeeComoOpcion) {
+// Page 7's entities kept by the builds that held the entity's person apart from its option (the person code at 10,
+// the option a 4-byte number at 12): the person the calculation gave the base to stays at 10, now the option, and
+// the number at 12 goes, so the income stays where it was and the answer stays where the option reads it. Rows with
+// the option at 10 only (never kept apart), and empty rows, stay as they are.
+TEST(FilasE2Apartadas, LaPersonaQueTeniaLaBaseQuedaComoOpcion) {
   struct SCaso {
-    unsigned char antigua;  // the byte at the holder's place
-    bool conConyuge;
-    unsigned char titular;  // read
-    int opcion;
-    unsigned char respuesta24, respuesta25;
+    const char* nombre;
+    unsigned char persona;  // byte 10
+    std::int32_t apartada;  // the number at 12
+    bool cambia;
   };
   const SCaso casos[] = {
-      {1, false, 2, 1, 0, 0}, {2, false, 2, 2, 1, 0}, {3, false, 2, 3, 1, 0},
-      {1, true, 1, 1, 0, 0},  {3, true, 3, 3, 0, 1},  {0, false, 0, 0, 0, 0},
+      {"the declarant, option 3 typed alone", 2, 3, true},
+      {"the declarant, option 1 typed alone", 2, 1, true},
+      {"the family unit, option 3 typed", 1, 3, true},
+      {"the spouse, option 2 typed", 3, 2, true},
+      {"the first child, option 2 typed", 4, 2, true},
+      {"the option alone, 3", 3, 0, false},
+      {"the option alone, 2", 2, 0, false},
+      {"an empty row", 0, 0, false},
   };
   for (const SCaso& c : casos) {
-    SCOPED_TRACE(std::to_string(c.antigua) + (c.conConyuge ? " con conyuge" : ""));
+    SCOPED_TRACE(c.nombre);
     RegApartadoE2 e2{};
-    unsigned char* f = e2.octetos + kDespORD007A;
-    f[kE2Clase] = '2';
-    f[kE2Titular] = c.antigua;
-    f[c.antigua == 3 ? kE2RespuestaConyuge : kE2RespuestaDeclarante] = c.antigua >= 2 ? 1 : 0;
-    EXPECT_EQ(LeerFilasE2Anteriores(e2, c.conConyuge), c.antigua != 0);
-    EXPECT_EQ(f[kE2Titular], c.titular);
-    EXPECT_EQ(OpcionFilaE2(f), c.opcion);
-    EXPECT_EQ(f[kE2RespuestaDeclarante], c.respuesta24);
-    EXPECT_EQ(f[kE2RespuestaConyuge], c.respuesta25);
-    // Read once more, nothing changes: the row is in the present layout.
-    EXPECT_FALSE(LeerFilasE2Anteriores(e2, c.conConyuge));
-    EXPECT_EQ(OpcionFilaE2(f), c.opcion);
+    unsigned char* f = e2.octetos + kDespORD007A + kAnchoORD007A;  // the second row
+    f[kE2Clase] = c.persona == 0 ? 0 : '2';
+    f[kE2Opcion] = c.persona;
+    std::memcpy(f + 12, &c.apartada, sizeof c.apartada);
+    f[c.persona == 3 ? kE2RespuestaConyuge : kE2RespuestaDeclarante] = c.persona == 0 ? 0 : 1;
+    const RegApartadoE2 antes = e2;
+    EXPECT_EQ(LeerFilasE2Apartadas(e2), c.cambia);
+    EXPECT_EQ(OpcionFilaE2(f), c.persona) << "the option is the person the base went to";
+    std::int32_t apartada = -1;
+    std::memcpy(&apartada, f + 12, sizeof apartada);
+    EXPECT_EQ(apartada, 0);
+    EXPECT_EQ(f[RespuestaFilaE2(f)], c.persona == 0 ? 0 : 1) << "the answer is where the option reads it";
+    for (std::size_t b = 0; b < sizeof e2.octetos; ++b) {
+      if (b >= kDespORD007A + kAnchoORD007A + 12 && b < kDespORD007A + kAnchoORD007A + 16) continue;
+      ASSERT_EQ(e2.octetos[b], antes.octetos[b]) << "byte " << b;
+    }
+    // Read once more, nothing changes.
+    EXPECT_FALSE(LeerFilasE2Apartadas(e2));
   }
 }

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -259,24 +261,16 @@ TEST_F(PagoTest, CargaSusCincuentaCasillas) {
   EXPECT_EQ(Lugar(m_controles, 21), -2);
 }
 
-// A result to pay with no way of paying chosen shows none chosen and holds none (the check asks for it, 100V203):
-// the page never shows a choice the declaration does not hold. The way chosen then brings the first amount and its
-// own ways, in cash until the person charges it to an account.
-TEST_F(PagoTest, UnResultadoPositivoSinEleccionNoMuestraNingunaElegida) {
+// A result to pay with no way of paying chosen is paid at once, in cash: the page sets those ways and the first
+// amount (box 702) to the whole result, in the declaration itself. The person may then choose otherwise, and what
+// they chose stays when the page is bound again (shown again, or printed).
+TEST_F(PagoTest, UnResultadoPositivoSinEleccionSePagaDeUnaVezEnEfectivo) {
   Cargar();
   PonerResultado(1000.0);
-  for (const std::size_t m : {P::kA1, P::kA2, P::kB1, P::kB2, P::kC1, P::kC2}) EXPECT_EQ(Marca(m), 0) << m;
-  EXPECT_EQ(Importe(P::kPrimerImporte), 0.0);
-  EXPECT_EQ(Importe(P::kSegundoImporte), 0.0);
-  for (const int n : {22, 23}) EXPECT_FALSE(Bloqueada(n)) << n;
-  for (const int n : {25, 26, 27, 30, 31, 32, 34, 37}) EXPECT_TRUE(Bloqueada(n)) << n;
-
-  // "Ingreso de la totalidad" ticked: paid at once, in cash.
-  Marca(P::kA1) = 1;
-  ASSERT_EQ(m_controles.AplicarDependencia(22), 1);
-  m_controles.AvisoCampo(0);
+  EXPECT_EQ(Marca(P::kA1), 1);
   EXPECT_EQ(Marca(P::kA2), 0);
   EXPECT_EQ(Marca(P::kB1), 1);
+  EXPECT_EQ(Marca(P::kB2), 0);
   EXPECT_EQ(Importe(P::kPrimerImporte), 1000.0);
   EXPECT_EQ(Importe(P::kSegundoImporte), 0.0);
   for (const int n : {31, 32, 34, 35, 36, 37, 27, 28, 29, 30, 38, 39, 41}) EXPECT_TRUE(Bloqueada(n)) << n;
@@ -293,6 +287,7 @@ TEST_F(PagoTest, UnResultadoPositivoSinEleccionNoMuestraNingunaElegida) {
   EXPECT_EQ(Marca(P::kA1), 1);
   EXPECT_EQ(Marca(P::kB2), 1);
   EXPECT_EQ(Marca(P::kB1), 0);
+  EXPECT_EQ(Importe(P::kPrimerImporte), 1000.0);
 }
 
 TEST_F(PagoTest, EnDosPlazosElPrimeroEsElSesentaPorCiento) {
@@ -390,6 +385,107 @@ TEST_F(PagoTest, UnaCuentaQueNoPasaLaComprobacionBorraSoloLaParteEscrita) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(Octeto(*m_datos, kRS + P::kCuentas[0] + 20 + 4)), 4), "    ");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(Octeto(*m_datos, kRS + P::kCuentas[0] + 4)), 4), "1234");
   EXPECT_EQ(m_controles.ComprobarCuenta(20), 1) << "not an account box";
+}
+
+// What the payment page shows for a person is what the declaration holds, whether or not the page was ever
+// opened: each kind of declaration, recalculated as its save recalculates it (CRentaDoc::Calcular), keeps its
+// stored area unchanged when the page is then bound for each of its persons, as opening it shows them. A choice the
+// page makes by itself (the whole amount at once, in cash, for a result to pay; the refund without an account) is
+// already stored, so the printed payment sheets carry it (box 702, the result).
+TEST_F(PaginasFinalesTest, LaPagina17MuestraLoQueLaDeclaracionGuarda) {
+  constexpr std::size_t kPagador = offsetof(DatosRenta, RendTrabajo) + 40;
+  constexpr std::size_t kAnchoPagador = 104;
+  constexpr std::size_t kFam = offsetof(DatosRenta, DatosFamilia);
+  struct SPagador {
+    int titular;
+    double paga, retencion;
+  };
+  struct SCaso {
+    const char* nombre;
+    bool casados;
+    std::vector<SPagador> pagadores;
+    int marcada = 0;                            // a person with a marked final difference
+    std::function<void(DatosRenta&)> elegido;  // ways the person chose before
+  };
+  const auto dosPlazosDomiciliado = [](DatosRenta& d) {
+    *Octeto(d, kRS + SMarcasPago::kA2 + 1) = 1;
+    *Octeto(d, kRS + SMarcasPago::kB2 + 1) = 1;
+    std::memcpy(Octeto(d, kRS + SMarcasPago::kCuentas[0] + 4), "2100", 4);
+  };
+  const SCaso casos[] = {
+      {"to pay", false, {{2, 3000000.0, 150000.0}}, 0, {}},
+      {"to be refunded", false, {{2, 1000000.0, 400000.0}}, 0, {}},
+      {"nothing", false, {}, 0, {}},
+      {"a couple", true, {{2, 3000000.0, 450000.0}, {3, 2000000.0, 200000.0}}, 0, {}},
+      {"a couple, the spouse to be refunded", true, {{2, 3000000.0, 450000.0}, {3, 800000.0, 300000.0}}, 0, {}},
+      {"a marked final difference", false, {{2, 3000000.0, 150000.0}}, 2, {}},
+      {"two instalments chosen", false, {{2, 3000000.0, 150000.0}}, 0, dosPlazosDomiciliado},
+  };
+  for (const SCaso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    DatosRenta entrada{};
+    std::memcpy(Octeto(entrada, kFam + 4), "1960", 4);
+    if (caso.casados) {
+      *Octeto(entrada, kFam) = 1;
+      std::memcpy(Octeto(entrada, kFam + 8), "1962", 4);
+    }
+    for (std::size_t k = 0; k < caso.pagadores.size(); ++k) {
+      const std::size_t fila = kPagador + kAnchoPagador * k;
+      *Octeto(entrada, fila) = static_cast<unsigned char>(caso.pagadores[k].titular);
+      EscribirDoble(entrada, fila + 8, caso.pagadores[k].paga);
+      EscribirDoble(entrada, fila + 16, caso.pagadores[k].retencion);
+    }
+    if (caso.marcada != 0) *Octeto(entrada, kId + kDespMarcaDiferenciaA + caso.marcada - 1) = 1;
+    if (caso.elegido) caso.elegido(entrada);
+
+    // Saved: the save recalculates. The document publishes its persons while it lives; the fixture's come back.
+    auto guardada = std::make_unique<DatosRenta>();
+    {
+      CRentaDoc doc;
+      doc.Datos() = entrada;
+      doc.ActualizarSujetos();
+      doc.Calcular(1);
+      *guardada = doc.Datos();
+    }
+    marco::PublicarSujetoActual(&m_sujeto);
+    marco::PublicarSujetosPresentes(m_presentes.data());
+
+    const SSujetos sujetos = DerivarSujetos(guardada->DatosFamilia);
+    for (int persona = 1; persona <= kNumeroSujetos; ++persona) {
+      if (sujetos.presentes[static_cast<std::size_t>(persona - 1)] == 0) continue;
+      SCOPED_TRACE("person " + std::to_string(persona));
+      const std::size_t q = static_cast<std::size_t>(persona - 1);
+      const double r = LeerDoble(*guardada, kRS + SMarcasPago::kResultado + 8 * q);
+      if (r > 0 && !caso.elegido) {
+        // Stored before the page was ever shown: paid at once, in cash, the first amount the whole result.
+        EXPECT_EQ(*Octeto(*guardada, kRS + SMarcasPago::kA1 + q), 1);
+        // A person with a marked final difference has no way of the first amount chosen for them.
+        if (caso.marcada != persona) {
+          EXPECT_EQ(*Octeto(*guardada, kRS + SMarcasPago::kB1 + q), 1);
+        }
+        EXPECT_EQ(LeerDoble(*guardada, kRS + SMarcasPago::kPrimerImporte + 8 * q), r);
+      }
+      if (r < 0) {
+        EXPECT_EQ(LeerDoble(*guardada, kRS + SMarcasPago::kDevolucion + 8 * q), -r);
+      }
+
+      // Opened: the page shown for that person.
+      auto abierta = std::make_unique<DatosRenta>(*guardada);
+      m_sujeto = persona;
+      marco::CValidador validador;
+      validador.PonerDatosRenta(abierta.get());
+      CControlesORD017 pagina;
+      pagina.PonerDatos(abierta.get(), Cabecera(), &validador);
+      ASSERT_EQ(pagina.Cargar(kIdPaginaORD017, 1.0, marco::DameBaseDatosLocal()), 1);
+      for (std::size_t b = 0; b < sizeof(RegResultados); ++b) {
+        const std::size_t lugar = kRS + b;
+        ASSERT_EQ(*Octeto(*abierta, lugar), *Octeto(*guardada, lugar))
+            << "RegResultados +" << b << ": the page shows what was not stored";
+      }
+      EXPECT_EQ(std::memcmp(abierta.get(), guardada.get(), sizeof(DatosRenta)), 0);
+    }
+  }
+  m_sujeto = marco::kSujetoUnidadFamiliar;
 }
 
 TEST_F(PaginasFinalesTest, LaCopiaImpresaDelPagoNoTieneLaMarcaDelSegundoPlazo) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <wx/docview.h>
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -27,10 +28,13 @@
 #include "framework/Pista.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaComandos.h"
+#include "income/DatosFamiliaReglas.h"
 #include "income/FilasSecciones.h"
 #include "income/IdentificacionComun.h"
+#include "income/Pago.h"
 #include "income/RentaDoc.h"
 #include "income/RentaValidacion.h"
+#include "income/ResumenResultados.h"
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
 #include "recalculo/Recalculo.h"
@@ -206,12 +210,7 @@ TEST_F(RentaDocTest, CargaElBloqueGuardadoYLaMoneda) {
   CRentaDoc doc;
   doc.PonerClave("ANA");
   ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  // The stored entity of page 7 has its person in the holder's byte and no option of its own (a row kept before
-  // the option had its place): it is read with that byte as its option, its person unchanged.
-  DatosRenta esperado = Ejemplo();
-  PonerOpcionFilaE2(esperado.ApartadoE2.octetos + kDespORD007A, 2);
-  EXPECT_EQ(Bytes(doc.Datos()), Bytes(esperado));
-  EXPECT_EQ(doc.Datos().ApartadoE2.octetos[kDespORD007A + kE2Titular], marco::kSujetoDeclarante);
+  EXPECT_EQ(Bytes(doc.Datos()), Bytes(Ejemplo()));
   EXPECT_EQ(doc.DameTipoDec(), marco::kTipoDecSimplificada);
   EXPECT_EQ(doc.DameEstado(), marco::kEstadoBloqueada);
   EXPECT_EQ(marco::MonedaEnUso(), marco::kMonedaEuros);  // "0" euros
@@ -223,6 +222,72 @@ TEST_F(RentaDocTest, CargaElBloqueGuardadoYLaMoneda) {
   pesetas.PonerClave("PEPE");
   ASSERT_EQ(pesetas.CargarDeclaracion(), 1);
   EXPECT_EQ(marco::MonedaEnUso(), marco::kMonedaPesetas);
+}
+
+// A declaration kept by the builds that held page 7's entity's person apart from its option (the person at 10, the
+// option typed at 12) opens with each entity's income where it was: the person the calculation gave the base to is
+// the row's option from then on, for a couple (the spouse's row typed with option 1, the family unit's typed with
+// option 3) and for a declarant alone who typed option 3. Each person's imputed income (box 048) and individual
+// result are those the declaration had.
+TEST_F(RentaDocTest, LasEntidadesGuardadasConLaPersonaAparteConservanSuRenta) {
+  struct SFila {
+    unsigned char persona;
+    std::int32_t apartada;
+    double base;
+  };
+  struct SCaso {
+    const char* nombre;
+    bool casados;
+    std::vector<SFila> filas;
+  };
+  const SCaso casos[] = {
+      {"a couple", true, {{3, 1, 500000.0}, {1, 3, 300000.0}, {2, 2, 100000.0}}},
+      {"a declarant alone", false, {{2, 3, 500000.0}}},
+  };
+  constexpr std::size_t kBaseE2 = 920;  // RegBaseImponible: the imputed income of section E2 by member
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto guardada = std::make_unique<DatosRenta>();
+    unsigned char* fam = guardada->DatosFamilia.octetos;
+    std::memcpy(fam + 4, "1960", 4);
+    if (c.casados) {
+      fam[0] = 1;
+      std::memcpy(fam + 8, "1962", 4);
+    }
+    for (std::size_t r = 0; r < c.filas.size(); ++r) {
+      unsigned char* f = guardada->ApartadoE2.octetos + kDespORD007A + kAnchoORD007A * r;
+      std::memcpy(f, "A12345678", 9);
+      f[kE2Clase] = '1';
+      f[kE2Opcion] = c.filas[r].persona;
+      std::memcpy(f + 12, &c.filas[r].apartada, sizeof c.filas[r].apartada);
+      std::memcpy(f + 16, &c.filas[r].base, sizeof c.filas[r].base);
+    }
+    // What the declaration gave each person when it was kept: the calculation on the stored area.
+    auto antes = std::make_unique<DatosRenta>(*guardada);
+    std::array<double, 5> m4{};
+    recalculo::RecalcularRenta(*antes, m4);
+    EscribirDatos("PEPE", std::string(reinterpret_cast<const char*>(guardada.get()), sizeof(DatosRenta)));
+
+    CRentaDoc doc;
+    doc.PonerClave("PEPE");
+    ASSERT_EQ(doc.CargarDeclaracion(), 1);
+    for (std::size_t r = 0; r < c.filas.size(); ++r) {
+      const unsigned char* f = doc.Datos().ApartadoE2.octetos + kDespORD007A + kAnchoORD007A * r;
+      EXPECT_EQ(OpcionFilaE2(f), c.filas[r].persona) << "row " << r;
+    }
+    doc.ActualizarSujetos();
+    doc.Calcular(1);
+    for (const std::size_t slot : {0u, 1u, 2u}) {
+      double esperado = 0;
+      double leido = 0;
+      std::memcpy(&esperado, antes->BaseImponible.octetos + kBaseE2 + 8 * slot, sizeof esperado);
+      std::memcpy(&leido, doc.Datos().BaseImponible.octetos + kBaseE2 + 8 * slot, sizeof leido);
+      EXPECT_EQ(leido, esperado) << "slot " << slot;
+      std::memcpy(&esperado, antes->Resultados.octetos + kDespResultadoDeclaracion + 8 * slot, sizeof esperado);
+      std::memcpy(&leido, doc.Datos().Resultados.octetos + kDespResultadoDeclaracion + 8 * slot, sizeof leido);
+      EXPECT_EQ(leido, esperado) << "result, slot " << slot;
+    }
+  }
 }
 
 TEST_F(RentaDocTest, UnBloqueDeOtraLongitudSeRechaza) {
@@ -314,12 +379,16 @@ TEST_F(RentaDocTest, RecalculoIgualQueElOrdenDeLaBiblioteca) {
   std::array<double, 5> importes{};
   recalculo::RecalcularRenta(copia, importes);
   EXPECT_NE(Bytes(copia), Bytes(doc.Datos()));  // the sample has something to compute
+  // Then the payment page's rules for every person, from the results: the ways it would show are stored.
+  EXPECT_TRUE(AplicarReglasPagoPresentes(copia));
 
   EXPECT_EQ(doc.Calcular(), 1);
   EXPECT_EQ(Bytes(doc.Datos()), Bytes(copia));
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(doc.TrabajoM4()[i], importes[i]) << i;
   EXPECT_EQ(vista->pistas, std::vector<int>{marco::kPistaValores});
-  // Again with nothing changed: the same bytes, and the views still redraw.
+  EXPECT_TRUE(doc.IsModified()) << "the ways the payment page set are a change of the declaration";
+  doc.Modify(false);
+  // Again with nothing changed: the same bytes, the views still redraw, and nothing to save.
   EXPECT_EQ(doc.Calcular(), 1);
   EXPECT_EQ(Bytes(doc.Datos()), Bytes(copia));
   EXPECT_EQ(vista->pistas.size(), 2u);
@@ -659,14 +728,15 @@ TEST_F(RentaDocTest, LosHijosDelAsistenteSeOfrecenALaListaDeDescendientes) {
     marco::RegistroSelecciones().Registrar(kVentanaListaDescendientes, {});
     EXPECT_EQ(guion.Codigos(), std::vector<std::string>{std::string(kMensajeHijosALaLista)});
     ASSERT_EQ(veces, 1);
-    // The rows offered: after those the list has, one per child missing, with its year and kinship "D".
+    // The rows offered: after those the list has, one per child missing, with its year and its kinship: a child
+    // of the married couple the wizard says nothing more of is common to both ("O").
     const std::size_t primera = c.enLista ? 1 : 0;
     const std::vector<std::string> anios = c.enLista ? std::vector<std::string>{"1992"}
                                                      : std::vector<std::string>{"1990", "1992"};
     for (std::size_t k = 0; k < anios.size(); ++k) {
       const unsigned char* fila = recibida.data() + (primera + k) * kAnchoDescendiente;
       EXPECT_EQ(std::string(reinterpret_cast<const char*>(fila + kFilaFamiliarAno), 4), anios[k]);
-      EXPECT_EQ(fila[kFilaFamiliarVinculo], 'D');
+      EXPECT_EQ(fila[kFilaFamiliarVinculo], kVinculoComun);
     }
     if (c.respuesta == marco::kDialogoAceptado) {
       EXPECT_EQ(r, 1);
@@ -684,4 +754,41 @@ TEST_F(RentaDocTest, LosHijosDelAsistenteSeOfrecenALaListaDeDescendientes) {
   CRentaDoc doc;
   EXPECT_EQ(doc.OfrecerHijosEnLista(), 0);
   EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// Whose child each of the wizard's children is, as the list of descendants is offered them: the wizard's counts of
+// the children of the family unit by age (under 3, 3 to 16, over 16 at the end of 1999) and by whose they are
+// (common, the declarant's, the spouse's), each count given to one child of its age, common ones first; a child of a
+// married couple the counts say nothing of is common; without a spouse every child is the declarant's.
+TEST(VinculosHijosAsistente, CadaHijoEsDeQuienDicenLosContadores) {
+  // The counts' indexes: children of the family unit under 3, 3 to 16 and over 16, each common, the declarant's and
+  // the spouse's (GruposContadores).
+  constexpr std::size_t kComunes3a16 = 1, kDeclarante3a16 = 7, kConyuge3a16 = 14, kComunesMenores = 0;
+  struct SCaso {
+    const char* nombre;
+    int estado;  // byte 0 of the family block
+    std::vector<std::pair<std::size_t, double>> contadores;
+    std::vector<std::string> anios;
+    std::vector<char> vinculos;
+  };
+  const SCaso casos[] = {
+      {"a couple, nothing said", 1, {}, {"1990", "1992"}, {'O', 'O'}},
+      {"a couple, both common", 1, {{kComunes3a16, 2}}, {"1990", "1992"}, {'O', 'O'}},
+      {"a couple, one of each", 1, {{kDeclarante3a16, 1}, {kConyuge3a16, 1}}, {"1990", "1992"}, {'D', 'C'}},
+      {"a couple, one common and one the spouse's", 1, {{kComunes3a16, 1}, {kConyuge3a16, 1}}, {"1990", "1992"},
+       {'O', 'C'}},
+      {"a couple, the counts of another age", 1, {{kComunesMenores, 1}, {kDeclarante3a16, 1}}, {"1998", "1992"},
+       {'O', 'D'}},
+      {"a couple, more children than counts", 1, {{kDeclarante3a16, 1}}, {"1990", "1992"}, {'D', 'O'}},
+      {"alone", 0, {{kComunes3a16, 2}}, {"1990", "1992"}, {'D', 'D'}},
+      {"separated", 3, {}, {"1990"}, {'D'}},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    RegDatosFamilia f{};
+    f.octetos[0] = static_cast<unsigned char>(c.estado);
+    f.octetos[1] = 1;
+    for (const auto& [i, n] : c.contadores) PonerDoble(f, DespContador(i), n);
+    EXPECT_EQ(VinculosHijosAsistente(f, c.anios), c.vinculos);
+  }
 }

@@ -532,6 +532,41 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          Doble(fila, 104, 2);
        },
        {}},
+      // ---- page 7: an entity's option names the person its base goes to ----
+      {"opcion del conyuge sin conyuge", 2,
+       [](DatosRenta& d) {
+         SinConyuge(d);
+         unsigned char* fila = d.ApartadoE2.octetos + 24 + 160;
+         fila[9] = '2';
+         fila[10] = 3;
+         Doble(fila, 16, 100);
+       },
+       {{"OPCE001", 7, 22, 1}}},
+      {"opcion de ambos sin conyuge, sin base aun", 1,
+       [](DatosRenta& d) {
+         SinConyuge(d);
+         unsigned char* fila = d.ApartadoE2.octetos + 24;
+         fila[9] = '1';
+         fila[10] = 1;
+       },
+       {{"OPCE001", 7, 10, 1}}},
+      {"opcion del conyuge con conyuge", 2,
+       [](DatosRenta& d) {
+         unsigned char* fila = d.ApartadoE2.octetos + 24;
+         fila[9] = '2';
+         fila[10] = 3;
+         Doble(fila, 16, 100);
+       },
+       {}},
+      {"opcion del declarante sin conyuge", 2,
+       [](DatosRenta& d) {
+         SinConyuge(d);
+         unsigned char* fila = d.ApartadoE2.octetos + 24;
+         fila[9] = '2';
+         fila[10] = 2;
+         Doble(fila, 16, 100);
+       },
+       {}},
       // ---- the Internet file ----
       {"actividad por modulos sin titular", 1,
        [](DatosRenta& d) { Texto(d.ApartadoD4.octetos + 1560 * 3, 0, " 6532"); }, {{"INET002", 5, 49, 1}}, true},
@@ -666,7 +701,7 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005",
       "100I006", "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168",
       "100V169", "100R180", "100R181", "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
+      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001"};
   marco::CBaseDatos local;
   ASSERT_NE(local.Abrir(std::string(KORVELIX_DATOS_LOCAL) + "/", true, 3, "DBF"), 0);
   marco::CFuenteAvisosTablas fuente(nullptr, &local);
@@ -677,7 +712,8 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
   }
   marco::PonerIdiomaV("e");
   const std::vector<std::string> nuevos = {"100R154", "100V157", "100I005", "100I011", "100V171", "100R180",
-                                           "100I001", "100M012", "100V202", "INET002", "INET004", "100R177"};
+                                           "100I001", "100M012", "100V202", "INET002", "INET004", "100R177",
+                                           "OPCE001"};
   for (std::size_t i = 0; i < codigos.size(); ++i) {
     for (std::size_t l = 0; l < textos.size(); ++l) {
       ASSERT_TRUE(textos[l][i].has_value()) << codigos[i] << " idioma " << l;

@@ -1,6 +1,7 @@
 #include "d100/ORD007.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -51,7 +52,6 @@ const SGrupoPagina kGruposORD007[] = {
 // Fields of a row of group A (160 bytes).
 constexpr int kIndiceOpcionA = 10;  // the option box of row 0 of group A in the view's box list (row r: + 12 r)
 constexpr std::size_t kClase = renta::kE2Clase;
-constexpr std::size_t kTitular = renta::kE2Titular;
 constexpr std::size_t kPrimerImporte = 16;
 int Opcion(const unsigned char* f) { return renta::OpcionFilaE2(f); }
 
@@ -145,8 +145,6 @@ int CControlesORD007::AccionFila(renta::CFilasApartadoF& /*filas*/, int grupo, i
     case kAccionGuardarB7:
     case kAccionGuardarC7:
     case kAccionGuardarD7:
-      // An option typed (and stored as its box is left) gives the row its person before the row is stored.
-      if (grupo == kGrupoORD007A) TitularDeFila(fila);
       if (grupo == kGrupoORD007C) {
         GuardarGrupoC();
       } else {
@@ -217,7 +215,6 @@ void CControlesORD007::ReglaClase(int fila) {
     if (Opcion(f) != 0 || Doble(f + kPrimerImporte) != 0) {
       if (marco::CDlgMensaje().MostrarMensaje(kMensajeVaciarEntidad, marco::IconoPregunta) == marco::kBotonAceptar) {
         PonerDoble(f + kPrimerImporte, 0.0);
-        f[kTitular] = 0;
         renta::PonerOpcionFilaE2(f, 0);
         Guardar(kGrupoORD007A, fila);
         SuprimirSiVacia(kGrupoORD007A, fila);
@@ -233,14 +230,20 @@ void CControlesORD007::ReglaClase(int fila) {
   SoloLecturaGrupo(kGrupoORD007A);
 }
 
-void CControlesORD007::TitularDeFila(int fila) {
+bool CControlesORD007::RechazarOpcionSinPersona(int fila) {
   unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
-  // The option says how the entity's base is imputed, never whose it is: a row with its option is the person's
-  // shown (the family unit's, shared by the spouses, when the family unit is shown), unless it has its holder.
-  if (f == nullptr || Opcion(f) == 0 || f[kTitular] != 0) return;
-  const int persona = SujetoMostrado();
-  f[kTitular] = static_cast<unsigned char>(
-      persona >= marco::kSujetoUnidadFamiliar && persona <= 5 ? persona : marco::kSujetoDeclarante);
+  if (f == nullptr) return false;
+  std::array<std::int32_t, 5> presentes{};
+  for (std::size_t s = 0; s < presentes.size(); ++s) {
+    presentes[s] = marco::DameSujetoPresente(static_cast<std::int32_t>(s + 1));
+  }
+  if (renta::OpcionE2ConPersona(Opcion(f), presentes)) return false;
+  // The option is the person the entity's base goes to: one the declaration does not have would lose it.
+  marco::CDlgMensaje().MostrarMensaje(renta::kMensajeOpcionE2SinPersona, marco::IconoMano);
+  renta::PonerOpcionFilaE2(f, m_nOpcionGuardada);
+  Guardar(kGrupoORD007A, fila);
+  SoloLecturaGrupo(kGrupoORD007A);
+  return true;
 }
 
 void CControlesORD007::ReglaOpcion(int fila) {
@@ -251,7 +254,6 @@ void CControlesORD007::ReglaOpcion(int fila) {
   if (Opcion(f) < 0 || Opcion(f) > 3) renta::PonerOpcionFilaE2(f, 0);
   if (Opcion(f) == 0) {
     if (marco::CDlgMensaje().MostrarMensaje(kMensajeVaciarEntidad, marco::IconoPregunta) == marco::kBotonAceptar) {
-      f[kTitular] = 0;
       Guardar(kGrupoORD007A, fila);
       SuprimirSiVacia(kGrupoORD007A, fila);
       SoloLecturaGrupo(kGrupoORD007A);
@@ -259,7 +261,7 @@ void CControlesORD007::ReglaOpcion(int fila) {
     }
     renta::PonerOpcionFilaE2(f, m_nOpcionGuardada);
   }
-  TitularDeFila(fila);
+  if (RechazarOpcionSinPersona(fila)) return;
   Guardar(kGrupoORD007A, fila);
   SoloLecturaGrupo(kGrupoORD007A);
 }
@@ -359,6 +361,9 @@ int CControlesORD007::AlComprobarCasilla(const SCasillaGrupo& c) {
           }
           Guardar(grupo, fila);
         }
+      } else if (campo == 2 && RechazarOpcionSinPersona(fila)) {
+        // Refused: the row keeps what it had, and is not taken for empty.
+        return 0;
       } else if (campo >= 2) {
         NavegarGrupo(grupo, fila, kAccionSuprimirA7, 0);
       }
@@ -399,7 +404,7 @@ int CControlesORD007::AbrirActividadSociedad(int fila, wxWindow* padre) {
   if (!GrupoEditable(kGrupoORD007A)) return 0;
   unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
   if (f == nullptr || (Opcion(f) != 2 && Opcion(f) != 3)) return 0;
-  // The answer is the holder's, where the calculation reads it.
+  // The answer of the person the option names (24 the declarant's, 25 the spouse's), where the calculation reads it.
   const std::size_t byte = renta::RespuestaFilaE2(f);
   std::array<unsigned char, 1> copia{static_cast<unsigned char>(Marcada(f[byte]) ? 1 : 0)};
   const int resultado = AbrirDialogoFila(kVentanaActividadSociedad7, copia, 0, padre, SujetoMostrado()).value_or(0);

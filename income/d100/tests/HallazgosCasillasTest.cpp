@@ -233,6 +233,14 @@ std::vector<SDisparo> Disparos() {
        },
        true},
       {"imputacion sin titular", 2, [](DatosRenta& d) { Doble(d.ApartadoE2.octetos + 24, 16, 100); }, true},
+      {"imputacion al conyuge que no hay", 2,
+       [](DatosRenta& d) {
+         unsigned char* fila = d.ApartadoE2.octetos + 24 + 160;
+         fila[9] = '2';
+         fila[10] = 3;
+         Doble(fila, 16, 100);
+       },
+       false, true},
       {"imputacion de clase desconocida", 2,
        [](DatosRenta& d) {
          unsigned char* fila = d.ApartadoE2.octetos + 24 + 160;
@@ -274,7 +282,7 @@ const std::vector<std::string>& Codigos() {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005",
       "100I006", "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168",
       "100V169", "100R180", "100R181", "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
+      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001"};
   return codigos;
 }
 

@@ -116,7 +116,7 @@ TEST_F(PaginasF, ORD007CadaCasillaLlegaASuSitio) {
                                     {8, kE2 + 19},  {45, kBI + 920}, {46, kRes + 6152}, {68, kBI + 960},
                                     {90, kBI + 1040}, {91, kId}};
   std::vector<SDeGrupo> deGrupo;
-  constexpr std::size_t kDespA[] = {0, 9, 12, 16, 32, 40, 64, 72, 80, 88, 96, 144};
+  constexpr std::size_t kDespA[] = {0, 9, 10, 16, 32, 40, 64, 72, 80, 88, 96, 144};
   for (int r = 0; r < 3; ++r) {
     for (int d = 0; d < 12; ++d) {
       deGrupo.push_back({9 + 12 * r + d, ordinaria::kGrupoORD007A, r, kE2 + 24 + 160 * r + kDespA[d]});
@@ -729,34 +729,29 @@ class DialogoSociedadFalso {
 }  // namespace
 
 // A row of group A asks through dialog 1601 whether the holder works through the entity: the answer goes to the
-// byte the calculation reads for the row's holder (24 the declarant's, 25 the spouse's), only on OK; rows of other
-// kinds or options open nothing.
-TEST_F(PaginasF, ORD007LaRespuestaDeLaSociedadVaAlByteDeSuTitular) {
+// byte the calculation reads for the person the option names (24 the declarant's for option 2, 25 the spouse's for
+// option 3), only on OK; rows of other kinds or options open nothing.
+TEST_F(PaginasF, ORD007LaRespuestaDeLaSociedadVaAlByteDeSuOpcion) {
   struct SCaso {
     char clase;
     int opcion;
-    unsigned char titular;
     int respuesta;
     bool abre;
     bool conBoton;   // the row's button opens it
     bool alTeclear;  // typing the option opens it
     std::size_t byte;
   };
-  constexpr unsigned char D = marco::kSujetoDeclarante;
-  constexpr unsigned char C = marco::kSujetoConyuge;
-  for (const SCaso c : {SCaso{'2', 2, D, marco::kDialogoAceptado, true, true, true, 24},
-                        SCaso{'3', 3, D, marco::kDialogoAceptado, true, true, true, 24},
-                        SCaso{'3', 2, C, marco::kDialogoAceptado, true, true, true, 25},
-                        SCaso{'5', 2, D, marco::kDialogoAceptado, true, true, false, 24},
-                        SCaso{'2', 3, C, marco::kDialogoCancelado, true, true, true, 25},
-                        SCaso{'1', 1, D, marco::kDialogoAceptado, false, false, false, 24},
-                        SCaso{'4', 0, 0, marco::kDialogoAceptado, false, false, false, 24}}) {
-    SCOPED_TRACE(std::string(1, c.clase) + " " + std::to_string(c.opcion) + " " + std::to_string(c.titular));
+  for (const SCaso c : {SCaso{'2', 2, marco::kDialogoAceptado, true, true, true, 24},
+                        SCaso{'3', 3, marco::kDialogoAceptado, true, true, true, 25},
+                        SCaso{'5', 2, marco::kDialogoAceptado, true, true, false, 24},
+                        SCaso{'2', 3, marco::kDialogoCancelado, true, true, true, 25},
+                        SCaso{'1', 1, marco::kDialogoAceptado, false, false, false, 24},
+                        SCaso{'4', 0, marco::kDialogoAceptado, false, false, false, 24}}) {
+    SCOPED_TRACE(std::string(1, c.clase) + " " + std::to_string(c.opcion));
     std::memset(datos.get(), 0, sizeof(DatosRenta));
     unsigned char* fila = Base() + kE2 + 24;
     std::memcpy(fila, "A12345678", 9);
     fila[9] = static_cast<unsigned char>(c.clase);
-    fila[renta::kE2Titular] = c.titular;
     renta::PonerOpcionFilaE2(fila, c.opcion);
     fila[c.byte] = 'X';  // ticked before: the dialog is given 1
     auto controles = Cargar<ordinaria::CControlesORD007>(207);
@@ -773,29 +768,42 @@ TEST_F(PaginasF, ORD007LaRespuestaDeLaSociedadVaAlByteDeSuTitular) {
     EXPECT_EQ(r, c.respuesta);
     const unsigned char* guardada = Base() + kE2 + 24;
     EXPECT_EQ(guardada[c.byte], c.respuesta == marco::kDialogoAceptado ? 1 : 'X');
-    EXPECT_EQ(guardada[c.byte == 24 ? 25 : 24], 0) << "the other person's answer is not touched";
+    EXPECT_EQ(guardada[c.byte == 24 ? 25 : 24], 0) << "the other option's answer is not touched";
   }
   EXPECT_TRUE(guion.Codigos().empty());
 }
 
-// The option of an entity says how its base is imputed, never whose it is: a declarant filing alone who types a
-// base of 5,000 gets all of it in the imputed income of the section (the declarant's share of box 048), whatever
-// the option; the row is the person's shown, and for the family unit shown it is shared by the spouses.
-TEST_F(PaginasF, ORD007LaOpcionNoCambiaDeQuienEsLaBase) {
+// The option of an entity is the person its base goes to (1 both spouses, half each; 2 the declarant; 3 the
+// spouse), whoever is shown as it is typed: a couple gives an entity's 5,000 to the spouse who owns the shares with
+// option 3 (the spouse's imputed income, box 048, and nothing for the declarant); an option past 3 names nobody
+// and is refused with OPCE001. A declarant filing alone has no spouse: options 1 and 3 are refused with OPCE001 and the row keeps what it had (here nothing: its tax number and
+// kind stay, the row is not taken for empty and dropped), so no base goes to nobody; option 2 then takes it all.
+TEST_F(PaginasF, ORD007LaOpcionEsLaPersonaALaQueVaLaBase) {
   struct SCaso {
-    std::int32_t persona;
+    const char* nombre;
+    std::array<std::int32_t, 5> presentes;
+    std::int32_t persona;  // shown as the option is typed
     int opcion;
-    char clase;
+    bool rechazada;
     double declarante, conyuge;
   };
   const SCaso casos[] = {
-      {marco::kSujetoDeclarante, 1, '1', 5000.0, 0.0}, {marco::kSujetoDeclarante, 2, '2', 5000.0, 0.0},
-      {marco::kSujetoDeclarante, 3, '3', 5000.0, 0.0}, {marco::kSujetoConyuge, 1, '1', 0.0, 5000.0},
-      {marco::kSujetoUnidadFamiliar, 3, '2', 2500.0, 2500.0},
+      {"couple, both", {1, 1, 1, 0, 0}, marco::kSujetoUnidadFamiliar, 1, false, 2500.0, 2500.0},
+      {"couple, the declarant", {1, 1, 1, 0, 0}, marco::kSujetoUnidadFamiliar, 2, false, 5000.0, 0.0},
+      {"couple, the spouse", {1, 1, 1, 0, 0}, marco::kSujetoUnidadFamiliar, 3, false, 0.0, 5000.0},
+      {"couple with a child, the spouse", {1, 1, 1, 1, 1}, marco::kSujetoUnidadFamiliar, 3, false, 0.0, 5000.0},
+      {"alone, the declarant", {0, 1, 0, 0, 0}, marco::kSujetoDeclarante, 2, false, 5000.0, 0.0},
+      {"alone, both", {0, 1, 0, 0, 0}, marco::kSujetoDeclarante, 1, true, 0.0, 0.0},
+      {"alone, the spouse", {0, 1, 0, 0, 0}, marco::kSujetoDeclarante, 3, true, 0.0, 0.0},
+      {"with children and no spouse, the spouse", {1, 1, 0, 1, 1}, marco::kSujetoUnidadFamiliar, 3, true, 0.0, 0.0},
+      {"couple with children, a fifth", {1, 1, 1, 1, 1}, marco::kSujetoUnidadFamiliar, 5, true, 0.0, 0.0},
   };
+  const auto presentesAntes = presentes;
   for (const SCaso& k : casos) {
-    SCOPED_TRACE(std::to_string(k.persona) + " " + std::to_string(k.opcion));
+    SCOPED_TRACE(k.nombre);
+    auto mensajes = std::make_unique<marco::CGuionMensajes>();
     std::memset(datos.get(), 0, sizeof(DatosRenta));
+    presentes = k.presentes;
     sujeto = k.persona;
     auto c = Cargar<ordinaria::CControlesORD007>(207);
     const auto teclear = [&](int numero, auto valor) {
@@ -808,25 +816,60 @@ TEST_F(PaginasF, ORD007LaOpcionNoCambiaDeQuienEsLaBase) {
     };
     std::memcpy(c->CampoDeNumero(9)->Dato, "A12345678", 9);
     c->CasillaCambiada(9);
-    teclear(10, k.clase);
+    teclear(10, k.opcion == 1 ? '1' : '2');
     // The option box stores its value as it is left, and the page checks it then (no change event before).
+    c->FocoEnCasilla(11);
     {
       marco::CCampo* opcion = c->CampoDeNumero(11);
       ASSERT_NE(opcion, nullptr);
       const std::int32_t valor = k.opcion;
       std::memcpy(opcion->Dato, &valor, sizeof valor);
-      EXPECT_EQ(c->ComprobarCasilla(11), 1);
+      EXPECT_EQ(c->ComprobarCasilla(11), k.rechazada ? 0 : 1);
     }
-    ASSERT_EQ(renta::OpcionFilaE2(Base() + kE2 + 24), k.opcion) << "the row went as its option box was left";
-    teclear(12, 5000.0);
     const unsigned char* fila = Base() + kE2 + 24;
-    EXPECT_EQ(renta::OpcionFilaE2(fila), k.opcion);
-    EXPECT_EQ(fila[renta::kE2Titular], k.persona);
+    if (k.rechazada) {
+      EXPECT_EQ(mensajes->Codigos(), std::vector<std::string>{renta::kMensajeOpcionE2SinPersona});
+      EXPECT_EQ(renta::OpcionFilaE2(fila), 0) << "the option it had";
+      EXPECT_EQ(Texto(fila, 9), "A12345678") << "the row was dropped";
+      EXPECT_EQ(fila[9], k.opcion == 1 ? '1' : '2');
+      EXPECT_NE(c->CampoDeNumero(12)->SoloLectur, 0) << "a row without its option takes no base";
+    } else {
+      EXPECT_TRUE(mensajes->Codigos().empty());
+      ASSERT_EQ(renta::OpcionFilaE2(fila), k.opcion);
+      teclear(12, 5000.0);
+    }
     Calculos100E1(&datos->ApartadoE1, &datos->ApartadoE2, &datos->ApartadoE3, &datos->ApartadoE4,
                   &datos->ApartadoE5, &datos->BaseImponible, &datos->Resultados, &datos->Liquidacion, 2);
     EXPECT_EQ(Doble(Base() + kBI + 920 + 8 * marco::kSujetoDeclarante - 8), k.declarante);
     EXPECT_EQ(Doble(Base() + kBI + 920 + 8 * marco::kSujetoConyuge - 8), k.conyuge);
+    if (k.rechazada) {
+      // Option 2 typed after the refusal: the declarant's, the whole base.
+      mensajes.reset();
+      mensajes = std::make_unique<marco::CGuionMensajes>();
+      c->FocoEnCasilla(12);
+      c->FocoEnCasilla(11);
+      const std::int32_t dos = 2;
+      std::memcpy(c->CampoDeNumero(11)->Dato, &dos, sizeof dos);
+      EXPECT_EQ(c->ComprobarCasilla(11), 1);
+      EXPECT_TRUE(mensajes->Codigos().empty());
+      teclear(12, 5000.0);
+      Calculos100E1(&datos->ApartadoE1, &datos->ApartadoE2, &datos->ApartadoE3, &datos->ApartadoE4,
+                    &datos->ApartadoE5, &datos->BaseImponible, &datos->Resultados, &datos->Liquidacion, 2);
+      EXPECT_EQ(Doble(Base() + kBI + 920 + 8 * marco::kSujetoDeclarante - 8), 5000.0);
+      if (k.presentes[marco::kSujetoConyuge - 1] != 0) continue;
+      // Without a spouse, a stored option 2 changed to 3 is refused too, and stays 2: the base stays the
+      // declarant's.
+      c->FocoEnCasilla(12);
+      c->FocoEnCasilla(11);
+      const std::int32_t tres = 3;
+      std::memcpy(c->CampoDeNumero(11)->Dato, &tres, sizeof tres);
+      EXPECT_EQ(c->ComprobarCasilla(11), 0);
+      EXPECT_EQ(renta::OpcionFilaE2(fila), 2);
+      EXPECT_EQ(Doble(fila + 16), 5000.0);
+      EXPECT_EQ(mensajes->Codigos(), std::vector<std::string>{renta::kMensajeOpcionE2SinPersona});
+    }
   }
+  presentes = presentesAntes;
   sujeto = marco::kSujetoUnidadFamiliar;
   EXPECT_TRUE(guion.Codigos().empty());
 }

@@ -116,6 +116,20 @@ void AplicarAutocarga(RegDatosFamilia& familia);
 // The children's years of birth (AniosHijos) as the identification block keeps them.
 AniosHijos LeerAniosHijos(const RegIdentificacion& identificacion);
 
+// The kinship codes of the list of descendants (its table VINCESPE): a child of the declarant's, of the spouse's,
+// and the other one, which in a joint declaration is a child common to both spouses (the list counts it by half
+// for each spouse's own declaration and whole for the family unit's).
+inline constexpr char kVinculoDeclarante = 'D';
+inline constexpr char kVinculoConyuge = 'C';
+inline constexpr char kVinculoComun = 'O';
+// The kinship of each of the wizard's children born in `anios` (four-digit years, in the children's order), as the
+// list of descendants is offered them: whose child it is, read from the wizard's counts of the children of the
+// family unit (one row per age in 1999: under 3, 3 to 16, over 16; one column each for common, the declarant's,
+// the spouse's), each count given to one child of its age, common ones first. A child the counts say nothing of is
+// common in a joint declaration, as the children of a married couple are. Without a spouse in the declaration
+// every child is the declarant's.
+std::vector<char> VinculosHijosAsistente(const RegDatosFamilia& familia, const std::vector<std::string>& anios);
+
 // The copy of the personal fields that the identification block repeats on page 1, so that the page and the
 // wizard agree:
 // - the years of birth: the declarant's and the spouse's, and the children's (`hijos`, while there are children);

@@ -7,6 +7,8 @@
 // what the section holds) or over its own place in a declaration's data area.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "income/ModeloFilas.h"
@@ -190,36 +192,45 @@ class CFilasORD009D : public CFilasApartadoF {
 // ---- section E (ORD007) ----
 
 // The four groups of page ORD007: A the entities of RegApartadoE2 (from +24, three rows of 160 bytes; the option
-// is the row's key: 0 an empty row), B the rows of RegApartadoE3 (three of 56 bytes, holder at 24), C the
+// at 10 is the row's key: 0 an empty row), B the rows of RegApartadoE3 (three of 56 bytes, holder at 24), C the
 // single row of RegApartadoE4 (80 bytes, holder at 0) and D the rows of RegApartadoE5 (three of 80 bytes, holder at
 // 24); all rows shown. They take the commands of CFilasApartadoF (5 store, 6 delete, 7 revert). Fields (columns):
-//   A: 0 tax number (+0), 1 kind code (+9), 2 option (+12, a 4-byte counter over bytes 12-15, which the calculation
+//   A: 0 tax number (+0), 1 kind code (+9), 2 option (+10, read as a 4-byte counter over bytes 10-13, which the row
 //      leaves free), 3 first amount (+16), 4 and 5 the two answers (+24, +25), 6-14 the doubles at 32 ... 96 and 104
 //      (6 +32, 7 +40, 8 +48, 9 +64, 10 +72, 11 +80, 12 +88, 13 +96, 14 +104), 15 the family unit's share (+144), 16
-//      another person's share (+152); the row's holder (+10, the person code the calculation reads) has no box: the
-//      page writes the person shown there when the row gets its option
+//      another person's share (+152)
 //   B: 0 tax number (+0), 1 holder (+24), 2 and 3 the two marks (+25, +26), 4-6 the doubles at 32, 40, 48
 //   C: 0 holder (+0), 1 identification (+1), 2 country (+26), 3-5 the doubles at 56, 64, 72
 //   D: 0 tax number (+0), 1 holder (+24), 2 the double at 32, 3 at 64, 4 at 72, 5 the double at 40
 inline constexpr std::size_t kDespORD007A = 24;
 inline constexpr std::size_t kAnchoORD007A = 160;
-// Inside a row of group A: the kind, the holder (person code, 0 for an empty row), the option (1 to 3, an int) and
-// the answers of the activity question, the declarant's and the spouse's (the calculation reads them by holder).
+// Inside a row of group A: the kind and the option. The option is the member code of whom the entity's base is
+// imputed to, the one the calculation reads: 1 both spouses (half each), 2 the declarant, 3 the spouse. The answers
+// of the activity question: the declarant's for option 2, the spouse's for option 3.
 inline constexpr std::size_t kE2Clase = 9;
-inline constexpr std::size_t kE2Titular = 10;
-inline constexpr std::size_t kE2Opcion = 12;
+inline constexpr std::size_t kE2Opcion = 10;
 inline constexpr std::size_t kE2RespuestaDeclarante = 24;
 inline constexpr std::size_t kE2RespuestaConyuge = 25;
+inline constexpr int kE2OpcionAmbos = 1;
+inline constexpr int kE2OpcionDeclarante = 2;
+inline constexpr int kE2OpcionConyuge = 3;
+// The option as its box holds it (a 4-byte counter over bytes 10-13), and written so.
 int OpcionFilaE2(const unsigned char* fila);
 void PonerOpcionFilaE2(unsigned char* fila, int opcion);
-// The answer byte of a row for its holder: the spouse's for the spouse, else the declarant's.
+// The answer byte of a row for its option: the spouse's for option 3, else the declarant's.
 std::size_t RespuestaFilaE2(const unsigned char* fila);
-// Declarations stored before the option had a place of its own kept it in the holder's byte, which the calculation
-// reads as the person: option 1 counted half for the declarant, option 3 for a spouse. Each such row (a holder byte
-// 1 to 3 and no option) takes that byte as its option and, as holder, the declarant when the declaration has no
-// spouse (the answer of the activity question going with it to the declarant's byte); with a spouse the row keeps
-// the person it was calculated and filed for. True when a row changed.
-bool LeerFilasE2Anteriores(RegApartadoE2& e2, bool conConyuge);
+// Whether option `opcion` names only persons the declaration has (`presentes`: the persons present, by person code
+// minus 1): 1 and 3 need the spouse; 2 the declarant, always there; no other option names anyone the row may go
+// to. 0 (no option) names nobody and passes.
+bool OpcionE2ConPersona(int opcion, std::span<const std::int32_t, 5> presentes);
+// The code that refuses such an option as it is typed (ORD007) and is the finding of a stored one (an error, on the
+// row's option box; on the simplified form, where the base ends).
+inline constexpr const char* kMensajeOpcionE2SinPersona = "OPCE001";
+// Rows kept by the builds that held an entity's person apart from its option (the person code at 10, the option as
+// a 4-byte number at 12): the calculation gave the base to the person at 10, which stays there as the option, so
+// the income stays where it was; the number at 12 is cleared. The activity answer was kept in the byte of that
+// person (24, or 25 for the spouse), which is where the option reads it. True when a row changed.
+bool LeerFilasE2Apartadas(RegApartadoE2& e2);
 inline constexpr std::size_t kAnchoORD007B = 56;
 inline constexpr std::size_t kAnchoORD007C = 80;
 inline constexpr std::size_t kAnchoORD007D = 80;

@@ -62,6 +62,10 @@ CasillasBloqueadas AplicarReglasPago(DatosRenta& datos, int sujeto, std::array<d
 // The same rules over the final differences as the data area holds them, as the page applies them when its box
 // array is bound (shown or printed).
 void AplicarReglasPago(DatosRenta& datos, int sujeto);
+// The same for every person the declaration has (DerivarSujetos), as the page would for each of them: what the
+// page shows for a person is what the declaration holds, the page opened or not (the recalculation runs it, so the
+// store, the check, the printed payment sheets and the Internet file all read it). True when anything changed.
+bool AplicarReglasPagoPresentes(DatosRenta& datos);
 
 class CControlesORD017 : public marco::CControlesPagina {
  public:

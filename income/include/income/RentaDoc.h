@@ -61,8 +61,9 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
   int GuardarDeclaracion() override;
   // "idioma" and "datos", in the base save's transaction.
   int GrabarCamposDeclaracion(marco::CTabla& tabla) override;
-  // The whole recalculation in the library's fixed order over DatosRenta and the M4 working block, then every
-  // view is updated with hint 1. Always 1.
+  // The whole recalculation in the library's fixed order over DatosRenta and the M4 working block, then the payment
+  // page's rules for every person present (AplicarReglasPagoPresentes: what that page shows is what is stored; a
+  // change they make marks the declaration modified), then every view is updated with hint 1. Always 1.
   int Calcular(int completo) override;
   int Calcular() { return Calcular(1); }
   // The print mark of the person shown (the first five bytes of RegIdentificacion); 0 for no person.

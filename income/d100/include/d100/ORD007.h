@@ -74,7 +74,8 @@ class CControlesORD007 : public CControlesGrupos {
   void AlCambiarCasilla(const SCasillaGrupo& casilla) override;
   // 1 when the declaration is to be recalculated (the section E calculation runs here).
   int AlConfirmarCasilla(const SCasillaGrupo& casilla) override;
-  // 1 accepted; 0 when a row of group B holds a second amount above its first (100R170: the amount goes).
+  // 1 accepted; 0 when a row of group B holds a second amount above its first (100R170: the amount goes) or an
+  // option of group A names a person the declaration does not have (OPCE001: the option it had stays).
   int AlComprobarCasilla(const SCasillaGrupo& casilla) override;
 
   // Store a row (3, 5, 7 or 16, by group), delete it when its key is empty, load it again: see the actions above.
@@ -85,8 +86,9 @@ class CControlesORD007 : public CControlesGrupos {
  private:
   void ReglaClase(int fila);
   void ReglaOpcion(int fila);
-  // A row of group A with its option and no holder takes the person shown as its holder.
-  void TitularDeFila(int fila);
+  // The option of row `fila` of group A names a person the declaration does not have: the message says so and the
+  // row takes back the option it had when its box was entered. True when it was refused.
+  bool RechazarOpcionSinPersona(int fila);
   void ParejaMarcas(int numero);
 
   std::array<std::array<char, 6>, 2> m_aCodigos{};
