@@ -77,6 +77,11 @@ constexpr double kGananciaPisoLey = 2976372.0;
 constexpr double kGananciaAccionesLey = 1000000.0;
 constexpr double kCuotaLey = 685274.0;
 
+// Page 9 (id 209), and the gains of the special part the calculation totals there (RegApartadoF4 +120, the total's
+// element first).
+constexpr int kPagina9 = 209;
+constexpr std::size_t kGananciasParteEspecial = offsetof(DatosRenta, ApartadoF4) + 120;
+
 // The detail dialogs take the title of the box's window.
 constexpr const char* kTituloTransmision = "^\\(F3\\) Valor de transmisi";
 constexpr const char* kTituloAdquisicion = "^\\(F3\\) Valor de adquisici";
@@ -230,6 +235,42 @@ TEST_F(CaminoInversor, ElPdfImpresoMuestraLasGananciasElNombreYSuCodigoDeBarras)
   EXPECT_TRUE(e2e::HojasMuestranElResultado(hojas.textos, fila->Importe(kResultado).value_or(0.0)));
   ASSERT_TRUE(hojas.registro);
   C().Alcanzado("impresa");
+}
+
+// Page 9 as printed: every time the sheet prints the gains of the special part (the two sales' reduced gains
+// together: F3's gains, the special part's gains and its net gain in the base), it prints them in a box whose label
+// speaks of a gain. Page 10 says where the balances of earlier years are compensated.
+TEST_F(CaminoInversor, LasGananciasSeImprimenBajoEtiquetasDeGanancias) {
+  REQUIERE_PASO(C(), "impresa");
+  const std::filesystem::path pdf = C().Carpeta() / "inversor.pdf";
+  std::string motivo;
+  const auto fila = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(fila) << motivo;
+  const double especial = fila->Importe(kGananciasParteEspecial).value_or(0.0);
+  ASSERT_EQ(especial, kGananciaPisoLey + kGananciaAccionesLey) << "the gains of the special part";
+  const auto hojas = e2e::PaginasPdf(pdf);
+  ASSERT_TRUE(hojas);
+  int hojasPagina9 = 0;
+  bool nota311 = false;
+  for (int hoja = 1; hoja <= *hojas; ++hoja) {
+    const auto texto = e2e::TextoPaginaPdf(pdf, hoja);
+    ASSERT_TRUE(texto);
+    if (texto->find("se consigna en la casilla 311") != std::string::npos) nota311 = true;
+    if (texto->find("PISO CENTRO") == std::string::npos) continue;
+    ++hojasPagina9;
+    const std::string visto = e2e::ImporteComoSeVe(especial);
+    const auto etiquetas = e2e::EtiquetasDondeSeImprime(pdf, hoja, kPagina9, visto);
+    ASSERT_TRUE(etiquetas) << "sheet " << hoja << " cannot be read";
+    // F3's gains of the elements not affected to an activity, the gains of the special part, its net gain.
+    EXPECT_EQ(etiquetas->size(), 3u) << "sheet " << hoja << " prints " << visto << " " << etiquetas->size()
+                                     << " times";
+    for (const std::string& etiqueta : *etiquetas) {
+      EXPECT_TRUE(etiqueta.find("Ganancia") != std::string::npos && etiqueta.find("rdida") == std::string::npos)
+          << "sheet " << hoja << " prints the gain " << visto << " beside \"" << etiqueta << "\"";
+    }
+  }
+  EXPECT_GT(hojasPagina9, 0) << "no printed sheet of page 9";
+  EXPECT_TRUE(nota311) << "no printed sheet says where the balances of earlier years are compensated";
 }
 
 TEST_F(CaminoInversor, ElMenuGeneraElFicheroParaInternet) {
