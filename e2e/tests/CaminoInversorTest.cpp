@@ -1,9 +1,11 @@
 // The investor's road, as a person takes it: a new declaration switched to the ordinary form, the declarant typed on
 // page 1, and on page 9 two elements held since before 1995 and sold in 1999, a flat (updated, 11.11 % a year) and
 // listed shares (25 % a year), each with its dates and its two values typed in their detail dialogs; then
-// "Estado de la Declaración" with no error, the print on official paper, the Internet file, Ctrl+G, close and
-// reopen, and Ctrl+Q. Every outcome is read from data: the boxes' texts through the clipboard, the stored
-// declaration and findings through the table tool, the PDF through pdftotext and the bar-code reader.
+// "Estado de la Declaración" with no error, the print on official paper (page 9's gains printed beside gains labels),
+// the Internet file, Ctrl+G, close and reopen; on page 10 a compensation of earlier balances above them, an error
+// that stops the print, brought down to them; and Ctrl+Q. Every outcome is read from data: the boxes' texts through
+// the clipboard, the stored declaration and findings through the table tool, the PDF through pdftotext (its words
+// placed on the page's layout) and the bar-code reader.
 #include <gtest/gtest.h>
 
 #include <cstddef>
