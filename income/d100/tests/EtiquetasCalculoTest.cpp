@@ -15,6 +15,7 @@
 #include <array>
 #include <cctype>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -245,8 +246,8 @@ class EtiquetasCalculo : public ordinaria::pruebas::CPaginasPrueba {
     return nullptr;
   }
 
-  // The box array of page `id` over a declaration whose area is `area`, made as printing makes it and refreshed for
-  // the family unit.
+  // The box array of page `id` bound to the declaration `doc`, made as printing makes it and refreshed for the family
+  // unit.
   std::shared_ptr<marco::CControlesPagina> Pagina(renta::CRentaDoc& doc, int id) {
     auto campos = renta::CrearControlesPaginaRenta(doc, id);
     if (!campos || campos->Cargar(id, 1.0, &local) == 0) return nullptr;
