@@ -782,6 +782,34 @@ std::optional<std::string> TextoPaginaPdf(const std::filesystem::path& pdf, int 
   return r.salida;
 }
 
+std::optional<std::vector<SPalabraPdf>> PalabrasPaginaPdf(const std::filesystem::path& pdf, int pagina) {
+  const std::string n = std::to_string(pagina);
+  const SResultado r = Ejecutar({"pdftotext", "-bbox", "-f", n, "-l", n, pdf.string(), "-"});
+  if (!r.Bien()) return std::nullopt;
+  const auto atributo = [](const std::string& linea, const std::string& nombre) {
+    const auto i = linea.find(nombre + "=\"");
+    return i == std::string::npos ? -1.0 : std::atof(linea.c_str() + i + nombre.size() + 2);
+  };
+  std::vector<SPalabraPdf> palabras;
+  double ancho = 0;
+  double alto = 0;
+  std::istringstream in(r.salida);
+  for (std::string l; std::getline(in, l);) {
+    if (l.find("<page ") != std::string::npos) {
+      ancho = atributo(l, "width");
+      alto = atributo(l, "height");
+      continue;
+    }
+    if (l.find("<word ") == std::string::npos || ancho <= 0 || alto <= 0) continue;
+    const auto inicio = l.find('>') + 1;
+    const auto fin = l.find("</word>");
+    if (fin == std::string::npos || fin < inicio) continue;
+    palabras.push_back({l.substr(inicio, fin - inicio), atributo(l, "xMin") / ancho, atributo(l, "yMin") / alto,
+                        atributo(l, "xMax") / ancho, atributo(l, "yMax") / alto});
+  }
+  return palabras;
+}
+
 std::string Errores(const std::vector<SHallazgoGuardado>& hallazgos) {
   std::string texto;
   for (const auto& h : hallazgos) {

@@ -334,6 +334,13 @@ std::string Errores(const std::vector<SHallazgoGuardado>& hallazgos);
 std::optional<int> PaginasPdf(const std::filesystem::path& pdf);
 // The text of one page of a PDF file as its reader lays it out (pdftotext -layout); none when it cannot be read.
 std::optional<std::string> TextoPaginaPdf(const std::filesystem::path& pdf, int pagina);
+// A word of a page of a PDF file and where it lies, as fractions of the page's width and height from its top left.
+struct SPalabraPdf {
+  std::string texto;
+  double izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+};
+// The words of one page of a PDF file with their places (pdftotext -bbox); none when it cannot be read.
+std::optional<std::vector<SPalabraPdf>> PalabrasPaginaPdf(const std::filesystem::path& pdf, int pagina);
 // Renders one page of a PDF file as a PNG (pdftoppm) at `ppp` dots per inch.
 bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, const std::filesystem::path& png);
 // The PDF417 symbols of one page of a PDF file (rendered at 300 dots per inch into `png`), read by the independent

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -18,8 +21,10 @@
 #include <vector>
 
 #include "Camino.h"
+#include "FuentePagina.h"
 #include "output/CodigoBarrasDatos.h"
 #include "output/RegistroRenta.h"
+#include "platform/Texto.h"
 
 namespace e2e {
 
@@ -132,6 +137,58 @@ inline ::testing::AssertionResult HojasDePagoMuestranElIngreso(const std::vector
   }
   if (hojas == 0) return ::testing::AssertionFailure() << "no printed payment sheet";
   return ::testing::AssertionSuccess();
+}
+
+// The page of id `pagina` as the program's page sources lay it out (docs/PAGINAS.md): its boxes' places on the sheet
+// and their labels. Every source is read, since a page may take the boxes of another (COMO).
+inline std::optional<paginas::CPagina> PaginaDispuesta(int pagina) {
+  std::vector<paginas::CPagina> todas;
+  std::string error;
+  for (const auto& f : std::filesystem::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+    if (f.path().extension() != ".txt" || f.path().filename() == "CMakeLists.txt") continue;
+    std::ifstream in(f.path(), std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    paginas::CPagina p;
+    if (!paginas::LeePagina(texto, f.path().filename().string(), p, error)) {
+      ADD_FAILURE() << error;
+      return std::nullopt;
+    }
+    todas.push_back(std::move(p));
+  }
+  if (!paginas::PreparaPaginas(todas, error)) {
+    ADD_FAILURE() << error;
+    return std::nullopt;
+  }
+  for (paginas::CPagina& p : todas) {
+    if (p.id == pagina) return std::move(p);
+  }
+  ADD_FAILURE() << "no page source of page " << pagina;
+  return std::nullopt;
+}
+
+// What a person reads beside an amount printed on sheet `hoja` of `pdf`, a sheet of the page of id `pagina`: for
+// each time the sheet prints `importe` (as the pages show it, ImporteComoSeVe), the label of the box it is printed in
+// (its Castilian label, UTF-8), or "(no box)". None when the sheet cannot be read.
+inline std::optional<std::vector<std::string>> EtiquetasDondeSeImprime(const std::filesystem::path& pdf, int hoja,
+                                                                       int pagina, const std::string& importe) {
+  const auto palabras = PalabrasPaginaPdf(pdf, hoja);
+  const auto dispuesta = PaginaDispuesta(pagina);
+  if (!palabras || !dispuesta) return std::nullopt;
+  std::vector<std::string> etiquetas;
+  for (const SPalabraPdf& p : *palabras) {
+    if (p.texto != importe) continue;
+    // The middle of the figure, in page units.
+    const double x = (p.izquierda + p.derecha) / 2 * paginas::kAnchoPagina;
+    const double y = (p.arriba + p.abajo) / 2 * paginas::kAltoPagina;
+    std::string etiqueta = "(no box)";
+    for (const paginas::CCasilla& c : dispuesta->casillas) {
+      if (x < c.rect.left || x > c.rect.right || y < c.rect.top || y > c.rect.bottom) continue;
+      const std::string& texto = paginas::TextoEn(c.etiqueta, 0);
+      etiqueta = plataforma::Cp1252AUtf8(texto.empty() ? paginas::TextoEn(c.descripcion, 0) : texto);
+    }
+    etiquetas.push_back(etiqueta);
+  }
+  return etiquetas;
 }
 
 }  // namespace e2e

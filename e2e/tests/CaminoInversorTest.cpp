@@ -1,9 +1,11 @@
 // The investor's road, as a person takes it: a new declaration switched to the ordinary form, the declarant typed on
 // page 1, and on page 9 two elements held since before 1995 and sold in 1999, a flat (updated, 11.11 % a year) and
 // listed shares (25 % a year), each with its dates and its two values typed in their detail dialogs; then
-// "Estado de la Declaración" with no error, the print on official paper, the Internet file, Ctrl+G, close and
-// reopen, and Ctrl+Q. Every outcome is read from data: the boxes' texts through the clipboard, the stored
-// declaration and findings through the table tool, the PDF through pdftotext and the bar-code reader.
+// "Estado de la Declaración" with no error, the print on official paper (page 9's gains printed beside gains labels),
+// the Internet file, Ctrl+G, close and reopen; on page 10 a compensation of earlier balances above them, an error
+// that stops the print, brought down to them; and Ctrl+Q. Every outcome is read from data: the boxes' texts through
+// the clipboard, the stored declaration and findings through the table tool, the PDF through pdftotext (its words
+// placed on the page's layout) and the bar-code reader.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -77,11 +79,45 @@ constexpr double kGananciaPisoLey = 2976372.0;
 constexpr double kGananciaAccionesLey = 1000000.0;
 constexpr double kCuotaLey = 685274.0;
 
+// Page 9 (id 209), and the gains of the special part the calculation totals there (RegApartadoF4 +120, the total's
+// element first).
+constexpr int kPagina9 = 209;
+constexpr std::size_t kGananciasParteEspecial = offsetof(DatosRenta, ApartadoF4) + 120;
+
+// Page 10's row of balances of earlier years (RegApartadoF4 +240: the holder, the balance of 1998 at +272) and the
+// compensation of box 311 as the calculation applies it (RegBaseImponible +1584, the total's element first); the
+// title of that box's detail window.
+constexpr std::size_t kSaldos = offsetof(DatosRenta, ApartadoF4) + 240;
+constexpr std::size_t kSaldo1998 = kSaldos + 32;
+constexpr std::size_t kCompensacion = offsetof(DatosRenta, BaseImponible) + 1584;
+constexpr const char* kTituloCompensacion = "^\\(G\\) Deducci";
+// The middle of the findings list's "Revisar" button, in the list's own coordinates (its place in the list's layout:
+// 8, 398, 146 by 72).
+constexpr int kXRevisar = 8 + 73;
+constexpr int kYRevisar = 398 + 36;
+
 // The detail dialogs take the title of the box's window.
 constexpr const char* kTituloTransmision = "^\\(F3\\) Valor de transmisi";
 constexpr const char* kTituloAdquisicion = "^\\(F3\\) Valor de adquisici";
 
-class CaminoInversor : public e2e::CPasoDe<CaminoInversor> {};
+class CaminoInversor : public e2e::CPasoDe<CaminoInversor> {
+ protected:
+  // From box 311 of page 10 with the focus: a digit opens the compensation's detail window on the declarant's entry
+  // with the digit typed in; `importe` typed over it, "&Aceptar".
+  ::testing::AssertionResult Compensacion(const char* importe) {
+    E().Escribir("9");
+    const auto dialogo = C().VentanaDelante(kTituloCompensacion, "the compensation's detail window");
+    if (!dialogo) return ::testing::AssertionFailure() << "a key in box 311 did not open its detail window";
+    E().Capturar(C().Carpeta() / "compensacion_abierta.png");
+    E().Teclas({"Home", "shift+End", "BackSpace"});
+    E().Escribir(importe);
+    if (auto r = C().CasillaActivaMuestra(importe, "the compensation's amount", Digitos); !r) return r;
+    E().Tecla("Tab");
+    E().Tecla("alt+a");
+    if (!E().EsperarCerrada(dialogo->id)) return ::testing::AssertionFailure() << "the window did not close";
+    return ::testing::AssertionSuccess();
+  }
+};
 
 TEST_F(CaminoInversor, UnaDeclaracionNuevaPasaAlFormularioOrdinario) {
   ASSERT_TRUE(e2e::NuevaOrdinariaDeclaranteSolo(C(), kClave, "12"));
@@ -235,6 +271,46 @@ TEST_F(CaminoInversor, ElPdfImpresoMuestraLasGananciasElNombreYSuCodigoDeBarras)
   C().Alcanzado("impresa");
 }
 
+// Page 9 as printed: every time the sheet prints the gains of the special part (the two sales' reduced gains
+// together: F3's gains, the special part's gains and its net gain in the base), it prints them in a box whose label
+// speaks of a gain. Page 10 says where the balances of earlier years are compensated.
+TEST_F(CaminoInversor, LasGananciasSeImprimenBajoEtiquetasDeGanancias) {
+  REQUIERE_PASO(C(), "impresa");
+  const std::filesystem::path pdf = C().Carpeta() / "inversor.pdf";
+  std::string motivo;
+  const auto fila = C().Programa().Declaracion(kClave, &motivo);
+  ASSERT_TRUE(fila) << motivo;
+  const double especial = fila->Importe(kGananciasParteEspecial).value_or(0.0);
+  ASSERT_EQ(especial, kGananciaPisoLey + kGananciaAccionesLey) << "the gains of the special part";
+  const auto hojas = e2e::PaginasPdf(pdf);
+  ASSERT_TRUE(hojas);
+  int hojasPagina9 = 0;
+  bool nota311 = false;
+  for (int hoja = 1; hoja <= *hojas; ++hoja) {
+    const auto texto = e2e::TextoPaginaPdf(pdf, hoja);
+    ASSERT_TRUE(texto);
+    if (texto->find("se consigna en la casilla 311") != std::string::npos) nota311 = true;
+    if (texto->find("PISO CENTRO") == std::string::npos) continue;
+    ++hojasPagina9;
+    const std::string visto = e2e::ImporteComoSeVe(especial);
+    const auto etiquetas = e2e::EtiquetasDondeSeImprime(pdf, hoja, kPagina9, visto);
+    ASSERT_TRUE(etiquetas) << "sheet " << hoja << " cannot be read";
+    // F3's gains of the elements not affected to an activity, the gains of the special part, its net gain.
+    EXPECT_EQ(etiquetas->size(), 3u) << "sheet " << hoja << " prints " << visto << " " << etiquetas->size()
+                                     << " times";
+    for (const std::string& etiqueta : *etiquetas) {
+      EXPECT_TRUE(etiqueta.find("Ganancia") != std::string::npos && etiqueta.find("rdida") == std::string::npos)
+          << "sheet " << hoja << " prints the gain " << visto << " beside \"" << etiqueta << "\"";
+    }
+  }
+  EXPECT_GT(hojasPagina9, 0) << "no printed sheet of page 9";
+  // The same totals on the screen, at the foot of page 9 (for a person to look at).
+  ASSERT_TRUE(C().IrAPagina(9));
+  E().Tecla("ctrl+End");
+  E().Capturar(C().Carpeta() / "pagina9_totales.png");
+  EXPECT_TRUE(nota311) << "no printed sheet says where the balances of earlier years are compensated";
+}
+
 TEST_F(CaminoInversor, ElMenuGeneraElFicheroParaInternet) {
   REQUIERE_PASO(C(), "sin errores");
   std::string texto;
@@ -252,6 +328,67 @@ TEST_F(CaminoInversor, GuardarCerrarYVolverAAbrirLoConserva) {
   E().Tecla("Tab");
   EXPECT_TRUE(C().CasillaActivaMuestra(kPiso.texto, "the first element's box", Recortado));
   EXPECT_TRUE(C().GuardadaComoAntes(kClave, *antes));
+}
+
+// Page 10: 300,000 of negative balances of 1998 (box 303, after the balances' holder) and a compensation of 900,000
+// typed in box 311 (a digit opens its detail window on the declarant's entry, the key typed in; the whole amount
+// typed over it, "&Aceptar"). The calculation takes it within the special base, so the check finds a compensation
+// above the balances: SALDO01, an error on page 10's box 311, and printing on official paper does not go ahead. The
+// compensation brought down to the balances leaves no error.
+TEST_F(CaminoInversor, UnaCompensacionPorEncimaDeLosSaldosEsUnErrorQueNoSeImprime) {
+  REQUIERE_PASO(C(), "guardada");
+  ASSERT_TRUE(C().IrAPagina(10));
+  // The page opens on the balances' holder; the declarant, then the 1998 balance three boxes on.
+  E().Escribir("D");
+  E().Tecla("Tab");
+  ASSERT_TRUE(C().Tabular(3));
+  E().Escribir("300000");
+  ASSERT_TRUE(C().CasillaActivaMuestra("300000", "the balance of 1998", Digitos));
+  E().Tecla("Tab");
+  // Past the second reduction (box 306) to the compensation (box 311).
+  ASSERT_TRUE(C().Tabular(1));
+  ASSERT_TRUE(Compensacion("900000"));
+  E().Capturar(C().Carpeta() / "pagina10_compensacion.png");
+  E().Tecla("ctrl+g");
+  std::string motivo;
+  const auto fila = C().EsperarGuardada(
+      kClave, [](const e2e::SDeclaracionGuardada& f) { return f.Importe(kCompensacion).value_or(0.0) == 900000.0; },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_EQ(fila->Importe(kSaldo1998), 300000.0) << "the balance of 1998";
+  EXPECT_EQ(fila->datos[kSaldos], marco::kSujetoDeclarante) << "the balances' holder";
+  // The calculation applies it whole: the special base, 3,976,372, is larger.
+  EXPECT_EQ(fila->Importe(kCompensacion), 900000.0);
+
+  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
+  const auto hallazgos = C().EsperarHallazgos(
+      kClave, [](const auto& h) { return e2e::Errores(h).find("SALDO01") != std::string::npos; }, motivo);
+  ASSERT_TRUE(motivo.empty()) << motivo;
+  E().Capturar(C().Carpeta() / "hallazgos_compensacion.png");
+  EXPECT_EQ(e2e::Errores(hallazgos), " SALDO01 (10, 14)") << "the compensation above the balances";
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(e2e::titulos::kHallazgos));
+  bool cerradaPorErrores = false;
+  C().TraerPrincipal();
+  EXPECT_FALSE(C().ImprimirDeclaracionEnPdf(C().Carpeta() / "compensacion.pdf", &cerradaPorErrores));
+  EXPECT_TRUE(cerradaPorErrores) << "the error did not keep the print dialog closed";
+  EXPECT_FALSE(std::filesystem::exists(C().Carpeta() / "compensacion.pdf"));
+
+  // The list opens on the error, chosen, and a click on "Revisar" leads to box 311; the compensation brought down to
+  // the balances there leaves no error.
+  const auto lista = C().EstadoDeLaDeclaracion();
+  ASSERT_TRUE(lista) << "\"Estado de la Declaracion\" did not show the findings list again";
+  ASSERT_TRUE(E().Clic(lista->id, kXRevisar, kYRevisar));
+  ASSERT_TRUE(E().EsperarSinVentana(e2e::titulos::kHallazgos));
+  ASSERT_TRUE(C().PrincipalActiva());
+  ASSERT_TRUE(C().CasillaActivaMuestra("900000", "box 311, where the finding leads", Digitos));
+  ASSERT_TRUE(Compensacion("300000"));
+  EXPECT_TRUE(C().EstadoSinErrores(kClave));
+  E().Tecla("ctrl+g");
+  EXPECT_TRUE(C().EsperarGuardada(
+      kClave, [](const e2e::SDeclaracionGuardada& f) { return f.Importe(kCompensacion).value_or(0.0) == 300000.0; },
+      motivo))
+      << motivo;
 }
 
 TEST_F(CaminoInversor, CtrlQTerminaElProcesoEnCincoSegundos) {

@@ -64,6 +64,7 @@ constexpr std::size_t kFilaTrabajoClave = 1;
 constexpr std::size_t kBaseSumaPartesGenerales = 1080;
 constexpr std::size_t kBaseReducciones[] = {1120, 1160, 1352, 1392, 1432, 1472};
 constexpr std::size_t kBaseGeneralLiquidable = 1312;
+constexpr std::size_t kBaseDeduccionEspecial = 1584;  // the deduction of the special base as applied (box 311)
 constexpr std::size_t kBaseEspecialLiquidable = 1736;
 
 // ---- RegApartadoJ: pension plans ----
@@ -79,6 +80,7 @@ constexpr double kTopePlanesGrupo2 = 1100000.0;
 
 // ---- RegApartadoF4: the one-row group of page 10 (holder, five amounts) ----
 constexpr std::size_t kFilaReduccionF4 = 240;
+constexpr std::size_t kImportesFilaReduccionF4 = 5;  // the balances of earlier years, doubles from +8
 
 // ---- RegResultados, five-slot arrays and per-person bytes ----
 constexpr std::size_t kResCuotaLiquida1 = 680;
@@ -185,6 +187,7 @@ constexpr int kCasillaSumaPartesGenerales = 7;           // RegBaseImponible +10
 constexpr int kCasillaSumaPartesGeneralesSimplificada = 46;  // the same on D-101 page 3
 constexpr int kCasillaTitularSaldos = 2;                 // RegApartadoF4 +240, the row's holder (D-100 page 10)
 constexpr int kCasillaTitularSaldosSimplificada = 42;    // the same on D-101 page 3
+constexpr int kCasillaDeduccionEspecial = 14;            // RegBaseImponible +1584 (D-100 page 10, box 311)
 constexpr int kCasillaExcesoPlanes = 34;                 // RegApartadoJ +96 per person (D-100 page 10)
 constexpr int kCasillaExcesoPlanesSimplificada = 16;     // the same on D-101 page 4
 // The pension-plan rows: the first box of shown row j and the amount boxes after it.
@@ -627,6 +630,43 @@ class CReglasDeclaracion {
       if (fila[0] == 0 && importes) Anadir("100R180", kAviso, ordinaria, simplificada);
       if (fila[0] != 0 && !Miembro(fila[0])) Anadir("100R181", kAviso, ordinaria, simplificada);
     }
+    DeduccionBaseEspecial();
+  }
+
+  // The deduction of the special base (box 311) compensates the negative balances of earlier years that are still
+  // pending: the balances of the row of page 10 (boxes 300 to 303). The calculation only keeps the deduction within
+  // the special base; a deduction above the balances declared would lower the tax by losses nobody declared, so it
+  // is an error. The balances are shared among the persons as the calculation shares a holder's amount (the family
+  // unit's half and half to the spouses); the family unit shown looks at every person, a member at their own.
+  void DeduccionBaseEspecial() {
+    const unsigned char* fila = m_d.ApartadoF4.octetos + kFilaReduccionF4;
+    double total = 0;
+    for (std::size_t k = 0; k < kImportesFilaReduccionF4; ++k) total += Doble(fila, 8 + 8 * k);
+    std::array<double, kNumeroSujetos> saldos{};
+    const int titular = fila[0];
+    if (titular >= marco::kSujetoUnidadFamiliar && titular <= marco::kSujetoHijo2) {
+      saldos[0] = total;
+      if (titular == marco::kSujetoUnidadFamiliar) {
+        const double mitad = std::floor(total * 0.5 + 0.5);
+        saldos[marco::kSujetoDeclarante - 1] = mitad;
+        saldos[marco::kSujetoConyuge - 1] = mitad;
+      } else {
+        saldos[static_cast<std::size_t>(titular - 1)] = total;
+      }
+    }
+    const unsigned char* base = m_d.BaseImponible.octetos;
+    bool excede = false;
+    for (int sujeto = marco::kSujetoUnidadFamiliar; sujeto <= marco::kSujetoHijo2; ++sujeto) {
+      if (!EsUnidad() && sujeto != m_p) continue;
+      const double deduccion = Doble(base, Plaza(kBaseDeduccionEspecial, sujeto));
+      if (deduccion > saldos[static_cast<std::size_t>(sujeto - 1)] + 0.5) excede = true;
+    }
+    if (!excede) return;
+    // The simplified form has no box for the deduction: its page 3 shows the balances, from their holder.
+    const SDatoHallazgo deduccion = Importe(kAbsBI + kBaseDeduccionEspecial);
+    Anadir("SALDO01", kError, {kPaginaReducciones, kCasillaDeduccionEspecial, deduccion},
+           Sustituto(kPaginaSimplificadaGanancias, kCasillaTitularSaldosSimplificada,
+                     Lugar(kAbsF4 + kFilaReduccionF4, 1)));
   }
 
   // The entities of page 7: an option that names a person the declaration does not have (both spouses or the

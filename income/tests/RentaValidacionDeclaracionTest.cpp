@@ -396,6 +396,58 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          d.ApartadoF4.octetos[240] = 3;
        },
        {{"100R181", 10, 2, 0}}},
+      // The deduction of the special base (box 311, RegBaseImponible +1584 as applied) against the balances of earlier
+      // years of the row of page 10 (RegApartadoF4 +248 to +280, boxes 300 to 303): an error above them.
+      {"compensacion por encima de los saldos", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
+         Persona(Base(d), 1584, 1, 900000);
+         Persona(Base(d), 1584, 2, 900000);
+       },
+       {{"SALDO01", 10, 14, 1}}},
+      {"compensacion igual a los saldos de varios anos", 2,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 8, 100000);
+         Doble(d.ApartadoF4.octetos, 240 + 32, 200000);
+         Persona(Base(d), 1584, 1, 300000);
+         Persona(Base(d), 1584, 2, 300000);
+       },
+       {}},
+      {"compensacion sin saldos", 2, [](DatosRenta& d) { Persona(Base(d), 1584, 2, 1); }, {{"SALDO01", 10, 14, 1}}},
+      {"compensacion del conyuge con los saldos del declarante", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
+         Persona(Base(d), 1584, 1, 200000);
+         Persona(Base(d), 1584, 3, 200000);
+       },
+       {{"SALDO01", 10, 14, 1}}},
+      {"la compensacion del conyuge no es del declarante", 2,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
+         Persona(Base(d), 1584, 3, 200000);
+       },
+       {}},
+      {"saldos comunes repartidos por mitad", 3,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 16, 300000);
+         Persona(Base(d), 1584, 1, 300000);
+         Persona(Base(d), 1584, 2, 150000);
+         Persona(Base(d), 1584, 3, 150000);
+       },
+       {}},
+      {"saldos comunes y la mitad de uno superada", 3,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 16, 300000);
+         Persona(Base(d), 1584, 1, 300000);
+         Persona(Base(d), 1584, 3, 300000);
+       },
+       {{"SALDO01", 10, 14, 1}}},
       {"aportaciones por encima del maximo por edad", 2,
        [maximo1960](DatosRenta& d) {
          Texto(Fam(d), 4, "1960");
@@ -643,6 +695,14 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
   }
 }
 
+// The simplified form has no box for the deduction of the special base: its finding leads to the holder of the
+// balances on page 3, a stand-in.
+TEST(RentaValidacionDeclaracion, LaCompensacionPorEncimaDeLosSaldosEnLaSimplificadaLlevaASusSaldos) {
+  DatosRenta d = Familia();
+  Persona(Base(d), 1584, 1, 500);
+  EXPECT_EQ(Resto(d, 1, false, 1), (Hallazgos{{"SALDO01", 3, 42, 1}}));
+}
+
 TEST(RentaValidacionDeclaracion, LaPaginaDeIngresoDeLaSimplificadaEsLaOctava) {
   DatosRenta d = Familia();
   Persona(Res(d), kResultado, 2, -100);
@@ -701,7 +761,7 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005",
       "100I006", "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168",
       "100V169", "100R180", "100R181", "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001"};
+      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001", "SALDO01"};
   marco::CBaseDatos local;
   ASSERT_NE(local.Abrir(std::string(KORVELIX_DATOS_LOCAL) + "/", true, 3, "DBF"), 0);
   marco::CFuenteAvisosTablas fuente(nullptr, &local);
@@ -713,7 +773,7 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
   marco::PonerIdiomaV("e");
   const std::vector<std::string> nuevos = {"100R154", "100V157", "100I005", "100I011", "100V171", "100R180",
                                            "100I001", "100M012", "100V202", "INET002", "INET004", "100R177",
-                                           "OPCE001"};
+                                           "OPCE001", "SALDO01"};
   for (std::size_t i = 0; i < codigos.size(); ++i) {
     for (std::size_t l = 0; l < textos.size(); ++l) {
       ASSERT_TRUE(textos[l][i].has_value()) << codigos[i] << " idioma " << l;

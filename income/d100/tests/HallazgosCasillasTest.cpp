@@ -257,6 +257,13 @@ std::vector<SDisparo> Disparos() {
        },
        true},
       {"diferencia final sin marca", 3, [](DatosRenta& d) { Persona(Res(d), 6424, 3, 5); }, true},
+      {"compensacion por encima de los saldos", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
+         Persona(Base(d), 1584, 1, 900000);
+         Persona(Base(d), 1584, 2, 900000);
+       }},
       {"filas de dos importes", 2,
        [](DatosRenta& d) {
          for (std::size_t desp : {3072, 3328}) {
@@ -282,7 +289,7 @@ const std::vector<std::string>& Codigos() {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005",
       "100I006", "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168",
       "100V169", "100R180", "100R181", "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001"};
+      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001", "SALDO01"};
   return codigos;
 }
 
