@@ -291,6 +291,18 @@ TEST(TemplateDlgTitulares, IntroOTabTrasLaLetraDelTitularNoSaltanUnaCelda) {
       EXPECT_NE(v.FocoActual(), Id(1, 0));
     }
   }
+  // Another key pressed there first (Home, End, a copy): the Tab after it is the person's own and goes on.
+  {
+    CDlgImportes dlg(Familia(1));
+    CControlesSimulados v(dlg.Plantilla());
+    v.Abrir(dlg);
+    v.Enfocar(Id(0, 0));
+    EXPECT_EQ(v.Teclear(Id(0, 0), "D"), 2);
+    ASSERT_EQ(v.FocoActual(), Id(1, 0));
+    dlg.AlPulsarTecla(Id(1, 0));
+    v.Caracter(kCaracterTab);
+    EXPECT_NE(v.FocoActual(), Id(1, 0));
+  }
   // Left and come back to: the key is the field's own again.
   CDlgImportes dlg(Familia(1));
   CControlesSimulados v(dlg.Plantilla());

@@ -78,6 +78,8 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // base's.
   int OnChar(int caracter) override;
   int Tabular(bool atras) override;
+  // Any other key pressed there (Home, End, a copy) makes the Enter or Tab after it the person's own.
+  void AlPulsarTecla(int id) override;
 
   // The character typed into the box goes to the first amount field of the entry of the person shown (the
   // declarant when the whole family unit is shown): that person's entry, or else the first entry without holder,

@@ -630,6 +630,11 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
       if (edicion && dynamic_cast<CTemplateDlg*>(m_pReglas) != nullptr) m_pReglas->Notificar(id, kAvisoTabulador);
       return m_pReglas == nullptr || m_pReglas->Tabular(evento.ShiftDown()) != 0;
     }
+    const bool propia = !evento.HasAnyModifiers() && (tecla == WXK_RETURN || tecla == WXK_NUMPAD_ENTER ||
+                                                      tecla == WXK_ESCAPE || tecla == WXK_UP || tecla == WXK_DOWN);
+    const bool modificador = tecla == WXK_SHIFT || tecla == WXK_CONTROL || tecla == WXK_ALT ||
+                             tecla == WXK_RAW_CONTROL || tecla == WXK_WINDOWS_LEFT || tecla == WXK_WINDOWS_RIGHT;
+    if (!propia && !modificador) m_pReglas->AlPulsarTecla(id);
     if (evento.HasAnyModifiers()) return false;
     switch (tecla) {
       case WXK_RETURN:

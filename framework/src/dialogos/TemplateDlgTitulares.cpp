@@ -160,6 +160,8 @@ int CTemplateDlgTitulares::OnChar(int caracter) {
   return CTemplateDlg::OnChar(caracter);
 }
 
+void CTemplateDlgTitulares::AlPulsarTecla(int) { m_nFocoPorTitular = 0; }
+
 int CTemplateDlgTitulares::Tabular(bool atras) {
   if (!atras && ConsumirSaltoTitular()) return 1;
   return CTemplateDlg::Tabular(atras);
