@@ -1749,7 +1749,7 @@ void CRecorrido::TitularesTecleados(const e2e::SCasillaPagina& c, int indice, co
     // Where the keyboard settles after a key that should take it to `esperado` (the display may hand the key to
     // the program a moment later): once there, it must stay.
     const auto focoTras = [](wxWindow* esperado) {
-      EsperarHasta([esperado] { return wxWindow::FindFocus() == esperado; }, 1000);
+      EsperarHasta([esperado] { return wxWindow::FindFocus() == esperado; }, kPlazo / 2);
       Asentar();
       return wxWindow::FindFocus();
     };
@@ -1762,10 +1762,10 @@ void CRecorrido::TitularesTecleados(const e2e::SCasillaPagina& c, int indice, co
       if (e < 0) return;
       wxWindow* titular = titularDe(e);
       Clic(titular);
-      if (!EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, 1000)) return;
+      if (!EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, kPlazo / 2)) return;
       Escribir("D");
       // The dialog may not take the declarant in another entry: then there is nothing to type.
-      EsperarHasta([&] { return rejilla->TitularDeEntrada(e) != 0; }, 1000);
+      EsperarHasta([&] { return rejilla->TitularDeEntrada(e) != 0; }, kPlazo / 4);
       if (rejilla->TitularDeEntrada(e) == 0 || Recortar(TextoCampo(titular)) != "D") return;
       tocados.insert(titular);
       if (primeraEntrada < 0) primeraEntrada = e;
@@ -1819,7 +1819,7 @@ void CRecorrido::TitularesTecleados(const e2e::SCasillaPagina& c, int indice, co
     if (primeraEntrada >= 0 && vistos.empty()) {
       wxWindow* titular = titularDe(primeraEntrada);
       Clic(titular);
-      if (EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, 1000)) {
+      if (EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, kPlazo / 2)) {
         Pulsar(WXK_BACK);
         Escribir("D");
         Pulsar(WXK_TAB);
@@ -1923,6 +1923,22 @@ void CRecorrido::ClicEnCasillasCerradas() {
     const marco::SServiciosEdit& servicios;
     ~CRestaurar() { marco::PonerServiciosEdit(servicios); }
   } restaurar{servicios};
+  // The clicks the page receives, counted (and handled by it as ever).
+  int clics = 0;
+  const auto contarClic = [&clics](wxMouseEvent& evento) {
+    ++clics;
+    evento.Skip();
+  };
+  lienzo->Bind(wxEVT_LEFT_DOWN, contarClic);
+  lienzo->Bind(wxEVT_LEFT_DCLICK, contarClic);
+  struct CSoltar {
+    wxWindow* lienzo;
+    const decltype(contarClic)& contar;
+    ~CSoltar() {
+      lienzo->Unbind(wxEVT_LEFT_DOWN, contar);
+      lienzo->Unbind(wxEVT_LEFT_DCLICK, contar);
+    }
+  } soltar{lienzo, contarClic};
   // The keys of the walk's last box have all been taken (they may reach the program after a click made now).
   EsperarHasta([] { return false; }, 200);
   for (const auto& c : m_fuente.Casillas()) {
@@ -1955,11 +1971,10 @@ void CRecorrido::ClicEnCasillasCerradas() {
     const std::size_t desde = m_mensajes.Cuenta();
     if (barra != nullptr) barra->SetStatusText(wxString(), 0);
     const int antesDelClic = Activo();
+    const int clicsAntes = clics;
     ClicEn(pantalla);
-    // The page takes the click in its time: it is waited for (the box clicked noted, or another box active).
-    EsperarHasta([&] {
-      return m_pVista->DameCampoCerradoPulsado() == indice || (Activo() >= 0 && Activo() != antesDelClic);
-    }, 1000);
+    // The page takes the click in its time: it is waited for.
+    EsperarHasta([&] { return clics > clicsAntes; }, kPlazo / 2);
     const std::string queEs = "a click on it, which takes no input";
     if (HayTraza()) {
       std::cerr << "    click on closed box " << c.numero << " (active before " << antesDelClic + 1 << ", after "
@@ -1976,7 +1991,7 @@ void CRecorrido::ClicEnCasillasCerradas() {
     const int pitidosAntes = pitidos;
     Escribir("1");
     // Taken by no box, the 1 is heard (and waited for: it reaches the program in its time).
-    EsperarHasta([&] { return pitidos > pitidosAntes; }, 1000);
+    EsperarHasta([&] { return pitidos > pitidosAntes; }, kPlazo / 4);
     ComprobarTextos(c, desde, queEs);
     if (Activo() >= 0) {
       Fallo(c, queEs + ", and a 1 typed after it: box " + std::to_string(Activo() + 1) + " has the keyboard");
