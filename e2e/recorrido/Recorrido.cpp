@@ -1760,10 +1760,16 @@ void CRecorrido::TitularesTecleados(const e2e::SCasillaPagina& c, int indice, co
         if (rejilla->TitularDeEntrada(i) == 0 && t != nullptr && EsCampo(t)) e = i;
       }
       if (e < 0) return;
+      // A click on the holder, unless the keyboard is there already (a click on the field that has it may reach the
+      // program after the keys typed next, and take the keyboard back from where they led).
       wxWindow* titular = titularDe(e);
-      Clic(titular);
+      if (wxWindow::FindFocus() != titular) Clic(titular);
       if (!EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, kPlazo / 2)) return;
       Escribir("D");
+      if (HayTraza()) {
+        std::cerr << "      D typed into the holder of entry " << e + 1 << ": focus on " << Nombre(wxWindow::FindFocus())
+                  << "\n";
+      }
       // The dialog may not take the declarant in another entry: then there is nothing to type.
       EsperarHasta([&] { return rejilla->TitularDeEntrada(e) != 0; }, kPlazo / 4);
       if (rejilla->TitularDeEntrada(e) == 0 || Recortar(TextoCampo(titular)) != "D") return;
@@ -1772,6 +1778,7 @@ void CRecorrido::TitularesTecleados(const e2e::SCasillaPagina& c, int indice, co
       const std::string como = std::string("D, ") + queTecla + " in the holder of entry " + std::to_string(e + 1);
       std::vector<wxWindow*> campos = camposDe(e);
       if (campos.empty()) return;
+      if (HayTraza()) std::cerr << "      before " << queTecla << ": focus on " << Nombre(wxWindow::FindFocus()) << "\n";
       Pulsar(tecla);
       wxWindow* primero = focoTras(campos.front());
       if (primero != campos.front()) {
@@ -1818,7 +1825,7 @@ void CRecorrido::TitularesTecleados(const e2e::SCasillaPagina& c, int indice, co
     // and its amounts stay.
     if (primeraEntrada >= 0 && vistos.empty()) {
       wxWindow* titular = titularDe(primeraEntrada);
-      Clic(titular);
+      if (wxWindow::FindFocus() != titular) Clic(titular);
       if (EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, kPlazo / 2)) {
         Pulsar(WXK_BACK);
         Escribir("D");
