@@ -20,6 +20,7 @@
 #include "PruebasWx.h"
 #include "dialogs/DlgRendimientosTrabajo.h"
 #include "framework/DialogoBase.h"
+#include "framework/DialogoVentana.h"
 #include "framework/EditEx.h"
 #include "framework/MensajeGuion.h"
 #include "framework/TemplateDlgReglas.h"
@@ -27,8 +28,8 @@
 namespace dialogos {
 namespace {
 
-// Holder, money pay and withholding of the first two payers (the layout's ids).
-constexpr int kIdTitular[] = {1175, 1176};
+// Holder of the first three payers, money pay and withholding of the first two (the layout's ids).
+constexpr int kIdTitular[] = {1175, 1176, 1177};
 constexpr int kIdIntegro[] = {1020, 1823};
 constexpr int kIdRetencion[] = {1794, 1253};
 
@@ -166,6 +167,81 @@ TEST(TecladoRejillaVentana, DosPagadoresPorTecladoCadaCifraEnSuPagadorYNadaSeCam
   // Thirteen characters fill the cell; the fourteenth is refused with the beep.
   EXPECT_EQ(llena, "1.000.000.000");
   EXPECT_EQ(pitidos, pitidosAlLlenar + 1);
+}
+
+// A couple's payers typed as people type them, each key waited for as a person's keys are: into the column after
+// the declarant's payer, the spouse's letter, Tab, the pay, Tab, the withholding; into the next one the declarant's
+// letter, Enter, the pay, Enter, the withholding. The Tab or Enter after the letter finds the keyboard on the
+// payer's money pay (where the letter took it) and leaves it there, so each figure lands where the person put it:
+// the spouse's salary never becomes withholding, the withholding never pay in kind.
+TEST(TecladoRejillaVentana, LaLetraDelTitularYTabLlevanAlImporteIntegroDeSuPagador) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion;
+  CDlgRendimientosTrabajo dlg(nullptr, 0);
+  dlg.FijarEntorno({1, true, false, false});
+  dlg.PonerCodigoSujeto(1);
+  dlg.m_recibido[0].titular = marco::kSujetoDeclarante;
+  dlg.m_recibido[0].importes[kIntegro] = 3000000.0;
+  dlg.m_recibido[0].importes[kRetencion] = 450000.0;
+
+  bool sinFoco = false;
+  BloqueTrabajo copiaTecleada{};
+  wxTheApp->CallAfter([&] {
+    wxDialog* ventana = nullptr;
+    EsperarA([&] { return (ventana = DialogoModal()) != nullptr; });
+    if (ventana == nullptr) return;
+    wxUIActionSimulator teclado;
+    // Each key taken, with what it left for later, before the next one.
+    const auto tecla = [&](int codigo) {
+      teclado.Char(codigo);
+      ::pruebas::Esperar(10);
+    };
+    const auto escribir = [&](const char* texto) {
+      for (const char* c = texto; *c != '\0'; ++c) tecla(*c);
+    };
+    auto* titular = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(kIdTitular[1], ventana));
+    if (titular == nullptr) return;
+    ventana->Raise();
+    titular->SetFocus();
+    if (!EsperarA([&] { return IdDelFoco() == kIdTitular[1]; })) {
+      sinFoco = true;
+    } else {
+      tecla('C');
+      tecla(WXK_TAB);
+      escribir("1800000");
+      tecla(WXK_TAB);
+      escribir("240000");
+      tecla(WXK_TAB);
+      wxWindow::FindWindowById(kIdTitular[2], ventana)->SetFocus();
+      EsperarA([&] { return IdDelFoco() == kIdTitular[2]; });
+      tecla('D');
+      tecla(WXK_RETURN);
+      escribir("1000000");
+      tecla(WXK_RETURN);
+      escribir("100000");
+      tecla(WXK_RETURN);
+      marco::ActualizarDatosHijos(ventana, 1);
+      copiaTecleada = dlg.Copia();
+    }
+    teclado.Char(WXK_ESCAPE);
+    EsperarA([&] { return DialogoModal() == nullptr; });
+    if (DialogoModal() == ventana) ventana->EndModal(wxID_CANCEL);
+  });
+  dlg.DoModal();
+  if (sinFoco) GTEST_SKIP() << "the display gives no keyboard focus";
+
+  const BloqueTrabajo& copia = copiaTecleada;
+  EXPECT_EQ(copia[0].titular, marco::kSujetoDeclarante);
+  EXPECT_DOUBLE_EQ(copia[0].importes[kIntegro], 3000000.0);
+  EXPECT_DOUBLE_EQ(copia[0].importes[kRetencion], 450000.0);
+  EXPECT_EQ(copia[1].titular, marco::kSujetoConyuge);
+  EXPECT_DOUBLE_EQ(copia[1].importes[kIntegro], 1800000.0);
+  EXPECT_DOUBLE_EQ(copia[1].importes[kRetencion], 240000.0);
+  EXPECT_DOUBLE_EQ(copia[1].importes[kValoracion], 0.0);
+  EXPECT_EQ(copia[2].titular, marco::kSujetoDeclarante);
+  EXPECT_DOUBLE_EQ(copia[2].importes[kIntegro], 1000000.0);
+  EXPECT_DOUBLE_EQ(copia[2].importes[kRetencion], 100000.0);
+  EXPECT_DOUBLE_EQ(copia[2].importes[kValoracion], 0.0);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <wx/checkbox.h>
 #include <wx/control.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/scrolwin.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -21,7 +24,9 @@
 #include <cstring>
 #include <iostream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 #include <sstream>
@@ -611,6 +616,15 @@ class CRecorrido {
   void EscapeYCancelar(const e2e::SCasillaPagina& c, int indice, const std::string& tecla, const std::string& nombre,
                        const std::string& ventana);
   void Imprevisto(wxDialog* dlg);
+  // A holder grid the box opens, typed as people type it: the holder's letter into a free entry, then Tab, an
+  // amount, Tab, an amount; the same with Enter; Backspace over a letter and the letter again, then Tab. Each key
+  // must take the keyboard where it leads from the holder (the entry's first field open, then the next one), each
+  // amount must land there and nothing else may change; once "Aceptar" took them, the amounts are among what the
+  // box kept, read again after the whole recalculation, Ctrl+G and the reopening.
+  void TitularesTecleados(const e2e::SCasillaPagina& c, int indice, const std::string& nombre);
+  // A click on each box of the page that takes no input, then a character typed: no box takes the keyboard, the
+  // area does not change, and the box says why it takes none (the status bar, or the page's own message).
+  void ClicEnCasillasCerradas();
   // A number past the room of the dialog's first amount field (10^12): the digits past it are refused, or the
   // overflow message says so and the field keeps what it held; it never just empties.
   void DigitosDeMas(const e2e::SCasillaPagina& c, wxDialog* dlg, const std::string& nombre);
@@ -1670,6 +1684,332 @@ std::string SinCampoAbierto(wxDialog* dlg, int sujeto) {
 
 }  // namespace
 
+void CRecorrido::TitularesTecleados(const e2e::SCasillaPagina& c, int indice, const std::string& nombre) {
+  if (!m_dialogosVistos.insert("titulares " + nombre).second) return;
+  if (Activo() != indice) {
+    m_pVista->IrACampo(indice);
+    Asentar();
+  }
+  if (!EsperarFocoEnCasilla()) return;
+  const std::size_t tamanoBloque = DetalleDe(indice).tamanoBloque;
+  const auto bloqueDe = [&]() -> CFoto {
+    const unsigned char* bloque = DetalleDe(indice).bloque;
+    return bloque != nullptr ? CFoto(bloque, bloque + tamanoBloque) : CFoto();
+  };
+  const CFoto antes = Foto();
+  const CFoto bloqueAntes = bloqueDe();
+  const std::size_t desde = m_mensajes.Cuenta();
+  std::vector<std::string> vistos;
+  // The amounts typed, and what was typed (for the note of what the box kept).
+  std::vector<double> tecleados;
+  std::string hecho;
+  bool aceptado = false;
+  m_vigilante.Esperar([&](wxDialog* dlg) {
+    auto* rejilla = dynamic_cast<marco::CTemplateDlgTitulares*>(marco::DialogoDeVentana(dlg));
+    // A dialog whose entries the person shown may not all edit takes no holder typed.
+    if (rejilla == nullptr || !rejilla->TodasLasEntradas() || rejilla->Bloqueado()) {
+      Pulsar(WXK_ESCAPE);
+      EsperarHasta([dlg] { return DialogoModal() != dlg; }, 1000);
+      if (DialogoModal() == dlg) dlg->EndModal(wxID_CANCEL);
+      return;
+    }
+    const auto ventanaDe = [dlg](int id) { return id != 0 ? wxWindow::FindWindowById(id, dlg) : nullptr; };
+    const auto titularDe = [&](int e) { return ventanaDe(rejilla->IdControl(0, e)); };
+    // The fields of an entry after its holder that take input, in reading order (a column of the layout top to
+    // bottom, a line left to right).
+    const auto camposDe = [&](int e) {
+      std::vector<wxWindow*> campos;
+      for (wxWindow* w : CeldasEnOrdenDeLectura(dlg)) {
+        if (rejilla->EntradaDeControl(w->GetId()) == e && rejilla->FilaDeControl(w->GetId()) > 0) campos.push_back(w);
+      }
+      return campos;
+    };
+    // The texts of every field before the keys: what may change is the holders typed and the fields typed into.
+    std::vector<wxWindow*> todos;
+    Descendientes(dlg, todos);
+    std::map<wxWindow*, std::string> textos;
+    for (wxWindow* w : todos) {
+      if (dynamic_cast<wxTextCtrl*>(w) != nullptr) textos[w] = TextoCampo(w);
+    }
+    std::set<wxWindow*> tocados;
+    // The amount for a field: `cifras`, cut to the field's room.
+    const auto cabe = [dlg](wxWindow* campo, std::string cifras) {
+      const int n = Cabida(dlg, campo);
+      if (n > 0 && static_cast<std::size_t>(n) < cifras.size()) cifras.resize(static_cast<std::size_t>(n));
+      return cifras;
+    };
+    struct STecleado {
+      wxWindow* campo;
+      std::string cifras;
+      std::size_t mensajes;  // the messages shown before it was typed
+      bool rehusado = false;  // the dialog's rule put another value there, saying so, as it was left
+    };
+    std::vector<STecleado> escritos;
+    int primeraEntrada = -1;
+    // Where the keyboard settles after a key that should take it to `esperado` (the display may hand the key to
+    // the program a moment later): once there, it must stay.
+    const auto focoTras = [](wxWindow* esperado) {
+      EsperarHasta([esperado] { return wxWindow::FindFocus() == esperado; }, kPlazo / 2);
+      Asentar();
+      return wxWindow::FindFocus();
+    };
+    const auto secuencia = [&](int tecla, const char* queTecla, const std::string& a, const std::string& b) {
+      int e = -1;
+      for (int i = 0; i < rejilla->Entradas() && e < 0; ++i) {
+        wxWindow* t = titularDe(i);
+        if (rejilla->TitularDeEntrada(i) == 0 && t != nullptr && EsCampo(t)) e = i;
+      }
+      if (e < 0) return;
+      // A click on the holder, unless the keyboard is there already (a click on the field that has it may reach the
+      // program after the keys typed next, and take the keyboard back from where they led).
+      wxWindow* titular = titularDe(e);
+      if (wxWindow::FindFocus() != titular) Clic(titular);
+      if (!EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, kPlazo / 2)) return;
+      Escribir("D");
+      if (HayTraza()) {
+        std::cerr << "      D typed into the holder of entry " << e + 1 << ": focus on " << Nombre(wxWindow::FindFocus())
+                  << "\n";
+      }
+      // The dialog may not take the declarant in another entry: then there is nothing to type.
+      EsperarHasta([&] { return rejilla->TitularDeEntrada(e) != 0; }, kPlazo / 4);
+      if (rejilla->TitularDeEntrada(e) == 0 || Recortar(TextoCampo(titular)) != "D") return;
+      tocados.insert(titular);
+      if (primeraEntrada < 0) primeraEntrada = e;
+      const std::string como = std::string("D, ") + queTecla + " in the holder of entry " + std::to_string(e + 1);
+      std::vector<wxWindow*> campos = camposDe(e);
+      if (campos.empty()) return;
+      if (HayTraza()) std::cerr << "      before " << queTecla << ": focus on " << Nombre(wxWindow::FindFocus()) << "\n";
+      Pulsar(tecla);
+      wxWindow* primero = focoTras(campos.front());
+      if (primero != campos.front()) {
+        vistos.push_back(nombre + ": " + como + ": the keyboard is on " + Nombre(primero) + ", not on " +
+                         Nombre(campos.front()) + ", the entry's first field");
+        return;
+      }
+      hecho += (hecho.empty() ? "" : "; ") + como;
+      const auto teclear = [&](wxWindow* campo, const std::string& cifras) {
+        if (!EsImporte(campo)) return;
+        const std::string puestas = cabe(campo, cifras);
+        Escribir(puestas);
+        escritos.push_back({campo, puestas, m_mensajes.Cuenta()});
+        tocados.insert(campo);
+        hecho += ", " + puestas;
+      };
+      // A field left whose value the dialog's rule changed with a message (days past a year): its rule.
+      const auto dejado = [&] {
+        if (!escritos.empty() && m_mensajes.Cuenta() > escritos.back().mensajes) escritos.back().rehusado = true;
+      };
+      teclear(primero, a);
+      hecho += std::string(", ") + queTecla;
+      Pulsar(tecla);
+      dejado();
+      campos = camposDe(e);
+      const auto tras = std::find(campos.begin(), campos.end(), primero);
+      wxWindow* siguiente = tras != campos.end() && tras + 1 != campos.end() ? *(tras + 1) : nullptr;
+      wxWindow* segundo = siguiente != nullptr ? focoTras(siguiente) : wxWindow::FindFocus();
+      if (tras != campos.end() && tras + 1 != campos.end()) {
+        if (segundo != *(tras + 1)) {
+          vistos.push_back(nombre + ": " + como + ", " + SoloDigitos(TextoCampo(primero)) + ", " + queTecla +
+                           ": the keyboard is on " + Nombre(segundo) + ", not on " + Nombre(*(tras + 1)) +
+                           ", the entry's next field");
+          return;
+        }
+        teclear(segundo, b);
+        Pulsar(tecla);
+        dejado();
+      }
+    };
+    secuencia(WXK_TAB, "Tab", "2468", "300");
+    secuencia(WXK_RETURN, "Enter", "3579", "200");
+    // Backspace over the letter of the first entry typed, and the letter again: Tab goes on to its first field,
+    // and its amounts stay.
+    if (primeraEntrada >= 0 && vistos.empty()) {
+      wxWindow* titular = titularDe(primeraEntrada);
+      if (wxWindow::FindFocus() != titular) Clic(titular);
+      if (EsperarHasta([&] { return wxWindow::FindFocus() == titular; }, kPlazo / 2)) {
+        Pulsar(WXK_BACK);
+        Escribir("D");
+        Pulsar(WXK_TAB);
+        const std::vector<wxWindow*> campos = camposDe(primeraEntrada);
+        if (!campos.empty() && focoTras(campos.front()) != campos.front()) {
+          vistos.push_back(nombre + ": Backspace and D again in the holder of entry " +
+                           std::to_string(primeraEntrada + 1) + ", then Tab: the keyboard is on " +
+                           Nombre(wxWindow::FindFocus()) + ", not on " + Nombre(campos.front()) +
+                           ", the entry's first field");
+        }
+        hecho += "; Backspace, D and Tab in the holder of entry " + std::to_string(primeraEntrada + 1);
+      }
+    }
+    // Each amount where it was typed, and no other field changed (but those the dialog computes).
+    for (const STecleado& t : escritos) {
+      if (t.rehusado) continue;
+      // (A field with decimals shows them as zeros after the comma.)
+      const std::string cifras = SoloDigitos(TextoCampo(t.campo));
+      const bool coma = TextoCampo(t.campo).find(',') != std::string::npos;
+      if (cifras.rfind(t.cifras, 0) != 0 ||
+          (cifras.size() > t.cifras.size() &&
+           (!coma || cifras.find_first_not_of('0', t.cifras.size()) != std::string::npos))) {
+        vistos.push_back(nombre + ": " + t.cifras + " typed into " + Nombre(t.campo) + ", which shows \"" +
+                         TextoCampo(t.campo) + "\"");
+      } else {
+        tecleados.push_back(std::stod(t.cifras));
+      }
+    }
+    for (const auto& [w, texto] : textos) {
+      if (tocados.count(w) != 0 || !EsCampo(w) || TextoCampo(w) == texto) continue;
+      vistos.push_back(nombre + ": after " + hecho + ", " + Nombre(w) + " changed from \"" + texto + "\"");
+    }
+    wxWindow* aceptar = Boton(dlg, "Aceptar");
+    if (vistos.empty() && !tecleados.empty() && aceptar != nullptr) {
+      PulsarBoton(dlg, aceptar);
+      aceptado = DialogoModal() != dlg;
+    }
+    if (DialogoModal() == dlg) {
+      if (wxWindow* cancelar = Boton(dlg, "Cancelar")) PulsarBoton(dlg, cancelar);
+    }
+    RatonAlRincon();
+    if (DialogoModal() == dlg) dlg->EndModal(wxID_CANCEL);
+  });
+  // Backspace opens the box's dialog without typing into it.
+  Pulsar(WXK_BACK);
+  if (!EsperarDialogo(c, nombre + " opened with Backspace")) return;
+  ComprobarTextos(c, desde, nombre + " typed holder by holder");
+  for (const std::string& v : vistos) Fallo(c, v);
+  if (!aceptado) {
+    // Nothing typed is kept: closed with "Cancelar" (or refused on "Aceptar", saying why), the area is as it was.
+    if (Foto() != antes) {
+      Fallo(c, nombre + ": closed without taking what was typed, yet the area changed at " +
+                   Diferencias(antes, Foto()));
+    }
+    return;
+  }
+  // What "Aceptar" took: each amount at a place of the box's block, read again with what the box kept.
+  const CFoto bloqueDespues = bloqueDe();
+  for (const double v : tecleados) {
+    bool visto = false;
+    for (std::size_t i = 0; i + sizeof(double) <= bloqueDespues.size() && i + sizeof(double) <= bloqueAntes.size();
+         ++i) {
+      double d = 0.0;
+      std::memcpy(&d, bloqueDespues.data() + i, sizeof d);
+      if (d != v || std::memcmp(bloqueDespues.data() + i, bloqueAntes.data() + i, sizeof d) == 0) continue;
+      m_lugaresConservados.push_back(i);
+      visto = true;
+    }
+    if (!visto) {
+      Fallo(c, nombre + ": \"Aceptar\" after " + hecho + " took " + std::to_string(static_cast<long long>(v)) +
+                   ", which stands nowhere in the box's detail block");
+    }
+  }
+  if (m_sConservado.empty()) {
+    m_bConservaCampo = MuestraElBloque(indice);
+    m_nTamanoBloqueConservado = tamanoBloque;
+  }
+  m_sConservado += (m_sConservado.empty() ? "" : "; then ") + hecho + " typed into its dialog and accepted";
+  if (Activo() != indice) {
+    m_pVista->IrACampo(indice);
+    Asentar();
+  }
+}
+
+void CRecorrido::ClicEnCasillasCerradas() {
+  wxWindow* lienzo = m_pVista != nullptr ? m_pVista->DameVentana() : nullptr;
+  auto* desplazable = dynamic_cast<wxScrolledCanvas*>(lienzo);
+  auto* principal = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
+  wxStatusBar* barra = principal != nullptr ? principal->GetStatusBar() : nullptr;
+  if (desplazable == nullptr) return;
+  // The program's signal for a key nobody takes, counted (and given as ever) while the boxes are clicked.
+  int pitidos = 0;
+  const marco::SServiciosEdit servicios = marco::ServiciosEdit();
+  marco::SServiciosEdit contados = servicios;
+  contados.pitido = [&pitidos, anterior = servicios.pitido] {
+    ++pitidos;
+    if (anterior) anterior();
+  };
+  marco::PonerServiciosEdit(contados);
+  struct CRestaurar {
+    const marco::SServiciosEdit& servicios;
+    ~CRestaurar() { marco::PonerServiciosEdit(servicios); }
+  } restaurar{servicios};
+  // The clicks the page receives, counted (and handled by it as ever).
+  int clics = 0;
+  const auto contarClic = [&clics](wxMouseEvent& evento) {
+    ++clics;
+    evento.Skip();
+  };
+  lienzo->Bind(wxEVT_LEFT_DOWN, contarClic);
+  lienzo->Bind(wxEVT_LEFT_DCLICK, contarClic);
+  struct CSoltar {
+    wxWindow* lienzo;
+    const decltype(contarClic)& contar;
+    ~CSoltar() {
+      lienzo->Unbind(wxEVT_LEFT_DOWN, contar);
+      lienzo->Unbind(wxEVT_LEFT_DCLICK, contar);
+    }
+  } soltar{lienzo, contarClic};
+  // The keys of the walk's last box have all been taken (they may reach the program after a click made now).
+  EsperarHasta([] { return false; }, 200);
+  for (const auto& c : m_fuente.Casillas()) {
+    if (!c.enPantalla || m_pVista == nullptr) continue;
+    const int indice = c.numero - 1;
+    const marco::CCampo* campo = Campo(indice);
+    if (campo == nullptr || campo->SoloLectur == 0 || campo->Coor_3 <= campo->Coor_1 ||
+        campo->Coor_4 <= campo->Coor_2) {
+      continue;
+    }
+    // In sight, as a person scrolls to it.
+    const wxSize cliente = lienzo->GetClientSize();
+    const plataforma::CPunto d = m_pVista->Desplazamiento();
+    const plataforma::CPunto n{
+        marco::DesplazamientoParaVer(d.x, campo->Coor_1, campo->Coor_3, cliente.x, m_pVista->Geometria().vista.cx),
+        marco::DesplazamientoParaVer(d.y, campo->Coor_2, campo->Coor_4, cliente.y, m_pVista->Geometria().vista.cy)};
+    if (n != d) {
+      desplazable->Scroll(n.x, n.y);
+      Asentar();
+    }
+    const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*campo, m_pVista->Desplazamiento());
+    // A box another one covers is not the one under the pointer there.
+    const plataforma::CPunto centro{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    const plataforma::CPunto enPagina{centro.x + m_pVista->Desplazamiento().x, centro.y + m_pVista->Desplazamiento().y};
+    if (m_pVista->BuscarCampo(enPagina) != indice) continue;
+    // Nor where a window of the page (a button beside a box) stands over it.
+    const wxPoint pantalla = lienzo->ClientToScreen(wxPoint(centro.x, centro.y));
+    if (wxFindWindowAtPoint(pantalla) != lienzo) continue;
+    const CFoto antes = Foto();
+    const std::size_t desde = m_mensajes.Cuenta();
+    if (barra != nullptr) barra->SetStatusText(wxString(), 0);
+    const int antesDelClic = Activo();
+    const int clicsAntes = clics;
+    ClicEn(pantalla);
+    // The page takes the click in its time: it is waited for.
+    EsperarHasta([&] { return clics > clicsAntes; }, kPlazo / 2);
+    const std::string queEs = "a click on it, which takes no input";
+    if (HayTraza()) {
+      std::cerr << "    click on closed box " << c.numero << " (active before " << antesDelClic + 1 << ", after "
+                << Activo() + 1 << ", closed clicked " << m_pVista->DameCampoCerradoPulsado() + 1 << "): status \""
+                << (barra != nullptr ? barra->GetStatusText(0).utf8_string() : std::string()) << "\"\n";
+    }
+    if (Activo() >= 0) {
+      Fallo(c, queEs + ", left the keyboard in box " + std::to_string(Activo() + 1));
+    }
+    const std::string estado = barra != nullptr ? barra->GetStatusText(0).utf8_string() : std::string();
+    if (estado.empty() && m_mensajes.Cuenta() == desde) {
+      Fallo(c, queEs + ", said nothing of why (the status bar empty, no message)");
+    }
+    const int pitidosAntes = pitidos;
+    Escribir("1");
+    // Taken by no box, the 1 is heard (and waited for: it reaches the program in its time).
+    EsperarHasta([&] { return pitidos > pitidosAntes; }, kPlazo / 4);
+    ComprobarTextos(c, desde, queEs);
+    if (Activo() >= 0) {
+      Fallo(c, queEs + ", and a 1 typed after it: box " + std::to_string(Activo() + 1) + " has the keyboard");
+    }
+    if (Foto() != antes) {
+      Fallo(c, queEs + ", and a 1 typed after it, changed the area at " + Diferencias(antes, Foto()));
+    }
+  }
+  RatonAlRincon();
+}
+
 CRecorrido::SDetalleCasilla CRecorrido::DetalleDe(int indice) {
   SDetalleCasilla d;
   marco::CCampo* campo = Campo(indice);
@@ -1741,6 +2081,8 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno)
   std::vector<marco::SMensaje> mensajesAceptar;
   bool aceptado = false;
   bool reintentar = false;
+  // The dialog is a holder grid whose every entry the person shown may edit.
+  bool esRejilla = false;
   // What the walk typed into a second field the dialog's check asked for; the tick it gave a dialog of tick boxes.
   std::string segundoCampo;
   std::string marcaDialogo;
@@ -1780,6 +2122,7 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno)
     wxWindow* foco = wxWindow::FindFocus();
     wxWindow* donde = conDigitos(importe);
     auto* rejilla = dynamic_cast<marco::CTemplateDlgTitulares*>(marco::DialogoDeVentana(dlg));
+    esRejilla = rejilla != nullptr && rejilla->TodasLasEntradas() && !rejilla->Bloqueado();
     const bool focoEnTitular = rejilla != nullptr && foco != nullptr && rejilla->FilaDeControl(foco->GetId()) == 0;
     if (primero == nullptr && donde == nullptr && !focoEnTitular &&
         !(sinCampo = SinCampoAbierto(dlg, Sujeto() == 1 ? 2 : Sujeto())).empty()) {
@@ -2008,6 +2351,8 @@ void CRecorrido::Detalle(const e2e::SCasillaPagina& c, int indice, bool soloUno)
   }
   // Escape and Cancelar change nothing; Tab walks the fields in reading order.
   EscapeYCancelar(c, indice, "5", nombre, ventana);
+  // A holder grid takes holders and amounts typed as people type them.
+  if (!reintentar && esRejilla) TitularesTecleados(c, indice, nombre);
   if (reintentar) {
     if (Activo() != indice) {
       m_pVista->IrACampo(indice);
@@ -2466,6 +2811,8 @@ SResultadoPagina CRecorrido::Recorrer(bool pagina) {
     }
   }
   m_pActual = nullptr;
+  // A click on a box that takes no input gives the keys to none.
+  ClicEnCasillasCerradas();
   GuardarYReabrir();
   return m_r;
 }

@@ -157,7 +157,11 @@ void SeleccionarTodo() {
 void Clic(wxWindow* ventana) {
   if (ventana == nullptr) return;
   const wxRect r = ventana->GetScreenRect();
-  MoverA(r.x + r.width / 2, r.y + r.height / 2);
+  ClicEn({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+void ClicEn(const wxPoint& pantalla) {
+  MoverA(pantalla.x, pantalla.y);
   Asentar();
   if (Display* d = Pantalla()) {
     XTestFakeButtonEvent(d, 1, True, CurrentTime);

@@ -32,6 +32,8 @@ void SeleccionarTodo();
 // A click of the first button in the middle of a window; the pointer then goes back to the screen's corner,
 // where it rests over no box.
 void Clic(wxWindow* ventana);
+// A click of the first button at a point of the screen; the pointer stays there.
+void ClicEn(const wxPoint& pantalla);
 // The pointer to the screen's corner.
 void RatonAlRincon();
 

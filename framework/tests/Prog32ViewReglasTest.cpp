@@ -249,11 +249,9 @@ class CPaginaPrueba : public CProg32ViewReglas {
     registro.push_back(std::string(que) + " " + std::to_string(n));
     return resultado;
   }
+  void CampoCerradoPulsado(int n) override { registro.push_back("cerrada " + std::to_string(n)); }
   // Clicks the box at a point.
-  int Pulsar(CPunto p) {
-    PonerCampoRaton(BuscarCampo(p));
-    return ActivarCampo();
-  }
+  int Pulsar(CPunto p) { return PulsarCampo(BuscarCampo(p)); }
 
   std::vector<std::unique_ptr<CCampo>> campos;
   std::vector<std::string> registro;
@@ -355,7 +353,9 @@ TEST(VistaReglas, PaginaSinCasillasEditables) {
   p.SaltarCampo(0);
   EXPECT_EQ(p.DameCampoActivo(), -1);
   EXPECT_FALSE(p.edit);
-  EXPECT_TRUE(p.registro.empty());
+  // The click activated nothing; the page heard of it and the status bar says why the box takes nothing.
+  EXPECT_EQ(p.registro, (std::vector<std::string>{"cerrada 1"}));
+  EXPECT_EQ(p.estado, "casilla 1 - No admite datos: la cierran otros datos de la declaraci\xF3n.");
   // No box at all: nothing either, and nothing read past the array.
   CPaginaPrueba vacia;
   EXPECT_EQ(vacia.ActivarCampo(), 0);
@@ -364,14 +364,65 @@ TEST(VistaReglas, PaginaSinCasillasEditables) {
   EXPECT_TRUE(vacia.registro.empty());
 }
 
-TEST(VistaReglas, PulsarUnaDeLecturaActivaLaSiguienteEditable) {
+// After a click the keys go to the box clicked or to none: a click on a box that takes no input leaves the box
+// that was active (its value committed) and gives the keys to no other box, never to the next one that takes
+// input; the status bar says why the box takes none and the page hears of it; Tab then goes on from that box, and
+// a click off every box activates nothing.
+TEST(VistaReglas, UnClicEnUnaDeLecturaNoDaLasTeclasAOtra) {
   CPaginaPrueba p;
   p.Anadir(0, 0, 10, 10);
-  p.Anadir(0, 20, 10, 30, true);
+  CCampo& calculada = p.Anadir(0, 20, 10, 30, true);
+  calculada.SoloLecturInicial = 1;
   p.Anadir(0, 40, 10, 50);
-  EXPECT_EQ(p.Pulsar({5, 25}), 1);
+  p.Anadir(0, 60, 10, 70, true);
+  p.Anadir(0, 80, 10, 90);
+  EXPECT_EQ(p.Pulsar({5, 5}), 1);
+  p.modificado = true;
+  p.registro.clear();
+  EXPECT_EQ(p.Pulsar({5, 25}), 0);
+  EXPECT_EQ(p.DameCampoActivo(), -1);
+  EXPECT_FALSE(p.edit);
+  EXPECT_EQ(p.DameCampoCerradoPulsado(), 1);
+  EXPECT_EQ(p.registro, (std::vector<std::string>{"guardar", "comprobar 1", "modificado", "refrescar", "destruir",
+                                                  "cerrada 2"}));
+  EXPECT_EQ(p.estado, TextoCampoCerrado(calculada));
+  EXPECT_EQ(p.estado, "casilla 2 - No admite datos: la rellena el programa.");
+  // A click off every box: still none.
+  EXPECT_EQ(p.Pulsar({500, 500}), 0);
+  EXPECT_EQ(p.DameCampoActivo(), -1);
+  // Tab from the box clicked: the next one that takes input after it.
+  p.SaltarCampo(1);
   EXPECT_EQ(p.DameCampoActivo(), 2);
-  // A click off every box with an edit up changes nothing.
+  EXPECT_EQ(p.DameCampoCerradoPulsado(), -1);
+  // A box the page's rules closed says so; Shift+Tab from it goes back to the one before it.
+  EXPECT_EQ(p.Pulsar({5, 65}), 0);
+  EXPECT_EQ(p.estado, "casilla 4 - No admite datos: la cierran otros datos de la declaraci\xF3n.");
+  EXPECT_EQ(p.registro.back(), "cerrada 4");
+  p.SaltarCampo(0);
+  EXPECT_EQ(p.DameCampoActivo(), 2);
+  // A box that takes input clicked: it has the keys.
+  EXPECT_EQ(p.Pulsar({5, 85}), 1);
+  EXPECT_EQ(p.DameCampoActivo(), 4);
+  // The active box's check refuses its value: it keeps the keys, and the box clicked says nothing.
+  p.modificado = true;
+  p.respuestaComprobar = 0;
+  p.registro.clear();
+  EXPECT_EQ(p.Pulsar({5, 65}), 0);
+  EXPECT_EQ(p.DameCampoActivo(), 4);
+  EXPECT_EQ(p.DameCampoCerradoPulsado(), -1);
+  EXPECT_EQ(std::count(p.registro.begin(), p.registro.end(), "cerrada 4"), 0);
+}
+
+// A click off every box with an edit up changes nothing; with none up (and no box clicked), the first one that
+// takes input becomes active, as when the page takes the focus.
+TEST(VistaReglas, UnClicFueraDeLasCasillas) {
+  CPaginaPrueba p;
+  p.Anadir(0, 0, 10, 10, true);
+  p.Anadir(0, 20, 10, 30);
+  p.Anadir(0, 40, 10, 50);
+  EXPECT_EQ(p.Pulsar({500, 500}), 1);
+  EXPECT_EQ(p.DameCampoActivo(), 1);
+  EXPECT_EQ(p.Pulsar({5, 45}), 1);
   p.registro.clear();
   EXPECT_EQ(p.Pulsar({500, 500}), 0);
   EXPECT_EQ(p.DameCampoActivo(), 2);

@@ -94,8 +94,14 @@ class CDlgImportes : public CTemplateDlgTitulares {
     copia[e].importe[1] *= 0.5;
   }
   void EntradaPropia(int e) override { copia[e].titular = 2; }
+  // Every field the focus enters, in order.
+  int AlEntrarEnCampo(int id) override {
+    enfocados.push_back(id);
+    return CTemplateDlgTitulares::AlEntrarEnCampo(id);
+  }
 
   std::array<SEntrada, kEntradas> copia{};
+  std::vector<int> enfocados;
 };
 
 SEntornoDialogo Familia(int sujeto) { return SEntornoDialogo{sujeto, true, false, false}; }
@@ -285,6 +291,18 @@ TEST(TemplateDlgTitulares, IntroOTabTrasLaLetraDelTitularNoSaltanUnaCelda) {
       EXPECT_NE(v.FocoActual(), Id(1, 0));
     }
   }
+  // Another key pressed there first (Home, End, a copy): the Tab after it is the person's own and goes on.
+  {
+    CDlgImportes dlg(Familia(1));
+    CControlesSimulados v(dlg.Plantilla());
+    v.Abrir(dlg);
+    v.Enfocar(Id(0, 0));
+    EXPECT_EQ(v.Teclear(Id(0, 0), "D"), 2);
+    ASSERT_EQ(v.FocoActual(), Id(1, 0));
+    dlg.AlPulsarTecla(Id(1, 0));
+    v.Caracter(kCaracterTab);
+    EXPECT_NE(v.FocoActual(), Id(1, 0));
+  }
   // Left and come back to: the key is the field's own again.
   CDlgImportes dlg(Familia(1));
   CControlesSimulados v(dlg.Plantilla());
@@ -295,6 +313,56 @@ TEST(TemplateDlgTitulares, IntroOTabTrasLaLetraDelTitularNoSaltanUnaCelda) {
   v.Enfocar(Id(1, 0));
   v.Caracter(kCaracterIntro);
   EXPECT_NE(v.FocoActual(), Id(1, 0));
+}
+
+// A holder letter typed into a free entry while earlier entries are open moves the focus once, to the first amount
+// of the entry it was typed into: never through the first amount of each open entry, each a field left (where the
+// entries may change again) and the last one where the keyboard would stay. In a real window those moves come
+// after the letter's, and the Tab after the letter went from the wrong field: the spouse's salary became
+// withholding.
+TEST(TemplateDlgTitulares, UnaLetraDeTitularMueveElFocoUnaSolaVez) {
+  CDlgImportes dlg(Familia(1));
+  dlg.copia[0] = {2, {100.0, 10.0}};
+  dlg.copia[1] = {2, {200.0, 20.0}};
+  CControlesSimulados v(dlg.Plantilla());
+  v.Abrir(dlg);
+  v.Enfocar(Id(0, 2));
+  dlg.enfocados.clear();
+  EXPECT_EQ(v.Teclear(Id(0, 2), "C"), 2);
+  EXPECT_EQ(dlg.copia[2].titular, 3);
+  EXPECT_EQ(dlg.enfocados, (std::vector<int>{Id(1, 2)}));
+  EXPECT_EQ(v.FocoActual(), Id(1, 2));
+  // The Tab after the letter stays; the next one goes on to the entry's next field.
+  v.Caracter(kCaracterTab);
+  EXPECT_EQ(v.FocoActual(), Id(1, 2));
+  v.Teclear(Id(1, 2), "1800000");
+  v.Caracter(kCaracterTab);
+  EXPECT_EQ(v.FocoActual(), Id(2, 2));
+}
+
+// The entries change as a field is left (a holder emptied with Backspace and the person clicking elsewhere): when
+// the field the person went to is still open, the focus stays there, and the key typed next lands where the person
+// put it.
+TEST(TemplateDlgTitulares, ElFocoQueDaLaPersonaAlSalirSeQueda) {
+  CDlgImportes dlg(Familia(1));
+  dlg.copia[0] = {2, {100.0, 10.0}};
+  dlg.copia[1] = {3, {200.0, 20.0}};
+  dlg.copia[2] = {1, {300.0, 30.0}};
+  CControlesSimulados v(dlg.Plantilla());
+  v.Abrir(dlg);
+  v.Enfocar(Id(0, 1));
+  EXPECT_EQ(v.Teclear(Id(0, 1), "\b"), 2);
+  v.Enfocar(Id(2, 0));
+  // The entry left without holder is gone and the common one moved up.
+  EXPECT_EQ(dlg.copia[1].titular, 1);
+  EXPECT_EQ(dlg.copia[2].titular, 0);
+  EXPECT_EQ(v.FocoActual(), Id(2, 0));
+  // Left for a field the change closed: the focus goes to the first amount of the last open entry.
+  v.Enfocar(Id(0, 1));
+  EXPECT_EQ(v.Teclear(Id(0, 1), "\b"), 2);
+  v.Enfocar(Id(1, 1));
+  EXPECT_EQ(dlg.copia[1].titular, 0);
+  EXPECT_EQ(v.FocoActual(), Id(1, 0));
 }
 
 TEST(TemplateDlgTitulares, EnLaVistaDeUnaPersonaElTitularNoSeTeclea) {

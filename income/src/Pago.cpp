@@ -315,6 +315,10 @@ void CControlesORD017::AvisoCampo(int /*numero*/) {
   }
 }
 
+bool CControlesORD017::SinFraccionarPorMarca() {
+  return m_pDatos != nullptr && TieneMarcaDiferencia(*m_pDatos, Sujeto());
+}
+
 int CControlesORD017::ReglaSegundoPlazo() {
   if (m_pDatos == nullptr) return 0;
   if (TieneMarcaDiferencia(*m_pDatos, Sujeto())) {
@@ -478,6 +482,12 @@ int ORD017::ComprobarCampo(int numero) {
   RefrescarControles();
   ActualizarVistasValores();
   return 1;
+}
+
+void ORD017::CampoCerradoPulsado(int numero) {
+  if ((numero == 22 || numero == 23) && Controles()->SinFraccionarPorMarca()) {
+    marco::CDlgMensaje().MostrarMensaje(kMensajeSinFraccionar, marco::IconoMano);
+  }
 }
 
 ORD018::ORD018() { PonerControles(std::make_unique<CControlesORD018>()); }

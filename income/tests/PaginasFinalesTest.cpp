@@ -355,6 +355,38 @@ TEST_F(PagoTest, ConUnaMarcaDeLaPersonaNoSeFracciona) {
   EXPECT_TRUE(Bloqueada(23));
 }
 
+// A complementary declaration (a person's final difference marked) pays in one go: the instalment marks are
+// closed, and a click on either says why (100R187) instead of handing the keys to the next box (the cash box,
+// whose tick would clear the account of the domiciliation); a click on another closed box says nothing more.
+TEST_F(PagoTest, UnClicEnLosPlazosCerradosPorLaMarcaDiceElMotivo) {
+  marco::CGuionMensajes guion;
+  ORD017 vista;
+  CControlesORD017& c = *vista.Controles();
+  m_sujeto = 2;
+  m_validador.PonerDatosRenta(m_datos.get());
+  c.PonerDatos(m_datos.get(), Cabecera(), &m_validador);
+  ASSERT_EQ(c.Cargar(kIdPaginaORD017, 1.0, marco::DameBaseDatosLocal()), 1);
+  const auto pulsar = [&](int numero) { return vista.PulsarCampo(marco::CControlesPagina::PosicionDeNumero(numero)); };
+  // Without the mark, nothing to pay: the marks are closed for another reason, and the page says nothing of its own.
+  EXPECT_EQ(pulsar(23), 0);
+  EXPECT_TRUE(guion.Codigos().empty());
+  *Octeto(*m_datos, kId + kDespMarcaDiferenciaA + 1) = 1;
+  EscribirDoble(*m_datos, kRS + P::kDiferencia + 8, 700.0);
+  EscribirDoble(*m_datos, kRS + SMarcasPago::kResultado + 8, 700.0);
+  c.Refrescar();
+  EXPECT_TRUE(c.SinFraccionarPorMarca());
+  ASSERT_NE(c.CampoDeNumero(23)->SoloLectur, 0);
+  EXPECT_EQ(pulsar(23), 0);
+  EXPECT_EQ(vista.DameCampoActivo(), -1) << "no box takes the keys";
+  EXPECT_EQ(pulsar(22), 0);
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{std::string(kMensajeSinFraccionar),
+                                                        std::string(kMensajeSinFraccionar)}));
+  EXPECT_EQ(pulsar(24), 0);
+  EXPECT_EQ(guion.Codigos().size(), 2u);
+  EXPECT_EQ(Marca(P::kA1), 1) << "nothing changed";
+  EXPECT_EQ(Marca(P::kA2), 0);
+}
+
 TEST_F(PagoTest, UnaMarcaBorradaDaPasoASuPareja) {
   Cargar();
   const struct {

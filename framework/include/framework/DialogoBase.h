@@ -128,6 +128,8 @@ class CDialogoBase {
   // control, Esc cancels and closes. Keys down: Up the previous control, Down the next, Tab the next.
   virtual int OnChar(int caracter);
   virtual int OnKeyDown(int tecla);
+  // Any other key (not a modifier alone) went down in control `id`, which takes it next; nothing here.
+  virtual void AlPulsarTecla(int /*id*/) {}
   // Tab in a field (after its 0x404): the next control that takes the focus, the previous one with Shift. 1.
   virtual int Tabular(bool atras);
   // A character typed into a plain field edit of the layout, before the control takes it (box edits have rules

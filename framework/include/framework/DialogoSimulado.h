@@ -108,6 +108,7 @@ class CControlesSimulados : public CControlesDialogo {
   void PonerSeleccion(int id, int fila) override;
   std::optional<int> Foco() const override;
   void PonerFoco(int id) override;
+  bool CambiandoFoco() const override { return m_focoEntrante.has_value(); }
   void MoverFoco(bool anterior) override;
   // The focus to the field; the character, when the dialog's character rule takes it, is its whole text.
   void TeclearCaracter(int id, unsigned caracter) override;

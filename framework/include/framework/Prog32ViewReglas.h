@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Lienzo.h"
 
@@ -120,6 +121,12 @@ plataforma::CRectangulo RectanguloEditCampo(const CCampo& campo, plataforma::CPu
 // Whether a pixel rectangle lies wholly inside the visible part of the page (the window's client area).
 bool DentroDe(const plataforma::CRectangulo& r, const plataforma::CRectangulo& visible);
 
+// What the status bar says of a box clicked that takes no input (Windows-1252, in the interface language): its
+// description, and why: the page's own words when it gives them (`motivo`), else that the program fills it (a box
+// read-only in its layout: computed, or shown from another page) or that other values of the declaration close it
+// (the page's rules).
+std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo = {});
+
 // ---- the rules ----
 class CProg32ViewReglas {
  public:
@@ -153,6 +160,12 @@ class CProg32ViewReglas {
   virtual int CampoActualizandose(int /*numero*/) { return 0; }
   virtual int AplicarDependencias(int /*numero*/) { return 0; }
   virtual int CampoRecibeFoco(int /*numero*/) { return 0; }
+  // A box that takes no input was clicked (by number): the page may say why beside the status bar (its message);
+  // nothing in the base.
+  virtual void CampoCerradoPulsado(int /*numero*/) {}
+  // Why the page keeps a box closed, in its own words for the status bar (Windows-1252, in the interface
+  // language); empty in the base (TextoCampoCerrado says it).
+  virtual std::string MotivoCampoCerrado(int /*numero*/) { return {}; }
   // The page's boxes: none in the base.
   virtual CCampo* DameCampo(int /*indice*/) { return nullptr; }
   virtual int NumeroCampos() { return 0; }
@@ -184,6 +197,15 @@ class CProg32ViewReglas {
   // active): commits the active box first (its check refusing keeps it active, 0), then puts the edit over the
   // first editable box from there. 1 when a box was activated.
   int ActivarCampo();
+  // A click on box `indice` (-1: on no box): after it the keys go to the box clicked or to none. A box that takes
+  // input becomes active (ActivarCampo). One that takes none gives them to none: the active box is left (its
+  // value committed, as when the person leaves it; a check that refuses the value keeps it active), no box
+  // becomes active, the status bar says why the box takes no input (TextoCampoCerrado) and the page may say so too
+  // (CampoCerradoPulsado); Tab and Shift+Tab then go on from that box. A click on no box activates the first box
+  // only while none is active and none was left so. 1 when a box became active.
+  int PulsarCampo(int indice);
+  // The box clicked that takes no input, while no box has been active since (-1: none).
+  int DameCampoCerradoPulsado() const { return m_nCampoCerradoPulsado; }
   // The pointer moved to a point of the page: when the box under it changes, the previous one (unless active) is
   // drawn plain again and the new one highlighted (plain when read-only). True when it changed.
   bool AlMoverRaton(plataforma::CPunto punto);
@@ -237,6 +259,7 @@ class CProg32ViewReglas {
 
   int m_nCampoActivo = -1;
   int m_nCampoRaton = -1;
+  int m_nCampoCerradoPulsado = -1;
 };
 
 }  // namespace marco

@@ -139,6 +139,9 @@ class CControlesDialogo {
   // window has the focus; a window that is not a child answers an id that is no child's.
   virtual std::optional<int> Foco() const = 0;
   virtual void PonerFoco(int id) = 0;
+  // Whether a focus change is under way (a field is being left): Foco() then names the control taking the focus,
+  // where the person (a click, Tab) or the program sent it.
+  virtual bool CambiandoFoco() const { return false; }
   // Puts the caret of a text control after its text, once the focus it is taking has settled (a text control
   // selects its whole text as it takes the focus). Windows without carets do nothing.
   virtual void CursorAlFinal(int /*id*/) {}

@@ -30,7 +30,10 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // The entries with a holder move to the front in order; every later one is dropped and emptied.
   virtual void CompactarEntradas();
   // An entry without holder is emptied; the amount fields are open only for entries with a holder while every
-  // entry may be edited; the focus goes to CampoInicialDeEntrada of each open entry.
+  // entry may be edited; the focus goes to CampoInicialDeEntrada of the last open entry, in one move (one per
+  // entry, each a field left, would leave the keyboard wherever the last of them landed). It stays where it is
+  // going when the entries change as a field is left for a field still open (the person's click or Tab), and
+  // while a typed holder letter is taken (which sends it to its own entry).
   virtual void ActualizarEntradas();
   // Copies entry `de` (holder and amounts) onto entry `a`; nothing here.
   virtual void MoverEntrada(int a, int de);
@@ -71,9 +74,12 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // Other cells as the base.
   int ValidarCaracterCampo(int id, unsigned caracter) override;
   // The Enter or Tab that follows a typed holder letter belongs to that letter: the focus already went on to the
-  // entry's first field, where it stays. Any other key is the base's.
+  // entry's first field, where it stays (until something is typed there or it is left). Any other key is the
+  // base's.
   int OnChar(int caracter) override;
   int Tabular(bool atras) override;
+  // Any other key pressed there (Home, End, a copy) makes the Enter or Tab after it the person's own.
+  void AlPulsarTecla(int id) override;
 
   // The character typed into the box goes to the first amount field of the entry of the person shown (the
   // declarant when the whole family unit is shown): that person's entry, or else the first entry without holder,
@@ -104,6 +110,8 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   bool m_bTodas = false;
   // The field a typed holder letter sent the focus to, until a key is typed there or it is left (0: none).
   int m_nFocoPorTitular = 0;
+  // A typed holder letter is being taken: the entries changing with it leave the focus to it.
+  bool m_bTomandoTitular = false;
   // The holder cell a blank or Backspace emptied, its entry still holding its holder (0: none).
   int m_nTitularEnBlanco = 0;
   // True (and forgotten) when the focus still stands where a holder letter sent it.

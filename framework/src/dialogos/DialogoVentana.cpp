@@ -91,8 +91,15 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     if (auto* v = dynamic_cast<CVentanaEdit*>(h->ventana)) {
       v->PonerTexto(texto);
     } else if (auto* t = dynamic_cast<wxTextCtrl*>(h->ventana)) {
+      const wxString nuevo = TextoWx(texto);
+      const bool entrando = (m_focoEntrante && *m_focoEntrante == id) || m_recienEnfocado == id;
+      const bool cambia = t->GetValue() != nuevo;
       // No text-changed event: only typing reports one.
-      t->ChangeValue(TextoWx(texto));
+      t->ChangeValue(nuevo);
+      // A field being entered, nothing typed into it yet, whose text the program changes (a value it fills in as
+      // the field before is left): its whole text is selected, as a field entered has it, so that what the person
+      // types takes its place rather than finding the field full.
+      if (entrando && cambia && m_caretAlFinal != id) t->SelectAll();
     } else if (auto* c = dynamic_cast<wxChoice*>(h->ventana)) {
       c->SetStringSelection(TextoFijoWx(texto));
     } else {
@@ -166,14 +173,18 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     if (m_focoEntrante) return *m_focoEntrante == kIdNinguno ? std::nullopt : std::optional<int>(*m_focoEntrante);
     return IdDeVentana(wxWindow::FindFocus());
   }
+  bool CambiandoFoco() const override { return m_focoEntrante.has_value(); }
   void PonerFoco(int id) override {
     const SHijo* h = Buscar(id);
     if (h == nullptr) return;
+    // The last request wins, as when the focus moves at once: a request left for later is void once another one
+    // is made.
+    const unsigned pedido = ++m_nPeticionFoco;
     if (m_focoEntrante) {
       // Not from inside a focus change: once it is over.
       wxWindow* ventana = h->ventana;
-      this->CallAfter([this, id, ventana] {
-        if (Buscar(id) != nullptr && ventana->IsEnabled()) ventana->SetFocus();
+      this->CallAfter([this, id, ventana, pedido] {
+        if (pedido == m_nPeticionFoco && Buscar(id) != nullptr && ventana->IsEnabled()) ventana->SetFocus();
       });
       return;
     }
@@ -187,6 +198,7 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     });
   }
   void TeclearCaracter(int id, unsigned caracter) override {
+    if (m_recienEnfocado == id) m_recienEnfocado.reset();
     const SHijo* h = Buscar(id);
     auto* campo = h != nullptr ? dynamic_cast<wxTextCtrl*>(h->ventana) : nullptr;
     if (campo == nullptr || m_pReglas == nullptr || !campo->IsEnabled()) return;
@@ -435,6 +447,7 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
   void AlGanarFoco(wxFocusEvent& evento) {
     evento.Skip();
     const int id = IdDeEvento(evento);
+    m_recienEnfocado = id;
     if (m_pReglas != nullptr) m_pReglas->Notificar(id, kAvisoFocoGanado);
     if (m_caretAlFinal == id) CursorAlFinal(id);
   }
@@ -466,6 +479,7 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
   // A field lost the focus to `entrante` (null: to no window, unless `desconocido`: to a window not known).
   void Salir(int id, wxWindow* entrante, bool desconocido) {
     if (m_caretAlFinal == id) m_caretAlFinal.reset();
+    if (m_recienEnfocado == id) m_recienEnfocado.reset();
     const std::optional<int> destino = IdDeVentana(entrante);
     m_focoEntrante = destino ? *destino : desconocido ? kIdAjeno : kIdNinguno;
     m_pReglas->Notificar(id, kAvisoFocoPerdido);
@@ -476,6 +490,7 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
   void AlCaracterCampo(wxKeyEvent& evento) {
     const SHijo* h = BuscarVentana(dynamic_cast<wxWindow*>(evento.GetEventObject()));
     if (h != nullptr && m_caretAlFinal == h->id) m_caretAlFinal.reset();
+    if (h != nullptr && m_recienEnfocado == h->id) m_recienEnfocado.reset();
     const wxChar unicode = evento.GetUnicodeKey();
     if (m_pReglas == nullptr || h == nullptr || unicode == WXK_NONE || evento.ControlDown() || evento.AltDown()) {
       evento.Skip();
@@ -615,6 +630,11 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
       if (edicion && dynamic_cast<CTemplateDlg*>(m_pReglas) != nullptr) m_pReglas->Notificar(id, kAvisoTabulador);
       return m_pReglas == nullptr || m_pReglas->Tabular(evento.ShiftDown()) != 0;
     }
+    const bool propia = !evento.HasAnyModifiers() && (tecla == WXK_RETURN || tecla == WXK_NUMPAD_ENTER ||
+                                                      tecla == WXK_ESCAPE || tecla == WXK_UP || tecla == WXK_DOWN);
+    const bool modificador = tecla == WXK_SHIFT || tecla == WXK_CONTROL || tecla == WXK_ALT ||
+                             tecla == WXK_RAW_CONTROL || tecla == WXK_WINDOWS_LEFT || tecla == WXK_WINDOWS_RIGHT;
+    if (!propia && !modificador) m_pReglas->AlPulsarTecla(id);
     if (evento.HasAnyModifiers()) return false;
     switch (tecla) {
       case WXK_RETURN:
@@ -678,7 +698,10 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
 
   std::vector<SHijo> m_hijos;
   std::optional<int> m_focoEntrante;
+  // The focus requests made (PonerFoco): one left for later is carried out only while it is the last.
+  unsigned m_nPeticionFoco = 0;
   std::optional<int> m_caretAlFinal;  // the field a character was typed into by the program, until it is left
+  std::optional<int> m_recienEnfocado;  // the field that took the focus, until a key is typed into it or it is left
 };
 
 class CVentanaDialogo : public CVentanaControles<wxDialog> {

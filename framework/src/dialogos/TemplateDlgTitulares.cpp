@@ -75,14 +75,20 @@ void CTemplateDlgTitulares::CompactarEntradas() {
 }
 
 void CTemplateDlgTitulares::ActualizarEntradas() {
+  int foco = 0;
   for (int e = 0; e < m_nEntradas; ++e) {
     const bool conTitular = TitularDeEntrada(e) != 0;
     if (!conTitular) LimpiarEntrada(e);
     const bool abrir = m_bTodas && conTitular;
     for (int campo = 1; campo < m_nCampos; ++campo) HabilitarControl(IdControl(campo, e), abrir);
-    if (abrir) PonerFoco(IdControl(CampoInicialDeEntrada(e), e));
+    if (abrir) foco = IdControl(CampoInicialDeEntrada(e), e);
   }
-  if (Ventana() != nullptr) Ventana()->AplicarColores();
+  CControlesDialogo* ventana = Ventana();
+  if (ventana != nullptr) ventana->AplicarColores();
+  // A field being left for one still open: the key after it goes where the person sent it.
+  const bool sigue = ventana != nullptr && ventana->CambiandoFoco() && ventana->Foco().has_value() &&
+                     CampoAbierto(*ventana->Foco());
+  if (foco != 0 && !m_bTomandoTitular && !sigue) PonerFoco(foco);
 }
 
 int CTemplateDlgTitulares::AjustarEntradasAlSujeto() {
@@ -119,8 +125,8 @@ void CTemplateDlgTitulares::QuitarEntradasVacias() {
 int CTemplateDlgTitulares::AlSalirDeCampo(int) { return PermitirSalidaCampo() ? 1 : 0; }
 
 int CTemplateDlgTitulares::DespacharEvento(int codigo, int id) {
-  // Once left, the field the holder letter sent the focus to owes that letter nothing.
-  if (codigo == kAvisoFocoPerdido && id == m_nFocoPorTitular) m_nFocoPorTitular = 0;
+  // Once left, or typed into, the field the holder letter sent the focus to owes that letter nothing.
+  if (id == m_nFocoPorTitular && codigo != kAvisoFocoGanado && codigo != kAvisoTabulador) m_nFocoPorTitular = 0;
   // A holder cell left without a holder: now its entry is emptied and the others packed.
   if (codigo == kAvisoFocoPerdido && id == m_nTitularEnBlanco) CerrarTitularEnBlanco();
   return CTemplateDlg::DespacharEvento(codigo, id);
@@ -153,6 +159,8 @@ int CTemplateDlgTitulares::OnChar(int caracter) {
   if (caracter == kCaracterTab && ConsumirSaltoTitular()) return 1;
   return CTemplateDlg::OnChar(caracter);
 }
+
+void CTemplateDlgTitulares::AlPulsarTecla(int) { m_nFocoPorTitular = 0; }
 
 int CTemplateDlgTitulares::Tabular(bool atras) {
   if (!atras && ConsumirSaltoTitular()) return 1;
@@ -266,7 +274,12 @@ int CTemplateDlgTitulares::ValidarCaracterCampo(int id, unsigned caracter) {
     if (TitularDeEntrada(e) != 0) ++destino;
   }
   const bool conTitular = TitularDeEntrada(entrada) != 0;
-  Notificar(id, kAvisoValorCambiado);
+  {
+    // The entries follow the holder without moving the focus: it moves once, below, to where the letter leads.
+    const bool antesTomando = std::exchange(m_bTomandoTitular, true);
+    Notificar(id, kAvisoValorCambiado);
+    m_bTomandoTitular = antesTomando;
+  }
   // The focus goes to the first field of the entry just given its holder (not of the last one opened).
   if (conTitular && Ventana() != nullptr && TitularDeEntrada(destino) != 0) {
     const int campo = IdControl(CampoInicialDeEntrada(destino), destino);

@@ -96,6 +96,8 @@ class CLienzoPagina : public wxScrolledCanvas {
     Bind(wxEVT_PAINT, &CLienzoPagina::AlPintar, this);
     Bind(wxEVT_MOTION, &CLienzoPagina::AlMover, this);
     Bind(wxEVT_LEFT_DOWN, &CLienzoPagina::AlPulsar, this);
+    // The second click of a quick pair comes as a double click alone: it is a click all the same.
+    Bind(wxEVT_LEFT_DCLICK, &CLienzoPagina::AlPulsar, this);
     Bind(wxEVT_CHAR, &CLienzoPagina::AlCaracter, this);
     Bind(wxEVT_KEY_DOWN, &CLienzoPagina::AlTecla, this);
     Bind(wxEVT_SET_FOCUS, &CLienzoPagina::AlFoco, this);
@@ -178,7 +180,8 @@ class CLienzoPagina : public wxScrolledCanvas {
       // stays in sight.
       if (m_pVista != nullptr && m_pVista->DameCampoActivo() != pendiente) m_pVista->HacerVisible(pendiente);
     } else {
-      if (m_pVista->DameEditActivo() != nullptr) return;
+      // (None after a click on a box that takes no input: the keys go to no box.)
+      if (m_pVista->DameEditActivo() != nullptr || m_pVista->DameCampoCerradoPulsado() >= 0) return;
       if (m_pVista->NumeroCampos() > 0) m_pVista->ActivarCampo();
     }
     // A page without a box to type in: the status bar no longer speaks of the box of another page.
@@ -214,6 +217,7 @@ class CLienzoPagina : public wxScrolledCanvas {
     if (m_pVista == nullptr) return;
     if (FindFocus() != this && m_pVista->DameEditActivo() == nullptr) m_bSinActivarAlEnfocar = true;
     m_pVista->AlPulsarRaton({evento.GetX(), evento.GetY()});
+    // No box active (a click on one that takes no input): the page holds the keys, and gives them to no box.
     if (m_pVista != nullptr && m_pVista->DameEditActivo() == nullptr) SetFocus();
   }
 
@@ -222,10 +226,17 @@ class CLienzoPagina : public wxScrolledCanvas {
     // Control and a letter comes as the letter's control character (Ctrl+I as a Tab, Ctrl+M as an Enter): it is a
     // command of the menus, never a page key, or the page would take Ctrl+I for a Tab and the menu would not see it.
     const bool controlLetra = evento.ControlDown() && m_teclaAbajo >= 'A' && m_teclaAbajo <= 'Z';
-    if (m_pVista == nullptr || controlLetra ||
-        !m_pVista->AlTeclaPagina(evento.GetKeyCode(), evento.ShiftDown(), evento.ControlDown())) {
-      evento.Skip();
+    if (m_pVista != nullptr && !controlLetra &&
+        m_pVista->AlTeclaPagina(evento.GetKeyCode(), evento.ShiftDown(), evento.ControlDown())) {
+      return;
     }
+    // A character with no box to take it (after a click on one that takes none) goes nowhere, and is heard so.
+    if (m_pVista != nullptr && m_pVista->DameEditActivo() == nullptr && m_pVista->DameCampoCerradoPulsado() >= 0 &&
+        !evento.ControlDown() && !evento.AltDown() && evento.GetUnicodeKey() >= 0x20) {
+      Pitido();
+      return;
+    }
+    evento.Skip();
   }
 
   void AlTecla(wxKeyEvent& evento) {
@@ -245,6 +256,11 @@ class CLienzoPagina : public wxScrolledCanvas {
     evento.Skip();
     if (m_bSinActivarAlEnfocar) {
       m_bSinActivarAlEnfocar = false;
+      return;
+    }
+    // The page holds the keys for no box since a click on one that takes none: it activates none by itself (the
+    // window coming forward again after a message), until the person moves on.
+    if (m_pVista != nullptr && m_pVista->DameEditActivo() == nullptr && m_pVista->DameCampoCerradoPulsado() >= 0) {
       return;
     }
     if (m_pVista != nullptr && m_pVista->DameEditActivo() != nullptr) {
@@ -721,8 +737,7 @@ bool CProg32View::AlTeclaPagina(int teclaWx, bool mayusculas, bool control) {
 
 void CProg32View::AlPulsarRaton(plataforma::CPunto enVentana) {
   const plataforma::CPunto d = Desplazamiento();
-  PonerCampoRaton(BuscarCampo({enVentana.x + d.x, enVentana.y + d.y}));
-  ActivarCampo();
+  PulsarCampo(BuscarCampo({enVentana.x + d.x, enVentana.y + d.y}));
 }
 
 void CProg32View::AlMoverRatonVentana(plataforma::CPunto enVentana) {

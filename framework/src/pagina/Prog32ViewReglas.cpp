@@ -5,6 +5,7 @@
 
 #include "framework/Campo.h"
 #include "framework/EditEx.h"
+#include "framework/TextosVentana.h"
 #include "platform/Numeros.h"
 
 namespace marco {
@@ -136,6 +137,16 @@ bool DentroDe(const plataforma::CRectangulo& r, const plataforma::CRectangulo& v
   return r.left >= visible.left && r.top >= visible.top && r.right <= visible.right && r.bottom <= visible.bottom;
 }
 
+std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo) {
+  std::string porque(motivo);
+  if (porque.empty()) {
+    porque = TextoFijo1252(campo.SoloLecturInicial != 0
+                               ? "No admite datos: la rellena el programa."
+                               : "No admite datos: la cierran otros datos de la declaraci\xF3n.");
+  }
+  return campo.TextoDibuj.empty() ? porque : campo.TextoDibuj + " - " + porque;
+}
+
 // ---- the rules ----
 
 void CProg32ViewReglas::RearmarAviso() { RearmarAvisoDesborde(); }
@@ -216,6 +227,7 @@ int CProg32ViewReglas::ActivarCampo() {
   const int elegido = SiguienteCampoEditable(inicio - 1, 1);
   if (elegido < 0) return 0;
   m_nCampoActivo = elegido;
+  m_nCampoCerradoPulsado = -1;
   CrearControlCampo(elegido);
   DibujarMarcoCampo(kMarcoResaltado, elegido);
   const CCampo* campo = DameCampo(elegido);
@@ -226,8 +238,26 @@ int CProg32ViewReglas::ActivarCampo() {
   return 1;
 }
 
+int CProg32ViewReglas::PulsarCampo(int indice) {
+  const CCampo* campo = indice >= 0 ? DameCampo(indice) : nullptr;
+  m_nCampoRaton = campo != nullptr ? indice : -1;
+  if (campo == nullptr) {
+    // Outside the boxes: the box active keeps the keys, and none takes them after a click on a closed box.
+    if (m_nCampoCerradoPulsado >= 0) return 0;
+    return ActivarCampo();
+  }
+  if (EsEditable(campo)) return ActivarCampo();
+  // A box that takes no input: the keys go to no box, never to the next one that takes input.
+  if (SoltarCampoActivo() == 0) return 0;
+  m_nCampoCerradoPulsado = indice;
+  TextoBarraEstado(TextoCampoCerrado(*campo, MotivoCampoCerrado(campo->IndNumero)));
+  CampoCerradoPulsado(campo->IndNumero);
+  return 0;
+}
+
 void CProg32ViewReglas::SaltarCampo(int direccion) {
-  const int desde = m_nCampoActivo >= 0 ? m_nCampoActivo : 0;
+  // Without an active box, from the closed box clicked last (Tab goes on to the next box after it).
+  const int desde = m_nCampoActivo >= 0 ? m_nCampoActivo : m_nCampoCerradoPulsado >= 0 ? m_nCampoCerradoPulsado : 0;
   const int destino = SiguienteCampoEditable(desde, direccion);
   if (destino < 0) return;
   if (destino == m_nCampoActivo) {
@@ -263,6 +293,7 @@ int CProg32ViewReglas::ComprobarEditModificado() {
 void CProg32ViewReglas::IrACampo(int indice) {
   // A box the page does not have is nowhere to go.
   if (indice < 0 || indice >= NumeroCampos() || DameCampo(indice) == nullptr) return;
+  m_nCampoCerradoPulsado = -1;
   m_nCampoRaton = indice;
   HacerVisible(indice);
   AlMostrarCampo();

@@ -755,6 +755,8 @@ int CVistaGruposD::MostrarTextoEstado(wxWindow* edit, int flag) {
   return resultado;
 }
 
+std::string CVistaGruposD::MotivoCampoCerrado(int numero) { return std::string(Controles()->AvisoSoloLectura(numero)); }
+
 std::string_view CVistaGruposD::AvisoCasillaRaton() {
   const int raton = DameCampoRaton();
   if (raton < 0 || raton == DameCampoActivo()) return {};

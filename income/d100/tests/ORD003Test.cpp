@@ -725,9 +725,16 @@ TEST_F(ORD003Vista, BajoElPunteroUnaCasillaBloqueadaPorElMiembroDiceElMotivo) {
   // The pointer on box 8 (index 7) while another box is active: its notice.
   vista->PonerCampoRaton(7);
   EXPECT_EQ(vista->AvisoCasillaRaton(), mensaje.DameTexto());
+  // A click on it says the same, after the box's description, and gives the keys to no box.
+  EXPECT_EQ(vista->MotivoCampoCerrado(8), mensaje.DameTexto());
+  EXPECT_EQ(marco::TextoCampoCerrado(*vista->DameCampo(7), vista->MotivoCampoCerrado(8)),
+            vista->DameCampo(7)->TextoDibuj + " - " + mensaje.DameTexto());
+  EXPECT_EQ(vista->PulsarCampo(7), 0);
+  EXPECT_EQ(vista->DameCampoActivo(), -1);
   // The pointer on the block header code: nothing to say.
   vista->PonerCampoRaton(3);
   EXPECT_TRUE(vista->AvisoCasillaRaton().empty());
+  EXPECT_TRUE(vista->MotivoCampoCerrado(4).empty());
   // The family unit shown: the rows are editable, no notice.
   sujeto = marco::kSujetoUnidadFamiliar;
   c->Refrescar();

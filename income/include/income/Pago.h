@@ -89,6 +89,9 @@ class CControlesORD017 : public marco::CControlesPagina {
   // The check of an account part (boxes 27-30, 34-37, 41-44): the four parts joined are checked as an account
   // (check type 10); a failing check blanks the part just edited. 0 when it failed, else 1.
   int ComprobarCuenta(int numero);
+  // Whether the person shown pays in one go because its final difference is marked (the rules close the
+  // instalment marks, boxes 22 and 23).
+  bool SinFraccionarPorMarca();
 
   const std::array<double, 5>& CopiaDiferencias() const { return m_copiaDiferencias; }
 
@@ -129,6 +132,9 @@ class ORD017 : public CRentaVista {
   int AplicarDependencias(int numero) override;
   int ComprobarCampo(int numero) override;
   void RefrescarControles() override;
+  // A click on an instalment mark the rules closed because the person's final difference is marked: the message
+  // that says the payment cannot be split (100R187).
+  void CampoCerradoPulsado(int numero) override;
   CControlesORD017* Controles() const;
 
  private:

@@ -227,8 +227,10 @@ class CVistaGruposD : public renta::CRentaVista {
   // The base commit, the boxes redrawn and the buttons of the six groups set.
   void ConfirmarCampoActivo() override;
   // The box's description in the status bar; when the pointer stands on a box of a group that shows one member's
-  // rows (a click there puts the focus on the next editable box), why that box cannot be edited.
+  // rows, why that box cannot be edited.
   int MostrarTextoEstado(wxWindow* edit, int flag) override;
+  // A box of a group that shows one member's rows, clicked: why it cannot be edited (WIN080's text).
+  std::string MotivoCampoCerrado(int numero) override;
   // The notice of the read-only box under the pointer when it is not the active box; empty otherwise.
   std::string_view AvisoCasillaRaton();
   // The boxes' texts, then the twelve group buttons made and set; 1.
