@@ -302,6 +302,13 @@ void CDlgImportesTitulares::RecordarTitulares() {
 int CDlgImportesTitulares::ComprobarEntradas() { return 1; }
 
 void CDlgImportesTitulares::OnOK() {
+  // A locked view (one member's entries, the family unit's to change) changes nothing and keeps nothing: it is not
+  // checked, since a check that stopped it would leave the person in front of fields none of which opens ("Corregir"
+  // of a warning on a common entry), with only Cancel to leave.
+  if (Bloqueado()) {
+    marco::CTemplateDlg::OnOK();
+    return;
+  }
   marco::ActualizarDatosHijos(*this, 1);
   if (ComprobarEntradas() == 0) return;
   if (TodasLasEntradas() && !Bloqueado()) {

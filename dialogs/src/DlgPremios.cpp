@@ -94,9 +94,8 @@ CDlgPremios::CDlgPremios(int idRecurso, wxWindow* padre, std::int32_t segundoPar
   PonerRefrescarAlSalir(true);
 }
 
-bool CDlgPremios::VeintePorCiento(double premio, double pagado) {
-  if (marco::Redondear(premio * kPorcentajePremio + kMargenPremio) >= pagado) return true;
-  return marco::CDlgMensaje().MostrarMensaje("100V127", marco::IconoAsterisco) != marco::kBotonCorregir;
+bool CDlgPremios::PasaDelVeintePorCiento(double premio, double pagado) {
+  return marco::Redondear(premio * kPorcentajePremio + kMargenPremio) < pagado;
 }
 
 // ---- prizes in kind ----
@@ -106,15 +105,18 @@ CDlgPremiosEspecie::CDlgPremiosEspecie(wxWindow* padre, std::int32_t segundoPara
                   kIdsEspecie, kCabecerasEspecie) {}
 
 int CDlgPremiosEspecie::ComprobarEntradas() {
-  for (int i = 0; i < kEntradasPremio; ++i) {
-    const SEntradaPremio& e = Copia()[static_cast<std::size_t>(i)];
-    if (e.importes[kIngresosCuentaPremio] < e.importes[kRepercutidoPremio]) {
-      marco::CDlgMensaje().MostrarMensaje("100R135", marco::IconoMano);
-      return 0;
-    }
-    if (!VeintePorCiento(e.importes[kValoracionPremio], e.importes[kIngresosCuentaPremio])) return 0;
-  }
-  return 1;
+  // Entry by entry; "Corregir" (or the error) leaves the focus in the amount at fault. Rows of the grid: the
+  // amount's index plus one.
+  static constexpr SPrueba kPruebas[] = {
+      // The part passed on cannot exceed the payment on account.
+      {[](const SEntradaTitular& e) { return e.importes[kIngresosCuentaPremio] < e.importes[kRepercutidoPremio]; },
+       "100R135", true, kRepercutidoPremio + 1},
+      {[](const SEntradaTitular& e) {
+         return PasaDelVeintePorCiento(e.importes[kValoracionPremio], e.importes[kIngresosCuentaPremio]);
+       },
+       "100V127", false, kIngresosCuentaPremio + 1},
+  };
+  return ComprobarPorEntrada(kPruebas);
 }
 
 // ---- prizes in cash ----
@@ -124,11 +126,13 @@ CDlgPremiosMetalico::CDlgPremiosMetalico(wxWindow* padre, std::int32_t segundoPa
                   kIdsMetalico, kCabecerasMetalico) {}
 
 int CDlgPremiosMetalico::ComprobarEntradas() {
-  for (int i = 0; i < kEntradasPremio; ++i) {
-    const SEntradaPremio& e = Copia()[static_cast<std::size_t>(i)];
-    if (!VeintePorCiento(e.importes[kIntegroPremio], e.importes[kRetencionPremio])) return 0;
-  }
-  return 1;
+  static constexpr SPrueba kPruebas[] = {
+      {[](const SEntradaTitular& e) {
+         return PasaDelVeintePorCiento(e.importes[kIntegroPremio], e.importes[kRetencionPremio]);
+       },
+       "100V127", false, kRetencionPremio + 1},
+  };
+  return ComprobarPorEntrada(kPruebas);
 }
 
 // ---- the launch ----

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ constexpr int kValoracionId[] = {1428, 1430};
 constexpr int kIngresosId[] = {1871, 1872};
 constexpr int kTitularMet[] = {1195, 1209};
 constexpr int kIntegroId[] = {1640, 1641};
+constexpr int kRetencionId[] = {1647, 1648};
+constexpr int kRepercutidoId[] = {1873, 1874};
 
 marco::SEntornoDialogo Familia(int sujeto = 1) { return {sujeto, true, true, false}; }
 
@@ -172,6 +175,75 @@ TEST(DlgPremios, VistaDeUnMiembroConPremiosComunes) {
     EXPECT_EQ(d.Aceptar(), marco::kIdCancelar);
   }
   EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// "Corregir" leads to the amount to correct, open: the focus is in the retention (cash) or the payment on account (in
+// kind) of the entry at fault, which takes typing; the corrected amount then passes. The error of the part passed on
+// leads to that part.
+TEST(DlgPremios, CorregirLlevaAlImporteQueCorregir) {
+  struct SCaso {
+    bool especie;
+    std::vector<SEntradaPremio> entradas;
+    std::string codigo;
+    int campo;  // the control the focus must be in
+    std::string correccion;
+  };
+  const std::vector<SCaso> casos = {
+      {false, {Entrada(2, 1000000.0, 300000.0)}, "100V127", kRetencionId[0], "200000"},
+      {false, {Entrada(2, 1000000.0, 1000.0), Entrada(3, 1000000.0, 300000.0)}, "100V127", kRetencionId[1], "1000"},
+      {true, {Entrada(2, 1000000.0, 300000.0)}, "100V127", kIngresosId[0], "200000"},
+      {true, {Entrada(2, 1000000.0, 1000.0), Entrada(3, 0.0, 50.0, 60.0)}, "100R135", kRepercutidoId[1], "50"},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.codigo + " " + std::to_string(c.campo));
+    CGuionMensajes guion({}, marco::kBotonCorregir);
+    const auto probar = [&](auto& d) {
+      for (std::size_t i = 0; i < c.entradas.size(); ++i) d.dlg.m_recibido[i] = c.entradas[i];
+      d.Abrir();
+      EXPECT_EQ(d.Aceptar(), 0);
+      EXPECT_EQ(guion.Codigos(), std::vector<std::string>{c.codigo});
+      EXPECT_EQ(d.v.Foco(), std::optional<int>(c.campo));
+      EXPECT_TRUE(d.v.Habilitado(c.campo));
+      EXPECT_FALSE(d.v.SoloLectura(c.campo));
+      d.v.Escribir(c.campo, c.correccion);
+      EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
+      EXPECT_EQ(guion.Codigos().size(), 1u);
+    };
+    if (c.especie) {
+      SEspecie d;
+      probar(d);
+    } else {
+      SMetalico d;
+      probar(d);
+    }
+  }
+}
+
+// A member viewing a common prize whose retention or payment on account passes 20 % (the view is locked: every field
+// closed, the entries are the family unit's): OK closes the view as Cancel does, without asking what nobody can
+// correct there, and leaves the entries as they were.
+TEST(DlgPremios, UnMiembroQueVeUnPremioComunPasadoDelVeintePorCientoCierraConOk) {
+  CGuionMensajes guion({}, marco::kBotonCorregir);
+  {
+    SMetalico d(Familia(3));
+    d.dlg.m_recibido[0] = Entrada(1, 1000000.0, 300000.0);
+    const EntradasPremio antes = d.dlg.m_recibido;
+    d.Abrir();
+    EXPECT_EQ(d.v.Texto(kRetencionId[0]), "300.000");
+    EXPECT_FALSE(d.v.Habilitado(kRetencionId[0]));
+    EXPECT_EQ(d.Aceptar(), marco::kIdCancelar);
+    EXPECT_EQ(d.dlg.m_recibido[0].titular, antes[0].titular);
+    EXPECT_DOUBLE_EQ(d.dlg.m_recibido[0].importes[kRetencionPremio], 300000.0);
+  }
+  {
+    SEspecie d(Familia(2));
+    d.dlg.m_recibido[0] = Entrada(1, 1000000.0, 600000.0);
+    d.Abrir();
+    EXPECT_FALSE(d.v.Habilitado(kIngresosId[0]));
+    EXPECT_EQ(d.Aceptar(), marco::kIdCancelar);
+    EXPECT_DOUBLE_EQ(d.dlg.m_recibido[0].importes[kIngresosCuentaPremio], 600000.0);
+  }
+  EXPECT_TRUE(guion.Codigos().empty()) << guion.Codigos().front();
 }
 
 TEST(DlgPremios, FormaGuardadaDelBloque) {

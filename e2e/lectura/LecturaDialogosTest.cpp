@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choicdlg.h>
+#include <wx/stattext.h>
 #include <wx/stockitem.h>
 #include <wx/dialog.h>
 #include <wx/cmndata.h>
@@ -36,12 +37,15 @@
 #include "framework/BaseDatos.h"
 #include "framework/DlgErrores.h"
 #include "framework/DlgErroresReglas.h"
+#include "framework/DlgMensaje.h"
+#include "framework/DlgMensajeVentana.h"
 #include "framework/EditDetalle.h"
 #include "framework/EditDetalleDialogos.h"
 #include "framework/EditSeleccion.h"
 #include "framework/GridCtrl.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
+#include "framework/Tabla.h"
 #include "framework/TextosPintados.h"
 #include "framework/TextosVentana.h"
 #include "income/Asistente.h"
@@ -461,6 +465,159 @@ TEST_F(LecturaDialogos, LosDialogosDelProgramaNoCortanUnTextoNiMontanUnControlSo
     });
   }
   std::filesystem::remove_all(carpeta);
+  std::string lista;
+  for (const std::string& f : fallos) lista += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;
+  for (const std::string& d : sinAbrir) ADD_FAILURE() << d << " did not open";
+}
+
+// Every coded message of a language's message table, shown as the program shows it (looked up, its extra text put
+// in, in its window) and looked over in place of being answered: its window cuts no text and sets no control over
+// another, its text is the whole text of the table (the lines broken at blanks only), and the window fits the
+// smallest screen the program is for (800 x 600).
+class CRevisorMensajes final : public marco::CContestadorMensajes {
+ public:
+  explicit CRevisorMensajes(std::vector<std::string>& fallos)
+      : m_fallos(fallos), m_pAnterior(marco::PonerContestadorMensajes(this)) {}
+  ~CRevisorMensajes() override { marco::PonerContestadorMensajes(m_pAnterior); }
+  CRevisorMensajes(const CRevisorMensajes&) = delete;
+  CRevisorMensajes& operator=(const CRevisorMensajes&) = delete;
+
+  void PonerDonde(std::string donde) { m_donde = std::move(donde); }
+  int Vistos() const { return m_nVistos; }
+
+  int Contestar(const marco::SMensaje& mensaje) override {
+    ++m_nVistos;
+    marco::CVentanaMensaje ventana(nullptr, mensaje);
+    ventana.Show();
+    pruebas::Esperar(2);
+    for (std::string& f : pruebas::RevisarVentana(ventana, m_donde)) m_fallos.push_back(std::move(f));
+    const auto sinBlancos = [](const wxString& texto) {
+      std::string r;
+      for (const char c : texto.utf8_string()) {
+        if (c != ' ' && c != '\n' && c != '\r') r += c;
+      }
+      return r;
+    };
+    const auto* texto = dynamic_cast<wxStaticText*>(ventana.FindWindow(1002));
+    if (texto == nullptr) {
+      m_fallos.push_back(m_donde + ": no text");
+    } else if (sinBlancos(texto->GetLabelText()) != sinBlancos(wxString::FromUTF8(plataforma::Cp1252AUtf8(mensaje.texto)))) {
+      m_fallos.push_back(m_donde + ": shows \"" + texto->GetLabelText().utf8_string() + "\", not the whole text");
+    }
+    const wxRect marco = ventana.GetScreenRect();
+    if (marco.width > 800 || marco.height > 600) {
+      m_fallos.push_back(m_donde + ": " + std::to_string(marco.width) + " x " + std::to_string(marco.height) +
+                         " pixels, past a screen of 800 x 600");
+    }
+    GuardarDialogo(ventana, m_donde);
+    ventana.Hide();
+    return marco::kBotonCancelar;
+  }
+
+ private:
+  std::vector<std::string>& m_fallos;
+  marco::CContestadorMensajes* m_pAnterior;
+  std::string m_donde;
+  int m_nVistos = 0;
+};
+
+TEST_F(LecturaDialogos, CadaMensajeSeVeEnteroEnSuVentanaEnLosCuatroIdiomas) {
+  REQUIERE_PANTALLA();
+  std::vector<std::string> fallos;
+  CRevisorMensajes revisor(fallos);
+  // The longest extra text a message is given: a folder of the store (ALM010), in place of its "%s".
+  const std::string extra = "/home/contribuyente/.local/share/korvelix/red/";
+  for (const char letra : {'e', 'c', 'g', 'v'}) {
+    Idioma(letra);
+    const std::string tabla =
+        std::string(KORVELIX_DATOS "/local/ERRORES") + static_cast<char>(std::toupper(letra)) + ".DBF";
+    auto filas = plataforma::CTablaRegistros::Abrir(tabla);
+    ASSERT_TRUE(filas) << tabla;
+    std::vector<std::string> codigos;
+    for (bool hay = filas->Primero(); hay && !filas->FinDeFichero(); hay = filas->Saltar(1)) {
+      const std::string codigo(plataforma::RecortaDerecha(filas->LeerTexto("Coderror")));
+      if (!codigo.empty()) codigos.push_back(codigo);
+    }
+    filas.reset();
+    ASSERT_GT(codigos.size(), 100u) << letra;
+    const int antes = revisor.Vistos();
+    for (const std::string& codigo : codigos) {
+      revisor.PonerDonde(std::string("[") + letra + "] message " + codigo);
+      marco::CDlgMensaje mensaje(nullptr, marco::DameBaseDatosLocal());
+      const bool conExtra = mensaje.BuscarMensaje(codigo) == 1 && mensaje.DameTexto().find("%s") != std::string::npos;
+      mensaje.MostrarMensaje(codigo, marco::IconoExclamacion, conExtra ? extra : std::string());
+    }
+    EXPECT_EQ(revisor.Vistos() - antes, static_cast<int>(codigos.size())) << letra;
+  }
+  std::string lista;
+  for (const std::string& f : fallos) lista += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;
+}
+
+// A store of its own, filled and then made read-only.
+class LecturaIndiceSinAlta : public lectura::CLecturaConTablas {
+ protected:
+  LecturaIndiceSinAlta() : CLecturaConTablas("lectura-red-sin-alta") {}
+  void TearDown() override {
+    // The store's files are taken as sound again for whoever opens that folder next.
+    if (marco::CBaseDatos* red = marco::DameBaseDatosRed(); red != nullptr) {
+      for (std::string_view tabla : marco::kTablasAlmacen) marco::MotorRegistros().MarcarRescate(red->RutaTabla(tabla), false);
+    }
+    CLecturaConTablas::TearDown();
+  }
+};
+
+// The index says, under the name, why it offers no "Alta": a store of 50 declarations (the most it takes), and a store
+// that is only read. The text is whole in the four languages.
+TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion({}, marco::kBotonAceptar);
+  shell::CAlmacenDeclaraciones almacen(marco::DameBaseDatosRed());
+  for (int i = 0; i < shell::kMaximoDeclaraciones; ++i) {
+    ASSERT_EQ(almacen.Anadir(shell::NombreAlmacen("LECTURA " + std::to_string(i)), 0), shell::EResultadoAlmacen::Hecho);
+  }
+  std::vector<std::string> fallos;
+  std::vector<std::string> sinAbrir;
+  for (const bool soloConsulta : {false, true}) {
+    if (soloConsulta) marco::DeclararAlmacenSoloLectura(*marco::DameBaseDatosRed());
+    for (const char letra : {'e', 'c', 'g', 'v'}) {
+      Idioma(letra);
+      const std::string donde =
+          std::string("[") + letra + "] index of a store " + (soloConsulta ? "only read" : "of 50 declarations");
+      bool visto = false;
+      std::string nota;
+      wxTheApp->CallAfter([&] {
+        for (wxWindow* w : wxTopLevelWindows) {
+          auto* dlg = dynamic_cast<shell::CDlgIndiceDeclaraciones*>(w);
+          if (dlg == nullptr || !dlg->IsModal()) continue;
+          visto = true;
+          if (const wxWindow* texto = dlg->FindWindow(shell::kIdSinAlta); texto != nullptr && texto->IsShown()) {
+            // Its lines as written: broken to the width of the list at blanks.
+            wxString lineas = texto->GetLabel();
+            lineas.Replace("\n", " ");
+            nota = lineas.utf8_string();
+          }
+          for (std::string& f : pruebas::RevisarVentana(*dlg, donde)) fallos.push_back(std::move(f));
+          GuardarDialogo(*dlg, donde);
+          dlg->EndModal(wxID_CANCEL);
+        }
+      });
+      {
+        shell::CIndiceDeclaraciones indice(marco::DameBaseDatosRed(), marco::DameBaseDatosLocal());
+        shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+        dialogo.ShowModal();
+        EXPECT_FALSE(indice.Habilitado(shell::kIdAlta)) << donde;
+        EXPECT_EQ(wxString::FromUTF8(nota), shell::TextoSinAlta(indice)) << donde;
+      }
+      pruebas::Esperar(2);
+      if (!visto) sinAbrir.push_back(donde);
+      EXPECT_FALSE(nota.empty()) << donde << ": says nothing of why \"Alta\" is not offered";
+      if (!soloConsulta) {
+        EXPECT_NE(nota.find("50"), std::string::npos) << donde << ": " << nota;
+      }
+    }
+  }
   std::string lista;
   for (const std::string& f : fallos) lista += "\n  " + f;
   EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << lista;

@@ -20,7 +20,8 @@ std::filesystem::path CarpetaSalida() {
   return KORVELIX_E2E_SALIDA_DEFECTO;
 }
 
-CCamino::CCamino(const std::string& nombre, std::function<void(const CKorvelix&)> antesDeArrancar)
+CCamino::CCamino(const std::string& nombre, std::function<void(const CKorvelix&)> antesDeArrancar,
+                 bool sinPasarPermisos)
     : m_carpeta(CarpetaSalida() / nombre) {
   std::filesystem::remove_all(m_carpeta);
   std::filesystem::create_directories(m_carpeta);
@@ -30,6 +31,8 @@ CCamino::CCamino(const std::string& nombre, std::function<void(const CKorvelix&)
     return;
   }
   m_pPrograma = std::make_unique<CKorvelix>(*m_pEscritorio, m_carpeta / "programa");
+  m_bSinPasarPermisos = sinPasarPermisos;
+  m_pPrograma->PonerSinPasarPermisos(sinPasarPermisos);
   if (antesDeArrancar) antesDeArrancar(*m_pPrograma);
   if (!m_pPrograma->Arrancar()) {
     m_errorArranque = "the program did not start (see " + m_pPrograma->Salida().string() + ")";
@@ -40,14 +43,26 @@ CCamino::CCamino(const std::string& nombre, std::function<void(const CKorvelix&)
   }
 }
 
-::testing::AssertionResult CCamino::PasarIntroduccion() {
+::testing::AssertionResult CCamino::ArrancarDeNuevo(std::chrono::milliseconds returnSostenido) {
+  if (!m_pEscritorio || !m_pEscritorio->Listo() || !m_pPrograma) return ::testing::AssertionFailure() << "no desktop";
+  m_pPrograma->Matar();
+  for (std::string& a : m_pPrograma->AvisosToolkitNuevos()) m_avisosToolkit.push_back(std::move(a));
+  if (!m_pPrograma->Arrancar()) {
+    return ::testing::AssertionFailure() << "the program did not start again (see " << m_pPrograma->Salida() << ")";
+  }
+  return PasarIntroduccion(returnSostenido);
+}
+
+::testing::AssertionResult CCamino::PasarIntroduccion(std::chrono::milliseconds returnSostenido) {
   // The screen closes by itself after a few seconds: it is waited for no longer than that.
   const auto introduccion = m_pEscritorio->EsperarVentana(titulos::kIntroduccion, std::chrono::seconds(6));
   if (!introduccion) return ::testing::AssertionFailure() << "the introduction screen did not come up";
   if (!m_pEscritorio->EsperarActiva(introduccion->id, std::chrono::seconds(3))) {
     return ::testing::AssertionFailure() << "the introduction screen came up without the focus";
   }
-  if (!m_pEscritorio->Tecla("Return") || !m_pEscritorio->EsperarCerrada(introduccion->id, std::chrono::seconds(3))) {
+  const bool pulsada = returnSostenido.count() > 0 ? m_pEscritorio->TeclaSostenida("Return", returnSostenido)
+                                                  : m_pEscritorio->Tecla("Return");
+  if (!pulsada || !m_pEscritorio->EsperarCerrada(introduccion->id, std::chrono::seconds(3))) {
     return ::testing::AssertionFailure() << "Return did not close the introduction screen";
   }
   return ::testing::AssertionSuccess();
@@ -87,6 +102,7 @@ CCamino::~CCamino() {
   }
   m_pPrograma.reset();
   m_pPrograma = std::make_unique<CKorvelix>(*m_pEscritorio, m_carpeta / subcarpeta);
+  m_pPrograma->PonerSinPasarPermisos(m_bSinPasarPermisos);
   if (!programa.empty()) m_pPrograma->PonerPrograma(programa);
   if (!m_pPrograma->Arrancar(unaInstancia, otras)) {
     return ::testing::AssertionFailure() << "the program did not start (see " << m_pPrograma->Salida() << ")";

@@ -69,8 +69,10 @@ class CCamino {
  public:
   // Starts the program as a person does (CKorvelix::Arrancar) and passes its introduction screen
   // (PasarIntroduccion); `antesDeArrancar`, when given, prepares the program's folders (e.g. a store of
-  // declarations) before it starts. What failed is in ErrorArranque.
-  explicit CCamino(const std::string& nombre, std::function<void(const CKorvelix&)> antesDeArrancar = {});
+  // declarations) before it starts; `sinPasarPermisos`: the program meets permissions as any user does
+  // (CKorvelix::PonerSinPasarPermisos). What failed is in ErrorArranque.
+  explicit CCamino(const std::string& nombre, std::function<void(const CKorvelix&)> antesDeArrancar = {},
+                   bool sinPasarPermisos = false);
   ~CCamino();
 
   // Ends the program and starts it again with new, empty folders in `subcarpeta` of the road's folder (another
@@ -80,9 +82,13 @@ class CCamino {
   ::testing::AssertionResult ArrancarOtraInstalacion(const std::string& subcarpeta, bool unaInstancia = true,
                                                      const std::vector<std::string>& otras = {},
                                                      const std::filesystem::path& programa = {});
+  // Ends the program and starts it again on the same folders (its profile and store as they are now), as a person's
+  // start, its introduction passed with Return held down for `returnSostenido` (PasarIntroduccion).
+  ::testing::AssertionResult ArrancarDeNuevo(std::chrono::milliseconds returnSostenido = {});
   // The introduction screen of a start comes up in front with the focus, and Return (its "Continuar") closes it
-  // before it would close by itself.
-  ::testing::AssertionResult PasarIntroduccion();
+  // before it would close by itself; with `returnSostenido`, Return is held down that long (a person who keeps it
+  // down: past the repeat delay the key repeats into whatever comes next).
+  ::testing::AssertionResult PasarIntroduccion(std::chrono::milliseconds returnSostenido = {});
   // Ctrl+Q in the main window (brought forward first) ends the process within `plazo`; it is then gone from the
   // process list.
   ::testing::AssertionResult SalirConCtrlQ(std::chrono::milliseconds plazo = std::chrono::seconds(5));
@@ -255,6 +261,7 @@ class CCamino {
   std::filesystem::path m_carpeta;
   std::unique_ptr<CEscritorio> m_pEscritorio;
   std::unique_ptr<CKorvelix> m_pPrograma;
+  bool m_bSinPasarPermisos = false;
   std::string m_errorArranque;
   std::set<std::string> m_pasos;
   // What an earlier program of the road wrote and no step has read yet.
@@ -276,19 +283,21 @@ class CPasoCamino : public ::testing::Test {
 
 // The steps of road `Camino` (the suite's own class, which derives from this one): the road's CCamino, named after
 // the suite, lives from the suite's SetUpTestSuite to its end. A road that prepares the program's folders before
-// the program starts (a store of declarations: ConAlmacen) says how in its own static AntesDeArrancar().
+// the program starts (a store of declarations: ConAlmacen) says how in its own static AntesDeArrancar(); one whose
+// program must meet permissions as any user does (a store it may not write) says so in its static SinPasarPermisos().
 template <typename Camino>
 class CPasoDe : public CPasoCamino {
  public:
   static void SetUpTestSuite() {
     Estado() = std::make_unique<CCamino>(::testing::UnitTest::GetInstance()->current_test_suite()->name(),
-                                         Camino::AntesDeArrancar());
+                                         Camino::AntesDeArrancar(), Camino::SinPasarPermisos());
   }
   static void TearDownTestSuite() {
     if (Estado()) ComprobarAvisosToolkit(*Estado(), "after the last step");
     Estado().reset();
   }
   static std::function<void(const CKorvelix&)> AntesDeArrancar() { return {}; }
+  static bool SinPasarPermisos() { return false; }
 
  protected:
   static std::unique_ptr<CCamino>& Estado() {

@@ -176,6 +176,11 @@ bool CEscritorio::Teclas(const std::vector<std::string>& teclas) const {
   return Herramienta(argumentos).Bien();
 }
 
+bool CEscritorio::TeclaSostenida(const std::string& tecla, std::chrono::milliseconds sostenida) const {
+  const std::string segundos = std::to_string(static_cast<double>(sostenida.count()) / 1000.0);
+  return Herramienta({"xdotool", "keydown", tecla, "sleep", segundos, "keyup", tecla}).Bien();
+}
+
 bool CEscritorio::DobleClic(const std::string& id, int x, int y) const {
   return Herramienta({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(x), std::to_string(y), "click",
                       "--repeat", "2", "--delay", "80", "1"})

@@ -62,6 +62,9 @@ class CEscritorio {
   // Keys as xdotool names them ("Tab", "ctrl+g", "alt+a", "Return"), one after the other, to the focused window.
   bool Teclas(const std::vector<std::string>& teclas) const;
   bool Tecla(const std::string& tecla) const { return Teclas({tecla}); }
+  // One key held down for `sostenida` before it is let go, as a person who keeps it down (past the keyboard's repeat
+  // delay, the X server repeats it into the focused window).
+  bool TeclaSostenida(const std::string& tecla, std::chrono::milliseconds sostenida) const;
   // Types a text (UTF-8) character by character to the focused window.
   bool Escribir(const std::string& texto) const;
   // Moves the pointer (it rests there: a page activates the box under it).

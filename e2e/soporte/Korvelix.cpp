@@ -244,6 +244,7 @@ SArranque CKorvelix::Arranque(bool unaInstancia) const {
   a.salida = Salida();
   a.errores = Salida();
   a.carpeta = m_carpeta / "casa";
+  a.sinPasarPermisos = m_bSinPasarPermisos;
   return a;
 }
 
@@ -319,6 +320,18 @@ bool CKorvelix::PrepararAlmacen(const std::vector<SDeclaracionGuardada>& filas, 
   const std::filesystem::path ruta = m_carpeta / "DatosDec.txt";
   std::ofstream(ruta, std::ios::binary) << fuente;
   const SResultado r = Ejecutar({KORVELIX_TABLA, "crear", ruta.string(), Almacen().string()});
+  if (!r.Bien()) {
+    error = "tabla crear failed: " + r.errores;
+    return false;
+  }
+  return true;
+}
+
+bool CKorvelix::PrepararTablaHallazgos(std::string& error) const {
+  std::filesystem::create_directories(TablaHallazgos().parent_path());
+  const SResultado r = Ejecutar(
+      {KORVELIX_TABLA, "crear", (std::filesystem::path(KORVELIX_FUENTES_RED) / "Corregix.txt").string(),
+       TablaHallazgos().string()});
   if (!r.Bien()) {
     error = "tabla crear failed: " + r.errores;
     return false;

@@ -70,6 +70,9 @@ class CKorvelix {
   // --varias-instancias; `otras` are further options (--sin-introduccion for a road that says why it needs no
   // introduction). False when it could not be started.
   bool Arrancar(bool unaInstancia = true, const std::vector<std::string>& otras = {});
+  // From the next start on, the program meets permissions as any user does, also when the roads run as root (a store
+  // folder made read-only is then one it may not write).
+  void PonerSinPasarPermisos(bool sin) { m_bSinPasarPermisos = sin; }
   // The program to start from now on: the build's unless another (an installed one) is given.
   void PonerPrograma(std::filesystem::path programa) { m_programa = std::move(programa); }
   const std::filesystem::path& RutaPrograma() const { return m_programa; }
@@ -98,6 +101,9 @@ class CKorvelix {
   // Writes the store of declarations before the program starts, as an installation that already holds these
   // rows (built with the table tool from the store's own schema); false with the reason when it could not.
   bool PrepararAlmacen(const std::vector<SDeclaracionGuardada>& filas, std::string& error) const;
+  // Writes the store's empty table of findings too (the program makes it at its first start when it is missing,
+  // which it cannot do in a folder it may not write); false with the reason when it could not.
+  bool PrepararTablaHallazgos(std::string& error) const;
   // The stored declarations read back through the table tool; false with the reason when it could not be read.
   bool LeerAlmacen(std::vector<SDeclaracionGuardada>& filas, std::string& error) const;
   // The stored declaration of that name (compared without padding blanks).
@@ -116,6 +122,7 @@ class CKorvelix {
   std::filesystem::path m_programa;
   std::unique_ptr<CProceso> m_pPrograma;
   pid_t m_pid = -1;
+  bool m_bSinPasarPermisos = false;
   // How much of the program's output AvisosToolkitNuevos has read (whole lines).
   std::uintmax_t m_leidoSalida = 0;
 };

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <thread>
 
+#include "SinPermisoDeEscritura.h"
+
 namespace e2e {
 
 namespace {
@@ -43,6 +45,13 @@ namespace {
   }
   if (!a.carpeta.empty() && ::chdir(a.carpeta.c_str()) != 0) ::_exit(127);
   for (const auto& [nombre, valor] : a.entorno) ::setenv(nombre.c_str(), valor.c_str(), 1);
+  if (a.sinPasarPermisos && ::geteuid() == 0) {
+    // Out of the bounding set too, or exec would give them back to a program run as root.
+    for (const int capacidad : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      if (::prctl(PR_CAPBSET_DROP, capacidad, 0, 0, 0) != 0) ::_exit(127);
+    }
+    if (!pruebas::RenunciarAPasarPorEncimaDePermisos()) ::_exit(127);
+  }
   ::execvp(argv[0], argv.data());
   ::_exit(127);
 }

@@ -25,6 +25,9 @@ struct SArranque {
   std::filesystem::path errores;
   std::filesystem::path carpeta;
   int fdExtra = -1;
+  // The process meets permissions as any user does: run as root, it gives up before exec the capabilities that let
+  // root past them (a folder made read-only is then one it may not write).
+  bool sinPasarPermisos = false;
 };
 
 class CProceso {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/Nombres.h"
 #include "platform/Numeros.h"
@@ -648,23 +649,46 @@ bool CExpresion::Cumple(const CFuenteValores& fila) const {
   return Evalua(*raiz_, fila).logico;
 }
 
+namespace {
+
+// The pieces [desde, hasta) joined by "+" as a balanced tree of brackets: each bracket halves what is left, so a text
+// of any number of pieces nests only as deep as the logarithm of that number, far within the language's limit (a
+// plain chain of "+" nests one level per piece).
+void JuntarPiezas(const std::vector<std::string>& piezas, std::size_t desde, std::size_t hasta, std::string& salida) {
+  if (hasta - desde == 1) {
+    salida += piezas[desde];
+    return;
+  }
+  const std::size_t medio = desde + (hasta - desde) / 2;
+  salida += '(';
+  JuntarPiezas(piezas, desde, medio, salida);
+  salida += '+';
+  JuntarPiezas(piezas, medio, hasta, salida);
+  salida += ')';
+}
+
+}  // namespace
+
 std::string LiteralTexto(std::string_view texto) {
   if (texto.find('\'') == std::string_view::npos) return "'" + std::string(texto) + "'";
   if (texto.find('"') == std::string_view::npos) return "\"" + std::string(texto) + "\"";
   // Both quotes: pieces split before every change of quote, each delimited by the quote it does not hold.
-  std::string resultado = "(";
+  std::vector<std::string> piezas;
   std::size_t i = 0;
   while (i < texto.size()) {
     const char delimitador = texto[i] == '\'' ? '"' : '\'';
     std::size_t j = i;
     while (j < texto.size() && texto[j] != delimitador) ++j;
-    if (resultado.size() > 1) resultado += "+";
-    resultado += delimitador;
-    resultado.append(texto.substr(i, j - i));
-    resultado += delimitador;
+    std::string pieza(1, delimitador);
+    pieza.append(texto.substr(i, j - i));
+    pieza += delimitador;
+    piezas.push_back(std::move(pieza));
     i = j;
   }
-  return resultado + ")";
+  // A text with both quotes has two pieces at least: the join is in brackets, one value after any operator.
+  std::string resultado;
+  JuntarPiezas(piezas, 0, piezas.size(), resultado);
+  return resultado;
 }
 
 std::string LiteralNumero(double numero) {

@@ -194,6 +194,39 @@ TEST(Expresion, LiteralesLeenLoMismoQueSuTexto) {
   }
 }
 
+// The literal of a text that changes quote many times (the fuzzer's texts of 3,563 and 4,023 bytes had more than
+// 200 changes) reads back as the text: its pieces do not nest one level each. Texts of 199, 200, 201 and 400 changes
+// between the two quotes, of a few letters between quotes, and one that changes at every character; each also in a
+// condition, after a comparison, where it matches the row it was made from and nothing else.
+TEST(Expresion, LiteralesConMuchosCambiosDeComillaLeenLoMismo) {
+  const auto texto = [](int cambios, std::string_view relleno) {
+    std::string t;
+    for (int i = 0; i <= cambios; ++i) {
+      t += i % 2 == 0 ? '\'' : '"';
+      t += relleno;
+    }
+    return t;
+  };
+  std::vector<std::string> textos;
+  for (const int cambios : {199, 200, 201, 400}) {
+    textos.push_back(texto(cambios, "ab c"));
+    textos.push_back(texto(cambios, ""));
+  }
+  for (const std::string& t : textos) {
+    const std::string literal = LiteralTexto(t);
+    const CExpresion e = CExpresion::Compilar(literal, kCampos);
+    ASSERT_TRUE(e.Valida()) << t.size() << " bytes: " << e.Error();
+    EXPECT_EQ(e.Evaluar(CFilaPrueba()).texto, t) << t.size() << " bytes";
+    // After an operator: the whole join is one value.
+    const CExpresion igual = CExpresion::Compilar(literal + " == " + literal, kCampos);
+    ASSERT_TRUE(igual.Valida()) << t.size() << " bytes: " << igual.Error();
+    EXPECT_TRUE(igual.Cumple(CFilaPrueba()));
+    const CExpresion distinto = CExpresion::Compilar(LiteralTexto(t + "x") + " == " + literal, kCampos);
+    ASSERT_TRUE(distinto.Valida()) << distinto.Error();
+    EXPECT_FALSE(distinto.Cumple(CFilaPrueba()));
+  }
+}
+
 TEST(Expresion, CondicionesConstruidasLlevanDatosDelUsuario) {
   const CCondicion oneill = CCondicion::Campo("NOMBRE", EComparacion::Exacto, "O'NEILL");
   ASSERT_TRUE(oneill.Valida());

@@ -124,6 +124,10 @@ void CDlgIndiceDeclaraciones::Crear() {
   m_pSinAlmacen->Wrap(440);
   m_pSinAlmacen->Hide();
   principal->Insert(1, m_pSinAlmacen, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  // Why "Alta" is not offered, under the name it would be given: its text is set when it shows.
+  m_pSinAlta = new wxStaticText(this, kIdSinAlta, wxString());
+  m_pSinAlta->Hide();
+  principal->Insert(2, m_pSinAlta, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
   SetSizerAndFit(principal);
   SetEscapeId(kIdCancelar);
@@ -214,6 +218,7 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
     m_pSinAlmacen->Show(!m_indice.AlmacenAbierto());
     GetSizer()->Fit(this);
   }
+  PintarSinAlta();
   m_pTotal->SetLabel(m_indice.TextoTotal());
   m_pNumeroFila->ChangeValue(m_indice.TextoNumeroFila());
   m_pVerRenta->SetValue(m_indice.FiltroRenta());
@@ -228,6 +233,32 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
     if (m_indice.Foco() == CIndiceDeclaraciones::EFoco::Rejilla) m_pRejilla->SetFocus();
   }
   m_bPintando = false;
+}
+
+wxString TextoSinAlta(const CIndiceDeclaraciones& indice) {
+  switch (indice.MotivoSinAlta()) {
+    case CIndiceDeclaraciones::ESinAlta::Lleno: {
+      wxString texto = Traduce("No se puede dar de alta otra declaración: el almacén tiene %d y admite 50. Dé de baja "
+                               "alguna (antes puede exportarla) para dar de alta otra.");
+      texto.Replace("%d", wxString::Format("%ld", indice.Almacenadas()));
+      return texto;
+    }
+    case CIndiceDeclaraciones::ESinAlta::SoloConsulta:
+      return Traduce("El almacén de declaraciones solo se puede consultar: no se puede dar de alta ni de baja "
+                     "ninguna declaración.");
+    default:
+      return {};
+  }
+}
+
+void CDlgIndiceDeclaraciones::PintarSinAlta() {
+  const wxString texto = m_indice.AlmacenAbierto() ? TextoSinAlta(m_indice) : wxString();
+  if (texto == m_textoSinAlta && m_pSinAlta->IsShown() == !texto.empty()) return;
+  m_textoSinAlta = texto;
+  m_pSinAlta->SetLabelText(texto);
+  m_pSinAlta->Wrap(440);
+  m_pSinAlta->Show(!texto.empty());
+  GetSizer()->Fit(this);
 }
 
 void CDlgIndiceDeclaraciones::Despues(bool enfocar) {
@@ -256,7 +287,7 @@ void CDlgIndiceDeclaraciones::AlBoton(wxCommandEvent& evento) {
       enfocar = true;
       break;
     case kIdBuscar:
-      m_indice.OnBuscar();
+      enfocar = m_indice.OnBuscar();
       break;
     default:
       m_indice.OnNavegar(evento.GetId());

@@ -115,10 +115,19 @@ int CIndiceDeclaraciones::CargarLista() {
   // New declarations are offered only while the list shows them all, the store has room for one more and it can
   // be written (a damaged store is only read).
   const long almacenadas = m_almacen.Contar();
-  PermitirAlta = listadas <= kFilasIndice && almacenadas >= 0 && almacenadas < kMaximoDeclaraciones &&
-                         m_almacen.Escribible()
+  const bool escribible = m_almacen.Escribible();
+  PermitirAlta = listadas <= kFilasIndice && almacenadas >= 0 && almacenadas < kMaximoDeclaraciones && escribible
                      ? 1
                      : 0;
+  // "Alta" greyed is said why where the person looks for it: a full store says how to make room.
+  m_nAlmacenadas = std::max(almacenadas, static_cast<long>(listadas));
+  if (!escribible) {
+    m_motivoSinAlta = ESinAlta::SoloConsulta;
+  } else if (listadas > kFilasIndice || almacenadas >= kMaximoDeclaraciones) {
+    m_motivoSinAlta = ESinAlta::Lleno;
+  } else {
+    m_motivoSinAlta = ESinAlta::Ninguno;
+  }
   m_nListadas = listadas;
   return listadas;
 }
@@ -356,21 +365,25 @@ void CIndiceDeclaraciones::OnDobleClic(int fila) {
   OnOK();
 }
 
-void CIndiceDeclaraciones::OnBuscar() {
-  if (!m_buscar) return;
+bool CIndiceDeclaraciones::OnBuscar() {
+  if (!m_buscar) return false;
   const std::optional<std::string> hallado = m_buscar(m_almacen, m_bVerRenta, m_bVerPatrimonio);
-  if (!hallado.has_value()) return;
+  if (!hallado.has_value()) return false;
   EsNueva = 0;
   const std::string_view buscado = plataforma::RecortaDerecha(*hallado);
-  if (buscado.empty()) return;
+  if (buscado.empty()) return false;
   for (int fila = 1; fila <= NumeroFilas(); ++fila) {
     const std::string& nombre = m_filas[static_cast<std::size_t>(fila - 1)].nombre;
     if (!nombre.empty() && nombre.compare(0, buscado.size(), buscado) == 0) {
       OnSeleccionFila(fila);
-      return;
+      // The keyboard leaves "Buscar...", where Enter would only search again: on the list, Enter opens the row.
+      m_foco = EFoco::Rejilla;
+      ++m_nVersion;
+      return true;
     }
   }
   Mensaje("MUES008");
+  return false;
 }
 
 }  // namespace shell

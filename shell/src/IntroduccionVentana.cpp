@@ -5,6 +5,9 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <chrono>
 
 #include "framework/LogoStatic.h"
 #include "shell/Idiomas.h"
@@ -57,7 +60,10 @@ CDlgIntroduccion::CDlgIntroduccion(wxWindow* padre, plataforma::CPerfil& perfil,
   SetEscapeId(wxID_OK);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Terminar(wxID_OK); }, wxID_OK);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Terminar(wxID_CANCEL); });
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Terminar(wxID_OK); }, m_temporizador.GetId());
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    m_bPorSiMisma = !m_bTerminada;
+    Terminar(wxID_OK);
+  }, m_temporizador.GetId());
   continuar->SetFocus();
 }
 
@@ -85,10 +91,37 @@ void CDlgIntroduccion::Terminar(int codigo) {
 }
 
 void MostrarPantallaIntroduccion(plataforma::CPerfil& perfil) {
-  // The screen comes before the main window: its going must not look like the program's last window going.
-  CSinFinAlCerrarVentana sinFin;
-  CDlgIntroduccion dialogo(nullptr, perfil);
-  dialogo.ShowModal();
+  bool porSiMisma = false;
+  {
+    // The screen comes before the main window: its going must not look like the program's last window going.
+    CSinFinAlCerrarVentana sinFin;
+    CDlgIntroduccion dialogo(nullptr, perfil);
+    dialogo.ShowModal();
+    porSiMisma = dialogo.CerradaPorSiMisma();
+  }
+  // A key meant for the screen must not answer what the start shows next (the store's notice at start, ALM010 or
+  // ALM006, or the index) before anyone has seen it: Return held down past the keyboard's repeat delay repeats into
+  // the next window, and Return pressed just as the screen closes by itself lands on it. So the start goes on once
+  // the keys that answer a window are let go and, after a screen that closed by itself, none has been pressed for a
+  // moment; a few seconds at most. Meanwhile no window of the program takes keys: they go nowhere.
+  const auto pulsada = [] {
+    for (const wxKeyCode tecla : {WXK_RETURN, WXK_NUMPAD_ENTER, WXK_SPACE, WXK_ESCAPE}) {
+      if (wxGetKeyState(tecla)) return true;
+    }
+    return false;
+  };
+  auto ahora = std::chrono::steady_clock::now();
+  const auto limite = ahora + kEsperaTeclasIntroduccion;
+  auto calma = porSiMisma ? ahora + kCalmaTrasIntroduccion : ahora;
+  while (ahora < limite) {
+    if (pulsada()) {
+      calma = ahora + (porSiMisma ? kCalmaTrasIntroduccion : std::chrono::milliseconds(0));
+    } else if (ahora >= calma) {
+      break;
+    }
+    wxMilliSleep(20);
+    ahora = std::chrono::steady_clock::now();
+  }
 }
 
 }  // namespace shell

@@ -11,6 +11,8 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "AlmacenPrueba.h"
 #include "PruebasWx.h"
@@ -160,6 +162,81 @@ TEST_F(DlgIndiceVentanaTest, TrasElNombreElegidoSeSigueTecleando) {
   EXPECT_EQ(tecleado, "DOSS2");
   EXPECT_EQ(indice.FilaSeleccionada(), 0);
   EXPECT_TRUE(dialogo.FindWindow(shell::kIdAlta)->IsEnabled());
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// A search that finds a declaration leaves the keyboard on the list, its row chosen: Enter then opens it. (The
+// keyboard stayed on "Buscar...", where Enter only searched again.) "Buscar..." is pressed with Enter, as after a
+// click on it; the search finds "TRES", the second of three.
+TEST_F(DlgIndiceVentanaTest, IntroTrasUnaBusquedaAbreLoHallado) {
+  REQUIERE_PANTALLA();
+  Guardar({Declaracion("DOS", 1), Declaracion("TRES", 3), Declaracion("UNO", 1)});
+  marco::CGuionMensajes guion;
+  shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+  shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+  int busquedas = 0;
+  indice.PonerBuscador([&busquedas](const shell::CAlmacenDeclaraciones&, bool, bool) -> std::optional<std::string> {
+    ++busquedas;
+    return std::string("TRES");
+  });
+  wxWindow* foco = nullptr;
+  wxTheApp->CallAfter([&] {
+    dialogo.Raise();
+    EsperarA([&] { return wxWindow::FindFocus() == dialogo.Rejilla(); });
+    wxWindow* buscar = dialogo.FindWindow(shell::kIdBuscar);
+    buscar->SetFocus();
+    EsperarA([&] { return wxWindow::FindFocus() == buscar; });
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EsperarA([&] { return busquedas == 1; });
+    EsperarA([&] { return wxWindow::FindFocus() != buscar; });
+    foco = wxWindow::FindFocus();
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EsperarA([&] { return !dialogo.IsModal() || busquedas > 1; });
+    if (dialogo.IsModal()) dialogo.EndModal(99);
+  });
+  const int resultado = dialogo.ShowModal();
+  EXPECT_EQ(busquedas, 1) << "Enter after the search searched again";
+  EXPECT_EQ(foco, dialogo.Rejilla()) << "the list does not have the keyboard after the search";
+  EXPECT_EQ(resultado, shell::kIdSeleccionar);
+  EXPECT_EQ(indice.NombreDeclaracion, shell::NombreAlmacen("TRES"));
+  EXPECT_EQ(indice.TipoDeclaracion, 1);
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// With 50 declarations stored "Alta" is greyed, and the window says why under the name (the store's limit, and how
+// to make room); with 49 it says nothing and a new name is offered "Alta".
+TEST_F(DlgIndiceVentanaTest, SinAltaDiceQueElAlmacenEstaLleno) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion;
+  for (const int almacenadas : {49, 50}) {
+    std::vector<shell::SDeclaracionAlmacen> declaraciones;
+    for (int i = static_cast<int>(Filas().size()); i < almacenadas; ++i) {
+      declaraciones.push_back(Declaracion("D" + std::to_string(100 + i), 1));
+    }
+    Guardar(declaraciones);
+    shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+    shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+    bool alta = false;
+    bool nota = false;
+    wxString texto;
+    wxTheApp->CallAfter([&] {
+      alta = dialogo.FindWindow(shell::kIdAlta)->IsEnabled();
+      const wxWindow* sinAlta = dialogo.FindWindow(shell::kIdSinAlta);
+      nota = sinAlta != nullptr && sinAlta->IsShown();
+      if (nota) texto = sinAlta->GetLabel();
+      dialogo.EndModal(99);
+    });
+    dialogo.ShowModal();
+    texto.Replace("\n", " ");
+    EXPECT_FALSE(alta) << almacenadas;
+    if (almacenadas < 50) {
+      EXPECT_FALSE(nota) << texto;
+    } else {
+      EXPECT_TRUE(nota) << "\"Alta\" is greyed without a word of why";
+      EXPECT_NE(texto.Find("tiene 50 y admite 50"), wxNOT_FOUND) << texto;
+      EXPECT_NE(texto.Find("de baja"), wxNOT_FOUND) << texto;
+    }
+  }
   EXPECT_TRUE(guion.Codigos().empty());
 }
 

@@ -302,6 +302,64 @@ TEST_F(IndiceTest, BuscarEligeLaPrimeraQueEmpiezaAsi) {
   EXPECT_EQ(guion.Codigos().size(), 1u);
 }
 
+// A search that finds a row hands the keyboard to the list with Seleccionar as the default, wherever it was (the
+// index opened for a new declaration has it on the name edit): Enter then opens what was found. One that finds
+// nothing, or is cancelled, moves nothing.
+TEST_F(IndiceTest, LoHalladoQuedaEnLaListaConSeleccionarPorDefecto) {
+  Guardar({Declaracion("ANA", 1), Declaracion("PEPA", 1)});
+  CGuionMensajes guion;
+  auto indice = Abrir(1);
+  ASSERT_EQ(indice->Foco(), shell::CIndiceDeclaraciones::EFoco::Nombre);
+  indice->OnCambioNombre("NUEVA");
+  ASSERT_EQ(indice->BotonPorDefecto(), shell::kIdAlta);
+  std::optional<std::string> respuesta = "ZZ";
+  indice->PonerBuscador([&respuesta](const shell::CAlmacenDeclaraciones&, bool, bool) { return respuesta; });
+  EXPECT_FALSE(indice->OnBuscar());
+  EXPECT_EQ(indice->Foco(), shell::CIndiceDeclaraciones::EFoco::Nombre);
+  respuesta.reset();
+  EXPECT_FALSE(indice->OnBuscar());
+  respuesta = "PEPA";
+  EXPECT_TRUE(indice->OnBuscar());
+  EXPECT_EQ(indice->FilaSeleccionada(), 2);
+  EXPECT_EQ(indice->Foco(), shell::CIndiceDeclaraciones::EFoco::Rejilla);
+  EXPECT_EQ(indice->BotonPorDefecto(), shell::kIdSeleccionar);
+  EXPECT_TRUE(indice->Habilitado(shell::kIdSeleccionar));
+  indice->OnOK();
+  EXPECT_EQ(indice->Resultado(), shell::kIdSeleccionar);
+  EXPECT_EQ(indice->NombreDeclaracion, NombreAlmacen("PEPA"));
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"MUES008"}));
+}
+
+// Why no "Alta" is offered, for the window to say it: nothing to say below the limit; at 50 stored (of both taxes,
+// whatever the filter lists) and in an older store of 60, the store is full and holds that many; in a store only
+// read, that.
+TEST_F(IndiceTest, DiceQueElAlmacenEstaLlenoOSoloSeConsulta) {
+  using ESinAlta = shell::CIndiceDeclaraciones::ESinAlta;
+  CGuionMensajes guion;
+  Llenar(49);
+  EXPECT_EQ(Abrir()->MotivoSinAlta(), ESinAlta::Ninguno);
+  AnadirDirecto(NombreAlmacen("PATRIMONIO"), 3);
+  auto lleno = Abrir();
+  EXPECT_EQ(lleno->MotivoSinAlta(), ESinAlta::Lleno);
+  EXPECT_EQ(lleno->Almacenadas(), 50);
+  lleno->CambiarFiltro(true, false);
+  EXPECT_EQ(lleno->Listadas(), 49);
+  EXPECT_EQ(lleno->MotivoSinAlta(), ESinAlta::Lleno);
+  EXPECT_EQ(lleno->Almacenadas(), 50);
+  lleno->OnBaja();  // the first row, D00: one stored less, "Alta" again
+  EXPECT_EQ(lleno->MotivoSinAlta(), ESinAlta::Ninguno);
+  EXPECT_EQ(lleno->PermitirAlta, 1);
+  for (int i = 0; i < 11; ++i) AnadirDirecto(NombreAlmacen("MAS" + std::to_string(i)), 1);
+  auto antiguo = Abrir();
+  EXPECT_EQ(antiguo->MotivoSinAlta(), ESinAlta::Lleno);
+  EXPECT_EQ(antiguo->Almacenadas(), 60);
+  marco::DeclararAlmacenSoloLectura(m_red);
+  auto consulta = Abrir();
+  EXPECT_EQ(consulta->MotivoSinAlta(), ESinAlta::SoloConsulta);
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"WIN011", "ALM010"}));
+  for (std::string_view tabla : marco::kTablasAlmacen) marco::MotorRegistros().MarcarRescate(m_red.RutaTabla(tabla), false);
+}
+
 TEST_F(IndiceTest, ElAlmacenNoPasaDeCincuenta) {
   Llenar(49);
   CGuionMensajes guion;

@@ -18,6 +18,7 @@
 #include "framework/DlgMensaje.h"
 #include "framework/ServiciosAplicacion.h"
 #include "framework/TextosVentana.h"
+#include "platform/TablaTexto.h"
 #include "platform/Texto.h"
 
 #include "ComunIdiomas.h"
@@ -74,6 +75,39 @@ TEST(Idiomas, CadaMensajeTieneTituloYTextoEnLosCuatroIdiomas) {
   }
   EXPECT_TRUE(faltan.empty()) << faltan.size() << " mensajes de data/mensajes/Mensajes.txt sin todos sus idiomas:\n"
                               << Lista(faltan);
+}
+
+// Mensajes.txt read as the build reads a table's source: the fields with their widths, every row's values as the
+// table keeps them (Windows-1252, escapes undone).
+plataforma::CFuenteTabla FuenteMensajes() {
+  plataforma::CFuenteTabla fuente;
+  std::string error;
+  EXPECT_TRUE(plataforma::LeeFuenteTabla(Leer(KORVELIX_FUENTE_MENSAJES), fuente, error)) << error;
+  return fuente;
+}
+
+// Every value of every message, in each of the four languages, fits the field of the message table that holds it:
+// the table keeps a field's width and no more, so a longer text would be shown cut where the field ends (FAM005 was
+// cut at "... o Cancelar p" in all four). A failure lists each value with its length and its field's width.
+TEST(Idiomas, CadaMensajeCabeEnSusCamposEnLosCuatroIdiomas) {
+  const plataforma::CFuenteTabla fuente = FuenteMensajes();
+  ASSERT_EQ(fuente.campos.size(), 11u);
+  ASSERT_GT(fuente.filas.size(), 100u);
+  std::vector<std::string> largos;
+  for (const plataforma::CFilaFuente& fila : fuente.filas) {
+    ASSERT_EQ(fila.valores.size(), fuente.campos.size()) << "line " << fila.linea;
+    for (std::size_t i = 0; i < fila.valores.size(); ++i) {
+      const plataforma::CCampoTabla& campo = fuente.campos[i];
+      if (campo.letra != 'C') continue;
+      const std::size_t largo = plataforma::RecortaDerecha(fila.valores[i]).size();
+      if (largo > static_cast<std::size_t>(campo.ancho)) {
+        largos.push_back(fila.valores[0] + " " + campo.nombre + ": " + std::to_string(largo) + " characters, room for " +
+                         std::to_string(campo.ancho) + ": " + plataforma::Cp1252AUtf8(fila.valores[i]));
+      }
+    }
+  }
+  EXPECT_TRUE(largos.empty()) << largos.size() << " texts of data/mensajes/Mensajes.txt longer than their field:\n"
+                              << Lista(largos);
 }
 
 // Every code the program shows a coded message by (its pages, its checks, its dialogs and the rest of its code) has
@@ -210,9 +244,10 @@ TEST(Idiomas, CadaCodigoDeMensajeQueUsaElProgramaTieneSuTextoEnLosCuatroIdiomas)
 }
 
 // The tables the build makes: every code of the source is in the table of each language with a title and a text,
-// and a language's text is the one its column writes.
+// and a language's text is the whole one its column writes, not a part of it.
 TEST(Idiomas, LasTablasDeMensajesConstruidasDicenCadaMensajeEnSuIdioma) {
   const auto filas = FilasMensajes();
+  const plataforma::CFuenteTabla fuente = FuenteMensajes();
   marco::CBaseDatos bd;
   ASSERT_EQ(bd.Abrir(KORVELIX_DATOS_LOCAL, false, 1, "DBF"), 1);
   std::vector<std::string> faltan;
@@ -226,10 +261,16 @@ TEST(Idiomas, LasTablasDeMensajesConstruidasDicenCadaMensajeEnSuIdioma) {
         continue;
       }
       const std::size_t col = idioma == 'e' ? 4 : idioma == 'c' ? 6 : idioma == 'g' ? 8 : 10;
+      // The text as the table's source gives it (escapes undone, in Windows-1252): the message shows it whole.
+      const auto leida = std::find_if(fuente.filas.begin(), fuente.filas.end(), [&](const plataforma::CFilaFuente& r) {
+        return r.valores.size() == 11 && plataforma::RecortaDerecha(r.valores[0]) == f[0];
+      });
       if (mensaje.DameTitulo().empty() || mensaje.DameTexto().empty()) {
         faltan.push_back(f[0] + ": sin título o texto en el idioma " + idioma);
-      } else if (!f[col].empty() && plataforma::Cp1252AUtf8(mensaje.DameTexto()).find(f[col].substr(0, 20)) != 0) {
-        faltan.push_back(f[0] + ": la tabla del idioma " + idioma + " no dice el texto de su columna");
+      } else if (!f[col].empty() && leida != fuente.filas.end() &&
+                 mensaje.DameTexto() != plataforma::RecortaDerecha(leida->valores[col])) {
+        faltan.push_back(f[0] + ": la tabla del idioma " + idioma + " no dice el texto entero de su columna: " +
+                         plataforma::Cp1252AUtf8(mensaje.DameTexto()));
       }
     }
   }

@@ -54,9 +54,9 @@ class CDlgPremios : public CDlgImportesTitulares {
   CDlgPremios(int idRecurso, wxWindow* padre, std::int32_t segundoParametro, std::string_view titulo, int importes,
               std::span<const int> ids, std::span<const std::string_view> cabeceras);
 
-  // Whether the check of 20 % of the prize lets the dialog go on: true when `pagado` is within it or the user
-  // chose to go on.
-  static bool VeintePorCiento(double premio, double pagado);
+  // Whether `pagado` (retention or payment on account) passes 20 % of the prize (and its margin of 100). OK then
+  // asks (100V127): "Corregir" keeps the dialog open with the focus in that amount, "Continuar" goes on.
+  static bool PasaDelVeintePorCiento(double premio, double pagado);
 };
 
 class CDlgPremiosEspecie : public CDlgPremios {

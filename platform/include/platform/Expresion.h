@@ -79,8 +79,9 @@ class CExpresion {
   EErrorExpresion codigo_ = EErrorExpresion::Ninguno;
 };
 
-// A literal of the language that reads back as exactly `texto`, whatever quotes it holds (O'NEILL gives "O'NEILL";
-// a text with both kinds of quote becomes a concatenation of pieces).
+// A literal of the language that reads back as exactly `texto`, whatever quotes it holds and however long it is
+// (O'NEILL gives "O'NEILL"; a text with both kinds of quote becomes a concatenation of pieces, joined in balanced
+// brackets so that any number of changes of quote stays within kProfundidadMaximaExpresion).
 std::string LiteralTexto(std::string_view texto);
 std::string LiteralNumero(double numero);
 

@@ -27,6 +27,11 @@ class CGridEvento;
 
 namespace shell {
 
+// The text that says why "Alta" is not offered.
+inline constexpr int kIdSinAlta = 1018;
+// What that text says for the rules' state now (empty when "Alta" is offered), in the interface language.
+wxString TextoSinAlta(const CIndiceDeclaraciones& indice);
+
 // The list's cells are drawn on RGB(255, 255, 224) (a COLORREF: 0x00BBGGRR).
 inline constexpr std::uint32_t kFondoCeldasIndice = 0x00E0FFFFu;
 
@@ -47,6 +52,8 @@ class CDlgIndiceDeclaraciones : public wxDialog {
   void AjustarColumnas();
   // Paints the rules' state; `enfocar` also moves the focus where the rules say.
   void Pintar(bool enfocar);
+  // Says under the name why "Alta" is not offered (a full store, one that is only read), or nothing.
+  void PintarSinAlta();
   void Despues(bool enfocar);
 
   void AlBoton(wxCommandEvent& evento);
@@ -73,6 +80,8 @@ class CDlgIndiceDeclaraciones : public wxDialog {
   wxRadioButton* m_pRenta = nullptr;
   wxRadioButton* m_pPatrimonio = nullptr;
   wxStaticText* m_pSinAlmacen = nullptr;
+  wxStaticText* m_pSinAlta = nullptr;
+  wxString m_textoSinAlta;
   wxTimer m_reintento;
   bool m_bPintando = false;
   bool m_bIniciado = false;

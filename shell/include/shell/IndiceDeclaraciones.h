@@ -55,6 +55,10 @@ class CIndiceDeclaraciones {
     std::string modelo;
   };
   enum class EFoco { Ninguno, Nombre, Rejilla };
+  // Why no new declaration is offered, said in the window beside the list: none (it is offered, or the store did not
+  // open, which is said apart), the store holds all it may (kMaximoDeclaraciones), or it is only read (a folder
+  // that may not be written, a damaged store).
+  enum class ESinAlta { Ninguno, Lleno, SoloConsulta };
 
   // `red` holds the store; `local` the message table (null: the program's). `padre` is the messages' parent.
   CIndiceDeclaraciones(marco::CBaseDatos* red, marco::CBaseDatos* local, wxWindow* padre = nullptr);
@@ -100,8 +104,9 @@ class CIndiceDeclaraciones {
   // A double click on `fila` (row 0 is the header).
   void OnDobleClic(int fila);
   // Search: `buscar` gets the store and the tax filter of the list, and gives the name the search dialog found, or
-  // nothing when it was cancelled. The first listed row whose name begins so is chosen.
-  void OnBuscar();
+  // nothing when it was cancelled. The first listed row whose name begins so is chosen, and the list takes the
+  // keyboard with Seleccionar as the default, so that Enter opens what was found. True when a row was chosen.
+  bool OnBuscar();
   using FBuscador = std::function<std::optional<std::string>(const CAlmacenDeclaraciones&, bool renta, bool patrimonio)>;
   void PonerBuscador(FBuscador buscar) { m_buscar = std::move(buscar); }
   void OnCancel() { m_nResultado = kIdCancelar; }
@@ -116,6 +121,9 @@ class CIndiceDeclaraciones {
   std::string TextoTotal() const { return std::to_string(m_nListadas); }
   const std::string& TextoNombre() const { return m_textoNombre; }
   bool NombreSoloLectura() const { return m_bNombreSoloLectura; }
+  ESinAlta MotivoSinAlta() const { return m_motivoSinAlta; }
+  // The declarations the store holds (of both taxes, listed or not), as counted when the list was last filled.
+  long Almacenadas() const { return m_nAlmacenadas; }
   bool FiltroRenta() const { return m_bVerRenta; }
   bool FiltroPatrimonio() const { return m_bVerPatrimonio; }
   // Enabled state of a control by id (Alta, Baja, Seleccionar, Buscar and the radio pair; others are always
@@ -147,6 +155,8 @@ class CIndiceDeclaraciones {
   int m_nListadas = 0;
   std::string m_textoNombre;
   bool m_bNombreSoloLectura = false;
+  ESinAlta m_motivoSinAlta = ESinAlta::Ninguno;
+  long m_nAlmacenadas = 0;
   bool m_bVerRenta = true;
   bool m_bVerPatrimonio = true;
   bool m_bAlta = true;

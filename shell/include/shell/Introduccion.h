@@ -3,6 +3,7 @@
 // the profile, and the lines its animated logo scrolls. The window is CDlgIntroduccion (IntroduccionVentana.h).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,11 @@ inline constexpr std::string_view kClaveIntroduccion = "Introduccion";
 inline constexpr std::string_view kValorNoMostrar = "FALSE";
 // The screen closes by itself after this long.
 inline constexpr int kMilisegundosIntroduccion = 8000;
+// How long the start waits at most, once the screen has closed, for the key that closed it to be let go.
+inline constexpr std::chrono::milliseconds kEsperaTeclasIntroduccion{3000};
+// After a screen that closed by itself, how long no key must have been down before the start goes on: a person who
+// pressed Return as it went meant it for the screen.
+inline constexpr std::chrono::milliseconds kCalmaTrasIntroduccion{400};
 // The character that cuts the logo's text into lines.
 inline constexpr char kSeparadorLogoIntroduccion = '|';
 // How the logo runs on both screens that show it (the introduction and "Acerca de"): mode 2 with that mode's own

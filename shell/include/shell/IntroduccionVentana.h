@@ -36,6 +36,8 @@ class CDlgIntroduccion : public wxDialog {
   wxCheckBox* DameNoVolverAMostrar() const { return m_pNoVolver; }
   // True once the screen has closed and the profile has had the box's answer.
   bool Terminada() const { return m_bTerminada; }
+  // True when it closed because its time ran out, not by a key, a click or its close box.
+  bool CerradaPorSiMisma() const { return m_bPorSiMisma; }
 
  private:
   // Closes the screen with `codigo`, after writing the box's answer to the profile (once).
@@ -47,9 +49,12 @@ class CDlgIntroduccion : public wxDialog {
   wxTimer m_temporizador;
   int m_nMilisegundos = 0;
   bool m_bTerminada = false;
+  bool m_bPorSiMisma = false;
 };
 
-// Shows the screen, modal, with no window over which to show it yet, and waits until it closes.
+// Shows the screen, modal, with no window over which to show it yet, and waits until it closes and the keys that
+// answer a window are let go (after a screen that closed by itself, until none has been pressed for a moment), so
+// that a key meant for the screen answers nothing the start shows next.
 void MostrarPantallaIntroduccion(plataforma::CPerfil& perfil);
 
 // "Acerca de Korvelix": the logo running, the program's name, what it prepares and its version, and "Aceptar"
