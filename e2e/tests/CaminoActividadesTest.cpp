@@ -4,8 +4,8 @@
 //
 // CaminoProfesional: a lawyer under simplified direct estimation (page 4). In the third group his holder "D", the
 // heading 731 ("Abogados", the professionals' group) found by the heading search that a "7" typed into the heading
-// box opens, fees of 6,500,000 and social security of 500,000; on page 16 what was withheld from his fees and what he
-// paid on account, through the windows of boxes 682 and 683.
+// box opens on the professionals' group, fees of 6,500,000 and social security of 500,000; on page 16 what was
+// withheld from his fees and what he paid on account, through the windows of boxes 682 and 683.
 // CaminoComerciante: a shopkeeper under normal direct estimation (page 3). In the first group his holder "D", the
 // heading 651.1 (retail of textiles, the business group), sales of 12,000,000 and purchases of 8,000,000. Before the
 // row, the block's two marks ("Indicador 1", "Indicador 2") marked with a typed "x": the store keeps their flags and
@@ -134,7 +134,7 @@ struct SActividad {
 // 170,050 + 1,050,000 x 5.72 % = 230,110, a quota of 1,424,600. What was withheld from his fees, 1,300,000, and what
 // he paid on account, 100,000, are entered in boxes 682 and 683 of page 16: 1,400,000 in all, leaving 24,600 to pay.
 constexpr SActividad kAbogado{"ABOGADO E2E", "MARTIN",  "SANZ",    "LUIS",    4,         55,
-                              kFilaProfesional, "731", "731",     "alt+p",   6500000.0, 64,
+                              kFilaProfesional, "731", "731",     "",        6500000.0, 64,
                               kSeguridadSocial, 500000.0, 5700000.0, 5150000.0, 1424600.0, 1400000.0,
                               24600.0};
 constexpr double kRetenidoAbogado = 1300000.0;
