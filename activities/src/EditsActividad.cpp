@@ -99,6 +99,12 @@ int CSelActividadEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsi
     SeleccionarYAvisar();
     return 1;
   }
+  if (caracter == marco::kTeclaRetroceso && Fila() != nullptr) {
+    // What was typed and is not yet in the row is corrected as in any box. A key or a code the row holds goes as
+    // with Delete, after the question: the row's figures go with it.
+    if (!HayEleccion()) return marco::CEditEx::ValidarCaracter(caracter, repeticiones, banderas, llamada);
+    return CSelStrEdit::ProcesarTecla(marco::kTeclaSuprimir, repeticiones, banderas);
+  }
   if (caracter == marco::kTeclaEscape || caracter < 0x20 || Fila() == nullptr) return 1;
   if (!AdmiteTecleado(caracter)) return 1;
   m_nTecleado = 1;

@@ -12,8 +12,10 @@
 // the marks the calculation writes from them (the family unit's and the declarant's), the sheet and the Internet
 // line show "X", and the first sheet's record gives the block the digit of both marks (1).
 //
-// CaminoAgricultor: a farmer under the module regime (page 6). The sector key 1 typed into the key box, his holder
-// "D", and a volume of income of 30,000,000 typed into the window of the first product group.
+// CaminoAgricultor: a farmer under the module regime (page 6). A key typed by mistake taken back with BackSpace, the
+// sector selection (Alt+Down) offering the program's keys with the product groups each opens, left with Escape; the
+// sector key 1 typed into the key box, his holder "D", and a volume of income of 30,000,000 typed into the window of
+// the first product group.
 //
 // Each then: "Estado de la Declaración" stores no error; printed to a PDF on official paper, the sheets show the
 // activity's figures and the result, name their copy and the declarant, and the first sheet's PDF417 symbol gives
@@ -63,6 +65,7 @@ using e2e::Digitos;
 using e2e::Recortado;
 
 constexpr const char* kTituloBusqueda = "^EP.{1,2}GRAFES$";
+constexpr const char* kTituloSeleccion = "^Seleccionar Actividad$";
 
 // The declarant's slot of a member array (total, declarant, spouse, children).
 constexpr std::size_t kDeclarante = sizeof(double) * (marco::kSujetoDeclarante - 1);
@@ -300,6 +303,23 @@ class CRoadActividad {
   // the group's window on its first product; the rest of the volume there and "&Aceptar".
   void EntrarActividadAgricola() {
     ASSERT_TRUE(m_c.IrAPagina(m_a.pagina));
+    // A key typed by mistake is taken back with BackSpace, as in any box.
+    ASSERT_TRUE(E().Escribir("3"));
+    ASSERT_TRUE(m_c.CasillaActivaMuestra("3", "the key box", Recortado));
+    ASSERT_TRUE(E().Tecla("BackSpace"));
+    // The sector selection offers the keys the program has: the first, chosen for a row without a key, described by
+    // the product groups it opens. Escape leaves it with nothing chosen.
+    ASSERT_TRUE(E().Tecla("alt+Down"));
+    const auto seleccion = m_c.VentanaDelante(kTituloSeleccion, "the sector selection");
+    ASSERT_TRUE(seleccion) << "Alt+Down did not open the sector selection";
+    E().Capturar(m_c.Carpeta() / "seleccion_sector.png");
+    const auto descripcion = m_c.TextoDescripcionSeleccion(*seleccion);
+    ASSERT_TRUE(descripcion) << "the description box gave nothing to the clipboard";
+    EXPECT_NE(descripcion->find("1. Ganado porcino de carne y avicultura."), std::string::npos) << *descripcion;
+    EXPECT_EQ(descripcion->find("No hay actividades"), std::string::npos) << *descripcion;
+    ASSERT_TRUE(E().Tecla("Escape"));
+    ASSERT_TRUE(E().EsperarCerrada(seleccion->id)) << "Escape did not close the sector selection";
+    ASSERT_TRUE(m_c.PrincipalActiva());
     ASSERT_TRUE(E().Escribir(m_a.tecleado));
     ASSERT_TRUE(m_c.CasillaActivaMuestra(m_a.epigrafe, "the key box", Recortado));
     ASSERT_TRUE(E().Tecla("Tab"));

@@ -15,6 +15,7 @@ CControlesActividades::CControlesActividades(const SPaginaActividades& pagina)
 void CControlesActividades::EnlazarFijas() {
   CControlesGrupos::EnlazarFijas();
   EnlazarNota(Pagina().casillaNota, Pagina().nota);
+  if (Pagina().casillaNotaIndices != 0) EnlazarNota(Pagina().casillaNotaIndices, Pagina().notaIndices, 1);
 }
 
 void CControlesActividades::CalcularSeccion() {

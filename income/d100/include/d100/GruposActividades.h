@@ -29,9 +29,12 @@ inline constexpr int kComandoInfoActividad = 1002;
 struct SPaginaActividades {
   // The page's groups (one), boxes and tables.
   SPaginaGrupos composicion{};
-  // The note under the page's heading.
+  // The note under the page's heading, and the box and text of a second one (none when 0): on page 6, where the
+  // net-yield indexes the page shows come from.
   int casillaNota = 0;
   std::string_view nota{};
+  int casillaNotaIndices = 0;
+  std::string_view notaIndices{};
   // The group's id and the section's calculation (the export and its instance).
   int grupo = 0;
   decltype(&Calculos100D) recalculo::FuncionesRenta::*seccion = nullptr;
