@@ -103,7 +103,11 @@ int CSelActividadEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsi
     // What was typed and is not yet in the row is corrected as in any box. A key or a code the row holds goes as
     // with Delete, after the question: the row's figures go with it.
     if (!HayEleccion()) return marco::CEditEx::ValidarCaracter(caracter, repeticiones, banderas, llamada);
-    return CSelStrEdit::ProcesarTecla(marco::kTeclaSuprimir, repeticiones, banderas);
+    const std::weak_ptr<bool> vivo = m_pVivoSeleccion;
+    const int r = CSelStrEdit::ProcesarTecla(marco::kTeclaSuprimir, repeticiones, banderas);
+    // Left as Delete leaves it: the box is committed when the focus leaves it, and the page sets its rows again.
+    if (r != 1 && !vivo.expired()) PonerModificado(true);
+    return r;
   }
   if (caracter == marco::kTeclaEscape || caracter < 0x20 || Fila() == nullptr) return 1;
   if (!AdmiteTecleado(caracter)) return 1;

@@ -213,6 +213,7 @@ TEST_F(EditsActividad, RetrocesoCorrigeLoTecleadoYPreguntaAntesDeBorrarLoGuardad
   EXPECT_EQ(guion_.Veces("390E013"), 2);
   EXPECT_EQ(fila[FilaAgraria::Clave], ' ');
   EXPECT_EQ(clave.Texto(), "");
+  EXPECT_TRUE(clave.EstaModificado()) << "erased as Delete erases: committed when the box is left";
 
   // The heading of an activity of page 5, typed: one character back at a time.
   campo_.StrValidac = "X5";
