@@ -89,7 +89,7 @@ CDlgEpigrafes::CDlgEpigrafes(wxWindow* padre, int tipo, std::string_view codigo,
       m_tabla(tabla) {
   // The heading search has no help button.
   PonerFlagsBotones(marco::kBotonesAceptar | marco::kBotonesCancelar | marco::kBotonesDibujo);
-  marco::CPlantillaDialogo p(262, 192, "EP\xCDGRAFES");
+  marco::CPlantillaDialogo p(262, 220, "EP\xCDGRAFES");
   p.Marco("Grupo", {6, 4, 250, 46});
   p.Opcion(kIdArtistas, "&Artistas y Deportistas", {14, 13, 110, 12}, true);
   p.Opcion(kIdProfesionales, "&Profesionales", {14, 25, 110, 12});
@@ -97,12 +97,13 @@ CDlgEpigrafes::CDlgEpigrafes(wxWindow* padre, int tipo, std::string_view codigo,
   p.Estatico(-1, "Ep\xEDgrafe:", {6, 58, 40, 10});
   p.Edicion(kIdCodigoEpigrafe, {48, 56, 34, 12}, marco::kEdicionSoloLectura, 5);
   p.Lista(kIdListaEpigrafes, {}, {6, 74, 250, 14});
-  // The chosen heading's whole title, which the list shows only as far as its width goes.
-  p.Edicion(kIdDescripcionEpigrafe, {6, 92, 250, 36}, marco::kEdicionMultilinea | marco::kEdicionSoloLectura);
-  p.Marco("Buscar ep\xEDgrafe ", {6, 134, 136, 50});
-  p.Edicion(kIdTextoBuscar, {14, 152, 40, 12}, 0, 5);
-  p.Boton(kIdBuscarEpigrafe, "&Buscar", {70, 144, 64, 32});
-  p.Aceptar({152, 144, 50, 32}).Cancelar({206, 144, 50, 32});
+  // The chosen heading's whole title, which the list shows only as far as its width goes: seven lines, those of the
+  // longest title of the tariffs (642.3, 442 characters).
+  p.Edicion(kIdDescripcionEpigrafe, {6, 92, 250, 64}, marco::kEdicionMultilinea | marco::kEdicionSoloLectura);
+  p.Marco("Buscar ep\xEDgrafe ", {6, 162, 136, 50});
+  p.Edicion(kIdTextoBuscar, {14, 180, 40, 12}, 0, 5);
+  p.Boton(kIdBuscarEpigrafe, "&Buscar", {70, 172, 64, 32});
+  p.Aceptar({152, 172, 50, 32}).Cancelar({206, 172, 50, 32});
   Plantilla() = p;
 }
 
