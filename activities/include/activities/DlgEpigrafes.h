@@ -1,10 +1,11 @@
-// The heading search window ("EPIGRAFES", dialog 218): the heading of an economic activity chosen from the
-// drop-down list of the headings of one group (artists and sportsmen, professionals, business) or by typing its
-// number and pressing "&Buscar". The list shows each heading's whole title (the toolkit's drop-down cuts only what
-// passes the screen's width) and the box under it the chosen heading's, wrapped. A box whose window name is "IDD_EPIGRAFE*k" opens it (k: the box kind, 1 to 3)
-// on the data its link designates (SEnlaceEpigrafe): the heading code and the group byte go back only on
-// "&Aceptar". The headings are the rows of the heading table of the local database (EPIGRAFE and its language
-// twins: key, description, section). The rules are CEpigrafesReglas; this window forwards and paints.
+// The heading search window ("EPIGRAFES", dialog 218): the heading of an economic activity chosen from the drop-down
+// list of the headings of one group (artists and sportsmen, professionals, business) or by typing its number and
+// pressing "&Buscar". The list shows each heading's whole title (the toolkit's drop-down cuts only what passes the
+// screen's width) and the box under it the chosen heading's, wrapped. A box whose window name is "IDD_EPIGRAFE*k"
+// opens it (k: the box kind, 1 to 3) on the data its link designates (SEnlaceEpigrafe): the heading code and the
+// group byte go back only on "&Aceptar". The headings are the rows of the heading table of the local database
+// (EPIGRAFE and its language twins: key, description, section). The rules are CEpigrafesReglas; this window forwards
+// and paints.
 #pragma once
 
 #include <array>
