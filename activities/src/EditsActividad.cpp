@@ -173,6 +173,9 @@ int CSelIAEEdit::Seleccionar() {
 // ---- the sector key ----
 
 bool CSelClaveEdit::AdmiteTecleado(unsigned caracter) {
+  // A key the row holds is only erased (its row goes with it, after the question) or changed in the selection,
+  // never typed over: another key typed over it would leave the figures of product groups the new key closes.
+  if (HayEleccion()) return false;
   std::int32_t id = 0;
   std::memcpy(&id, Fila() + FilaAgraria::IdIae, sizeof id);
   return id == 0 && caracter >= '1' && caracter <= '7' && LongitudTexto() != 2;

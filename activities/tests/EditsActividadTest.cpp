@@ -203,6 +203,13 @@ TEST_F(EditsActividad, RetrocesoCorrigeLoTecleadoYPreguntaAntesDeBorrarLoGuardad
   clave.ValidarAlSalir(&texto);
   ASSERT_EQ(fila[FilaAgraria::Clave], '5');
 
+  // Nor is another key typed over it (entered with Tab, its text selected): the figures of the groups it opens
+  // would stay under a key that closes them.
+  clave.Superficie().PonerSeleccion(0, 1);
+  Teclear(clave, "3");
+  EXPECT_EQ(clave.Texto(), "5");
+  EXPECT_EQ(fila[FilaAgraria::Clave], '5');
+
   guion_.Responder(marco::kBotonCancelar);
   clave.AlCaracter(marco::kTeclaRetroceso);
   EXPECT_EQ(guion_.Veces("390E013"), 1) << "a key the row holds goes only after the question";
