@@ -51,7 +51,8 @@ CTablaEpigrafes CTablaEpigrafes::Leer(marco::CBaseDatos* base, char idioma) {
     for (filas->Primero(); !filas->FinDeFichero(); filas->Saltar(1)) {
       SEpigrafe e;
       e.codigo = CEpigrafesReglas::QuitarPunto(Recortado(marco::LeerValorTabla(*filas, clave)));
-      e.descripcion = Recortado(marco::LeerValorTabla(*filas, descripcion));
+      // The whole title: the field is as wide as the longest of the tariffs.
+      e.descripcion = Recortado(marco::LeerValorTabla(*filas, descripcion, kRoomDescripcionEpigrafe));
       e.seccion = Recortado(marco::LeerValorTabla(*filas, seccion));
       if (!e.codigo.empty()) epigrafes.push_back(std::move(e));
     }
@@ -88,7 +89,7 @@ CDlgEpigrafes::CDlgEpigrafes(wxWindow* padre, int tipo, std::string_view codigo,
       m_tabla(tabla) {
   // The heading search has no help button.
   PonerFlagsBotones(marco::kBotonesAceptar | marco::kBotonesCancelar | marco::kBotonesDibujo);
-  marco::CPlantillaDialogo p(262, 152, "EP\xCDGRAFES");
+  marco::CPlantillaDialogo p(262, 220, "EP\xCDGRAFES");
   p.Marco("Grupo", {6, 4, 250, 46});
   p.Opcion(kIdArtistas, "&Artistas y Deportistas", {14, 13, 110, 12}, true);
   p.Opcion(kIdProfesionales, "&Profesionales", {14, 25, 110, 12});
@@ -96,10 +97,13 @@ CDlgEpigrafes::CDlgEpigrafes(wxWindow* padre, int tipo, std::string_view codigo,
   p.Estatico(-1, "Ep\xEDgrafe:", {6, 58, 40, 10});
   p.Edicion(kIdCodigoEpigrafe, {48, 56, 34, 12}, marco::kEdicionSoloLectura, 5);
   p.Lista(kIdListaEpigrafes, {}, {6, 74, 250, 14});
-  p.Marco("Buscar ep\xEDgrafe ", {6, 94, 136, 50});
-  p.Edicion(kIdTextoBuscar, {14, 112, 40, 12}, 0, 5);
-  p.Boton(kIdBuscarEpigrafe, "&Buscar", {70, 104, 64, 32});
-  p.Aceptar({152, 104, 50, 32}).Cancelar({206, 104, 50, 32});
+  // The chosen heading's whole title, which the list shows only as far as its width goes: seven lines, those of the
+  // longest title of the tariffs (642.3, 442 characters).
+  p.Edicion(kIdDescripcionEpigrafe, {6, 92, 250, 64}, marco::kEdicionMultilinea | marco::kEdicionSoloLectura);
+  p.Marco("Buscar ep\xEDgrafe ", {6, 162, 136, 50});
+  p.Edicion(kIdTextoBuscar, {14, 180, 40, 12}, 0, 5);
+  p.Boton(kIdBuscarEpigrafe, "&Buscar", {70, 172, 64, 32});
+  p.Aceptar({152, 172, 50, 32}).Cancelar({206, 172, 50, 32});
   Plantilla() = p;
 }
 
@@ -141,12 +145,13 @@ void CDlgEpigrafes::Rellenar() {
   m_filas = m_tabla.DeSeccion(m_reglas.Seccion());
   std::vector<std::string> textos;
   textos.reserve(m_filas.size());
-  for (const SEpigrafe& e : m_filas) textos.push_back(e.descripcion.substr(0, kLargoDescripcionEpigrafe));
+  for (const SEpigrafe& e : m_filas) textos.push_back(e.descripcion);
   RellenarLista(kIdListaEpigrafes, textos);
 }
 
 void CDlgEpigrafes::Mostrar() {
   PonerTextoControl(kIdCodigoEpigrafe, m_reglas.Codigo());
+  PonerTextoControl(kIdDescripcionEpigrafe, m_reglas.Descripcion());
   int fila = -1;
   for (std::size_t i = 0; i < m_filas.size() && !m_reglas.Codigo().empty(); ++i) {
     if (m_filas[i].codigo == m_reglas.Codigo()) {

@@ -99,6 +99,16 @@ int CSelActividadEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsi
     SeleccionarYAvisar();
     return 1;
   }
+  if (caracter == marco::kTeclaRetroceso && Fila() != nullptr) {
+    // What was typed and is not yet in the row is corrected as in any box. A key or a code the row holds goes as
+    // with Delete, after the question: the row's figures go with it.
+    if (!HayEleccion()) return marco::CEditEx::ValidarCaracter(caracter, repeticiones, banderas, llamada);
+    const std::weak_ptr<bool> vivo = m_pVivoSeleccion;
+    const int r = CSelStrEdit::ProcesarTecla(marco::kTeclaSuprimir, repeticiones, banderas);
+    // Left as Delete leaves it: the box is committed when the focus leaves it, and the page sets its rows again.
+    if (r != 1 && !vivo.expired()) PonerModificado(true);
+    return r;
+  }
   if (caracter == marco::kTeclaEscape || caracter < 0x20 || Fila() == nullptr) return 1;
   if (!AdmiteTecleado(caracter)) return 1;
   m_nTecleado = 1;
@@ -163,6 +173,9 @@ int CSelIAEEdit::Seleccionar() {
 // ---- the sector key ----
 
 bool CSelClaveEdit::AdmiteTecleado(unsigned caracter) {
+  // A key the row holds is only erased (its row goes with it, after the question) or changed in the selection,
+  // never typed over: another key typed over it would leave the figures of product groups the new key closes.
+  if (HayEleccion()) return false;
   std::int32_t id = 0;
   std::memcpy(&id, Fila() + FilaAgraria::IdIae, sizeof id);
   return id == 0 && caracter >= '1' && caracter <= '7' && LongitudTexto() != 2;

@@ -27,20 +27,36 @@ CEpigrafesReglas::CEpigrafesReglas(int tipo, std::string_view codigo, std::uint8
       m_buscar(std::move(buscar)) {}
 
 bool CEpigrafesReglas::Iniciar() {
-  switch (m_nTipo) {
-    case 1: m_nGrupo = kGrupoMercantil; break;
-    case 2: m_nGrupo = m_nGrupoRecibido == kGrupoArtistas ? kGrupoArtistas : kGrupoProfesionales; break;
-    case 3: m_nGrupo = m_nGrupoRecibido == kGrupoArtistas ? kGrupoArtistas : kGrupoMercantil; break;
-    default: return false;
-  }
-  m_bIniciado = true;
+  if (m_nTipo < 1 || m_nTipo > 3) return false;
   m_codigo = QuitarPunto(m_codigo);
+  m_nGrupo = GrupoDeApertura();
+  m_bIniciado = true;
   m_descripcion.clear();
   if (!m_codigo.empty() && m_buscar) {
     const std::string d = m_buscar(Seccion(), m_codigo + " ");
-    if (!d.empty() && d[0] != ' ') m_descripcion = d.substr(0, kLargoDescripcionEpigrafe);
+    if (!d.empty() && d[0] != ' ') m_descripcion = d;
   }
   return true;
+}
+
+int CEpigrafesReglas::GrupoDeApertura() const {
+  // The box's own group first: kind 1 is a business heading's, kind 2 a professional's (or an artist's), kind 3 a
+  // business (or an artistic) activity's.
+  const int propio = m_nTipo == 2 ? kGrupoProfesionales : kGrupoMercantil;
+  if (m_nTipo == 1 || m_codigo.empty()) return propio;
+  // A heading chosen: the group it was chosen in, or the other one of the kind when that one lists it (a group byte
+  // never written reads as the artists').
+  const int otro = kGrupoArtistas;
+  const int guardado = GrupoHabilitado(m_nGrupoRecibido) ? m_nGrupoRecibido : propio;
+  const auto lista = [&](int grupo) {
+    if (!m_buscar) return false;
+    const std::string d = m_buscar(SeccionDeGrupo(grupo), m_codigo + " ");
+    return !d.empty() && d[0] != ' ';
+  };
+  if (lista(guardado)) return guardado;
+  const int alternativo = guardado == propio ? otro : propio;
+  if (lista(alternativo)) return alternativo;
+  return guardado;
 }
 
 bool CEpigrafesReglas::GrupoHabilitado(int grupo) const {
@@ -63,7 +79,7 @@ void CEpigrafesReglas::CambiarGrupo(int grupo) {
 
 void CEpigrafesReglas::ElegirDeLista(std::string_view codigo, std::string_view descripcion) {
   m_codigo = QuitarPunto(Recortado(codigo));
-  m_descripcion = std::string(descripcion.substr(0, kLargoDescripcionEpigrafe));
+  m_descripcion = std::string(descripcion);
 }
 
 std::string CEpigrafesReglas::FiltrarBusqueda(std::string_view texto) {
@@ -83,7 +99,7 @@ std::string CEpigrafesReglas::Buscar(std::string_view texto) {
   const std::string d = m_buscar(Seccion(), clave + " ");
   if (d.empty() || d[0] == ' ') return std::string(kMensajeEpigrafeNoEncontrado);
   m_codigo = clave;
-  m_descripcion = d.substr(0, kLargoDescripcionEpigrafe);
+  m_descripcion = d;
   return {};
 }
 

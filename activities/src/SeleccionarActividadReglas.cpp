@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "activities/SectoresAgrarios.h"
 #include "framework/DlgMensaje.h"
 
 namespace actividades {
@@ -28,7 +29,19 @@ void CSeleccionarActividadReglas::Iniciar() {
     m_actividades = m_carga.CargarActividades("cod_sector");
   }
   m_nFila = -1;
-  if (m_nIdInicial > 0) m_nFila = FilaDeActividad(m_nIdInicial);
+  m_bSectoresPrograma = false;
+  if (m_actividades.empty() && EsSeleccionDeClave()) {
+    // The catalogue has no agricultural activity: the keys the program has, named by what they open, the row's key
+    // chosen (it is the preset epigraph of this kind).
+    m_bSectoresPrograma = true;
+    for (const SSectorAgrario& s : kSectoresAgrarios) {
+      m_actividades.push_back({std::string(1, s.clave), NombreSectorAgrario(s), 0});
+      if (!m_carga.EpigrafeInicial().empty() && m_carga.EpigrafeInicial()[0] == s.clave) {
+        m_nFila = static_cast<int>(m_actividades.size()) - 1;
+      }
+    }
+  }
+  if (m_nIdInicial > 0 && !m_bSectoresPrograma) m_nFila = FilaDeActividad(m_nIdInicial);
   if (m_nFila < 0 && porCodigo > 0) m_nFila = FilaDeActividad(porCodigo);
   if (m_nFila < 0 && !m_actividades.empty()) m_nFila = 0;
   MostrarActividad();
@@ -43,6 +56,14 @@ void CSeleccionarActividadReglas::Iniciar() {
 
 void CSeleccionarActividadReglas::MostrarActividad() {
   if (m_nFila < 0) return;
+  if (m_bSectoresPrograma) {
+    const std::string& clave = m_actividades[static_cast<std::size_t>(m_nFila)].sector;
+    const SSectorAgrario* s = SectorAgrario(static_cast<unsigned char>(clave[0]));
+    m_descripcion = s != nullptr ? DescripcionSectorAgrario(*s) : std::string();
+    m_epigrafes.clear();
+    m_nEpigrafe = -1;
+    return;
+  }
   const std::int32_t id = m_actividades[static_cast<std::size_t>(m_nFila)].id;
   // An activity without a long description or without epigraphs shows none (not the previous activity's).
   m_descripcion = m_carga.DescripcionLarga(id).value_or(std::string());
@@ -64,7 +85,8 @@ void CSeleccionarActividadReglas::EnfocarLista(int idLista) {
 void CSeleccionarActividadReglas::ElegirFila(int idLista, int fila) {
   if (fila < 0 || static_cast<std::size_t>(fila) >= m_actividades.size()) return;
   m_nFila = fila;
-  if (m_nOrdenPendiente == idLista) {
+  // The program's keys stand in their order: there is no catalogue to sort again.
+  if (m_nOrdenPendiente == idLista && !m_bSectoresPrograma) {
     const std::int32_t id = m_actividades[static_cast<std::size_t>(fila)].id;
     m_actividades = m_carga.CargarActividades(idLista == kIdListaSector ? "cod_sector" : "descripcio");
     m_nFila = FilaDeActividad(id);
@@ -80,6 +102,15 @@ void CSeleccionarActividadReglas::ElegirEpigrafe(int fila) {
 
 void CSeleccionarActividadReglas::Aceptar(CDatosMod& datos) {
   if (m_nFila < 0) return;
+  if (m_bSectoresPrograma) {
+    // A key of the program: no activity of the catalogue (number 0), the key as its sector code.
+    const SEntradaActividad& e = m_actividades[static_cast<std::size_t>(m_nFila)];
+    datos.Vaciar();
+    datos.iae = std::make_unique<CDatosIae>();
+    e.sector.copy(datos.iae->cod_sector, sizeof datos.iae->cod_sector - 1);
+    e.descripcion.copy(datos.iae->descripcio, sizeof datos.iae->descripcio - 1);
+    return;
+  }
   const std::string epigrafe = m_nEpigrafe >= 0 ? m_epigrafes[static_cast<std::size_t>(m_nEpigrafe)] : std::string();
   m_carga.CargarDatosModulos(m_actividades[static_cast<std::size_t>(m_nFila)].id, epigrafe, datos);
 }

@@ -131,6 +131,56 @@ TEST(DlgEpigrafes, LoQueLaCajaRecibe) {
   }
 }
 
+// The list holds each heading's whole title, and the box under it shows the chosen one's whole, found by its number
+// or taken from the list; a professional's box with no heading yet opens on the professionals, where 731 is.
+TEST(DlgEpigrafes, TitulosEnterosYElGrupoDeLaCaja) {
+  const std::string largo = "644.1 Comercio al por menor de pan, pasteler\xED" "a, confiter\xED" "a y similares y de leche "
+                            "y productos l\xE1" "cteos (FIXTURE)";
+  const CTablaEpigrafes tabla({{"6441", largo, "1"}, {"6594", "COMERCIO DE PRUEBA A (FIXTURE)", "1"},
+                               {"731", "731 PROFESION DE PRUEBA (FIXTURE)", "2"},
+                               {"051", "051 ARTISTA DE PRUEBA (FIXTURE)", "3"}});
+  marco::CGuionMensajes guion;
+  SCaja caja("", 0);
+  EXPECT_EQ(Abrir(caja, 1,
+                  [&](marco::CControlesSimulados& v, CDlgEpigrafes& d) {
+                    EXPECT_EQ(v.Control(kIdListaEpigrafes)->elementos,
+                              (std::vector<std::string>{largo, "COMERCIO DE PRUEBA A (FIXTURE)"}));
+                    v.Elegir(kIdListaEpigrafes, Fila(d, "6594"));
+                    EXPECT_EQ(v.Control(kIdDescripcionEpigrafe)->texto, "COMERCIO DE PRUEBA A (FIXTURE)");
+                    v.Teclear(kIdTextoBuscar, "644.1");
+                    v.Pulsar(kIdBuscarEpigrafe);
+                    EXPECT_EQ(v.Control(kIdDescripcionEpigrafe)->texto, largo);
+                    v.Pulsar(marco::kIdAceptar);
+                  },
+                  tabla),
+            1);
+  EXPECT_EQ(caja.Codigo(), "644.1");
+  // A box of kind 2 whose row has no heading (its group byte never written, 0): the professionals.
+  SCaja profesional("", 0);
+  EXPECT_EQ(Abrir(profesional, 2,
+                  [](marco::CControlesSimulados& v, CDlgEpigrafes&) {
+                    EXPECT_TRUE(v.Control(kIdProfesionales)->marcado);
+                    v.Teclear(kIdTextoBuscar, "731");
+                    v.Pulsar(kIdBuscarEpigrafe);
+                    EXPECT_EQ(v.Control(kIdDescripcionEpigrafe)->texto, "731 PROFESION DE PRUEBA (FIXTURE)");
+                    v.Pulsar(marco::kIdAceptar);
+                  },
+                  tabla),
+            1);
+  EXPECT_EQ(profesional.Codigo(), "731");
+  EXPECT_EQ(profesional.grupo, kGrupoProfesionales);
+  // The same box with a heading of the artists' opens on theirs, where it is shown whole.
+  SCaja artista("051", 0);
+  Abrir(artista, 2,
+        [](marco::CControlesSimulados& v, CDlgEpigrafes&) {
+          EXPECT_TRUE(v.Control(kIdArtistas)->marcado);
+          EXPECT_EQ(v.Control(kIdDescripcionEpigrafe)->texto, "051 ARTISTA DE PRUEBA (FIXTURE)");
+          v.Pulsar(marco::kIdCancelar);
+        },
+        tabla);
+  EXPECT_TRUE(guion.Codigos().empty()) << "731 was refused";
+}
+
 TEST(DlgEpigrafes, GruposBusquedaYLista) {
   const CTablaEpigrafes tabla = TablaPrueba();
   marco::CGuionMensajes guion;
@@ -201,6 +251,19 @@ TEST_F(TablaEpigrafes, LeeLasSeccionesDeLaTabla) {
   // Another language's twin is not there: no headings and no message.
   EXPECT_TRUE(CTablaEpigrafes::Leer(&base, 'G').Vacia());
   EXPECT_EQ(guion.Codigos(), std::vector<std::string>{});
+}
+
+// A heading's title is read whole, however long the table's field: the list and the search show all of it.
+TEST_F(TablaEpigrafes, LeeElTituloEntero) {
+  const std::string titulo = "642.3 " + std::string(300, 'x') + " FIXTURE";
+  CrearTabla("EPIGRAFC", "TABLA EPIGRAFC\nCAMPO clave C 5\nCAMPO descripc C 450\nCAMPO seccion C 1\n"
+                         "ETIQUETA CLAVE clave\nFILAS\n6423|" + titulo + "|1\n");
+  marco::CBaseDatos base;
+  base.Abrir(Carpeta(), false, 1, "DBF");
+  const CTablaEpigrafes tabla = CTablaEpigrafes::Leer(&base, 'C');
+  EXPECT_EQ(tabla.Buscar("1", "6423 "), titulo);
+  ASSERT_EQ(tabla.DeSeccion("1").size(), 1u);
+  EXPECT_EQ(tabla.DeSeccion("1")[0].descripcion, titulo);
 }
 
 TEST(DlgEpigrafes, RegistradoParaLasCajas) {

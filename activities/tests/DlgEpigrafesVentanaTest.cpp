@@ -116,8 +116,9 @@ TEST(DlgEpigrafesVentana, SinCodigoLaListaOfreceLosEpigrafesDelGrupo) {
   marco::CBaseDatos base;
   base.Abrir(KORVELIX_DATOS_LOCAL, false, 1, "DBF");
   const CTablaEpigrafes tabla = CTablaEpigrafes::Leer(&base, 'e');
-  // Kind 1: business; kind 2 and 3 with the group byte 0: artists and sportsmen.
-  for (const auto& [tipo, seccion] : {std::pair{1, "1"}, std::pair{2, "3"}, std::pair{3, "3"}}) {
+  // A box without a heading opens on its own group, the group byte 0 of a row never given one aside: kinds 1 and 3
+  // on business, kind 2 on the professionals.
+  for (const auto& [tipo, seccion] : {std::pair{1, "1"}, std::pair{2, "2"}, std::pair{3, "1"}}) {
     std::array<char, 5> codigo{};
     std::uint8_t grupo = 0;
     SEnlaceEpigrafe enlace{codigo.data(), &grupo};

@@ -5,6 +5,7 @@
 
 #include "ModulosPrueba.h"
 #include "activities/EditsActividad.h"
+#include "activities/SeleccionarActividadReglas.h"
 #include "framework/Campo.h"
 #include "framework/FabricaEdit.h"
 
@@ -183,6 +184,81 @@ TEST_F(EditsActividad, LaClaveDeSectorTecleadaDeclaraLaFilaSinAbrirLaSeleccion) 
     EXPECT_EQ(edit.Texto(), std::string(1, clave));
     EXPECT_FALSE(edit.Tecleado());
   }
+}
+
+// BackSpace over a key or a code typed and not yet in the row takes it back, as in any box, without a question; one
+// the row holds goes as with Delete, after the question (its row's figures go with it): Cancelar keeps it, Aceptar
+// erases it.
+TEST_F(EditsActividad, RetrocesoCorrigeLoTecleadoYPreguntaAntesDeBorrarLoGuardado) {
+  std::array<unsigned char, kLargoFilaAgraria> fila{};
+  CajaClave(fila);
+  CSelClaveEdit clave(campo_, &base_);
+  Teclear(clave, "3");
+  ASSERT_EQ(clave.Texto(), "3");
+  clave.AlCaracter(marco::kTeclaRetroceso);
+  EXPECT_EQ(clave.Texto(), "") << "BackSpace did not take back the key typed";
+  EXPECT_EQ(guion_.Veces("390E013"), 0);
+  Teclear(clave, "5");
+  const std::string texto = clave.Texto();
+  clave.ValidarAlSalir(&texto);
+  ASSERT_EQ(fila[FilaAgraria::Clave], '5');
+
+  // Nor is another key typed over it (entered with Tab, its text selected): the figures of the groups it opens
+  // would stay under a key that closes them.
+  clave.Superficie().PonerSeleccion(0, 1);
+  Teclear(clave, "3");
+  EXPECT_EQ(clave.Texto(), "5");
+  EXPECT_EQ(fila[FilaAgraria::Clave], '5');
+
+  guion_.Responder(marco::kBotonCancelar);
+  clave.AlCaracter(marco::kTeclaRetroceso);
+  EXPECT_EQ(guion_.Veces("390E013"), 1) << "a key the row holds goes only after the question";
+  EXPECT_EQ(fila[FilaAgraria::Clave], '5');
+  EXPECT_EQ(clave.Texto(), "5");
+  guion_.Responder(marco::kBotonAceptar);
+  clave.AlCaracter(marco::kTeclaRetroceso);
+  EXPECT_EQ(guion_.Veces("390E013"), 2);
+  EXPECT_EQ(fila[FilaAgraria::Clave], ' ');
+  EXPECT_EQ(clave.Texto(), "");
+  EXPECT_TRUE(clave.EstaModificado()) << "erased as Delete erases: committed when the box is left";
+
+  // The heading of an activity of page 5, typed: one character back at a time.
+  campo_.StrValidac = "X5";
+  campo_.LeerMascara(marco::kMonedaPesetas);
+  campo_.Dato = fila_.data();
+  campo_.Enlace = fila_.data();
+  campo_.Longitud = 5;
+  CSelIAEEdit epigrafe(campo_, &base_);
+  Teclear(epigrafe, "659.4");
+  epigrafe.AlCaracter(marco::kTeclaRetroceso);
+  epigrafe.AlCaracter(marco::kTeclaRetroceso);
+  EXPECT_EQ(epigrafe.Texto(), "659");
+  Teclear(epigrafe, ".1");
+  EXPECT_EQ(epigrafe.Texto(), "659.1");
+  EXPECT_EQ(guion_.Veces("390E013"), 2);
+}
+
+// Alt+Down on the sector key opens the sector selection, which offers the program's keys while the catalogue has
+// no agricultural activity (the module tables ship without rows): the key chosen goes to the row and the box.
+TEST_F(EditsActividad, LaSeleccionDeSectorOfreceLasClavesDelPrograma) {
+  CrearTabla("IAEMOD_E", FuenteModulos("IAEMOD"));  // the catalogue as the build ships it
+  std::array<unsigned char, kLargoFilaAgraria> fila{};
+  CajaClave(fila);
+  CSelClaveEdit edit(campo_, &base_);
+  std::vector<std::string> ofrecidas;
+  edit.PonerVentana([&](CCargaModulos& carga, std::int32_t id, CDatosMod& datos) {
+    CSeleccionarActividadReglas reglas(carga, id);
+    reglas.Iniciar();
+    for (const SEntradaActividad& e : reglas.Actividades()) ofrecidas.push_back(e.sector);
+    reglas.ElegirFila(kIdListaSector, 3);
+    reglas.Aceptar(datos);
+    return true;
+  });
+  edit.AlPulsarTeclaSistema(marco::kTeclaAbajo);
+  EXPECT_EQ(ofrecidas, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(fila[FilaAgraria::Clave], '4');
+  EXPECT_EQ(edit.Texto(), "4");
+  EXPECT_EQ(guion_.Veces("MODU001"), 0);
 }
 
 TEST(FabricaActividades, LasCajasDeActividadTomanSusEdits) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ModulosPrueba.h"
+#include "activities/SeleccionActividad.h"
 #include "activities/SeleccionarActividadReglas.h"
 
 namespace actividades::pruebas {
@@ -96,6 +99,75 @@ TEST_F(SeleccionarActividadReglas, SinActividadesAceptarNoTocaLosDatos) {
   CSeleccionarActividadReglas conActividades(Carga(3), 0);
   conActividades.Iniciar();
   EXPECT_EQ(conActividades.Aviso(), "");
+}
+
+// The module tables ship without activities (docs/MODULOS.md), yet every figure of an agricultural activity comes
+// with the program: the sector selection offers the seven keys the program has, each named by the product groups
+// it opens on the page and described by what each group holds, on the row's key; the choice gives that key, with no
+// activity number, and the row takes it. Another kind keeps saying why its list is empty (MODU001), and a catalogue
+// that offers agricultural activities is listed as it stands.
+TEST_F(SeleccionarActividadReglas, SinActividadesAgrariasOfreceLasClavesDelPrograma) {
+  // The Catalan twins of the catalogue, as the build ships them: no row.
+  CrearTabla("IAEMOD_C", FuenteModulos("IAEMOD"));
+  CrearTabla("EPIMOD_C", FuenteModulos("EPIMOD"));
+  CCargaModulos& carga = Carga(5);
+  carga.PonerTablas(TablasIdioma('c'));
+  carga.PonerEpigrafeInicial("6");
+  CSeleccionarActividadReglas r(carga, 0);
+  r.Iniciar();
+  EXPECT_TRUE(r.SectoresDelPrograma());
+  EXPECT_EQ(Sectores(r), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(r.Aviso(), "") << "the keys are offered: nothing to explain";
+  ASSERT_EQ(r.Fila(), 5) << "the row's key is the one chosen";
+  EXPECT_EQ(r.Actividades()[0].descripcion, "Grupos de productos: 1, 3, 4, 6, 7, 8, 9, 10, 12, 13");
+  EXPECT_EQ(r.Actividades()[5].descripcion, "Grupos de productos: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12");
+  EXPECT_EQ(r.Actividades()[6].descripcion, "Grupos de productos: 2, 5");
+  EXPECT_TRUE(r.Descripcion().starts_with("1. Ganado porcino de carne y avicultura.\n2. Actividades forestales "))
+      << r.Descripcion();
+  EXPECT_TRUE(r.Epigrafes().empty());
+  // The other list taking the focus sorts nothing: there is no catalogue to read again.
+  r.EnfocarLista(kIdListaActividad);
+  r.ElegirFila(kIdListaActividad, 2);
+  EXPECT_EQ(Sectores(r), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  ASSERT_EQ(r.Fila(), 2);
+  EXPECT_EQ(r.Descripcion(),
+            "12. Ganado bovino de leche, ovino de carne y caprino de carne y servicios de cr\xED" "a, guarde y engorde "
+            "de aves.\n13. Otros trabajos y servicios accesorios realizados por agricultores y ganaderos y servicios de "
+            "cr\xED" "a, guarda y engorde de ganado, excepto aves.");
+  CDatosMod d;
+  r.Aceptar(d);
+  ASSERT_NE(d.iae, nullptr);
+  EXPECT_STREQ(d.iae->cod_sector, "3");
+  EXPECT_EQ(d.iae->id_iae, 0);
+  EXPECT_FALSE(d.TieneModulos(kTipoIrpf));
+  std::array<unsigned char, kLargoFilaAgraria> fila{};
+  fila[500] = 9;
+  ASSERT_EQ(EscribirSectorElegido(fila, d), kSeleccionEscrita);
+  EXPECT_EQ(fila[0], '3');
+  EXPECT_EQ(fila[500], 9) << "a row without a key keeps what it holds";
+
+  // No key yet: the first one.
+  carga.PonerEpigrafeInicial("");
+  CSeleccionarActividadReglas sinClave(carga, 0);
+  sinClave.Iniciar();
+  EXPECT_EQ(sinClave.Fila(), 0);
+
+  // The heading selection of page 5 has nothing of the program to offer: it says why.
+  CCargaModulos& epigrafes = Carga(3);
+  epigrafes.PonerTablas(TablasIdioma('c'));
+  CSeleccionarActividadReglas modulos(epigrafes, 0);
+  modulos.Iniciar();
+  EXPECT_FALSE(modulos.SectoresDelPrograma());
+  EXPECT_TRUE(modulos.Actividades().empty());
+  EXPECT_EQ(modulos.Aviso(), kMensajeSinActividades);
+
+  // A catalogue with an agricultural activity lists it, not the program's keys.
+  CCargaModulos& catalogo = Carga(5);
+  catalogo.PonerTablas(TablasIdioma('e'));
+  CSeleccionarActividadReglas conCatalogo(catalogo, 0);
+  conCatalogo.Iniciar();
+  EXPECT_FALSE(conCatalogo.SectoresDelPrograma());
+  EXPECT_EQ(Sectores(conCatalogo), (std::vector<std::string>{"011.1"}));
 }
 
 TEST(FilasModulos, ImportesDeLaLista) {

@@ -175,7 +175,15 @@ TEST(TablasEntregadas, LosEpigrafesSonLosDelTexto) {
   // A search for 659.4 in the business section finds its heading text; the same code is not a heading of the
   // professionals; a three-digit professional group is found in its own section.
   EXPECT_EQ(plataforma::RecortaDerecha(tabla.Buscar("1", "6594 ")),
-            "659.4 Comercio al por menor de libros, peri\xF3" "dic");
+            "659.4 Comercio al por menor de libros, peri\xF3" "dicos, art\xED" "culos de papeler\xED" "a y escritorio, y "
+            "art\xED" "culos de dibujo y bellas artes");
+  // Every title whole, the longest of the tariffs too (442 characters), and none cut after a comma.
+  const std::string largo = tabla.Buscar("1", "6423 ");
+  EXPECT_EQ(largo.size(), 442u);
+  EXPECT_TRUE(largo.ends_with("caza y de productos derivados de los mismos")) << largo;
+  EXPECT_EQ(plataforma::RecortaDerecha(tabla.Buscar("1", "6441 ")),
+            "644.1 Comercio al por menor de pan, pasteler\xED" "a, confiter\xED" "a y similares y de leche y productos "
+            "l\xE1" "cteos");
   EXPECT_EQ(tabla.Buscar("2", "6594 ").front(), ' ');
   EXPECT_EQ(plataforma::RecortaDerecha(tabla.Buscar("2", "731  ")), "731 Abogados");
   EXPECT_EQ(plataforma::RecortaDerecha(tabla.Buscar("3", "051  ")), "051 Matadores de toros");

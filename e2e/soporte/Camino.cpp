@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -196,6 +197,20 @@ std::optional<std::string> CCamino::TextoCasillaActiva() {
 }
 
 std::optional<std::string> CCamino::TextoCompleto() { return Copiar({"ctrl+a", "ctrl+c"}); }
+
+std::optional<std::string> CCamino::TextoDescripcionSeleccion(const SVentana& seleccion) {
+  const auto geometria = m_pEscritorio->Herramienta({"xdotool", "getwindowgeometry", "--shell", seleccion.id});
+  if (!geometria.Bien()) return std::nullopt;
+  int ancho = 0;
+  int alto = 0;
+  for (const char* clave : {"WIDTH=", "HEIGHT="}) {
+    const std::size_t i = geometria.salida.find(clave);
+    if (i == std::string::npos) return std::nullopt;
+    (std::string(clave) == "WIDTH=" ? ancho : alto) = std::atoi(geometria.salida.c_str() + i + std::strlen(clave));
+  }
+  if (!m_pEscritorio->DobleClic(seleccion.id, ancho / 2, alto - 90)) return std::nullopt;
+  return TextoCompleto();
+}
 
 ::testing::AssertionResult CCamino::TabularEntre(int pagina, int desde, int hasta) {
   const auto p = Pagina(pagina);

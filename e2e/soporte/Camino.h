@@ -127,6 +127,9 @@ class CCamino {
   // The whole text of the control that has the focus (Ctrl+A, Ctrl+C: a list, a summary, a multi-line box); none
   // when nothing reached the clipboard.
   std::optional<std::string> TextoCompleto();
+  // The whole text of the description box of the activity selection `seleccion` (the multi-line box above its
+  // buttons, which a double click gives the focus); none when nothing reached the clipboard.
+  std::optional<std::string> TextoDescripcionSeleccion(const SVentana& seleccion);
   // An amount typed into the box a holder box hands the focus on to, as a person who checks what the box took:
   // the holder's box hands the focus on when the program is free to, so digits typed ahead of that are refused
   // there; `cifras` is typed again over what the box holds until its text has those digits.

@@ -4,16 +4,18 @@
 //
 // CaminoProfesional: a lawyer under simplified direct estimation (page 4). In the third group his holder "D", the
 // heading 731 ("Abogados", the professionals' group) found by the heading search that a "7" typed into the heading
-// box opens, fees of 6,500,000 and social security of 500,000; on page 16 what was withheld from his fees and what he
-// paid on account, through the windows of boxes 682 and 683.
+// box opens on the professionals' group, fees of 6,500,000 and social security of 500,000; on page 16 what was
+// withheld from his fees and what he paid on account, through the windows of boxes 682 and 683.
 // CaminoComerciante: a shopkeeper under normal direct estimation (page 3). In the first group his holder "D", the
 // heading 651.1 (retail of textiles, the business group), sales of 12,000,000 and purchases of 8,000,000. Before the
 // row, the block's two marks ("Indicador 1", "Indicador 2") marked with a typed "x": the store keeps their flags and
 // the marks the calculation writes from them (the family unit's and the declarant's), the sheet and the Internet
 // line show "X", and the first sheet's record gives the block the digit of both marks (1).
 //
-// CaminoAgricultor: a farmer under the module regime (page 6). The sector key 1 typed into the key box, his holder
-// "D", and a volume of income of 30,000,000 typed into the window of the first product group.
+// CaminoAgricultor: a farmer under the module regime (page 6). A key typed by mistake taken back with BackSpace, the
+// sector selection (Alt+Down) offering the program's keys with the product groups each opens, left with Escape; the
+// sector key 1 typed into the key box, his holder "D", and a volume of income of 30,000,000 typed into the window of
+// the first product group.
 //
 // Each then: "Estado de la Declaración" stores no error; printed to a PDF on official paper, the sheets show the
 // activity's figures and the result, name their copy and the declarant, and the first sheet's PDF417 symbol gives
@@ -63,6 +65,7 @@ using e2e::Digitos;
 using e2e::Recortado;
 
 constexpr const char* kTituloBusqueda = "^EP.{1,2}GRAFES$";
+constexpr const char* kTituloSeleccion = "^Seleccionar Actividad$";
 
 // The declarant's slot of a member array (total, declarant, spouse, children).
 constexpr std::size_t kDeclarante = sizeof(double) * (marco::kSujetoDeclarante - 1);
@@ -134,7 +137,7 @@ struct SActividad {
 // 170,050 + 1,050,000 x 5.72 % = 230,110, a quota of 1,424,600. What was withheld from his fees, 1,300,000, and what
 // he paid on account, 100,000, are entered in boxes 682 and 683 of page 16: 1,400,000 in all, leaving 24,600 to pay.
 constexpr SActividad kAbogado{"ABOGADO E2E", "MARTIN",  "SANZ",    "LUIS",    4,         55,
-                              kFilaProfesional, "731", "731",     "alt+p",   6500000.0, 64,
+                              kFilaProfesional, "731", "731",     "",        6500000.0, 64,
                               kSeguridadSocial, 500000.0, 5700000.0, 5150000.0, 1424600.0, 1400000.0,
                               24600.0};
 constexpr double kRetenidoAbogado = 1300000.0;
@@ -300,6 +303,23 @@ class CRoadActividad {
   // the group's window on its first product; the rest of the volume there and "&Aceptar".
   void EntrarActividadAgricola() {
     ASSERT_TRUE(m_c.IrAPagina(m_a.pagina));
+    // A key typed by mistake is taken back with BackSpace, as in any box.
+    ASSERT_TRUE(E().Escribir("3"));
+    ASSERT_TRUE(m_c.CasillaActivaMuestra("3", "the key box", Recortado));
+    ASSERT_TRUE(E().Tecla("BackSpace"));
+    // The sector selection offers the keys the program has: the first, chosen for a row without a key, described by
+    // the product groups it opens. Escape leaves it with nothing chosen.
+    ASSERT_TRUE(E().Tecla("alt+Down"));
+    const auto seleccion = m_c.VentanaDelante(kTituloSeleccion, "the sector selection");
+    ASSERT_TRUE(seleccion) << "Alt+Down did not open the sector selection";
+    E().Capturar(m_c.Carpeta() / "seleccion_sector.png");
+    const auto descripcion = m_c.TextoDescripcionSeleccion(*seleccion);
+    ASSERT_TRUE(descripcion) << "the description box gave nothing to the clipboard";
+    EXPECT_NE(descripcion->find("1. Ganado porcino de carne y avicultura."), std::string::npos) << *descripcion;
+    EXPECT_EQ(descripcion->find("No hay actividades"), std::string::npos) << *descripcion;
+    ASSERT_TRUE(E().Tecla("Escape"));
+    ASSERT_TRUE(E().EsperarCerrada(seleccion->id)) << "Escape did not close the sector selection";
+    ASSERT_TRUE(m_c.PrincipalActiva());
     ASSERT_TRUE(E().Escribir(m_a.tecleado));
     ASSERT_TRUE(m_c.CasillaActivaMuestra(m_a.epigrafe, "the key box", Recortado));
     ASSERT_TRUE(E().Tecla("Tab"));

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -281,19 +280,8 @@ TEST_F(CaminoModulos, LaSeleccionDeActividadesDiceQueNoHayCifras) {
   const auto seleccion = C().VentanaDelante(kTituloSeleccion, "the activity selection");
   ASSERT_TRUE(seleccion) << "Alt+Down did not open the activity selection";
   E().Capturar(C().Carpeta() / "seleccion_actividad.png");
-  // Its description box (the multi-line box above the buttons) says why the lists are empty: a click puts the
-  // focus in it, and its text is copied.
-  const auto geometria = E().Herramienta({"xdotool", "getwindowgeometry", "--shell", seleccion->id});
-  ASSERT_TRUE(geometria.Bien());
-  int ancho = 0;
-  int alto = 0;
-  for (const char* clave : {"WIDTH=", "HEIGHT="}) {
-    const std::size_t i = geometria.salida.find(clave);
-    ASSERT_NE(i, std::string::npos) << geometria.salida;
-    (std::string(clave) == "WIDTH=" ? ancho : alto) = std::stoi(geometria.salida.substr(i + std::strlen(clave)));
-  }
-  ASSERT_TRUE(E().DobleClic(seleccion->id, ancho / 2, alto - 90));
-  const auto texto = C().TextoCompleto();
+  // Its description box (the multi-line box above the buttons) says why the lists are empty.
+  const auto texto = C().TextoDescripcionSeleccion(*seleccion);
   ASSERT_TRUE(texto) << "the description box gave nothing to the clipboard";
   EXPECT_NE(texto->find("No hay actividades que elegir"), std::string::npos) << *texto;
   EXPECT_NE(texto->find("Orden de 13 de febrero de 1998"), std::string::npos) << *texto;

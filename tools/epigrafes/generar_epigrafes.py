@@ -10,9 +10,9 @@ code and every code under it, because the law gives the whole group (or grouping
 An amending law may give a group's title on the line after "GRUPO nnn", as its text stands.
 
 Each row of the table: key (the code without its point, as the heading search seeks it), description (the code
-with its point, a blank and the title, cut to the field's 47 characters; the rates that some headings carry on the
-same line are left out) and section ("1" business, "2" professionals, "3" artists and sportsmen), in the order of
-the text.
+with its point, a blank and the whole title; the rates that some headings carry on the same line are left out; a
+title longer than the field's 450 characters is an error) and section ("1" business, "2" professionals, "3" artists
+and sportsmen), in the order of the text.
 
 Usage: generar_epigrafes.py [extract] [table source]   (defaults: the repository's files)
 Run it after any change to the extract and commit both files; the test TablasEntregadas.EpigrafesDelTexto checks
@@ -27,7 +27,7 @@ RAIZ = Path(__file__).resolve().parents[2]
 EXTRACTO = RAIZ / "data" / "tablas" / "fuentes" / "TARIFAS_IAE.md"
 TABLA = RAIZ / "data" / "tablas" / "EPIGRAFE.txt"
 
-ANCHO_DESCRIPCION = 47
+ANCHO_DESCRIPCION = 450
 SECCIONES = {"PRIMERA": "1", "SEGUNDA": "2", "TERCERA": "3"}
 # A title line: its level and its code (digits, with a point before the last digit for a heading).
 # A line of an amending law quotes the new title between « and », and names a group without the hashes.
@@ -125,16 +125,16 @@ def leer_extracto(ruta):
 def descripcion(codigo, titulo):
     texto = f"{codigo} {titulo}"
     if len(texto) > ANCHO_DESCRIPCION:
-        texto = texto[:ANCHO_DESCRIPCION].rstrip()
+        raise ErrorExtracto(f"{codigo}: el título pasa de {ANCHO_DESCRIPCION} caracteres")
     texto.encode("cp1252")  # every character must exist in the table's code page
     return texto.replace("\\", "\\\\").replace("|", "\\|")
 
 
 CABECERA = """\
 # The headings of the economic activities for the heading search of the activity boxes: key (the code without its
-# point: "6594"), description (the code with its point and the title, cut to 47 characters) and section of the
-# tariffs ("1" business, "2" professionals, "3" artists and sportsmen): every division, grouping, group and heading,
-# section by section in the order of their codes (the text's order).
+# point: "6594"), description (the code with its point and the whole title) and section of the tariffs ("1"
+# business, "2" professionals, "3" artists and sportsmen): every division, grouping, group and heading, section by
+# section in the order of their codes (the text's order).
 # Source: the tariffs of the tax on economic activities, annex I of Real Decreto Legislativo 1175/1990, de 28 de
 # septiembre (BOE-A-1990-23930), in the extract data/tablas/fuentes/TARIFAS_IAE.md (which says where it was read
 # and which later laws were checked; docs/TABLAS_CONSULTA.md lists what could not be checked).
@@ -142,7 +142,7 @@ CABECERA = """\
 # The same rows serve every language: the four twins are built from this source.
 TABLA EPIGRAFE
 CAMPO clave    C 5
-CAMPO descripc C 47
+CAMPO descripc C 450
 CAMPO seccion  C 1
 ETIQUETA CLAVE clave
 FILAS
@@ -158,8 +158,12 @@ def main(argv):
         print(f"generar_epigrafes: {e}", file=sys.stderr)
         return 1
     lineas = [CABECERA]
-    for (seccion, clave), (codigo, titulo) in filas:
-        lineas.append(f"{clave}|{descripcion(codigo, titulo)}|{seccion}\n")
+    try:
+        for (seccion, clave), (codigo, titulo) in filas:
+            lineas.append(f"{clave}|{descripcion(codigo, titulo)}|{seccion}\n")
+    except ErrorExtracto as e:
+        print(f"generar_epigrafes: {e}", file=sys.stderr)
+        return 1
     tabla.write_text("".join(lineas), encoding="utf-8")
     por_nivel = {}
     for (seccion, clave), _ in filas:

@@ -1,9 +1,11 @@
-// The heading search window ("EPIGRAFES", dialog 218): the heading of an economic activity chosen from the
-// drop-down list of the headings of one group (artists and sportsmen, professionals, business) or by typing its
-// number and pressing "&Buscar". A box whose window name is "IDD_EPIGRAFE*k" opens it (k: the box kind, 1 to 3)
-// on the data its link designates (SEnlaceEpigrafe): the heading code and the group byte go back only on
-// "&Aceptar". The headings are the rows of the heading table of the local database (EPIGRAFE and its language
-// twins: key, description, section). The rules are CEpigrafesReglas; this window forwards and paints.
+// The heading search window ("EPIGRAFES", dialog 218): the heading of an economic activity chosen from the drop-down
+// list of the headings of one group (artists and sportsmen, professionals, business) or by typing its number and
+// pressing "&Buscar". The list shows each heading's whole title (the toolkit's drop-down cuts only what passes the
+// screen's width) and the box under it the chosen heading's, wrapped. A box whose window name is "IDD_EPIGRAFE*k"
+// opens it (k: the box kind, 1 to 3) on the data its link designates (SEnlaceEpigrafe): the heading code and the
+// group byte go back only on "&Aceptar". The headings are the rows of the heading table of the local database
+// (EPIGRAFE and its language twins: key, description, section). The rules are CEpigrafesReglas; this window forwards
+// and paints.
 #pragma once
 
 #include <array>
@@ -27,6 +29,8 @@ namespace actividades {
 inline constexpr int kIdDialogoEpigrafes = 218;
 inline constexpr std::string_view kVentanaEpigrafe = marco::kDialogoEpigrafes;
 inline constexpr std::string_view kTablaEpigrafes = "EPIGRAFE.TAB";
+// Room for a heading's whole description as the table keeps it (its field is 450 characters wide).
+inline constexpr std::size_t kRoomDescripcionEpigrafe = 451;
 
 // Control ids of the window.
 inline constexpr int kIdArtistas = 1875;
@@ -34,6 +38,7 @@ inline constexpr int kIdProfesionales = 1876;
 inline constexpr int kIdMercantil = 1877;
 inline constexpr int kIdCodigoEpigrafe = 1002;
 inline constexpr int kIdListaEpigrafes = 1887;
+inline constexpr int kIdDescripcionEpigrafe = 1888;  // the chosen heading's whole title, read-only
 inline constexpr int kIdTextoBuscar = 3;
 inline constexpr int kIdBuscarEpigrafe = 1384;
 inline constexpr int kImagenBuscar = 145;

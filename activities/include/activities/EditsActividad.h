@@ -9,7 +9,9 @@
 // typed sector key declares its agricultural row as it stands: every figure such a row needs (the net-yield index
 // of each product, the reduced index, the calculation's reference and corrective indexes) comes with the program
 // (docs/MODULOS.md), so the key is kept without the selection. Alt+Down, the button and a double click open the
-// selection in both. Erasing asks first (390E013).
+// selection in both: the sector selection offers the keys the program has (activities/SectoresAgrarios.h) while
+// the catalogue offers no agricultural activity. BackSpace corrects what was typed and is not yet in the row, as in
+// any box; erasing what the row holds (Delete, BackSpace) asks first (390E013).
 #pragma once
 
 #include <memory>

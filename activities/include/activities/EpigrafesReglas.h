@@ -1,8 +1,10 @@
 // The rules of the heading search ("EPIGRAFES", dialog 218): choosing the heading of an activity among the headings
 // of one group (artists and sportsmen, professionals, business), from the list or by typing its number. The box kind
-// decides which groups may be chosen and where the search opens; the dialog works on codes without the point
-// ("6594") and gives them back with it ("659.4"). The headings are looked up by section and key (the code followed
-// by one blank); the answer is the heading's description, or a text starting with a blank when there is none.
+// decides which groups may be chosen and where the search opens: on the box's own group (business for kinds 1 and 3,
+// professionals for kind 2), or, for a heading already chosen, on the group that lists it. The dialog works on
+// codes without the point ("6594") and gives them back with it ("659.4"). The headings are looked up by section and
+// key (the code followed by one blank); the answer is the heading's whole description, or a text starting with a
+// blank when there is none.
 #pragma once
 
 #include <array>
@@ -16,6 +18,7 @@ namespace actividades {
 inline constexpr int kGrupoArtistas = 0;
 inline constexpr int kGrupoProfesionales = 1;
 inline constexpr int kGrupoMercantil = 2;
+// The width of an answer that finds nothing (blanks).
 inline constexpr std::size_t kLargoDescripcionEpigrafe = 47;
 inline constexpr std::string_view kMensajeEpigrafeNoEncontrado = "100R200";
 
@@ -28,8 +31,8 @@ class CEpigrafesReglas {
   // blank padded; `grupo`: the box's group byte.
   CEpigrafesReglas(int tipo, std::string_view codigo, std::uint8_t grupo, FBuscarEpigrafe buscar);
 
-  // The opening: the group and section by kind, the code without its point and, for a code, its description.
-  // False for a kind other than 1, 2 or 3 (no list and no group).
+  // The opening: the group and section by kind (GrupoDeApertura), the code without its point and, for a code, its
+  // description. False for a kind other than 1, 2 or 3 (no list and no group).
   bool Iniciar();
   bool GrupoHabilitado(int grupo) const;
   int Grupo() const { return m_nGrupo; }
@@ -55,6 +58,10 @@ class CEpigrafesReglas {
   static std::string PonerPunto(std::string_view codigo);
 
  private:
+  // Kind 1: business. Kinds 2 and 3 without a heading: the box's own group (professionals, business); with one, the
+  // group byte received when that group lists it, else the kind's other group when that one does, else the byte's.
+  int GrupoDeApertura() const;
+
   int m_nTipo;
   std::string m_codigo;
   std::uint8_t m_nGrupoRecibido;

@@ -33,15 +33,16 @@ class CSeleccionarActividadReglas {
   CSeleccionarActividadReglas(CCargaModulos& carga, std::int32_t idInicial);
 
   // Loads the lists in sector order and selects the preset activity, else the one that best matches the preset
-  // epigraph, else the first row; shows its description and epigraphs.
+  // epigraph, else the first row; shows its description and epigraphs. A sector selection (kind 5) whose catalogue
+  // offers no activity offers the sector keys the program has (SectoresAgrarios.h) instead, the preset key chosen.
   void Iniciar();
 
   const std::vector<SEntradaActividad>& Actividades() const { return m_actividades; }
   int Fila() const { return m_nFila; }  // -1 none
   const std::vector<std::string>& Epigrafes() const { return m_epigrafes; }
   int FilaEpigrafe() const { return m_nEpigrafe; }
-  // The long description of the highlighted activity; with no activity offered, the text of MODU001 (in the
-  // interface language), which says why.
+  // The long description of the highlighted activity (of a sector of the program: what its product groups hold);
+  // with no activity offered, the text of MODU001 (in the interface language), which says why.
   const std::string& Descripcion() const { return m_descripcion; }
   // The code of the message the window shows instead of an activity (MODU001), empty while one is offered.
   std::string_view Aviso() const { return m_actividades.empty() ? kMensajeSinActividades : std::string_view{}; }
@@ -54,7 +55,8 @@ class CSeleccionarActividadReglas {
   void ElegirEpigrafe(int fila);
 
   // Acceptance: loads the highlighted activity with the selected epigraph into `datos` (left as it was when no
-  // row is selected). The window then closes with OK.
+  // row is selected); a sector of the program gives its key as the sector code, activity number 0. The window then
+  // closes with OK.
   void Aceptar(CDatosMod& datos);
   // Consultation: loads as Aceptar and says which window shows it (none for kinds other than 1, 2 and 3).
   EConsulta Consultar(CDatosMod& datos);
@@ -62,6 +64,8 @@ class CSeleccionarActividadReglas {
   bool ConsultaHabilitada() const;
   // Kind 5 selects a sector key: its first label reads "Clave:" and it has no epigraph list.
   bool EsSeleccionDeClave() const { return m_carga.Clase() == 5; }
+  // The lists hold the program's own sector keys, not activities of the catalogue.
+  bool SectoresDelPrograma() const { return m_bSectoresPrograma; }
   int TemaAyuda() const;
 
  private:
@@ -78,6 +82,7 @@ class CSeleccionarActividadReglas {
   std::string m_epigrafePendiente;
   int m_nOrdenPendiente = 0;
   int m_nEnfocada = kIdListaSector;
+  bool m_bSectoresPrograma = false;
 };
 
 // ---- the rows of the module lists of the consultation windows ----

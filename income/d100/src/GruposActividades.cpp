@@ -15,6 +15,7 @@ CControlesActividades::CControlesActividades(const SPaginaActividades& pagina)
 void CControlesActividades::EnlazarFijas() {
   CControlesGrupos::EnlazarFijas();
   EnlazarNota(Pagina().casillaNota, Pagina().nota);
+  if (Pagina().casillaNotaIndices != 0) EnlazarNota(Pagina().casillaNotaIndices, Pagina().notaIndices, 1);
 }
 
 void CControlesActividades::CalcularSeccion() {
@@ -78,6 +79,13 @@ void CControlesActividades::AlCambiarCasilla(const SCasillaGrupo& c) {
   if (p.campoCalcula(c.campo)) GuardarYCalcular(c.fila);
 }
 
+int CControlesActividades::CasillaBorrada(int numero) {
+  const SCasillaGrupo c = Situar(numero);
+  if (c.grupo != Pagina().grupo || c.campo != Pagina().campoCodigo) return 0;
+  AlCambiarCasilla(c);
+  return 1;
+}
+
 int CControlesActividades::AlConfirmarCasilla(const SCasillaGrupo& c) {
   if (!c.editable || (c.campo != Pagina().campoCodigo && !Pagina().campoConfirma(c.campo))) return 0;
   GuardarYCalcular(c.fila);
@@ -131,6 +139,13 @@ std::optional<int> CControlesActividades::AbrirInfoFila(int fila, wxWindow* padr
 
 CControlesActividades* CVistaActividades::Actividades() const {
   return static_cast<CControlesActividades*>(Grupos());
+}
+
+int CVistaActividades::CampoBorrado(int numero) {
+  if (Actividades()->CasillaBorrada(numero) == 0) return 0;
+  HabilitarBotonesGrupos();
+  CalcularTodo();
+  return 1;
 }
 
 std::span<const int> CVistaActividades::CasillasBotones() const {

@@ -323,12 +323,14 @@ void CControlesGrupos::EnlazarCabecera(int casillaEjemplar, int casillaNif) {
 
 void CControlesGrupos::EnlazarFijas() { EnlazarCabecera(m_pagina.casillaEjemplar, m_pagina.casillaNif); }
 
-void CControlesGrupos::EnlazarNota(int numero, std::string_view nota) {
+void CControlesGrupos::EnlazarNota(int numero, std::string_view nota, std::size_t cual) {
+  if (cual >= m_aNotas.size()) return;
   // The note speaks the interface's language, as the page's picture around it does.
   const std::string texto = marco::TextoFijo1252(nota);
-  m_aNota.fill('\0');
-  std::memcpy(m_aNota.data(), texto.data(), std::min(texto.size(), kAnchoNota));
-  renta::EnlazarCasilla(CampoDeNumero(numero), m_aNota.data(), kAnchoNota);
+  auto& destino = m_aNotas[cual];
+  destino.fill('\0');
+  std::memcpy(destino.data(), texto.data(), std::min(texto.size(), kAnchoNota));
+  renta::EnlazarCasilla(CampoDeNumero(numero), destino.data(), kAnchoNota);
 }
 
 void CControlesGrupos::Enlazar(int liberarAntes) {

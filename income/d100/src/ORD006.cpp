@@ -87,6 +87,10 @@ constexpr renta::SCasillaDatos kFijasORD006[] = {
 
 constexpr std::string_view kNota =
     "Actividades agr\xED" "colas, ganaderas y forestales: consigne los ingresos de cada grupo de productos.";
+// The net-yield indexes the product windows preset (and the page shows by each group) are the program's, not yet
+// checked against the order that set them for 1999 (docs/MODULOS.md): the page says so where they are seen.
+constexpr std::string_view kNotaIndices =
+    "\xCD" "ndices de rendimiento: los que trae el programa, a\xFA" "n sin comprobar con la orden de 1999.";
 
 const SGrupoPagina kGruposORD006[] = {GrupoAgrarias()};
 
@@ -96,7 +100,8 @@ constexpr SPaginaActividades kPaginaORD006{
     .composicion = {.grupos = kGruposORD006, .fijas = kFijasORD006, .totales = kTotalesORD006, .casillaMarcaHojas = 3,
                     .casillaTituloHoja = 139, .casillaEjemplar = 140,
                     .crearTabla = &TablaDeGrupo<renta::CFilasORD006A>},
-    .casillaNota = 141, .nota = kNota, .grupo = kGrupoAgrarias,
+    .casillaNota = 141, .nota = kNota, .casillaNotaIndices = 142, .notaIndices = kNotaIndices,
+    .grupo = kGrupoAgrarias,
     .seccion = &recalculo::FuncionesRenta::D5, .instancia = 5, .accionGuardar = kAccionGuardar6,
     .accionSuprimir = kAccionSuprimir6, .accionRecargar = kAccionRecargar6, .accionTitular = kAccionTitular6,
     .borrarTitular = renta::kOrdenBorrarImportes6, .campoCodigo = kCampoClave, .campoCalcula = EsVolumen,

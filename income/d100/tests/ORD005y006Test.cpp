@@ -18,6 +18,7 @@
 #include "PruebasWx.h"
 #include "activities/DlgProductos.h"
 #include "activities/EditsModulos.h"
+#include "activities/SectoresAgrarios.h"
 #include "d100/ORD005.h"
 #include "d100/ORD006.h"
 #include "d100/PaginasD100.h"
@@ -201,6 +202,7 @@ TEST_F(PaginasD, ORD006CadaCasillaLlegaASuSitio) {
   EXPECT_EQ(c->CampoDeNumero(139)->Dato, nullptr) << "the title of a further sheet only";
   EXPECT_EQ(c->CampoDeNumero(140)->Dato, ejemplar);
   EXPECT_NE(c->CampoDeNumero(141)->Dato, nullptr);
+  EXPECT_NE(c->CampoDeNumero(142)->Dato, nullptr);
   std::vector<std::vector<int>> casillas(2);
   for (int r = 0; r < 2; ++r) {
     for (int k = 0; k < 60; ++k) casillas[r].push_back(6 + 60 * r + k);
@@ -442,6 +444,35 @@ TEST_F(PaginasD, ORD006LaClaveAbreLosGruposDeSuSector) {
   c->CasillaCambiada(7);
   EXPECT_EQ(Fila6(0)[8], 0);
   EXPECT_TRUE(Bloqueada(*c, 67));
+}
+
+// The sector selection names each key by the product groups it opens (activities/SectoresAgrarios.h): the page
+// opens exactly those for a row of that key.
+TEST_F(PaginasD, ORD006CadaClaveAbreLosGruposQueNombraLaSeleccion) {
+  auto c = Cargar<CControlesORD006>(206);
+  auto* fila = static_cast<unsigned char*>(c->CampoDeNumero(7)->Dato);
+  fila[8] = marco::kSujetoDeclarante;
+  for (const actividades::SSectorAgrario& s : actividades::kSectoresAgrarios) {
+    SCOPED_TRACE(s.clave);
+    fila[0] = static_cast<unsigned char>(s.clave);
+    c->NavegarGrupo(ordinaria::kGrupoAgrarias, 0, ordinaria::kAccionGuardar6, 0);
+    for (int g = 1; g <= 13; ++g) {
+      EXPECT_EQ(!Bloqueada(*c, 8 + 3 * (g - 1)), actividades::SectorAbreGrupo(static_cast<unsigned char>(s.clave), g))
+          << "product group " << g;
+    }
+  }
+}
+
+// The net-yield indexes the page shows by each product group are the program's, not yet checked against the order
+// of 1999: the second note under the page's heading says so, in the interface's language.
+TEST_F(PaginasD, ORD006DiceDeDondeVienenLosIndices) {
+  auto c = Cargar<CControlesORD006>(206);
+  marco::CCampo* nota = c->CampoDeNumero(142);
+  ASSERT_NE(nota, nullptr) << "page 6 has no box that says where its indexes come from";
+  ASSERT_NE(nota->Dato, nullptr);
+  EXPECT_EQ(std::string(static_cast<const char*>(nota->Dato)),
+            "\xCDndices de rendimiento: los que trae el programa, a\xFAn sin comprobar con la orden de 1999.");
+  EXPECT_NE(nota->SoloLectur, 0);
 }
 
 // A product box of a row opens its product's dialog over the product's entry in the row: the incomes typed there

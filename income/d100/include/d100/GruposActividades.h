@@ -29,9 +29,12 @@ inline constexpr int kComandoInfoActividad = 1002;
 struct SPaginaActividades {
   // The page's groups (one), boxes and tables.
   SPaginaGrupos composicion{};
-  // The note under the page's heading.
+  // The note under the page's heading, and the box and text of a second one (none when 0): on page 6, where the
+  // net-yield indexes the page shows come from.
   int casillaNota = 0;
   std::string_view nota{};
+  int casillaNotaIndices = 0;
+  std::string_view notaIndices{};
   // The group's id and the section's calculation (the export and its instance).
   int grupo = 0;
   decltype(&Calculos100D) recalculo::FuncionesRenta::*seccion = nullptr;
@@ -81,6 +84,9 @@ class CControlesActividades : public CControlesGrupos {
   int ContarHojas() override;
   // The information dialog of shown row `fila`, as its button opens it: the dialog's result; 0 when none opened.
   virtual int AbrirInfo(int fila, wxWindow* padre) = 0;
+  // A row's code erased through its box (Delete or BackSpace, after 390E013): as a code emptied, the row stored,
+  // deleted (the following rows move up), the section calculated. 1 when the box was a code's, else 0.
+  int CasillaBorrada(int numero);
 
  protected:
   // ---- the box events ----
@@ -139,6 +145,9 @@ class CVistaActividades : public CVistaGrupos {
   // modified and the page's TrasInfoAceptada runs; the focus goes back to the row's box.
   void PulsarBotonFila(int fila) override;
   virtual void TrasInfoAceptada(int fila) = 0;
+  // A box erased: a row's code goes with its row (CControlesActividades::CasillaBorrada), then the whole
+  // declaration is calculated again.
+  int CampoBorrado(int numero) override;
 };
 
 }  // namespace ordinaria

@@ -244,8 +244,9 @@ class CControlesGrupos : public marco::CControlesPagina {
   void PonerMarcaHojas(char valor);
   // Binds the header texts (the tax id to box `casillaNif`, the name to the next one) and the copy label.
   void EnlazarCabecera(int casillaEjemplar, int casillaNif = 1);
-  // Binds a box to the page's note under its heading (at most kAnchoNota characters).
-  void EnlazarNota(int numero, std::string_view nota);
+  // Binds a box to one of the page's notes under its heading (`cual`: 0 the first, 1 the second; at most kAnchoNota
+  // characters each), in the interface's language.
+  void EnlazarNota(int numero, std::string_view nota, std::size_t cual = 0);
   void Vaciar(int numero);
   int SujetoMostrado() const;
   // Locks (true) or frees a box, keeping the lock its box table gives it.
@@ -298,7 +299,7 @@ class CControlesGrupos : public marco::CControlesPagina {
   std::array<char, kAnchoMarcaHojas + 1> m_aMarcaHojas{' ', ' ', ' ', ' ', ' ', '\0'};
   std::unique_ptr<std::array<char, kAnchoTituloGrupos + 1>> m_pTitulo;
   static constexpr std::size_t kAnchoNota = 100;
-  std::array<char, kAnchoNota + 1> m_aNota{};
+  std::array<std::array<char, kAnchoNota + 1>, 2> m_aNotas{};
 };
 
 // ---- the view ----

@@ -19,7 +19,7 @@ class wxClassInfo;
 namespace ordinaria {
 
 inline constexpr int kIdPaginaORD006 = 206;
-inline constexpr int kCasillasORD006 = 141;
+inline constexpr int kCasillasORD006 = 142;
 // The group of the agricultural activities.
 inline constexpr int kGrupoAgrarias = kGrupoActividades;
 // The dialog of the information buttons of the two shown rows (dialog 192 through the detail-dialog registry: the
