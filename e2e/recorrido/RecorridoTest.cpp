@@ -42,6 +42,7 @@
 #include "framework/DocumentoServicios.h"
 #include "income/DatosFamiliaReglas.h"
 #include "income/Liquidacion.h"
+#include "income/Pago.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "recalculo/Recalculo.h"
@@ -178,9 +179,10 @@ std::vector<char> DatosDeclaracion(int tipodec, const std::string& comunidad = "
   const double salario = 1500000.0;
   std::memcpy(pagador + 8, &salario, sizeof salario);
   // Stored as the program stores it: computed whole, so that the pages that follow the result (payment or refund)
-  // show it.
+  // show it, with the way of paying its result that every recalculation stores.
   std::array<double, 5> importesPersona{};
   recalculo::RecalcularRenta(renta, importesPersona);
+  renta::AplicarReglasPagoPresentes(renta);
   std::memcpy(datos.data(), &renta, std::min(datos.size(), sizeof renta));
   return datos;
 }

@@ -64,10 +64,12 @@ class CBarraEstado : public wxStatusBar {
 // The page a tree item stands for: its number in its form.
 class CDatosApartado : public wxTreeItemData {
  public:
-  explicit CDatosApartado(int numero) : m_nNumero(numero) {}
+  CDatosApartado(int grupo, int numero) : m_nGrupo(grupo), m_nNumero(numero) {}
+  int DameGrupo() const { return m_nGrupo; }
   int DameNumero() const { return m_nNumero; }
 
  private:
+  int m_nGrupo;
   int m_nNumero;
 };
 
@@ -369,7 +371,7 @@ void CMainFrame::LlenarArbol() {
       const int numero = NumeroEnGrupo(apartado.idPagina, grupo);
       wxString texto = wxString::Format("%d. ", numero);
       texto += apartado.titulo.empty() ? Traduce("Página") : wxString::FromUTF8(plataforma::Cp1252AUtf8(apartado.titulo));
-      m_pArbol->AppendItem(posicion->second, texto, -1, -1, new CDatosApartado(numero));
+      m_pArbol->AppendItem(posicion->second, texto, -1, -1, new CDatosApartado(grupo, numero));
     }
   }
   m_pArbol->Thaw();
@@ -607,6 +609,13 @@ void CMainFrame::AlArrastrarBarra(wxSashEvent& evento) {
 void CMainFrame::AlElegirApartado(wxTreeEvent& evento) {
   const auto* datos = dynamic_cast<CDatosApartado*>(m_pArbol->GetItemData(evento.GetItem()));
   if (datos == nullptr) return;
+  const marco::CProg32Doc* documento = m_aplicacion.DameDocumentoActivo();
+  if (documento != nullptr && !ApartadoDeLaDeclaracion(datos->DameGrupo(), documento->DameTipoDec())) {
+    // Another form's page: the declaration shown does not have it, and its number would open another page.
+    wxBell();
+    PonerTextoEstado(0, Traduce("Esa página es de otro modelo: la declaración abierta no la tiene."));
+    return;
+  }
   PedirIrAApartado(this, datos->DameNumero(), 0);
 }
 

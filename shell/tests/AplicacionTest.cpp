@@ -857,3 +857,17 @@ TEST(ArbolApartados, SoloLasPaginasDePantalla) {
                {220, false}, {222, false}, {301, true},  {312, true},  {313, false}, {100, false}, {0, false}};
   for (const auto& c : casos) EXPECT_EQ(shell::EsPaginaDePantalla(c.id), c.pantalla) << c.id;
 }
+
+// An entry of the tree opens a page only of its own form: D-100's entries in a D-101 (or any income-tax entry in a
+// D-714) would open the page of that number of the declaration shown, another page than the one chosen.
+TEST(ArbolApartados, SoloLasEntradasDelModeloDeLaDeclaracionAbrenSuPagina) {
+  const struct {
+    int grupo;
+    int tipoDec;
+    bool abre;
+  } casos[] = {{100, 1, true},  {200, 1, false}, {300, 1, false}, {200, 2, true}, {100, 2, false},
+               {300, 3, true},  {100, 3, false}, {200, 3, false}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(shell::ApartadoDeLaDeclaracion(c.grupo, c.tipoDec), c.abre) << c.grupo << " " << c.tipoDec;
+  }
+}

@@ -32,6 +32,10 @@ bool EsPaginaDePantalla(int idPagina);
 bool PaginaDelGrupo(int idPagina, int grupo);
 // The number a page of group `grupo` has in that form: page 17 of the D-100 is page 8 of the D-101.
 int NumeroEnGrupo(int idPagina, int grupo);
+// Whether an entry of form group `grupo` opens a page of the declaration of type `tipoDec` shown: only its own
+// form's entries do. The number of another form's entry would name another page of this one (D-100's "7.
+// Imputaciones de rentas" chosen in a D-101 opened the D-101's page 7, its result).
+inline bool ApartadoDeLaDeclaracion(int grupo, int tipoDec) { return grupo == GrupoApartados(tipoDec); }
 
 // The pages of the catalogue (table Paginasx of `local`, titles from its twin of `idioma`) in key order. A
 // missing table gives no pages; a missing twin or row gives empty titles. Nothing is shown to the user.
