@@ -1,9 +1,9 @@
 # Literal offsets into the data areas outside the library's block headers: `Importe(kRS, 6384)`, `kBI + 1080`,
-# `octetos + 552`. A place of DatosRenta or DatosPatrimonio is named once, in calc/include/ximardol/bloques/, and the
-# rooms write it as `ximardol::EnArea(ximardol::Resultados::ResultadoTrasPagos)` or
-# `Importe(kRS, ximardol::Desp(...))`. The files that still hold numbers are listed in a baseline with their count;
-# a file may only hold fewer. Tests are left out: they write offsets as plain numbers on purpose, so that the test
-# and the block header check each other.
+# `Resultados.octetos + 6384`, where kRS and kBI are a block's offset in its area (`offsetof(DatosRenta, ...)`). A
+# place of DatosRenta or DatosPatrimonio is named once, in calc/include/ximardol/bloques/, and the rooms write it as
+# `EnArea(ximardol::Resultados::ResultadoTrasPagos)` or `Importe(kRS, Desp(ximardol::Resultados::ResultadoTrasPagos))`.
+# The files that still hold numbers are listed in a baseline with their count; a file may only hold fewer. Tests are
+# left out: they write offsets as plain numbers on purpose, so that the test and the block header check each other.
 #
 #   cmake -DRAIZ=<source tree> -DLINEA_BASE=<baseline file> -P DesplazamientosLiterales.cmake
 #
@@ -18,10 +18,6 @@ endif()
 
 # The rooms that address the data areas (the library itself names its fields and is not scanned).
 set(carpetas income wealth output dialogs activities shell)
-set(patrones
-  "[A-Za-z_][A-Za-z0-9_]*\\(k[A-Z][A-Za-z0-9_]*, *[0-9]+"  # a call with a block's offset and a number
-  "k[A-Z][A-Za-z0-9_]* *\\+ *[0-9]+"                       # a block's offset plus a number
-  "octetos *\\+ *[0-9]+")                                  # a block's bytes plus a number
 
 set(ficheros)
 foreach(carpeta IN LISTS carpetas)
@@ -31,16 +27,49 @@ endforeach()
 list(FILTER ficheros EXCLUDE REGEX "/tests/")
 list(SORT ficheros)
 
-# Counted now.
+# The names of a block's offset in its area: `kBI = offsetof(DatosRenta, BaseImponible)`, and a name given to one
+# of those (`kBI = kDespBaseImponible`). The ones a header defines count in every file, the others in their own file.
+set(definicion "k[A-Za-z0-9_]+ = offsetof\\((DatosRenta|DatosPatrimonio|D), *[A-Za-z0-9_]+\\)")
+function(nombres_de_bloque texto conocidos salida)
+  string(REGEX MATCHALL "${definicion}" defs "${texto}")
+  set(nombres ${conocidos})
+  foreach(d IN LISTS defs)
+    string(REGEX REPLACE " = .*" "" nombre "${d}")
+    list(APPEND nombres ${nombre})
+  endforeach()
+  string(REGEX MATCHALL "k[A-Za-z0-9_]+ = k[A-Za-z0-9_]+;" alias "${texto}")
+  foreach(a IN LISTS alias)
+    if(a MATCHES "^(k[A-Za-z0-9_]+) = (k[A-Za-z0-9_]+);$" AND CMAKE_MATCH_2 IN_LIST nombres)
+      list(APPEND nombres ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES nombres)
+  set(${salida} ${nombres} PARENT_SCOPE)
+endfunction()
+
+set(de_cabeceras)
+foreach(fichero IN LISTS ficheros)
+  if(fichero MATCHES "/include/")
+    file(READ ${RAIZ}/${fichero} texto)
+    nombres_de_bloque("${texto}" "${de_cabeceras}" de_cabeceras)
+  endif()
+endforeach()
+
+# Counted now: a call with a block's offset and a number (`Importe(kRS, 6384)`), a block's offset plus a number
+# (`kBI + 1080`), a block's bytes plus a number (`Resultados.octetos + 6384`).
 set(total 0)
 set(con_numeros)
 foreach(fichero IN LISTS ficheros)
   file(READ ${RAIZ}/${fichero} texto)
-  set(cuenta 0)
-  foreach(patron IN LISTS patrones)
-    string(REGEX MATCHALL "${patron}" hallados "${texto}")
+  nombres_de_bloque("${texto}" "${de_cabeceras}" nombres)
+  string(REGEX MATCHALL "octetos *\\+ *[0-9]+" hallados "${texto}")
+  list(LENGTH hallados cuenta)
+  foreach(nombre IN LISTS nombres)
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(${nombre}, *[0-9]+" hallados "${texto}")
     list(LENGTH hallados n)
-    math(EXPR cuenta "${cuenta} + ${n}")
+    string(REGEX MATCHALL "[^A-Za-z0-9_]${nombre} *\\+ *[0-9]+" hallados "${texto}")
+    list(LENGTH hallados m)
+    math(EXPR cuenta "${cuenta} + ${n} + ${m}")
   endforeach()
   if(cuenta GREATER 0)
     set(cuenta_${fichero} ${cuenta})
