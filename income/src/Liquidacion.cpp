@@ -79,8 +79,8 @@ constexpr SCasillaDatos kCasillasLiquidacion[] = {
 // entries too. The amounts the final difference subtracts and adds (boxes 44 and 45) are the sums of the four
 // holder entries behind each (the last eight bytes of a block: the joint declaration's amount of the one the final
 // difference adds, unused in the other), which the calculation does not read: the page sums them.
-constexpr std::uint32_t kDespResta = 6424;
-constexpr std::uint32_t kDespSuma = 6536;
+constexpr std::uint32_t kDespResta = Desp(ximardol::Resultados::RestaDiferenciaFinal);
+constexpr std::uint32_t kDespSuma = Desp(ximardol::Resultados::SumaDiferenciaFinal);
 constexpr SCasillaDatos kCasillasResultados[] = {
     {3, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)), {}},
     {4, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)), {}},

@@ -65,9 +65,10 @@ constexpr std::size_t kFilaTrabajoClave = 1;
 
 // ---- RegBaseImponible, five-slot arrays ----
 constexpr std::size_t kBaseReducciones[] = {1120, 1160, 1352, 1392, 1432, 1472};
-constexpr std::size_t kBaseGeneralLiquidable = 1312;
-constexpr std::size_t kBaseDeduccionEspecial = 1584;  // the deduction of the special base as applied (box 311)
-constexpr std::size_t kBaseEspecialLiquidable = 1736;
+constexpr std::size_t kBaseGeneralLiquidable = Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo);
+// The deduction of the special base as applied (box 311).
+constexpr std::size_t kBaseDeduccionEspecial = Desp(ximardol::BaseImponible::DeduccionBaseEspecial);
+constexpr std::size_t kBaseEspecialLiquidable = Desp(ximardol::BaseImponible::BaseEspecialLiquidable);
 
 // ---- RegApartadoJ: pension plans ----
 constexpr std::size_t kPlanesPrimeraClase = 0;  // two rows of 48: holder, contributions at 16, 24 and 32
@@ -85,12 +86,12 @@ constexpr std::size_t kFilaReduccionF4 = 240;
 constexpr std::size_t kImportesFilaReduccionF4 = 5;  // the balances of earlier years, doubles from +8
 
 // ---- RegResultados, five-slot arrays and per-person bytes ----
-constexpr std::size_t kResCuotaLiquida1 = 680;
-constexpr std::size_t kResCuotaLiquida2 = 720;
-constexpr std::size_t kResDeducciones = 560;
-constexpr std::size_t kResAdmitidosM4Bloque2 = 80;
-constexpr std::size_t kResResultadoCuota = 5008;
-constexpr std::size_t kResRestaDiferencia = 6424;
+constexpr std::size_t kResCuotaLiquida1 = Desp(ximardol::Resultados::CuotaLiquida1);
+constexpr std::size_t kResCuotaLiquida2 = Desp(ximardol::Resultados::CuotaLiquida2);
+constexpr std::size_t kResDeducciones = Desp(ximardol::Resultados::SumaDeducciones);
+constexpr std::size_t kResAdmitidosM4Bloque2 = Desp(ximardol::Resultados::AdmitidosM4Bloque2);
+constexpr std::size_t kResResultadoCuota = Desp(ximardol::Resultados::ResultadoCuota);
+constexpr std::size_t kResRestaDiferencia = Desp(ximardol::Resultados::RestaDiferenciaFinal);
 constexpr std::size_t kResMarcaA1 = 6688, kResMarcaA2 = 6693;
 constexpr std::size_t kResMarcaB1 = 6698, kResMarcaB2 = 6703;
 constexpr std::size_t kResMarcaC1 = 6848, kResMarcaC2 = 6853;

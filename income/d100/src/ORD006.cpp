@@ -19,6 +19,7 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
 
@@ -80,8 +81,8 @@ constexpr int kTotalesORD006[] = {136, 137};
 constexpr renta::SCasillaDatos kFijasORD006[] = {
     {4, {EnArea(ximardol::ApartadoD5::MarcaIndicador1A), 1}, {}},
     {5, {EnArea(ximardol::ApartadoD5::MarcaIndicador2A), 1}, {}},
-    {136, {kDespBaseImponible + 800, kImportesPersonas}, {}},
-    {137, {kDespBaseImponible + 840, kImportesPersonas}, {}},
+    {136, {EnArea(ximardol::BaseImponible::AgrariaVolumenIngresos), kImportesPersonas}, {}},
+    {137, {EnArea(ximardol::BaseImponible::AgrariaRendimientoFinal), kImportesPersonas}, {}},
     {138, {kDespReferencia, 20}, {}},
 };
 
