@@ -6,8 +6,9 @@
  * DatosRenta (61,624 bytes) and DatosPatrimonio (22,536 bytes) are plain byte blocks: at once the in-memory record,
  * the interface of the library and the stored format of a declaration. Every block is a distinct struct wrapping a
  * byte array, so that a block passed in the place of another is a compile error; nothing in here gives the fields
- * inside a block (the library reads them by offset, see calc/src/bloques/). All amounts are little-endian IEEE
- * doubles, codes are single bytes, texts are fixed-width Windows-1252 byte fields.
+ * inside a block (they are named by offset in ximardol/bloques/, one header per block, all of them in
+ * ximardol/Bloques.h). All amounts are little-endian IEEE doubles, codes are single bytes, texts are fixed-width
+ * Windows-1252 byte fields.
  *
  * The exports use the C calling convention. Every pointer points into the caller's data area and is not kept after
  * the call. The income-tax exports return an int that carries nothing; the last int selects the step to run.

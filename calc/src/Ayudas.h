@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "Acceso.h"
-#include "ImportesMiembro.h"
+#include "ximardol/Acceso.h"
+#include "ximardol/ImportesMiembro.h"
 
 namespace ximardol {
 

@@ -4,10 +4,10 @@
 #include <cstddef>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoD1.h"
-#include "bloques/RegApartadoD2.h"
-#include "bloques/RegApartadoD4.h"
-#include "bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegApartadoD1.h"
+#include "ximardol/bloques/RegApartadoD2.h"
+#include "ximardol/bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegApartadoD5.h"
 #include "RepartoFilas.h"
 
 namespace ximardol {

@@ -2,7 +2,7 @@
 // pension-plan limits and the results count as each person's net income from activities.
 #pragma once
 
-#include "ImportesMiembro.h"
+#include "ximardol/ImportesMiembro.h"
 #include "ximardol.h"
 
 namespace ximardol {

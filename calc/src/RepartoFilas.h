@@ -12,7 +12,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "Acceso.h"
+#include "ximardol/Acceso.h"
 #include "Ayudas.h"
 
 namespace ximardol {

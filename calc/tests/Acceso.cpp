@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "AreaPrueba.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegDatosFamilia.h"
-#include "bloques/RegIdentificacion.h"
-#include "bloques/RegPatC.h"
-#include "bloques/RegPatDatosPersonales.h"
-#include "bloques/RegPatJ.h"
-#include "bloques/RegPatResumen.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegIdentificacion.h"
+#include "ximardol/bloques/RegPatC.h"
+#include "ximardol/bloques/RegPatDatosPersonales.h"
+#include "ximardol/bloques/RegPatJ.h"
+#include "ximardol/bloques/RegPatResumen.h"
 
 namespace ximardol {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AreaPrueba.h"
-#include "bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegApartadoD4.h"
 #include "secciones/Seccion100D4.h"
 #include "ximardol.h"
 

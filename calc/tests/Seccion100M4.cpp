@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "AreaPrueba.h"
-#include "bloques/RegApartadoM4.h"
+#include "ximardol/bloques/RegApartadoM4.h"
 #include "ximardol.h"
 
 namespace ximardol {

@@ -527,7 +527,7 @@ TEST(DlgDescendientes, LosHijosComunesDelAsistenteCuentanMitadParaCadaConyuge) {
 
   const auto resultado = [&](int slot) {
     double v = 0;
-    std::memcpy(&v, datos.Resultados.octetos + renta::SMarcasPago::kResultado + 8 * static_cast<std::size_t>(slot), 8);
+    std::memcpy(&v, datos.Resultados.octetos + 6384 + 8 * static_cast<std::size_t>(slot), 8);
     return v;
   };
   const auto minimo = [&](int slot) {
@@ -550,7 +550,7 @@ TEST(DlgDescendientes, LosHijosComunesDelAsistenteCuentanMitadParaCadaConyuge) {
     std::array<double, 5> m4{};
     recalculo::RecalcularRenta(*d, m4);
     std::array<double, 3> r{};
-    std::memcpy(r.data(), d->Resultados.octetos + renta::SMarcasPago::kResultado, sizeof r);
+    std::memcpy(r.data(), d->Resultados.octetos + 6384, sizeof r);
     return r;
   };
   const std::array<double, 3> comunes = conMarcas("   ", 'O');

@@ -49,10 +49,11 @@ inline constexpr std::size_t kResultados = offsetof(DatosRenta, Resultados);
 // The declarant's figures of the results block (an amount per person, the family unit first): the quota after the
 // deductions, the withholdings and payments on account, and the result of the declaration.
 inline constexpr std::size_t kSlotDeclarante = sizeof(double) * kPersona;
-inline constexpr std::size_t kCuotaTrasDeducciones = kResultados + renta::kDespCuotaTrasDeducciones + kSlotDeclarante;
-inline constexpr std::size_t kRetencionesYPagos = kResultados + renta::kDespRetencionesYPagos + kSlotDeclarante;
-inline constexpr std::size_t kResultado = kResultados + renta::kDespResultadoDeclaracion + kSlotDeclarante;
-static_assert(renta::kDespResultadoDeclaracion == renta::SMarcasPago::kResultado, "one result, as the payment page reads it");
+inline constexpr std::size_t kCuotaTrasDeducciones = kResultados + 5688 + kSlotDeclarante;
+inline constexpr std::size_t kRetencionesYPagos = kResultados + 6344 + kSlotDeclarante;
+inline constexpr std::size_t kResultado = kResultados + 6384 + kSlotDeclarante;
+static_assert(ximardol::Desp(ximardol::Resultados::ResultadoTrasPagos) == 6384,
+              "one result, as the library and the payment page read it");
 // The declarant's way of paying at once ("Ingreso de la totalidad", a byte per person) and the amount paid now, the
 // whole amount or the first instalment (box 702, a double per person).
 inline constexpr std::size_t kMarcaTotalidad = kResultados + renta::SMarcasPago::kA1 + kPersona;

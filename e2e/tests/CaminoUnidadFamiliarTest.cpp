@@ -300,8 +300,7 @@ TEST_F(CaminoUnidadFamiliar, ElResumenMuestraLasDeclaracionesIndividualesYLaConj
   // The library's figures of a slot as the store holds them: quota, payments, result.
   const auto cifras = [&](int slot) {
     std::vector<double> v;
-    for (std::size_t campo : {renta::kDespCuotaTrasDeducciones, renta::kDespRetencionesYPagos,
-                              renta::kDespResultadoDeclaracion}) {
+    for (std::size_t campo : {5688, 6344, 6384}) {
       v.push_back(fila->Importe(kResultados + campo + kSlot * static_cast<std::size_t>(slot)).value_or(-1.0));
     }
     return v;
@@ -315,8 +314,8 @@ TEST_F(CaminoUnidadFamiliar, ElResumenMuestraLasDeclaracionesIndividualesYLaConj
   // The stored figures, which the summary shows, are the library's for this couple with both children common (the
   // rows' kinship and marks, read in the step of the list, count half of each child in each spouse's declaration).
   EXPECT_TRUE(e2e::declaracion::CifrasDeLaBiblioteca(
-      *fila, {kResultados + renta::kDespResultadoDeclaracion, kResultados + renta::kDespResultadoDeclaracion + kSlot,
-              kResultados + renta::kDespResultadoDeclaracion + 2 * kSlot}));
+      *fila, {kResultados + 6384, kResultados + 6384 + kSlot,
+              kResultados + 6384 + 2 * kSlot}));
   EXPECT_EQ(fila->Importe(kMinimoDescendientes + kSlot), kMinimoDosHijos / 2) << "the declarant's minimum";
   EXPECT_EQ(fila->Importe(kMinimoDescendientes + 2 * kSlot), kMinimoDosHijos / 2) << "the spouse's minimum";
   // The individual results are not all zero: each spouse pays or gets back something of their own.
@@ -413,7 +412,7 @@ TEST_F(CaminoUnidadFamiliar, LaEntidadDeLaConyugeVaASuDeclaracionIndividual) {
   EXPECT_EQ(fila->datos[e2e::declaracion::kRespuestaEntidadConyuge], 1) << "the spouse's answer";
   EXPECT_EQ(fila->Importe(kBaseImputadaE2 + 2 * kSlot), kBaseEntidad) << "the spouse's imputed income (box 048)";
   EXPECT_EQ(fila->Importe(kBaseImputadaE2 + kSlot), 0.0) << "the declarant's imputed income";
-  const std::size_t resultado = kResultados + renta::kDespResultadoDeclaracion;
+  const std::size_t resultado = kResultados + 6384;
   EXPECT_TRUE(e2e::declaracion::CifrasDeLaBiblioteca(*fila, {resultado, resultado + kSlot, resultado + 2 * kSlot}));
   EXPECT_GT(fila->Importe(resultado + 2 * kSlot).value_or(0.0), antes->Importe(resultado + 2 * kSlot).value_or(0.0))
       << "the spouse's own result does not carry the entity's base";
@@ -434,7 +433,7 @@ TEST_F(CaminoUnidadFamiliar, ElResumenMuestraLaEntidadEnLaDeclaracionDeLaConyuge
   std::string motivo;
   const auto fila = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(fila) << motivo;
-  const std::size_t resultado = kResultados + renta::kDespResultadoDeclaracion;
+  const std::size_t resultado = kResultados + 6384;
   const std::vector<double> conyuge = Importes(*texto, "C\u00f3nyuge");
   ASSERT_EQ(conyuge.size(), 3u) << *texto;
   EXPECT_EQ(conyuge[2], fila->Importe(resultado + 2 * kSlot).value_or(-1.0)) << *texto;

@@ -6,33 +6,38 @@
 
 #include "framework/DocumentoServicios.h"
 #include "income/RentaValidacion.h"
+#include "ximardol/bloques/RegApartadoD1.h"
+#include "ximardol/bloques/RegApartadoD2.h"
+#include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegApartadoE3.h"
+#include "ximardol/bloques/RegApartadoE5.h"
+#include "ximardol/bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoF2.h"
+#include "ximardol/bloques/RegApartadoF3.h"
+#include "ximardol/bloques/RegApartadoJ.h"
+#include "ximardol/bloques/RegApartadoM.h"
+#include "ximardol/bloques/RegApartadoN.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegRendCapInmobiliario.h"
+#include "ximardol/bloques/RegRendCapMobiliario.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace renta {
 
 namespace {
 
-constexpr std::size_t kTrabajo = offsetof(DatosRenta, RendTrabajo);
-constexpr std::size_t kInmuebles = offsetof(DatosRenta, RendCapInmobiliario);
-constexpr std::size_t kMobiliario = offsetof(DatosRenta, RendCapMobiliario);
-constexpr std::size_t kD1 = offsetof(DatosRenta, ApartadoD1);
-constexpr std::size_t kD2 = offsetof(DatosRenta, ApartadoD2);
 constexpr std::size_t kD3 = offsetof(DatosRenta, ApartadoD3);
 constexpr std::size_t kD4 = offsetof(DatosRenta, ApartadoD4);
-constexpr std::size_t kD5 = offsetof(DatosRenta, ApartadoD5);
 constexpr std::size_t kE1 = offsetof(DatosRenta, ApartadoE1);
-constexpr std::size_t kE2 = offsetof(DatosRenta, ApartadoE2);
-constexpr std::size_t kE3 = offsetof(DatosRenta, ApartadoE3);
 constexpr std::size_t kE4 = offsetof(DatosRenta, ApartadoE4);
-constexpr std::size_t kE5 = offsetof(DatosRenta, ApartadoE5);
 constexpr std::size_t kF1 = offsetof(DatosRenta, ApartadoF1);
 constexpr std::size_t kF2 = offsetof(DatosRenta, ApartadoF2);
 constexpr std::size_t kF3 = offsetof(DatosRenta, ApartadoF3);
 constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
 constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
 constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
-constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
 
 using C = EContenidoFila;
 
@@ -56,83 +61,83 @@ constexpr SGrupoMiembro Entradas(std::string_view nombre, std::size_t desp, std:
 
 constexpr SGrupoMiembro kGrupos[] = {
     // Both forms.
-    {"A. Rendimientos del trabajo", kTrabajo + 40, 104, 6, 0, 104, 0},
-    {"B. Capital inmobiliario", kInmuebles + 40, 72, 6, 0, 72, 0},
-    Entradas("C. Capital mobiliario (1)", kMobiliario + 40, 48, 6),
-    Entradas("C. Capital mobiliario (2)", kMobiliario + 368, 24, 6),
-    Entradas("C. Capital mobiliario (3)", kMobiliario + 552, 32, 6),
-    Entradas("C. Capital mobiliario (4)", kMobiliario + 784, 24, 6),
-    Entradas("C. Capital mobiliario (5)", kMobiliario + 968, 32, 6),
-    Entradas("C. Capital mobiliario (6)", kMobiliario + 1280, 16, 6),
-    Entradas("C. Capital mobiliario (7)", kMobiliario + 1376, 16, 6),
-    Entradas("C. Capital mobiliario (8)", kMobiliario + 1592, 16, 6),
+    {"A. Rendimientos del trabajo", EnArea(ximardol::RendTrabajo::Pagadores), 104, 6, 0, 104, 0},
+    {"B. Capital inmobiliario", EnArea(ximardol::RendCapInmobiliario::Inmuebles), 72, 6, 0, 72, 0},
+    Entradas("C. Capital mobiliario (1)", EnArea(ximardol::RendCapMobiliario::Filas1), 48, 6),
+    Entradas("C. Capital mobiliario (2)", EnArea(ximardol::RendCapMobiliario::Filas2), 24, 6),
+    Entradas("C. Capital mobiliario (3)", EnArea(ximardol::RendCapMobiliario::Filas3), 32, 6),
+    Entradas("C. Capital mobiliario (4)", EnArea(ximardol::RendCapMobiliario::Filas4), 24, 6),
+    Entradas("C. Capital mobiliario (5)", EnArea(ximardol::RendCapMobiliario::Filas5), 32, 6),
+    Entradas("C. Capital mobiliario (6)", EnArea(ximardol::RendCapMobiliario::Filas6), 16, 6),
+    Entradas("C. Capital mobiliario (7)", EnArea(ximardol::RendCapMobiliario::Filas7), 16, 6),
+    Entradas("C. Capital mobiliario (8)", EnArea(ximardol::RendCapMobiliario::Filas8), 16, 6),
     Entradas("E1. Rentas inmobiliarias imputadas", kE1, 48, 6),
     Entradas("F1. Ganancias y perdidas", kF1, 56, 9),
-    Entradas("F1. Premios", kF1 + 704, 24, 2),
-    Entradas("F1. Ayudas y otras ganancias", kF1 + 792, 32, 2),
+    Entradas("F1. Premios", EnArea(ximardol::ApartadoF1::FilasInstancia1), 24, 2),
+    Entradas("F1. Ayudas y otras ganancias", EnArea(ximardol::ApartadoF1::FilasInstancia2), 32, 2),
     Entradas("F4. Saldos de otros ejercicios", kF4 + 240, 48, 1),
     Entradas("J. Planes de pensiones", kJ, 48, 2),
-    Entradas("J. Planes de minusvalidos", kJ + 136, 72, 2),
-    Entradas("J. Otras aportaciones", kJ + 280, 40, 2),
-    Entradas("M. Primer grupo", kM + 40, 16, 3),
-    Entradas("M. Clases a, b y c", kM + 168, 32, 3),
-    Entradas("M. Vivienda", kM + 544, 80, 3),
-    Entradas("Cuota: primera deduccion proporcional", kRS + 240, 16, 2),
-    Entradas("Cuota: segunda deduccion proporcional", kRS + 312, 24, 2),
-    Entradas("Cuota: tercera deduccion proporcional", kRS + 400, 24, 6),
-    Entradas("Cuota: incrementos de la cuota estatal", kRS + 840, 16, 3),
-    Entradas("Cuota: filas de la cuota estatal", kRS + 928, 416, 3),
-    Entradas("Cuota: incrementos de ambas cuotas", kRS + 2216, 16, 3),
-    Entradas("Cuota: filas de ambas cuotas", kRS + 2304, 416, 3),
-    Entradas("Cuota: incrementos de la cuota autonomica", kRS + 3592, 16, 3),
-    Entradas("Cuota: filas de la cuota autonomica", kRS + 3680, 416, 3),
-    Entradas("Cuota: deduccion tomada como se declara", kRS + 5264, 16, 2),
-    Entradas("Cuota: deduccion del 10 por ciento", kRS + 5384, 16, 3),
-    Entradas("Cuota: filas de 72 octetos", kRS + 5472, 72, 3),
-    Entradas("Pagos a cuenta", kRS + 5848, 24, 5),
-    Entradas("Pagos a cuenta A", kRS + 6008, 16, 2),
-    Entradas("Pagos a cuenta B", kRS + 6080, 16, 2),
-    Entradas("Pagos a cuenta C", kRS + 6312, 16, 2),
+    Entradas("J. Planes de minusvalidos", EnArea(ximardol::ApartadoJ::FilasSegundaClase), 72, 2),
+    Entradas("J. Otras aportaciones", EnArea(ximardol::ApartadoJ::CodigoMiembroTerceraClase), 40, 2),
+    Entradas("M. Primer grupo", EnArea(ximardol::ApartadoM::CodigoPrimerGrupo), 16, 3),
+    Entradas("M. Clases a, b y c", EnArea(ximardol::ApartadoM::EntradasClases), 32, 3),
+    Entradas("M. Vivienda", EnArea(ximardol::ApartadoM::Entradas3), 80, 3),
+    Entradas("Cuota: primera deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional1), 16, 2),
+    Entradas("Cuota: segunda deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 24, 2),
+    Entradas("Cuota: tercera deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional3), 24, 6),
+    Entradas("Cuota: incrementos de la cuota estatal", EnArea(ximardol::Resultados::CodigoIncrementosCuota1), 16, 3),
+    Entradas("Cuota: filas de la cuota estatal", EnArea(ximardol::Resultados::FilasIncrementosCuota1), 416, 3),
+    Entradas("Cuota: incrementos de ambas cuotas", EnArea(ximardol::Resultados::CodigoIncrementosAmbasCuotas), 16, 3),
+    Entradas("Cuota: filas de ambas cuotas", EnArea(ximardol::Resultados::FilasIncrementosAmbasCuotas), 416, 3),
+    Entradas("Cuota: incrementos de la cuota autonomica", EnArea(ximardol::Resultados::CodigoIncrementosCuota2), 16, 3),
+    Entradas("Cuota: filas de la cuota autonomica", EnArea(ximardol::Resultados::FilasIncrementosCuota2), 416, 3),
+    Entradas("Cuota: deduccion tomada como se declara", EnArea(ximardol::Resultados::CodigoDeduccionComoEntrada), 16, 2),
+    Entradas("Cuota: deduccion del 10 por ciento", EnArea(ximardol::Resultados::CodigoDeduccion10PorCiento), 16, 3),
+    Entradas("Cuota: filas de 72 octetos", EnArea(ximardol::Resultados::Filas72), 72, 3),
+    Entradas("Pagos a cuenta", EnArea(ximardol::Resultados::CodigoPagosVarios), 24, 5),
+    Entradas("Pagos a cuenta A", EnArea(ximardol::Resultados::CodigoPagosA), 16, 2),
+    Entradas("Pagos a cuenta B", EnArea(ximardol::Resultados::CodigoPagosB), 16, 2),
+    Entradas("Pagos a cuenta C", EnArea(ximardol::Resultados::CodigoPagosC), 16, 2),
     // The regional deductions: both forms enter them (page 13 of D-100, page 5 of D-101).
-    Entradas("N. Comunidad 4", kN + 312, 16, 5),
-    Entradas("N. Comunidad 4, bases", kN + 432, 32, 2),
-    Entradas("N. Comunidad 8 (A)", kN + 952, 16, 3),
-    Entradas("N. Comunidad 8 (B)", kN + 1040, 16, 3),
-    Entradas("N. Comunidad 12", kN + 1720, 16, 3),
-    Entradas("N. Comunidad 13 (T)", kN + 1808, 16, 3),
-    Entradas("N. Comunidad 13 (S)", kN + 1896, 16, 3),
-    Entradas("N. Comunidad 13 (V)", kN + 2024, 16, 3),
-    Entradas("N. Comunidad 16 (Y)", kN + 2112, 16, 3),
-    Entradas("N. Comunidad 16 (W)", kN + 2200, 16, 3),
-    Entradas("N. Comunidad 17 (jovenes)", kN + 2520, 16, 3),
-    Entradas("N. Comunidad 17 (20 %)", kN + 2656, 16, 3),
-    Entradas("N. Comunidad 17 (10 %)", kN + 2744, 16, 3),
-    Entradas("N. Comunidad 17 (5 %)", kN + 2832, 16, 3),
-    Entradas("N. Comunidad 17 (bases)", kN + 2960, 16, 3),
+    Entradas("N. Comunidad 4", EnArea(ximardol::ApartadoN::Comunidad4CodigoEntrada), 16, 5),
+    Entradas("N. Comunidad 4, bases", EnArea(ximardol::ApartadoN::Comunidad4CodigoBase), 32, 2),
+    Entradas("N. Comunidad 8 (A)", EnArea(ximardol::ApartadoN::Comunidad8CodigoEntradaA), 16, 3),
+    Entradas("N. Comunidad 8 (B)", EnArea(ximardol::ApartadoN::Comunidad8CodigoEntradaB), 16, 3),
+    Entradas("N. Comunidad 12", EnArea(ximardol::ApartadoN::Comunidad12CodigoEntrada), 16, 3),
+    Entradas("N. Comunidad 13 (T)", EnArea(ximardol::ApartadoN::Comunidad13CodigoEntradaT), 16, 3),
+    Entradas("N. Comunidad 13 (S)", EnArea(ximardol::ApartadoN::Comunidad13CodigoEntradaS), 16, 3),
+    Entradas("N. Comunidad 13 (V)", EnArea(ximardol::ApartadoN::Comunidad13CodigoEntradaV), 16, 3),
+    Entradas("N. Comunidad 16 (Y)", EnArea(ximardol::ApartadoN::Comunidad16CodigoEntradaY), 16, 3),
+    Entradas("N. Comunidad 16 (W)", EnArea(ximardol::ApartadoN::Comunidad16CodigoEntradaW), 16, 3),
+    Entradas("N. Comunidad 17 (jovenes)", EnArea(ximardol::ApartadoN::Comunidad17CodigoEntradaJovenes), 16, 3),
+    Entradas("N. Comunidad 17 (20 %)", EnArea(ximardol::ApartadoN::Comunidad17CodigoEntrada20), 16, 3),
+    Entradas("N. Comunidad 17 (10 %)", EnArea(ximardol::ApartadoN::Comunidad17CodigoEntrada10), 16, 3),
+    Entradas("N. Comunidad 17 (5 %)", EnArea(ximardol::ApartadoN::Comunidad17CodigoEntrada5), 16, 3),
+    Entradas("N. Comunidad 17 (bases)", EnArea(ximardol::ApartadoN::Comunidad17CodigoEntradaBases), 16, 3),
     // Only the ordinary form.
-    {"D. Estimacion directa", kD1 + 16, 184, 6, 0, 184, kPaginaEstimacionDirecta},
-    Entradas("D. Estimacion directa, otras filas", kD1 + 1120, 40, 6, kPaginaEstimacionDirecta),
-    {"D. Estimacion directa simplificada", kD2 + 16, 184, 6, 0, 184, kPaginaDirectaSimplificada},
-    Entradas("D. Estimacion directa simplificada, otras filas", kD2 + 1120, 40, 6, kPaginaDirectaSimplificada),
+    {"D. Estimacion directa", EnArea(ximardol::ApartadoD1::Actividades), 184, 6, 0, 184, kPaginaEstimacionDirecta},
+    Entradas("D. Estimacion directa, otras filas", EnArea(ximardol::ApartadoD1::OtrasFilas), 40, 6, kPaginaEstimacionDirecta),
+    {"D. Estimacion directa simplificada", EnArea(ximardol::ApartadoD2::Actividades), 184, 6, 0, 184, kPaginaDirectaSimplificada},
+    Entradas("D. Estimacion directa simplificada, otras filas", EnArea(ximardol::ApartadoD2::OtrasFilas), 40, 6, kPaginaDirectaSimplificada),
     {"D. Estimacion objetiva (modulos)", kD4, 1560, 4, 24, 1560, kPaginaModulos, C::Modulos},
-    {"D. Actividades agricolas", kD5 + 16, 2064, 4, 8, 2064, kPaginaAgrarias, C::Agraria},
-    {"E2. Transparencia fiscal", kE2 + 24, 160, 3, 10, 160, kPaginaImputaciones},
+    {"D. Actividades agricolas", EnArea(ximardol::ApartadoD5::Actividades), 2064, 4, 8, 2064, kPaginaAgrarias, C::Agraria},
+    {"E2. Transparencia fiscal", EnArea(ximardol::ApartadoE2::Deducciones), 160, 3, 10, 160, kPaginaImputaciones},
     // The last rows of E3 and E5 would run past their blocks: only the bytes the rows use.
-    {"E3. Agrupaciones de interes economico", kE3 + 24, 56, 3, 0, 24, kPaginaImputaciones},
+    {"E3. Agrupaciones de interes economico", EnArea(ximardol::ApartadoE3::CodigoMiembro), 56, 3, 0, 24, kPaginaImputaciones},
     {"E4. Transparencia fiscal internacional", kE4, 80, 1, 0, 80, kPaginaImputaciones},
-    {"E5. Cesion de derechos de imagen", kE5 + 24, 80, 3, 0, 48, kPaginaImputaciones},
+    {"E5. Cesion de derechos de imagen", EnArea(ximardol::ApartadoE5::CodigoMiembro), 80, 3, 0, 48, kPaginaImputaciones},
     {"F2. Elementos transmitidos", kF2, 328, 9, 20, 328, kPaginaGananciasF2},
-    Entradas("F2. Filas de la segunda parte", kF2 + 3072, 24, 9, kPaginaGananciasF2),
-    Entradas("F2. Filas de la segunda parte (2)", kF2 + 3328, 24, 9, kPaginaGananciasF2),
-    Entradas("F2. Filas de la tercera parte", kF2 + 3584, 32, 9, kPaginaGananciasF2),
+    Entradas("F2. Filas de la segunda parte", EnArea(ximardol::ApartadoF2::FilasInstancia2), 24, 9, kPaginaGananciasF2),
+    Entradas("F2. Filas de la segunda parte (2)", EnArea(ximardol::ApartadoF2::FilasInstancia2Segunda), 24, 9, kPaginaGananciasF2),
+    Entradas("F2. Filas de la tercera parte", EnArea(ximardol::ApartadoF2::FilasInstancia3), 32, 9, kPaginaGananciasF2),
     {"F3. Elementos con importes anuales", kF3, 640, 9, 20, 640, kPaginaGananciasF3},
-    Entradas("F3. Ganancias", kF3 + 5880, 24, 9, kPaginaGananciasF3),
-    Entradas("F3. Perdidas", kF3 + 6136, 24, 9, kPaginaGananciasF3),
-    Entradas("Base imponible: segunda reduccion", kBI + 1200, 16, 2, kPaginaBaseImponible),
-    Entradas("Base imponible: reduccion de la parte especial", kBI + 1624, 16, 2, kPaginaBaseImponible),
-    Entradas("Base liquidable: tercera reduccion", kBI + 1512, 16, 2, kPaginaDeducciones),
-    Entradas("M. Deducciones con tope", kM + 984, 32, 6, kPaginaDeducciones),
-    Entradas("M. Deducciones limitadas por la cuota", kM + 1752, 16, 6, kPaginaDeducciones),
+    Entradas("F3. Ganancias", EnArea(ximardol::ApartadoF3::FilasGanancias), 24, 9, kPaginaGananciasF3),
+    Entradas("F3. Perdidas", EnArea(ximardol::ApartadoF3::FilasPerdidas), 24, 9, kPaginaGananciasF3),
+    Entradas("Base imponible: segunda reduccion", EnArea(ximardol::BaseImponible::CodigoSegundaReduccion), 16, 2, kPaginaBaseImponible),
+    Entradas("Base imponible: reduccion de la parte especial", EnArea(ximardol::BaseImponible::CodigoDeduccionBaseEspecial), 16, 2, kPaginaBaseImponible),
+    Entradas("Base liquidable: tercera reduccion", EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 16, 2, kPaginaDeducciones),
+    Entradas("M. Deducciones con tope", EnArea(ximardol::ApartadoM::Entradas4), 32, 6, kPaginaDeducciones),
+    Entradas("M. Deducciones limitadas por la cuota", EnArea(ximardol::ApartadoM::CodigoEntrada5), 16, 6, kPaginaDeducciones),
 };
 
 // The other income of page 4 (three lines of 56 bytes of section D3): amounts typed for the declarant (+40) and

@@ -14,6 +14,7 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "income/SIM001.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace renta {
 
@@ -50,7 +51,7 @@ constexpr SCasillaDatos kCasillasPago[] = {
     {16, Id(1051, 13 * kSujetos), {}},
     {17, Id(1116, 5 * kSujetos), {}},
     {18, Id(1263, 9 * kSujetos), {}},
-    {20, Importe(M::kResultado), {}},
+    {20, Importe(Desp(ximardol::Resultados::ResultadoTrasPagos)), {}},
     {22, Rs(M::kA1, kSujetos), {}},
     {23, Rs(M::kA2, kSujetos), {}},
     {24, Importe(M::kPrimerImporte), {}},
@@ -126,7 +127,7 @@ CasillasBloqueadas AplicarReglasPago(DatosRenta& datos, int sujeto, std::array<d
   CasillasBloqueadas bloqueadas;
   if (sujeto < 1 || sujeto > kNumeroSujetos) return bloqueadas;
   CPagoPersona p(datos, sujeto);
-  const double r = p.Doble(M::kResultado);
+  const double r = p.Doble(Desp(ximardol::Resultados::ResultadoTrasPagos));
   if (!TieneMarcaDiferencia(datos, sujeto)) {
     // The refund.
     if (r >= 0) {

@@ -20,6 +20,9 @@
 #include "income/RentaValidacion.h"
 #include "ValidacionCampos.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegResultados.h"
+#include "ximardol/bloques/RegApartadoF4.h"
 
 namespace renta {
 
@@ -61,11 +64,11 @@ constexpr std::size_t kAnchoFilaTrabajo = 104;
 constexpr std::size_t kFilaTrabajoClave = 1;
 
 // ---- RegBaseImponible, five-slot arrays ----
-constexpr std::size_t kBaseSumaPartesGenerales = 1080;
 constexpr std::size_t kBaseReducciones[] = {1120, 1160, 1352, 1392, 1432, 1472};
-constexpr std::size_t kBaseGeneralLiquidable = 1312;
-constexpr std::size_t kBaseDeduccionEspecial = 1584;  // the deduction of the special base as applied (box 311)
-constexpr std::size_t kBaseEspecialLiquidable = 1736;
+constexpr std::size_t kBaseGeneralLiquidable = Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo);
+// The deduction of the special base as applied (box 311).
+constexpr std::size_t kBaseDeduccionEspecial = Desp(ximardol::BaseImponible::DeduccionBaseEspecial);
+constexpr std::size_t kBaseEspecialLiquidable = Desp(ximardol::BaseImponible::BaseEspecialLiquidable);
 
 // ---- RegApartadoJ: pension plans ----
 constexpr std::size_t kPlanesPrimeraClase = 0;  // two rows of 48: holder, contributions at 16, 24 and 32
@@ -83,13 +86,12 @@ constexpr std::size_t kFilaReduccionF4 = 240;
 constexpr std::size_t kImportesFilaReduccionF4 = 5;  // the balances of earlier years, doubles from +8
 
 // ---- RegResultados, five-slot arrays and per-person bytes ----
-constexpr std::size_t kResCuotaLiquida1 = 680;
-constexpr std::size_t kResCuotaLiquida2 = 720;
-constexpr std::size_t kResDeducciones = 560;
-constexpr std::size_t kResAdmitidosM4Bloque2 = 80;
-constexpr std::size_t kResResultadoCuota = 5008;
-constexpr std::size_t kResResultado = 6384;
-constexpr std::size_t kResRestaDiferencia = 6424;
+constexpr std::size_t kResCuotaLiquida1 = Desp(ximardol::Resultados::CuotaLiquida1);
+constexpr std::size_t kResCuotaLiquida2 = Desp(ximardol::Resultados::CuotaLiquida2);
+constexpr std::size_t kResDeducciones = Desp(ximardol::Resultados::SumaDeducciones);
+constexpr std::size_t kResAdmitidosM4Bloque2 = Desp(ximardol::Resultados::AdmitidosM4Bloque2);
+constexpr std::size_t kResResultadoCuota = Desp(ximardol::Resultados::ResultadoCuota);
+constexpr std::size_t kResRestaDiferencia = Desp(ximardol::Resultados::RestaDiferenciaFinal);
 constexpr std::size_t kResMarcaA1 = 6688, kResMarcaA2 = 6693;
 constexpr std::size_t kResMarcaB1 = 6698, kResMarcaB2 = 6703;
 constexpr std::size_t kResMarcaC1 = 6848, kResMarcaC2 = 6853;
@@ -294,7 +296,7 @@ class CReglasDeclaracion {
   // parts of the base (page 3), where their income ends.
   SLugar SustitutoBase() const {
     return Sustituto(kPaginaSimplificadaGanancias, kCasillaSumaPartesGeneralesSimplificada,
-                     Importe(kAbsBI + kBaseSumaPartesGenerales));
+                     Importe(EnArea(ximardol::BaseImponible::SumaPartesGenerales)));
   }
   const unsigned char* Bloque(int n) const {
     switch (n) {
@@ -340,7 +342,7 @@ class CReglasDeclaracion {
     cuenta += Campo(r, Plaza(c.numero, m_p, 10), 10);
     return marco::DigitosCuenta(cuenta) != marco::kCuentaCorrecta;
   }
-  double Resultado() const { return Plazas(m_d.Resultados.octetos, kResResultado); }
+  double Resultado() const { return Plazas(m_d.Resultados.octetos, Desp(ximardol::Resultados::ResultadoTrasPagos)); }
   bool ConMarcaDiferencia() const {
     const unsigned char* id = m_d.Identificacion.octetos;
     return id[Plaza(kDespMarcaDiferenciaA, m_p, 1)] == 1 || id[Plaza(kDespMarcaDiferenciaB, m_p, 1)] == 1;
@@ -601,9 +603,9 @@ class CReglasDeclaracion {
     const int v = kPaginaReducciones;
     double reducciones = 0;
     for (std::size_t desp : kBaseReducciones) reducciones += Plazas(base, desp);
-    const double partes = Plazas(base, kBaseSumaPartesGenerales);
+    const double partes = Plazas(base, Desp(ximardol::BaseImponible::SumaPartesGenerales));
     if (reducciones > 0 && reducciones > std::max(partes, 0.0)) {
-      const SDatoHallazgo general = Importe(kAbsBI + kBaseSumaPartesGenerales);
+      const SDatoHallazgo general = Importe(EnArea(ximardol::BaseImponible::SumaPartesGenerales));
       Anadir("100V168", kAviso, {v, kCasillaSumaPartesGenerales, general},
              {kPaginaSimplificadaGanancias, kCasillaSumaPartesGeneralesSimplificada, general});
     }
@@ -878,9 +880,9 @@ class CReglasDeclaracion {
         const auto desp = AbsBloque(g.bloque) + static_cast<std::uint32_t>(g.desp + g.ancho * f + (falta1 ? 8 : 16));
         const SLugar simplificada =
             g.bloque == 2 ? Sustituto(kPaginaSimplificadaGanancias, kCasillaGananciasGeneralSimplificada,
-                                      Importe(kAbsF4 + 0))
+                                      Importe(EnArea(ximardol::ApartadoF4::GananciasGrupo1)))
                           : Sustituto(kPaginaSimplificadaGanancias, kCasillaGananciasEspecialSimplificada,
-                                      Importe(kAbsF4 + 120));
+                                      Importe(EnArea(ximardol::ApartadoF4::GananciasGrupo2)));
         Anadir("100R177", kAviso, {g.pagina, c.primera + c.paso * m + (falta1 ? 0 : 1), Lugar(desp, 8)}, simplificada);
       }
     }

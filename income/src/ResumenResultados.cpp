@@ -8,6 +8,7 @@
 #include "framework/Campo.h"
 #include "framework/DocumentoServicios.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace renta {
 
@@ -46,8 +47,9 @@ std::string Sustituir(std::string texto, const std::string& valor) {
 
 SCifrasDeclaracion CifrasDeSlot(const RegResultados& resultados, int slot) {
   if (slot < 0 || slot >= kNumeroSujetos) return {};
-  return {Slot(resultados, kDespCuotaTrasDeducciones, slot), Slot(resultados, kDespRetencionesYPagos, slot),
-          Slot(resultados, kDespResultadoDeclaracion, slot)};
+  namespace R = ximardol::Resultados;
+  return {Slot(resultados, Desp(R::TotalTrasDeducciones), slot), Slot(resultados, Desp(R::TotalPagos), slot),
+          Slot(resultados, Desp(R::ResultadoTrasPagos), slot)};
 }
 
 SResumenDeclaraciones ResumirDeclaraciones(const DatosRenta& datos,

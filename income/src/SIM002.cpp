@@ -9,6 +9,8 @@
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegRendCapInmobiliario.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
 
 namespace renta {
 
@@ -194,9 +196,9 @@ int CalcularSeccionesTrabajoCapital(int numero, DatosRenta& d, marco::CValidador
              &d.ApartadoF3, paso.parte);
         break;
       // The sums are not checks of a typed value: their answer means nothing here.
-      case P::Reparto203: validador.ValidarCampo(203, d.RendTrabajo.octetos + 40); break;
-      case P::Reparto204: validador.ValidarCampo(204, d.RendTrabajo.octetos + 40); break;
-      case P::Reparto205: validador.ValidarCampo(205, d.RendCapInmobiliario.octetos + 40); break;
+      case P::Reparto203: validador.ValidarCampo(203, d.RendTrabajo.octetos + Desp(ximardol::RendTrabajo::Pagadores)); break;
+      case P::Reparto204: validador.ValidarCampo(204, d.RendTrabajo.octetos + Desp(ximardol::RendTrabajo::Pagadores)); break;
+      case P::Reparto205: validador.ValidarCampo(205, d.RendCapInmobiliario.octetos + Desp(ximardol::RendCapInmobiliario::Inmuebles)); break;
     }
   }
   return pasos.empty() ? 0 : 1;

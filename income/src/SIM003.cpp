@@ -9,6 +9,11 @@
 #include "framework/DocumentoServicios.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoF4.h"
+#include "ximardol/bloques/RegApartadoG.h"
+#include "ximardol/bloques/RegApartadoH.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace renta {
 
@@ -132,35 +137,35 @@ constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return
 // The boxes bound to fixed places (the header texts and the rows are bound apart). Boxes 4 and 56 show the
 // general part after the reductions and the part of the minimum taken by the general base.
 constexpr SCasillaDatos kCasillasFijas[] = {
-    {3, Importe(kBI, 880), {kE1, sizeof(RegApartadoE1)}},
-    {4, Importe(kG, 32), {}},
-    {26, Importe(kF1, 504), {}},
-    {27, Importe(kF1, 544), {}},
-    {28, Importe(kF1, 584), {}},
-    {29, Importe(kF1, 624), {}},
-    {30, Importe(kF1, 664), {kF1 + 704, 2 * 24}},
-    {31, Importe(kF1, 752), {kF1 + 792, 2 * 32}},
-    {32, Importe(kF1, 856), {kF1 + 792, 2 * 32}, 2},
-    {33, Importe(kF1, 896), {kF1 + 792, 2 * 32}, 3},
-    {34, Importe(kF1, 936), {}},
-    {35, Importe(kF4, 0), {}},
-    {36, Importe(kF4, 40), {}},
-    {37, Importe(kBI, 1232), {}},
-    {38, Importe(kF4, 80), {}},
-    {39, Importe(kF4, 120), {}},
-    {40, Importe(kF4, 160), {}},
-    {41, Importe(kBI, 1544), {}},
-    {42, Importe(kF4, 200), {}},
-    {47, Importe(kBI, 1080), {}},
-    {48, Importe(kBI, 1120), {}},
-    {49, Importe(kBI, 1232), {}},
-    {50, Importe(kG, 72), {}},
-    {51, Importe(kG, 144), {}},
-    {52, Importe(kH, 0), {}},
-    {53, Importe(kH, 40), {}},
-    {54, Importe(kH, 80), {}},
-    {55, Importe(kH, 120), {}},
-    {56, Importe(kBI, 1272), {}},
+    {3, Importe(kBI, Desp(ximardol::BaseImponible::ApartadoE1)), {kE1, sizeof(RegApartadoE1)}},
+    {4, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralTrasReducciones)), {}},
+    {26, Importe(kF1, Desp(ximardol::ApartadoF1::GananciasGrupo1)), {}},
+    {27, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo1)), {}},
+    {28, Importe(kF1, Desp(ximardol::ApartadoF1::GananciasGrupo2)), {}},
+    {29, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo2)), {}},
+    {30, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia1)), {EnArea(ximardol::ApartadoF1::FilasInstancia1), 2 * 24}},
+    {31, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe1)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}},
+    {32, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe2)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 2},
+    {33, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe3)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 3},
+    {34, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Neto)), {}},
+    {35, Importe(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo1)), {}},
+    {36, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo1)), {}},
+    {37, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo1)), {}},
+    {38, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidaNetaGrupo1)), {}},
+    {39, Importe(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo2)), {}},
+    {40, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo2)), {}},
+    {41, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}},
+    {42, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidaNetaGrupo2)), {}},
+    {47, Importe(kBI, Desp(ximardol::BaseImponible::SumaPartesGenerales)), {}},
+    {48, Importe(kBI, Desp(ximardol::BaseImponible::PrimeraReduccion)), {}},
+    {49, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo1)), {}},
+    {50, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
+    {51, Importe(kG, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
+    {52, Importe(kH, Desp(ximardol::ApartadoH::MinimoPersonal)), {}},
+    {53, Importe(kH, Desp(ximardol::ApartadoH::MinimoDescendientes)), {}},
+    {54, Importe(kH, Desp(ximardol::ApartadoH::MinimoAscendientes)), {}},
+    {55, Importe(kH, Desp(ximardol::ApartadoH::MinimoTotal)), {}},
+    {56, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
     {58, {kId + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
 };
 

@@ -8,6 +8,13 @@
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegApartadoG.h"
+#include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegApartadoK.h"
+#include "ximardol/bloques/RegApartadoL.h"
+#include "ximardol/bloques/RegApartadoM.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegLiquidacion.h"
 
 namespace renta {
 
@@ -27,48 +34,48 @@ constexpr std::uint32_t kMiembro = 5 * sizeof(double);
 constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
 
 // The rows that the deduction boxes of section M open in their detail windows.
-constexpr SLugarDatos kEntradasPrimerGrupo{kM + 40, 3 * 16};
-constexpr SLugarDatos kEntradasClases{kM + 168, 3 * 32};
-constexpr SLugarDatos kEntradasConTope{kM + 544, 3 * 80};
+constexpr SLugarDatos kEntradasPrimerGrupo{EnArea(ximardol::ApartadoM::CodigoPrimerGrupo), 3 * 16};
+constexpr SLugarDatos kEntradasClases{EnArea(ximardol::ApartadoM::EntradasClases), 3 * 32};
+constexpr SLugarDatos kEntradasConTope{EnArea(ximardol::ApartadoM::Entradas3), 3 * 80};
 
 constexpr SCasillaDatos kCasillasFijas[] = {
-    {3, Importe(kG, 72), {}},
-    {4, Importe(kG, 144), {}},
-    {5, Importe(kBI, 1272), {}},
-    {6, Importe(kBI, 1696), {}},
-    {7, Importe(kBI, 1312), {}},
-    {8, Importe(kI, 0), {}},
-    {9, Importe(kI, 40), {}},
-    {16, Importe(kBI, 1352), {}},
+    {3, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
+    {4, Importe(kG, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
+    {5, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
+    {6, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}},
+    {7, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
+    {8, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
+    {9, Importe(kI, Desp(ximardol::ApartadoI::BasesTrasMinimo)), {}},
+    {16, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesPrimeraClase)), {}},
     {17, Importe(kJ, 96), {}},
-    {26, Importe(kBI, 1392), {}},
-    {35, Importe(kBI, 1432), {}},
-    {36, Importe(kBI, 1312), {}},
-    {37, Importe(kI, 0), {}},
-    {38, Importe(kK, 0), {}},
-    {39, Importe(kLQ, 0), {}},
-    {40, Importe(kBI, 1736), {}},
-    {41, Importe(kK, 80), {}},
-    {42, Importe(kL, 0), {}},
-    {43, Importe(kL, 40), {}},
-    {44, Importe(kL, 80), {}},
-    {45, Importe(kM, 0), kEntradasPrimerGrupo},
-    {46, Importe(kM, 88), {}},
-    {47, Importe(kLQ, 1240), {}},
-    {48, Importe(kM, 128), kEntradasClases},
-    {49, Importe(kM, 264), {}},
-    {50, Importe(kLQ, 1280), {}},
-    {51, Importe(kM, 304), {}},
-    {52, Importe(kM, 344), {}},
-    {53, Importe(kM, 504), kEntradasConTope},
-    {54, Importe(kM, 1256), {}},
-    {55, Importe(kM, 784), kEntradasConTope, 2},
-    {56, Importe(kM, 1296), {}},
-    {57, Importe(kLQ, 1320), {}},
-    {58, Importe(kM, 824), kEntradasConTope, 3},
-    {59, Importe(kLQ, 1360), {}},
-    {60, Importe(kM, 864), kEntradasConTope, 4},
-    {61, Importe(kLQ, 1400), {}},
+    {26, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
+    {35, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
+    {36, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
+    {37, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
+    {38, Importe(kK, Desp(ximardol::ApartadoK::ReduccionesPlanesPensiones)), {}},
+    {39, Importe(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}},
+    {40, Importe(kBI, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}},
+    {41, Importe(kK, Desp(ximardol::ApartadoK::SumaBasesLiquidables)), {}},
+    {42, Importe(kL, Desp(ximardol::ApartadoL::ExcesoPrimeraReduccion)), {}},
+    {43, Importe(kL, Desp(ximardol::ApartadoL::PerdidaNetaGrupo2)), {}},
+    {44, Importe(kL, Desp(ximardol::ApartadoL::BaseLiquidableNegativa)), {}},
+    {45, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupo)), kEntradasPrimerGrupo},
+    {46, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupoAdmitido)), {}},
+    {47, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionGrupo1M)), {}},
+    {48, Importe(kM, Desp(ximardol::ApartadoM::ClasesABC)), kEntradasClases},
+    {49, Importe(kM, Desp(ximardol::ApartadoM::ClasesAdmitidas)), {}},
+    {50, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionClasesABCM)), {}},
+    {51, Importe(kM, Desp(ximardol::ApartadoM::SumaGrupoYClases)), {}},
+    {52, Importe(kM, Desp(ximardol::ApartadoM::Limite)), {}},
+    {53, Importe(kM, Desp(ximardol::ApartadoM::PrimerosImportes3)), kEntradasConTope},
+    {54, Importe(kM, Desp(ximardol::ApartadoM::DeduccionPrimeros3)), {}},
+    {55, Importe(kM, Desp(ximardol::ApartadoM::SegundosImportes3)), kEntradasConTope, 2},
+    {56, Importe(kM, Desp(ximardol::ApartadoM::DeduccionSegundos3)), {}},
+    {57, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M3)), {}},
+    {58, Importe(kM, Desp(ximardol::ApartadoM::TercerosImportes3)), kEntradasConTope, 3},
+    {59, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M3)), {}},
+    {60, Importe(kM, Desp(ximardol::ApartadoM::CuartosImportes3)), kEntradasConTope, 4},
+    {61, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes4M3)), {}},
     {62, {kId + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
 };
 

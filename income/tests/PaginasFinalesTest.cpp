@@ -238,7 +238,7 @@ class PagoTest : public PaginasFinalesTest {
   unsigned char& Marca(std::size_t d) { return *Octeto(*m_datos, kRS + d + 1); }
   double Importe(std::size_t d) { return LeerDoble(*m_datos, kRS + d + 8); }
   void PonerResultado(double r) {
-    EscribirDoble(*m_datos, kRS + SMarcasPago::kResultado + 8, r);
+    EscribirDoble(*m_datos, kRS + 6384 + 8, r);
     m_controles.Refrescar();
   }
   bool Bloqueada(int n) { return m_controles.CampoDeNumero(n)->SoloLectur != 0; }
@@ -372,7 +372,7 @@ TEST_F(PagoTest, UnClicEnLosPlazosCerradosPorLaMarcaDiceElMotivo) {
   EXPECT_TRUE(guion.Codigos().empty());
   *Octeto(*m_datos, kId + kDespMarcaDiferenciaA + 1) = 1;
   EscribirDoble(*m_datos, kRS + P::kDiferencia + 8, 700.0);
-  EscribirDoble(*m_datos, kRS + SMarcasPago::kResultado + 8, 700.0);
+  EscribirDoble(*m_datos, kRS + 6384 + 8, 700.0);
   c.Refrescar();
   EXPECT_TRUE(c.SinFraccionarPorMarca());
   ASSERT_NE(c.CampoDeNumero(23)->SoloLectur, 0);
@@ -487,7 +487,7 @@ TEST_F(PaginasFinalesTest, LaPagina17MuestraLoQueLaDeclaracionGuarda) {
       if (sujetos.presentes[static_cast<std::size_t>(persona - 1)] == 0) continue;
       SCOPED_TRACE("person " + std::to_string(persona));
       const std::size_t q = static_cast<std::size_t>(persona - 1);
-      const double r = LeerDoble(*guardada, kRS + SMarcasPago::kResultado + 8 * q);
+      const double r = LeerDoble(*guardada, kRS + 6384 + 8 * q);
       if (r > 0 && !caso.elegido) {
         // Stored before the page was ever shown: paid at once, in cash, the first amount the whole result.
         EXPECT_EQ(*Octeto(*guardada, kRS + SMarcasPago::kA1 + q), 1);
@@ -589,7 +589,7 @@ TEST_F(PaginasFinalesTest, UnaDeclaracionLlenaMuestraSuResultadoEnLaPaginaYEnElB
   ASSERT_NE(pago, nullptr);
   const double devolucion = LeerDoble(d, kRS + SMarcasPago::kDevolucion + 8);
   const double primero = LeerDoble(d, kRS + SMarcasPago::kPrimerImporte + 8);
-  const double r = LeerDoble(d, kRS + SMarcasPago::kResultado + 8);
+  const double r = LeerDoble(d, kRS + 6384 + 8);
   if (r < 0) {
     EXPECT_EQ(devolucion, -r);
   } else {

@@ -283,8 +283,8 @@ TEST_F(RentaDocTest, LasEntidadesGuardadasConLaPersonaAparteConservanSuRenta) {
       std::memcpy(&esperado, antes->BaseImponible.octetos + kBaseE2 + 8 * slot, sizeof esperado);
       std::memcpy(&leido, doc.Datos().BaseImponible.octetos + kBaseE2 + 8 * slot, sizeof leido);
       EXPECT_EQ(leido, esperado) << "slot " << slot;
-      std::memcpy(&esperado, antes->Resultados.octetos + kDespResultadoDeclaracion + 8 * slot, sizeof esperado);
-      std::memcpy(&leido, doc.Datos().Resultados.octetos + kDespResultadoDeclaracion + 8 * slot, sizeof leido);
+      std::memcpy(&esperado, antes->Resultados.octetos + 6384 + 8 * slot, sizeof esperado);
+      std::memcpy(&leido, doc.Datos().Resultados.octetos + 6384 + 8 * slot, sizeof leido);
       EXPECT_EQ(leido, esperado) << "result, slot " << slot;
     }
   }

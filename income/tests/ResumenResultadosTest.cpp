@@ -17,9 +17,9 @@ namespace {
 DatosRenta Resultados(const std::array<double, 5>& cuotas, const std::array<double, 5>& pagos,
                       const std::array<double, 5>& resultados) {
   DatosRenta d{};
-  std::memcpy(d.Resultados.octetos + kDespCuotaTrasDeducciones, cuotas.data(), sizeof cuotas);
-  std::memcpy(d.Resultados.octetos + kDespRetencionesYPagos, pagos.data(), sizeof pagos);
-  std::memcpy(d.Resultados.octetos + kDespResultadoDeclaracion, resultados.data(), sizeof resultados);
+  std::memcpy(d.Resultados.octetos + 5688, cuotas.data(), sizeof cuotas);
+  std::memcpy(d.Resultados.octetos + 6344, pagos.data(), sizeof pagos);
+  std::memcpy(d.Resultados.octetos + 6384, resultados.data(), sizeof resultados);
   return d;
 }
 

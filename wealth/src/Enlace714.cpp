@@ -10,6 +10,9 @@
 #include "wealth/C714Reglas.h"
 #include "wealth/CamposPatrimonio.h"
 #include "wealth/PAT0Reglas.h"
+#include "ximardol/bloques/RegPatC.h"
+#include "ximardol/bloques/RegPatDI.h"
+#include "ximardol/bloques/RegPatResumen.h"
 
 namespace patrimonio {
 namespace {
@@ -164,8 +167,8 @@ std::vector<SCasilla714> Mapa(int pagina) {
       m[1] = Nombre();
       for (const SGrupoFilas714& g : grupos) Colocar(m, g);
       // Page 3 shows the C1 + C2 total after the C2 total; page 8 the gross assets beside the debts.
-      if (pagina == 3) m[116] = EnDatos(offsetof(DatosPatrimonio, PatC) + 1960, kDouble);
-      if (pagina == 8) m[49] = Resumen(152);
+      if (pagina == 3) m[116] = EnDatos(EnArea(ximardol::PatC::TotalC), kDouble);
+      if (pagina == 8) m[49] = Resumen(Desp(ximardol::PatResumen::ActivoBruto));
       m[m.size() - 2] = Personal(personales::Identificacion.desplazamiento, personales::Identificacion.ancho);
       m[m.size() - 1] = Ejercicio();
       return m;
@@ -211,14 +214,14 @@ std::vector<SCasilla714> Mapa(int pagina) {
       m = {Personal(81, 3), Personal(103, 4), Personal(84, 18), Personal(107, 18), Personal(127, 10), Nombre()};
       Domicilio(m);
       m.push_back(Personal(126, 1));
-      m.push_back(Resumen(512));
-      m.push_back(DI(0, kDouble));
-      m.push_back(DI(8, kDouble));
-      m.push_back(DI(16, kDouble));
+      m.push_back(Resumen(Desp(ximardol::PatResumen::CuotaResultante)));
+      m.push_back(DI(Desp(ximardol::PatDI::Cuota), kDouble));
+      m.push_back(DI(Desp(ximardol::PatDI::ImporteDeducido), kDouble));
+      m.push_back(DI(Desp(ximardol::PatDI::Diferencia), kDouble));
       m.push_back(EnDatos(kBloqueAjuste, 1));
-      m.push_back(DI(24, 1));
-      m.push_back(DI(25, 1));
-      m.push_back(DI(48, kDouble));
+      m.push_back(DI(Desp(ximardol::PatDI::Marca1), 1));
+      m.push_back(DI(Desp(ximardol::PatDI::Marca2), 1));
+      m.push_back(DI(Desp(ximardol::PatDI::ImporteAIngresar), kDouble));
       Cuenta(m);
       Firma(m);
       Pie(m);
@@ -229,12 +232,12 @@ std::vector<SCasilla714> Mapa(int pagina) {
       m = {Personal(84, 18), Personal(107, 18), Personal(81, 3), Personal(103, 4), Personal(127, 10), Nombre()};
       Domicilio(m);
       m.push_back(Personal(126, 1));
-      m.push_back(Resumen(512));
-      m.push_back(DI(16, kDouble));
+      m.push_back(Resumen(Desp(ximardol::PatResumen::CuotaResultante)));
+      m.push_back(DI(Desp(ximardol::PatDI::Diferencia), kDouble));
       m.push_back(EnDatos(kBloqueAjuste, 1));
-      m.push_back(DI(24, 1));
-      m.push_back(DI(25, 1));
-      m.push_back(DI(48, kDouble));
+      m.push_back(DI(Desp(ximardol::PatDI::Marca1), 1));
+      m.push_back(DI(Desp(ximardol::PatDI::Marca2), 1));
+      m.push_back(DI(Desp(ximardol::PatDI::ImporteAIngresar), kDouble));
       Cuenta(m);
       Firma(m);
       m.push_back(Ejercicio());

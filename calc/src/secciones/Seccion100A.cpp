@@ -9,13 +9,13 @@
 
 #include "Ayudas.h"
 #include "RentasActividades.h"
-#include "bloques/RegApartadoF4.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegDatosFamilia.h"
-#include "bloques/RegRendCapInmobiliario.h"
-#include "bloques/RegRendCapMobiliario.h"
-#include "bloques/RegRendTrabajo.h"
-#include "bloques/RegResultados.h"
+#include "ximardol/bloques/RegApartadoF4.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegRendCapInmobiliario.h"
+#include "ximardol/bloques/RegRendCapMobiliario.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace ximardol {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "Ayudas.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegRendCapInmobiliario.h"
-#include "bloques/RegResultados.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegRendCapInmobiliario.h"
+#include "ximardol/bloques/RegResultados.h"
 #include "RepartoFilas.h"
 
 extern "C" int Calculos100B1(RegRendCapInmobiliario* rendCapInmobiliario, RegResultados* resultados,

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "Ayudas.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegRendCapMobiliario.h"
-#include "bloques/RegResultados.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegRendCapMobiliario.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace ximardol {
 namespace {

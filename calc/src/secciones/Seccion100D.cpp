@@ -11,10 +11,10 @@
 #include <type_traits>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoD1.h"
-#include "bloques/RegApartadoD2.h"
-#include "bloques/RegApartadoD3.h"
-#include "bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegApartadoD1.h"
+#include "ximardol/bloques/RegApartadoD2.h"
+#include "ximardol/bloques/RegApartadoD3.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 #include "RepartoFilas.h"
 #include "secciones/Seccion100D4.h"
 

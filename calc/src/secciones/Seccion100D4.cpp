@@ -19,8 +19,8 @@
 
 #include "Ayudas.h"
 #include "RepartoFilas.h"
-#include "bloques/RegApartadoD4.h"
-#include "bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ximardol::EstimacionObjetiva {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "Ayudas.h"
 #include "RepartoFilas.h"
-#include "bloques/RegApartadoD5.h"
-#include "bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ximardol {
 namespace {

@@ -8,14 +8,14 @@
 #include <cstdint>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoE1.h"
-#include "bloques/RegApartadoE2.h"
-#include "bloques/RegApartadoE3.h"
-#include "bloques/RegApartadoE4.h"
-#include "bloques/RegApartadoE5.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegLiquidacion.h"
-#include "bloques/RegResultados.h"
+#include "ximardol/bloques/RegApartadoE1.h"
+#include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegApartadoE3.h"
+#include "ximardol/bloques/RegApartadoE4.h"
+#include "ximardol/bloques/RegApartadoE5.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegLiquidacion.h"
+#include "ximardol/bloques/RegResultados.h"
 #include "RepartoFilas.h"
 
 namespace ximardol {

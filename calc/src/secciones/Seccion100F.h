@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Acceso.h"
+#include "ximardol/Acceso.h"
 #include "Ayudas.h"
 
 namespace ximardol {

@@ -1,6 +1,6 @@
 // Section F1: the gains and losses of its rows, distributed to the members. Reads and writes RegApartadoF1 only.
 #include "Ayudas.h"
-#include "bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoF1.h"
 #include "RepartoFilas.h"
 #include "secciones/Seccion100F.h"
 

@@ -2,7 +2,7 @@
 // coefficients of the years of its amounts and, under the old-asset rule, its gain reduced by the years held; then
 // the rows' results by member. Reads and writes RegApartadoF2 only.
 #include "Ayudas.h"
-#include "bloques/RegApartadoF2.h"
+#include "ximardol/bloques/RegApartadoF2.h"
 #include "RepartoFilas.h"
 #include "secciones/Seccion100F.h"
 

@@ -9,7 +9,7 @@
 
 #include "Ayudas.h"
 #include "EnteroDeTexto.h"
-#include "bloques/RegApartadoF3.h"
+#include "ximardol/bloques/RegApartadoF3.h"
 #include "RepartoFilas.h"
 #include "secciones/Seccion100F.h"
 

@@ -2,13 +2,13 @@
 // per member. Writes RegApartadoF4, RegBaseImponible (1232, 1544) and RegApartadoL (40); the other blocks are only
 // read.
 #include "Ayudas.h"
-#include "bloques/RegApartadoF1.h"
-#include "bloques/RegApartadoF2.h"
-#include "bloques/RegApartadoF3.h"
-#include "bloques/RegApartadoF4.h"
-#include "bloques/RegApartadoL.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegRendCapMobiliario.h"
+#include "ximardol/bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoF2.h"
+#include "ximardol/bloques/RegApartadoF3.h"
+#include "ximardol/bloques/RegApartadoF4.h"
+#include "ximardol/bloques/RegApartadoL.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegRendCapMobiliario.h"
 
 namespace ximardol {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "Ayudas.h"
 #include "EnteroDeTexto.h"
-#include "bloques/RegApartadoH.h"
-#include "bloques/RegDatosFamilia.h"
-#include "bloques/RegIdentificacion.h"
+#include "ximardol/bloques/RegApartadoH.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace ximardol {
 namespace {

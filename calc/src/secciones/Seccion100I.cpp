@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoG.h"
-#include "bloques/RegApartadoH.h"
-#include "bloques/RegApartadoI.h"
-#include "bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegApartadoG.h"
+#include "ximardol/bloques/RegApartadoH.h"
+#include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 extern "C" int Calculos100I(RegApartadoI* apartadoI, RegBaseImponible* baseImponible, RegApartadoH* apartadoH,
                             RegApartadoG* apartadoG, int /*instancia*/) {

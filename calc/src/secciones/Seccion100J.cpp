@@ -10,11 +10,11 @@
 #include "Ayudas.h"
 #include "EnteroDeTexto.h"
 #include "RentasActividades.h"
-#include "bloques/RegApartadoE2.h"
-#include "bloques/RegApartadoJ.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegDatosFamilia.h"
-#include "bloques/RegRendTrabajo.h"
+#include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegApartadoJ.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
 
 namespace ximardol {
 namespace {

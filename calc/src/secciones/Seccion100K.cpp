@@ -4,11 +4,11 @@
 #include <cstddef>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoI.h"
-#include "bloques/RegApartadoK.h"
-#include "bloques/RegApartadoL.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegLiquidacion.h"
+#include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegApartadoK.h"
+#include "ximardol/bloques/RegApartadoL.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegLiquidacion.h"
 
 extern "C" int Calculos100K(RegApartadoK* apartadoK, RegBaseImponible* baseImponible, RegLiquidacion* liquidacion,
                             RegApartadoL* apartadoL, RegApartadoI* apartadoI, int /*instancia*/) {

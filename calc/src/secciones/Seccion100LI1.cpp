@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoF4.h"
-#include "bloques/RegApartadoG.h"
-#include "bloques/RegApartadoL.h"
-#include "bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegApartadoF4.h"
+#include "ximardol/bloques/RegApartadoG.h"
+#include "ximardol/bloques/RegApartadoL.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ximardol {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstddef>
 
 #include "Ayudas.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegDatosFamilia.h"
-#include "bloques/RegLiquidacion.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegLiquidacion.h"
 #include "RepartoFilas.h"
 
 namespace ximardol {

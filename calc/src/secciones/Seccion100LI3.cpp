@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoF1.h"
-#include "bloques/RegApartadoG.h"
-#include "bloques/RegBaseImponible.h"
-#include "bloques/RegIdentificacion.h"
-#include "bloques/RegLiquidacion.h"
-#include "bloques/RegResultados.h"
+#include "ximardol/bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoG.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegIdentificacion.h"
+#include "ximardol/bloques/RegLiquidacion.h"
+#include "ximardol/bloques/RegResultados.h"
 #include "RepartoFilas.h"
 #include "secciones/Seccion100LI3.h"
 

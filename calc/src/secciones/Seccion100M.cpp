@@ -11,12 +11,12 @@
 #include <cstdint>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoE2.h"
-#include "bloques/RegApartadoK.h"
-#include "bloques/RegApartadoM.h"
-#include "bloques/RegLiquidacion.h"
-#include "bloques/RegRendCapMobiliario.h"
-#include "bloques/RegResultados.h"
+#include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegApartadoK.h"
+#include "ximardol/bloques/RegApartadoM.h"
+#include "ximardol/bloques/RegLiquidacion.h"
+#include "ximardol/bloques/RegRendCapMobiliario.h"
+#include "ximardol/bloques/RegResultados.h"
 #include "RepartoFilas.h"
 
 namespace ximardol {

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "Ayudas.h"
-#include "bloques/RegApartadoM4.h"
-#include "bloques/RegLiquidacion.h"
-#include "bloques/RegResultados.h"
+#include "ximardol/bloques/RegApartadoM4.h"
+#include "ximardol/bloques/RegLiquidacion.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace ximardol {
 

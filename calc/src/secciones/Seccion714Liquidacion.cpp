@@ -18,9 +18,9 @@
 #include <cstdint>
 
 #include "Ayudas.h"
-#include "bloques/RegPatDI.h"
-#include "bloques/RegPatDatosPersonales.h"
-#include "bloques/RegPatResumen.h"
+#include "ximardol/bloques/RegPatDI.h"
+#include "ximardol/bloques/RegPatDatosPersonales.h"
+#include "ximardol/bloques/RegPatResumen.h"
 
 namespace ximardol {
 namespace {

@@ -19,6 +19,8 @@
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegApartadoD3.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
 
@@ -372,25 +374,24 @@ void CControlesGruposD::EnlazarGrupos() {
 void CControlesGruposD::EnlazarFinales() {
   if (m_pDatos == nullptr) return;
   using renta::SCasillaDatos;
-  constexpr std::uint32_t kBI = offsetof(DatosRenta, BaseImponible);
   constexpr std::uint32_t kD3 = offsetof(DatosRenta, ApartadoD3);
   constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
   constexpr std::uint32_t kDetalleD3 = 16;
   constexpr std::uint32_t kReferencia = 20;
   if (m_pagina.numero == 4) {
     static constexpr SCasillaDatos kFinales[] = {
-        {98, {kBI + 680, kImporte}, {}},
-        {99, {kD3 + 0, kImporte}, {kD3 + 40, kDetalleD3}},
+        {98, {EnArea(ximardol::BaseImponible::ActividadD2), kImporte}, {}},
+        {99, {EnArea(ximardol::ApartadoD3::Lineas), kImporte}, {EnArea(ximardol::ApartadoD3::ImporteDeclarante), kDetalleD3}},
         {100, {kD3 + 56, kImporte}, {kD3 + 96, kDetalleD3}},
         {101, {kD3 + 112, kImporte}, {kD3 + 152, kDetalleD3}},
-        {102, {kBI + 720, kImporte}, {}},
+        {102, {EnArea(ximardol::BaseImponible::ActividadD3), kImporte}, {}},
         {103, {kId, kReferencia}, {}},
     };
     renta::EnlazarCasillasDatos(*this, kFinales, *m_pDatos);
     renta::EnlazarCasilla(CampoDeNumero(105), m_cabecera.ejemplar, renta::kAnchoCabeceraTexto);
   } else {
     static constexpr SCasillaDatos kFinales[] = {
-        {98, {kBI + 640, kImporte}, {}},
+        {98, {EnArea(ximardol::BaseImponible::ActividadD1), kImporte}, {}},
         {99, {kId, kReferencia}, {}},
     };
     renta::EnlazarCasillasDatos(*this, kFinales, *m_pDatos);

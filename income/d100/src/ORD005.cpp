@@ -22,6 +22,7 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "income/RentaVista.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
 
@@ -74,7 +75,7 @@ constexpr int kTotalesORD005[] = {103};
 
 constexpr renta::SCasillaDatos kFijasORD005[] = {
     {1, {kDespReferencia, 20}, {}},
-    {103, {kDespBaseImponible + 760, kImportesPersonas}, {}},
+    {103, {EnArea(ximardol::BaseImponible::ActividadD4), kImportesPersonas}, {}},
 };
 
 // The note under the page's heading.

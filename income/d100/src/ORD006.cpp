@@ -18,6 +18,8 @@
 #include "framework/Prog32ViewReglas.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
 
@@ -76,12 +78,11 @@ SGrupoPagina GrupoAgrarias() {
 
 constexpr int kTotalesORD006[] = {136, 137};
 
-constexpr std::uint32_t kD5 = offsetof(DatosRenta, ApartadoD5);
 constexpr renta::SCasillaDatos kFijasORD006[] = {
-    {4, {kD5 + 0, 1}, {}},
-    {5, {kD5 + 5, 1}, {}},
-    {136, {kDespBaseImponible + 800, kImportesPersonas}, {}},
-    {137, {kDespBaseImponible + 840, kImportesPersonas}, {}},
+    {4, {EnArea(ximardol::ApartadoD5::MarcaIndicador1A), 1}, {}},
+    {5, {EnArea(ximardol::ApartadoD5::MarcaIndicador2A), 1}, {}},
+    {136, {EnArea(ximardol::BaseImponible::AgrariaVolumenIngresos), kImportesPersonas}, {}},
+    {137, {EnArea(ximardol::BaseImponible::AgrariaRendimientoFinal), kImportesPersonas}, {}},
     {138, {kDespReferencia, 20}, {}},
 };
 

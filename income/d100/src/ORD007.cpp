@@ -16,6 +16,8 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace ordinaria {
 
@@ -59,18 +61,16 @@ bool Marcada(unsigned char c) { return c == 1 || c == '1' || c == 'x' || c == 'X
 bool ClaseVacia(unsigned char c) { return c == 0 || c == ' '; }
 
 constexpr std::uint32_t kE1 = offsetof(DatosRenta, ApartadoE1);
-constexpr std::uint32_t kE2 = offsetof(DatosRenta, ApartadoE2);
 constexpr std::uint32_t kBI = kDespBaseImponible;
-constexpr std::uint32_t kR = offsetof(DatosRenta, Resultados);
 constexpr std::uint32_t kM = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD007[] = {
     {3, {kBI + 880, kM}, {kE1, sizeof(RegApartadoE1)}},
-    {5, {kE2 + 0, 5}, {kE2 + 5, 4}},
-    {6, {kE2 + 9, 5}, {kE2 + 5, 4}},
-    {7, {kE2 + 14, 5}, {kE2 + 5, 4}},
-    {8, {kE2 + 19, 5}, {kE2 + 5, 4}},
+    {5, {EnArea(ximardol::ApartadoE2::MarcaIndicador1A), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
+    {6, {EnArea(ximardol::ApartadoE2::MarcaIndicador3A), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
+    {7, {EnArea(ximardol::ApartadoE2::MarcaIndicador2B), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
+    {8, {EnArea(ximardol::ApartadoE2::MarcaIndicador4B), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
     {45, {kBI + 920, kM}, {}},
-    {46, {kR + 6152, kM}, {}},
+    {46, {EnArea(ximardol::Resultados::LimitesApartadoE2), kM}, {}},
     {68, {kBI + 960, kM}, {}},
     {90, {kBI + 1040, kM}, {}},
     {91, {kDespReferencia, 20}, {}},

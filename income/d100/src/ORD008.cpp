@@ -16,6 +16,8 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoF2.h"
 
 namespace ordinaria {
 
@@ -43,17 +45,22 @@ constexpr std::size_t kMarca = 21;
 constexpr std::size_t kSubentradas[2] = {144, 168};  // a date and two doubles each
 constexpr std::size_t kAnchoSubentrada = 24;
 
-constexpr std::uint32_t kF1 = offsetof(DatosRenta, ApartadoF1);
-constexpr std::uint32_t kF2 = offsetof(DatosRenta, ApartadoF2);
 constexpr std::uint32_t kM = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD008[] = {
-    {25, {kF1 + 504, kM}, {}},                  {26, {kF1 + 544, kM}, {}},
-    {27, {kF1 + 584, kM}, {}},                  {28, {kF1 + 624, kM}, {}},
-    {30, {kF1 + 664, kM}, {kF1 + 704, 2 * 24}}, {31, {kF1 + 752, kM}, {kF1 + 792, 2 * 32}},
-    {32, {kF1 + 856, kM}, {kF1 + 792, 2 * 32}, 2}, {33, {kF1 + 896, kM}, {kF1 + 792, 2 * 32}, 3},
-    {34, {kF1 + 936, kM}, {}},                  {87, {kF2 + 2952, kM}, {}},
-    {88, {kF2 + 2992, kM}, {}},                 {89, {kF2 + 3032, kM}, {}},
-    {99, {kF2 + 3288, kM}, {}},                 {109, {kF2 + 3544, kM}, {}},
+    {25, {EnArea(ximardol::ApartadoF1::GananciasGrupo1), kM}, {}},
+    {26, {EnArea(ximardol::ApartadoF1::PerdidasGrupo1), kM}, {}},
+    {27, {EnArea(ximardol::ApartadoF1::GananciasGrupo2), kM}, {}},
+    {28, {EnArea(ximardol::ApartadoF1::PerdidasGrupo2), kM}, {}},
+    {30, {EnArea(ximardol::ApartadoF1::GrupoInstancia1), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia1), 2 * 24}},
+    {31, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe1), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}},
+    {32, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe2), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 2},
+    {33, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe3), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 3},
+    {34, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Neto), kM}, {}},
+    {87, {EnArea(ximardol::ApartadoF2::PerdidasParte), kM}, {}},
+    {88, {EnArea(ximardol::ApartadoF2::GananciasParteGeneral), kM}, {}},
+    {89, {EnArea(ximardol::ApartadoF2::GananciasParteAntigua), kM}, {}},
+    {99, {EnArea(ximardol::ApartadoF2::GrupoInstancia2), kM}, {}},
+    {109, {EnArea(ximardol::ApartadoF2::GrupoInstancia2Segunda), kM}, {}},
     {110, {kDespReferencia, 20}, {}},
 };
 

@@ -24,6 +24,9 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegApartadoF2.h"
+#include "ximardol/bloques/RegApartadoF3.h"
+#include "ximardol/bloques/RegApartadoF4.h"
 
 namespace ordinaria {
 
@@ -56,17 +59,24 @@ constexpr std::size_t kEntradasAno[4] = {440, 464, 488, 512};  // a year of four
 
 bool Marcada(unsigned char c) { return c == 1 || c == 'x' || c == 'X'; }
 
-constexpr std::uint32_t kF2 = offsetof(DatosRenta, ApartadoF2);
-constexpr std::uint32_t kF3 = offsetof(DatosRenta, ApartadoF3);
-constexpr std::uint32_t kF4 = offsetof(DatosRenta, ApartadoF4);
 constexpr std::uint32_t kBI = kDespBaseImponible;
 constexpr std::uint32_t kM = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD009[] = {
-    {19, {kF2 + 3872, kM}, {}},  {77, {kF3 + 5760, kM}, {}},  {78, {kF3 + 5800, kM}, {}},
-    {79, {kF3 + 5840, kM}, {}},  {89, {kF3 + 6096, kM}, {}},  {99, {kF3 + 6352, kM}, {}},
-    {100, {kF4 + 0, kM}, {}},    {101, {kF4 + 40, kM}, {}},   {102, {kBI + 1232, kM}, {}},
-    {103, {kF4 + 80, kM}, {}},   {104, {kF4 + 120, kM}, {}},  {105, {kF4 + 160, kM}, {}},
-    {106, {kBI + 1544, kM}, {}}, {107, {kF4 + 200, kM}, {}},  {108, {kDespReferencia, 20}, {}},
+    {19, {EnArea(ximardol::ApartadoF2::GrupoInstancia3), kM}, {}},
+    {77, {EnArea(ximardol::ApartadoF3::PerdidasParte), kM}, {}},
+    {78, {EnArea(ximardol::ApartadoF3::GananciasParteGeneral), kM}, {}},
+    {79, {EnArea(ximardol::ApartadoF3::GananciasParteAntigua), kM}, {}},
+    {89, {EnArea(ximardol::ApartadoF3::GrupoGanancias), kM}, {}},
+    {99, {EnArea(ximardol::ApartadoF3::GrupoPerdidas), kM}, {}},
+    {100, {EnArea(ximardol::ApartadoF4::GananciasGrupo1), kM}, {}},
+    {101, {EnArea(ximardol::ApartadoF4::PerdidasGrupo1), kM}, {}},
+    {102, {kBI + 1232, kM}, {}},
+    {103, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo1), kM}, {}},
+    {104, {EnArea(ximardol::ApartadoF4::GananciasGrupo2), kM}, {}},
+    {105, {EnArea(ximardol::ApartadoF4::PerdidasGrupo2), kM}, {}},
+    {106, {kBI + 1544, kM}, {}},
+    {107, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo2), kM}, {}},
+    {108, {kDespReferencia, 20}, {}},
 };
 
 const SPaginaGrupos kPaginaORD009{.grupos = kGruposORD009, .fijas = kFijasORD009, .totales = kTotalesORD009,

@@ -10,6 +10,10 @@
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegApartadoG.h"
+#include "ximardol/bloques/RegApartadoH.h"
+#include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
 
@@ -31,30 +35,30 @@ constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return
 
 // The boxes bound to fixed places. The reductions of boxes 10 and 15 carry their two coded entries as detail.
 constexpr SCasillaDatos kCasillasFijas[] = {
-    {8, Importe(kBI, 1080), {}},
-    {9, Importe(kBI, 1120), {}},
-    {10, Importe(kBI, 1160), {kBI + 1200, 2 * 16}},
-    {11, Importe(kG, 32), {}},
-    {12, Importe(kBI, 1232), {}},
-    {13, Importe(kG, 72), {}},
-    {14, Importe(kBI, 1544), {}},
-    {15, Importe(kBI, 1584), {kBI + 1624, 2 * 16}},
-    {16, Importe(kG, 144), {}},
-    {17, Importe(kH, 0), {}},
-    {18, Importe(kH, 40), {}},
-    {19, Importe(kH, 80), {}},
-    {20, Importe(kH, 120), {}},
-    {21, Importe(kG, 72), {}},
-    {22, Importe(kG, 144), {}},
-    {23, Importe(kBI, 1272), {}},
-    {24, Importe(kBI, 1696), {}},
-    {25, Importe(kBI, 1312), {}},
-    {26, Importe(kI, 0), {}},
-    {27, Importe(kI, 40), {}},
-    {34, Importe(kBI, 1352), {}},
+    {8, Importe(kBI, Desp(ximardol::BaseImponible::SumaPartesGenerales)), {}},
+    {9, Importe(kBI, Desp(ximardol::BaseImponible::PrimeraReduccion)), {}},
+    {10, Importe(kBI, Desp(ximardol::BaseImponible::SegundaReduccion)), {EnArea(ximardol::BaseImponible::CodigoSegundaReduccion), 2 * 16}},
+    {11, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralTrasReducciones)), {}},
+    {12, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo1)), {}},
+    {13, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
+    {14, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}},
+    {15, Importe(kBI, Desp(ximardol::BaseImponible::DeduccionBaseEspecial)), {EnArea(ximardol::BaseImponible::CodigoDeduccionBaseEspecial), 2 * 16}},
+    {16, Importe(kG, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
+    {17, Importe(kH, Desp(ximardol::ApartadoH::MinimoPersonal)), {}},
+    {18, Importe(kH, Desp(ximardol::ApartadoH::MinimoDescendientes)), {}},
+    {19, Importe(kH, Desp(ximardol::ApartadoH::MinimoAscendientes)), {}},
+    {20, Importe(kH, Desp(ximardol::ApartadoH::MinimoTotal)), {}},
+    {21, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
+    {22, Importe(kG, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
+    {23, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
+    {24, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}},
+    {25, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
+    {26, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
+    {27, Importe(kI, Desp(ximardol::ApartadoI::BasesTrasMinimo)), {}},
+    {34, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesPrimeraClase)), {}},
     {35, Importe(kJ, 96), {}},
-    {44, Importe(kBI, 1392), {}},
-    {53, Importe(kBI, 1432), {}},
+    {44, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
+    {53, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
     {54, {kId, kReferencia}, {}},
 };
 constexpr int kCasillaEjemplar = 55;

@@ -13,6 +13,14 @@
 #include "framework/Campo.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegApartadoK.h"
+#include "ximardol/bloques/RegApartadoL.h"
+#include "ximardol/bloques/RegApartadoM.h"
+#include "ximardol/bloques/RegApartadoM4.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegLiquidacion.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace ordinaria {
 
@@ -38,50 +46,50 @@ constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return
 // ---- page 11 ----
 // The entries behind the deductions: the first group (three of 16 bytes), the classes a, b and c (three of 32), the
 // housing rows (three of 80), the second capped group (six of 32), the deductions limited by the quota (six of 16).
-constexpr SLugarDatos kEntradasPrimerGrupo{kM + 40, 3 * 16};
-constexpr SLugarDatos kEntradasClases{kM + 168, 3 * 32};
-constexpr SLugarDatos kEntradasVivienda{kM + 544, 3 * 80};
-constexpr SLugarDatos kEntradasTope{kM + 984, 6 * 32};
-constexpr SLugarDatos kEntradasCuota{kM + 1752, 6 * 16};
+constexpr SLugarDatos kEntradasPrimerGrupo{EnArea(ximardol::ApartadoM::CodigoPrimerGrupo), 3 * 16};
+constexpr SLugarDatos kEntradasClases{EnArea(ximardol::ApartadoM::EntradasClases), 3 * 32};
+constexpr SLugarDatos kEntradasVivienda{EnArea(ximardol::ApartadoM::Entradas3), 3 * 80};
+constexpr SLugarDatos kEntradasTope{EnArea(ximardol::ApartadoM::Entradas4), 6 * 32};
+constexpr SLugarDatos kEntradasCuota{EnArea(ximardol::ApartadoM::CodigoEntrada5), 6 * 16};
 
 constexpr SCasillaDatos kCasillasORD011[] = {
-    {3, Importe(kBI, 1312), {}},
-    {4, Importe(kI, 0), {}},
-    {5, Importe(kK, 0), {}},
-    {6, Importe(kK, 40), {}},
-    {7, Importe(kBI, 1472), {kBI + 1512, 2 * 16}},
-    {8, Importe(kLQ, 0), {}},
-    {9, Importe(kBI, 1736), {}},
-    {10, Importe(kK, 80), {}},
-    {11, Importe(kL, 0), {}},
-    {12, Importe(kL, 40), {}},
-    {13, Importe(kL, 80), {}},
-    {14, Importe(kM, 0), kEntradasPrimerGrupo},
-    {15, Importe(kM, 88), {}},
-    {16, Importe(kLQ, 1240), {}},
-    {17, Importe(kM, 128), kEntradasClases},
-    {18, Importe(kM, 264), {}},
-    {19, Importe(kLQ, 1280), {}},
-    {20, Importe(kM, 304), {}},
-    {21, Importe(kM, 344), {}},
-    {22, Importe(kM, 504), kEntradasVivienda},
-    {23, Importe(kM, 1256), {}},
-    {24, Importe(kM, 784), kEntradasVivienda, 2},
-    {25, Importe(kM, 1296), {}},
-    {26, Importe(kLQ, 1320), {}},
-    {27, Importe(kM, 824), kEntradasVivienda, 3},
-    {28, Importe(kLQ, 1360), {}},
-    {29, Importe(kM, 864), kEntradasVivienda, 4},
-    {30, Importe(kLQ, 1400), {}},
-    {31, Importe(kM, 944), kEntradasTope},
-    {32, Importe(kM, 1336), {}},
-    {33, Importe(kM, 1176), kEntradasTope, 2},
-    {34, Importe(kM, 1376), {}},
-    {35, Importe(kLQ, 1440), {}},
-    {36, Importe(kM, 1216), kEntradasTope, 3},
-    {37, Importe(kLQ, 1480), {}},
-    {38, Importe(kM, 904), kEntradasVivienda, 5},
-    {39, Importe(kRS, 0), {}},
+    {3, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
+    {4, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
+    {5, Importe(kK, Desp(ximardol::ApartadoK::ReduccionesPlanesPensiones)), {}},
+    {6, Importe(kK, Desp(ximardol::ApartadoK::BaseGeneralTrasPlanes)), {}},
+    {7, Importe(kBI, Desp(ximardol::BaseImponible::TerceraReduccion)), {EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 2 * 16}},
+    {8, Importe(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}},
+    {9, Importe(kBI, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}},
+    {10, Importe(kK, Desp(ximardol::ApartadoK::SumaBasesLiquidables)), {}},
+    {11, Importe(kL, Desp(ximardol::ApartadoL::ExcesoPrimeraReduccion)), {}},
+    {12, Importe(kL, Desp(ximardol::ApartadoL::PerdidaNetaGrupo2)), {}},
+    {13, Importe(kL, Desp(ximardol::ApartadoL::BaseLiquidableNegativa)), {}},
+    {14, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupo)), kEntradasPrimerGrupo},
+    {15, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupoAdmitido)), {}},
+    {16, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionGrupo1M)), {}},
+    {17, Importe(kM, Desp(ximardol::ApartadoM::ClasesABC)), kEntradasClases},
+    {18, Importe(kM, Desp(ximardol::ApartadoM::ClasesAdmitidas)), {}},
+    {19, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionClasesABCM)), {}},
+    {20, Importe(kM, Desp(ximardol::ApartadoM::SumaGrupoYClases)), {}},
+    {21, Importe(kM, Desp(ximardol::ApartadoM::Limite)), {}},
+    {22, Importe(kM, Desp(ximardol::ApartadoM::PrimerosImportes3)), kEntradasVivienda},
+    {23, Importe(kM, Desp(ximardol::ApartadoM::DeduccionPrimeros3)), {}},
+    {24, Importe(kM, Desp(ximardol::ApartadoM::SegundosImportes3)), kEntradasVivienda, 2},
+    {25, Importe(kM, Desp(ximardol::ApartadoM::DeduccionSegundos3)), {}},
+    {26, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M3)), {}},
+    {27, Importe(kM, Desp(ximardol::ApartadoM::TercerosImportes3)), kEntradasVivienda, 3},
+    {28, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M3)), {}},
+    {29, Importe(kM, Desp(ximardol::ApartadoM::CuartosImportes3)), kEntradasVivienda, 4},
+    {30, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes4M3)), {}},
+    {31, Importe(kM, Desp(ximardol::ApartadoM::PrimerosImportes4)), kEntradasTope},
+    {32, Importe(kM, Desp(ximardol::ApartadoM::DeduccionPrimeros4)), {}},
+    {33, Importe(kM, Desp(ximardol::ApartadoM::SegundosImportes4)), kEntradasTope, 2},
+    {34, Importe(kM, Desp(ximardol::ApartadoM::DeduccionSegundos4)), {}},
+    {35, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M4)), {}},
+    {36, Importe(kM, Desp(ximardol::ApartadoM::TercerosImportes4)), kEntradasTope, 3},
+    {37, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M4)), {}},
+    {38, Importe(kM, Desp(ximardol::ApartadoM::QuintosImportes3)), kEntradasVivienda, 5},
+    {39, Importe(kRS, Desp(ximardol::Resultados::DeduccionM3Quintos)), {}},
     {40, {kM + 1421, 20}, {}},
     {41, {kM + 1441, 20}, {}},
     {42, {kM + 1461, 10}, {}},
@@ -90,13 +98,13 @@ constexpr SCasillaDatos kCasillasORD011[] = {
     {47, {kM + 1586, 20}, {}},
     {48, {kM + 1606, 10}, {}},
     {49, {kM + 1616, 50}, {}},
-    {52, Importe(kM, 1712), kEntradasCuota},
-    {53, Importe(kM, 1848), {}},
-    {54, Importe(kM, 1888), {}},
-    {55, Importe(kM, 1928), {}},
-    {56, Importe(kM, 1968), {}},
-    {57, Importe(kM, 2008), {}},
-    {58, Importe(kRS, 5048), {}},
+    {52, Importe(kM, Desp(ximardol::ApartadoM::Entradas5)), kEntradasCuota},
+    {53, Importe(kM, Desp(ximardol::ApartadoM::Entradas5Admitido)), {}},
+    {54, Importe(kM, Desp(ximardol::ApartadoM::Entradas5Resto)), {}},
+    {55, Importe(kM, Desp(ximardol::ApartadoM::Capital5)), {}},
+    {56, Importe(kM, Desp(ximardol::ApartadoM::Capital5Admitido)), {}},
+    {57, Importe(kM, Desp(ximardol::ApartadoM::Capital5Resto)), {}},
+    {58, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM5)), {}},
     {59, kReferencia, {}},
 };
 
@@ -160,9 +168,9 @@ constexpr SCasillaDatos kCasillasORD012[] = {
     {44, Importe(kM4, 1280), {kM4 + 1320, 48}},
     {45, Importe(kM4, 4592), {}},
     {46, Importe(kM4, 6208), {}},
-    {47, Importe(kM4, 1368), {}},
-    {48, Importe(kRS, 40), {}},
-    {49, Importe(kM4, 6248), {}},
+    {47, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque1)), {}},
+    {48, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)), {}},
+    {49, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque1)), {}},
     {50, Importe(kM4, 1408), {kM4 + 1448, 112}},
     {51, Importe(kM4, 4632), {}},
     {52, Importe(kM4, 1560), {kM4 + 1600, 64}},
@@ -204,9 +212,9 @@ constexpr SCasillaDatos kCasillasORD012[] = {
     {88, Importe(kM4, 2664), {kM4 + 2704, 48}},
     {89, Importe(kM4, 5152), {}},
     {90, Importe(kM4, 6768), {}},
-    {91, Importe(kM4, 2752), {}},
-    {92, Importe(kRS, 80), {}},
-    {93, Importe(kM4, 6808), {}},
+    {91, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque2)), {}},
+    {92, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)), {}},
+    {93, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque2)), {}},
     {94, Importe(kM4, 2792), {kM4 + 2832, 32}},
     {95, Importe(kM4, 5192), {}},
     {96, Importe(kM4, 2864), {kM4 + 2904, 80}},
@@ -229,25 +237,25 @@ constexpr SCasillaDatos kCasillasORD012[] = {
     {113, Importe(kM4, 3456), {kM4 + 3496, 48}},
     {114, Importe(kM4, 5472), {}},
     {115, Importe(kM4, 7048), {}},
-    {116, Importe(kM4, 3544), {}},
-    {117, Importe(kRS, 120), {}},
-    {118, Importe(kM4, 7088), {}},
+    {116, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque3)), {}},
+    {117, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque3)), {}},
+    {118, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque3)), {}},
     {119, Importe(kM4, 3584), {kM4 + 3624, 32}},
     {120, Importe(kM4, 5512), {}},
     {121, Importe(kM4, 3656), {kM4 + 3696, 32}},
     {122, Importe(kM4, 5552), {}},
     {123, Importe(kM4, 7128), {}},
-    {124, Importe(kM4, 3728), {}},
-    {125, Importe(kRS, 160), {}},
-    {126, Importe(kM4, 7168), {}},
-    {127, Importe(kM4, 3768), {kM4 + 3808, 64}},
-    {128, Importe(kM4, 5592), {}},
-    {129, {kM4 + 5632, 3}, {}},
-    {130, Importe(kM4, 3872), {kM4 + 3912, 80}},
-    {131, Importe(kM4, 5640), {}},
-    {132, {kM4 + 5680, 3}, {}},
-    {133, Importe(kM4, 7208), {}},
-    {134, Importe(kM4, 3992), {kRS + 312, 2 * 24}},
+    {124, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque4)), {}},
+    {125, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Grupos)), {}},
+    {126, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque4)), {}},
+    {127, Importe(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesA)), {EnArea(ximardol::ApartadoM4::CodigoEntradaA), 64}},
+    {128, Importe(kM4, Desp(ximardol::ApartadoM4::SegundosImportesA)), {}},
+    {129, {EnArea(ximardol::ApartadoM4::ClavesA), 3}, {}},
+    {130, Importe(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesB)), {EnArea(ximardol::ApartadoM4::CodigoEntradaB), 80}},
+    {131, Importe(kM4, Desp(ximardol::ApartadoM4::SegundosImportesB)), {}},
+    {132, {EnArea(ximardol::ApartadoM4::ClavesB), 3}, {}},
+    {133, Importe(kM4, Desp(ximardol::ApartadoM4::TercerosImportesB)), {}},
+    {134, Importe(kM4, Desp(ximardol::ApartadoM4::ImportesResultados)), {EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 2 * 24}},
     {135, kReferencia, {}},
 };
 
@@ -258,11 +266,11 @@ constexpr auto kCasillasORD014 = [] {
   for (std::uint32_t k = 0; k < 30; ++k) t[i++] = {static_cast<int>(3 + k), Importe(kBI, 40 * k), {}};
   constexpr std::uint32_t kResto[] = {1232, 1272, 1312, 1352, 1392, 1432, 1472};
   for (std::uint32_t k = 0; k < 7; ++k) t[i++] = {static_cast<int>(33 + k), Importe(kBI, kResto[k]), {}};
-  t[i++] = {40, Importe(kLQ, 0), {}};
-  t[i++] = {41, Importe(kBI, 1544), {}};
-  t[i++] = {42, Importe(kBI, 1584), {}};
-  t[i++] = {43, Importe(kBI, 1696), {}};
-  t[i++] = {44, Importe(kBI, 1736), {}};
+  t[i++] = {40, Importe(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}};
+  t[i++] = {41, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}};
+  t[i++] = {42, Importe(kBI, Desp(ximardol::BaseImponible::DeduccionBaseEspecial)), {}};
+  t[i++] = {43, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}};
+  t[i++] = {44, Importe(kBI, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}};
   t[i++] = {45, kReferencia, {}};
   return t;
 }();

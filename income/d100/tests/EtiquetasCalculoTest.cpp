@@ -2,9 +2,9 @@
 // the place of the data area the box shows is found (the page made from its own class over a data area whose every
 // byte says where it is), the calculation is asked whether it writes there (it is run over data areas of two
 // fillings and every byte it changed is kept), and the library's own name of that place is read from its headers
-// (calc/src/bloques). A name that speaks of a gain or a loss (or of a positive or negative amount) gives the field
-// its sign; a name that says neither gets the sign of the total of section F the library adds it into (the section's
-// totals alone are run over it). The box's label and status-bar text, in the four languages, may not speak only of
+// (calc/include/ximardol/bloques). A name that speaks of a gain or a loss (or of a positive or negative amount) gives
+// the field its sign; a name that says neither gets the sign of the total of section F the library adds it into (the
+// section's totals alone are run over it). The box's label and status-bar text, in the four languages, may not speak only of
 // the opposite sign.
 //
 // docs/ETIQUETAS_CALCULO.md keeps the table of what was compared on the pages read by hand (pages 8 to 16 of D-100,
@@ -85,7 +85,8 @@ std::map<std::size_t, SNombreCampo> NombresBiblioteca() {
   const std::regex columna(R"(inline constexpr Columna<(Reg\w+), .*> (\w+)\{(\d+), (\d+), (\d+)\};)");
   const std::regex grupoM4(R"(^\s*\{(\d+), \d+, \d+, \{.*\}, (\d+), (\d+|SinExceso), (\d)[,}])");
   const std::regex espacio(R"(namespace ximardol::(\w+) \{)");
-  for (const auto& f : fs::directory_iterator(fs::path(KORVELIX_FUENTES_CALCULO) / "src" / "bloques")) {
+  const fs::path carpetaBloques = fs::path(KORVELIX_FUENTES_CALCULO) / "include" / "ximardol" / "bloques";
+  for (const auto& f : fs::directory_iterator(carpetaBloques)) {
     if (f.path().extension() != ".h" || f.path().filename().string().rfind("Reg", 0) != 0) continue;
     const std::string bloque = f.path().stem().string();
     if (bloques.count(bloque) == 0) continue;  // a block of the wealth tax

@@ -18,6 +18,7 @@
 #include "income/RentaVista.h"
 #include "income/SIM003.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegResultados.h"
 
 class wxClassInfo;
 
@@ -38,14 +39,13 @@ inline constexpr std::string_view kMensajeSinFraccionar = "100R187";
 inline constexpr double kPartePrimerPlazo = 0.6;
 
 // The places of the payment choices in RegResultados (a byte or a double per person, a text per person for the
-// account parts).
+// account parts). The result they follow is ximardol::Resultados::ResultadoTrasPagos.
 struct SMarcasPago {
   static constexpr std::size_t kA1 = 6688, kA2 = 6693;  // pay at once / in two instalments
   static constexpr std::size_t kB1 = 6698, kB2 = 6703;  // first amount: in cash / charged to account 1
   static constexpr std::size_t kC1 = 6848, kC2 = 6853;  // second instalment: not charged / charged to account 2
   static constexpr std::size_t kD1 = 7000, kD2 = 7005;  // refund: without account / to account 3
-  static constexpr std::size_t kResultado = 6384;        // result per person (double)
-  static constexpr std::size_t kDiferencia = 6648;       // final difference per person (double)
+  static constexpr std::size_t kDiferencia = ximardol::Desp(ximardol::Resultados::DiferenciaFinal);  // per person
   static constexpr std::size_t kPrimerImporte = 6808;
   static constexpr std::size_t kSegundoImporte = 6960;
   static constexpr std::size_t kDevolucion = 7112;

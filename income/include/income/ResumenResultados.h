@@ -22,11 +22,9 @@ class wxWindow;
 
 namespace renta {
 
-// The member arrays of RegResultados the summary reads (offsets within the block; slot 0 the joint declaration,
-// slot p - 1 person p).
-inline constexpr std::size_t kDespCuotaTrasDeducciones = 5688;  // quota after deductions
-inline constexpr std::size_t kDespRetencionesYPagos = 6344;     // withholdings and payments on account
-inline constexpr std::size_t kDespResultadoDeclaracion = 6384;  // result: quota less payments (below 0: refund)
+// The summary reads three member arrays of RegResultados (slot 0 the joint declaration, slot p - 1 person p): the
+// quota after deductions (TotalTrasDeducciones), the withholdings and payments on account (TotalPagos) and the
+// result, quota less payments, below 0 a refund (ResultadoTrasPagos).
 
 // The three figures of one declaration.
 struct SCifrasDeclaracion {

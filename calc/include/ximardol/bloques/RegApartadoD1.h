@@ -1,0 +1,41 @@
+// Fields of RegApartadoD1 (section D, economic activities, block 1),
+// by offset from the start of the block.
+// One line per field, in offset order; each section adds here the fields it reads or writes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ximardol/Acceso.h"
+
+namespace ximardol::ApartadoD1 {
+
+// Marks and flags of the head. Each mark has a byte per person code (byte code - 1 for the first, 5 + code - 1
+// for the second), as the bar-code record reads them; the calculation writes those of the family unit and the
+// declarant.
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador1A{0};  // "X" when IndicadorPrimero is 1, else blank
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador1B{1};  // the same mark again
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2A{5};  // "X" when IndicadorSegundo is 1, else blank
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2B{6};  // the same mark again
+// Where earlier builds wrote the second mark (the first mark of person code 3 to the bar-code record): written
+// blank, so that a declaration they kept carries no stale mark into the spouse's record.
+inline constexpr CampoByte<RegApartadoD1> MarcaIndicador2Anterior{2};
+inline constexpr CampoByte<RegApartadoD1> IndicadorPrimero{10};  // 1 = set
+inline constexpr CampoByte<RegApartadoD1> IndicadorSegundo{11};  // 1 = set
+// Six activity rows of 184 bytes.
+inline constexpr Filas<RegApartadoD1> Actividades{16, 184, 6};
+inline constexpr auto CodigoMiembro = Actividades.Columna<std::uint8_t>(0);
+inline constexpr auto Ingresos = Actividades.Columna<std::array<double, 3>>(8);
+inline constexpr auto TotalIngresos = Actividades.Columna<double>(32);
+inline constexpr auto Gastos = Actividades.Columna<std::array<double, 14>>(40);
+inline constexpr auto TotalGastos = Actividades.Columna<double>(152);
+inline constexpr auto Diferencia = Actividades.Columna<double>(160);             // income - expenses
+inline constexpr auto ImporteRestar = Actividades.Columna<double>(168);        // entered
+inline constexpr auto RendimientoNeto = Actividades.Columna<double>(176);
+// Six further rows of 40 bytes: a member code and an amount.
+inline constexpr Filas<RegApartadoD1> OtrasFilas{1120, 40, 6};
+inline constexpr auto CodigoMiembroOtraFila = OtrasFilas.Columna<std::uint8_t>(0);
+inline constexpr auto ImporteOtraFilaPrevio = OtrasFilas.Columna<double>(24);  // read by the work-income test
+inline constexpr auto ImporteOtraFila = OtrasFilas.Columna<double>(32);
+
+}  // namespace ximardol::ApartadoD1
