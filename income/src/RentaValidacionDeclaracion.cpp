@@ -931,6 +931,15 @@ bool ActividadAgrariaRellena(const unsigned char* fila) {
 
 bool EsModuloPersonal(unsigned char modulo) { return modulo == 1 || modulo == 15 || modulo == 16; }
 
+const std::vector<std::string>& CodigosRestoDeclaracion() {
+  static const std::vector<std::string> codigos = {
+      "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005", "100I006",
+      "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168", "100V169", "100R180",
+      "100R181", kMensajeOpcionE2SinPersona, "SALDO01", "100R147", "100I001", "100I002", "100M012", "100V199",
+      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
+  return codigos;
+}
+
 void ReglasRestoDeclaracion(const DatosRenta& datos, const SContextoValidacion& contexto,
                             std::vector<marco::SHallazgo>& hallazgos, std::vector<SDatoHallazgo>* datosHallazgos) {
   if (contexto.sujeto < marco::kSujetoUnidadFamiliar || contexto.sujeto > marco::kSujetoHijo2) return;

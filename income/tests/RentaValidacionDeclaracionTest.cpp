@@ -757,11 +757,7 @@ TEST(RentaValidacionDeclaracion, ClavesDelTrabajadorMinusvalido) {
 // Every code of these rules has its text in the four languages of the message tables the build makes, and the
 // Catalan, Galician and Valencian texts are their own.
 TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
-  const std::vector<std::string> codigos = {
-      "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005",
-      "100I006", "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168",
-      "100V169", "100R180", "100R181", "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001", "SALDO01"};
+  const std::vector<std::string>& codigos = CodigosRestoDeclaracion();
   marco::CBaseDatos local;
   ASSERT_NE(local.Abrir(std::string(KORVELIX_DATOS_LOCAL) + "/", true, 3, "DBF"), 0);
   marco::CFuenteAvisosTablas fuente(nullptr, &local);

@@ -11,9 +11,13 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,6 +44,7 @@
 namespace {
 
 using namespace renta;
+namespace fs = std::filesystem;
 
 void Texto(unsigned char* bloque, std::size_t desp, std::string_view texto) {
   std::memcpy(bloque + desp, texto.data(), texto.size());
@@ -283,15 +288,15 @@ std::vector<SDisparo> Disparos() {
   };
 }
 
-// The codes of the rest of the declaration.
-const std::vector<std::string>& Codigos() {
-  static const std::vector<std::string> codigos = {
-      "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005",
-      "100I006", "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168",
-      "100V169", "100R180", "100R181", "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177", "OPCE001", "SALDO01"};
-  return codigos;
+std::string LeerFichero(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
+
+// The codes of the rest of the declaration, as the rules give them.
+const std::vector<std::string>& Codigos() { return CodigosRestoDeclaracion(); }
 
 class HallazgosCasillas : public ::testing::Test {
  protected:
@@ -403,6 +408,7 @@ TEST_F(HallazgosCasillas, CadaHallazgoLlevaALaCasillaQueMuestraSuDato) {
         const marco::SHallazgo& h = hallazgos[i];
         SCOPED_TRACE(h.codigo + " page " + std::to_string(h.vista) + " box " + std::to_string(h.numcontr + 1));
         vistos.insert(h.codigo);
+        EXPECT_EQ(std::count(Codigos().begin(), Codigos().end(), h.codigo), 1) << "not in CodigosRestoDeclaracion";
         if (h.codigo == "100R154") {
           // The region codes belong to the family data: the finding leads to no page.
           EXPECT_EQ(h.vista, 0);
@@ -420,6 +426,47 @@ TEST_F(HallazgosCasillas, CadaHallazgoLlevaALaCasillaQueMuestraSuDato) {
     for (const auto& s : sustitutos) EXPECT_EQ(propios.count(s), 0u) << std::get<0>(s);
   }
   EXPECT_TRUE(m_guion.Codigos().empty());
+}
+
+// The list of codes is the rules' own: every code the rules' source writes is in it, once, and the table of
+// docs/VALIDACION.md has rows for each of them and for no other (in the list's order).
+TEST(CodigosRestoDeclaracion, SonLosDeLasReglasYLosDeLaDocumentacion) {
+  const std::vector<std::string>& codigos = Codigos();
+  const std::set<std::string> unicos(codigos.begin(), codigos.end());
+  EXPECT_EQ(unicos.size(), codigos.size()) << "a code is listed twice";
+
+  // The rules write a code as a literal, or through one of the named constants below.
+  const std::string fuente = LeerFichero(fs::path(KORVELIX_FUENTES_RENTA) / "RentaValidacionDeclaracion.cpp");
+  ASSERT_FALSE(fuente.empty());
+  const std::regex llamada(R"re(\b(?:Anadir|AnadirFilaD|anadir)\(\s*("[^"]*"|\w+))re");
+  std::set<std::string> escritos;
+  std::set<std::string> constantes;
+  for (auto i = std::sregex_iterator(fuente.begin(), fuente.end(), llamada); i != std::sregex_iterator(); ++i) {
+    const std::string argumento = (*i)[1];
+    if (argumento.front() == '"') {
+      escritos.insert(argumento.substr(1, argumento.size() - 2));
+    } else if (argumento != "codigo" && argumento != "const") {  // a helper passing its code on, or its definition
+      constantes.insert(argumento);
+    }
+  }
+  EXPECT_GT(escritos.size(), 25u) << "the rules' calls were not found";
+  for (const std::string& c : escritos) EXPECT_EQ(unicos.count(c), 1u) << c << " is written and not listed";
+  EXPECT_EQ(constantes, std::set<std::string>{"kMensajeOpcionE2SinPersona"});
+  EXPECT_EQ(unicos.count(kMensajeOpcionE2SinPersona), 1u);
+
+  // The table of steps 6 and 7, codes in the order of their first row (a code of several rules has several rows).
+  std::istringstream lineas(LeerFichero(fs::path(KORVELIX_FUENTES_DOCS) / "VALIDACION.md"));
+  ASSERT_TRUE(lineas.good());
+  std::vector<std::string> enDocumento;
+  bool enTabla = false;
+  const std::regex fila(R"re(^\| ([0-9A-Z]+) \|)re");
+  for (std::string linea; std::getline(lineas, linea);) {
+    if (linea.rfind("## ", 0) == 0) enTabla = linea.rfind("## Step 6", 0) == 0;
+    std::smatch m;
+    if (!enTabla || !std::regex_search(linea, m, fila)) continue;
+    if (std::find(enDocumento.begin(), enDocumento.end(), m[1]) == enDocumento.end()) enDocumento.push_back(m[1]);
+  }
+  EXPECT_EQ(enDocumento, codigos);
 }
 
 }  // namespace

@@ -139,6 +139,11 @@ void ReglasRestoDeclaracion(const DatosRenta& datos, const SContextoValidacion& 
                             std::vector<marco::SHallazgo>& hallazgos,
                             std::vector<SDatoHallazgo>* datosHallazgos = nullptr);
 
+// Every code ReglasRestoDeclaracion can write, once each, in the order of the table of docs/VALIDACION.md. A new
+// rule's code goes here too: the tests take their lists from this one (each code has a text in every language,
+// each leads to its box on both forms, each has its row in docs/VALIDACION.md).
+const std::vector<std::string>& CodigosRestoDeclaracion();
+
 // The key of the disabled worker of a work-income row as its rule compares it: '1' and '2' (or the bytes 1, 2)
 // give 1, '3' gives 3, anything else (no key) 0.
 int ClaveTrabajadorMinusvalido(unsigned char clave);
