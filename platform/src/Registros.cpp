@@ -26,6 +26,8 @@ namespace {
 // Marks a file as a table of this engine ("KRX1") and the version of its layout.
 constexpr int kIdAplicacion = 0x4B525831;
 constexpr int kVersionFormato = 1;
+// The pages of cache a check of the whole file reads through (see ComprobarFichero).
+constexpr int kPaginasCacheComprobacion = 16;
 
 std::string N(std::size_t n) { return std::to_string(n); }
 std::string Columna(std::size_t indice) { return "c" + N(indice + 1); }
@@ -439,26 +441,41 @@ bool CTablaRegistros::ComprobarFichero(std::string& dicho) {
   // The pages this connection keeps may be older than a change made to the file past the database (a file damaged
   // while it was open): they are let go, so every page is checked as the disk holds it now.
   sqlite3_db_release_memory(bd_);
+  // The check reads every page of the file once, and none of them again: it goes through a cache of a few pages.
+  // Through the connection's own cache (2,000 pages) every check of a store of 50 declarations took 3 MB of new
+  // memory, page by page, which was most of its time. The connection's cache is as it was afterwards.
+  int paginasCache = 0;
+  if (sqlite3_stmt* tamano = Sentencia("PRAGMA cache_size"); tamano != nullptr) {
+    CUso uso(tamano);
+    if (sqlite3_step(tamano) == SQLITE_ROW) paginasCache = sqlite3_column_int(tamano, 0);
+  }
+  const bool cacheReducida =
+      paginasCache != 0 &&
+      sqlite3_exec(bd_, ("PRAGMA cache_size = " + std::to_string(kPaginasCacheComprobacion)).c_str(), nullptr,
+                   nullptr, nullptr) == SQLITE_OK;
   sqlite3_stmt* s = nullptr;
+  bool sano = false;
   if (sqlite3_prepare_v2(bd_, "PRAGMA quick_check(20)", -1, &s, nullptr) != SQLITE_OK) {
     FalloSql("comprobar");
-    sqlite3_finalize(s);
     dicho = error_;
-    return false;
-  }
-  int r;
-  while ((r = sqlite3_step(s)) == SQLITE_ROW) {
-    if (!dicho.empty()) dicho += "\n";
-    dicho += Bytes(s, 0);
-  }
-  const bool sano = r == SQLITE_DONE && dicho == "ok";
-  if (r != SQLITE_DONE) {
-    FalloSql("comprobar");
-    dicho = error_;
-  } else if (!sano) {
-    Fallo("fichero dañado: " + dicho, EFallo::Danado);
+  } else {
+    int r;
+    while ((r = sqlite3_step(s)) == SQLITE_ROW) {
+      if (!dicho.empty()) dicho += "\n";
+      dicho += Bytes(s, 0);
+    }
+    sano = r == SQLITE_DONE && dicho == "ok";
+    if (r != SQLITE_DONE) {
+      FalloSql("comprobar");
+      dicho = error_;
+    } else if (!sano) {
+      Fallo("fichero dañado: " + dicho, EFallo::Danado);
+    }
   }
   sqlite3_finalize(s);
+  if (cacheReducida) {
+    sqlite3_exec(bd_, ("PRAGMA cache_size = " + std::to_string(paginasCache)).c_str(), nullptr, nullptr, nullptr);
+  }
   return sano;
 }
 
