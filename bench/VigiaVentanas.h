@@ -73,6 +73,9 @@ class CVigiaVentanas {
     }
   }
 
+  // Any colour but black: a window the X server shows before its program has drawn it is black.
+  static constexpr unsigned long kCualquierColor = 0xFFFFFFFFul;
+
   // Waits until `w` is mapped and shows `color` in the column at `fraccionX`; false after `plazo`.
   bool EsperarColor(Window w, unsigned long color, std::chrono::milliseconds plazo, double fraccionX) {
     const auto fin = Reloj::now() + plazo;
@@ -113,7 +116,8 @@ class CVigiaVentanas {
     return 0;
   }
 
-  // Whether a column of the window's pixels, at `fraccionX` of its width from the left, shows the colour.
+  // Whether a column of the window's pixels, at `fraccionX` of its width from the left, shows the colour
+  // (kCualquierColor: anything but black).
   bool Muestra(Window w, unsigned long color, double fraccionX) {
     XWindowAttributes atributos;
     if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.width < 3 || atributos.height < 1) {
@@ -123,7 +127,10 @@ class CVigiaVentanas {
     XImage* imagen = XGetImage(m_pantalla, w, x, 0, 1, static_cast<unsigned>(atributos.height), AllPlanes, ZPixmap);
     if (imagen == nullptr) return false;
     bool visto = false;
-    for (int y = 0; y < atributos.height && !visto; ++y) visto = (XGetPixel(imagen, 0, y) & 0xFFFFFF) == color;
+    for (int y = 0; y < atributos.height && !visto; ++y) {
+      const unsigned long pixel = XGetPixel(imagen, 0, y) & 0xFFFFFF;
+      visto = color == kCualquierColor ? pixel != 0 : pixel == color;
+    }
     XDestroyImage(imagen);
     return visto;
   }

@@ -306,7 +306,7 @@ bool CTablaRegistros::Crear(const fs::path& fichero, std::vector<CCampoTabla> ca
 
 std::unique_ptr<CTablaRegistros> CTablaRegistros::Abrir(const fs::path& fichero, std::string_view alias, int modo,
                                                         std::string* error, EFallo* fallo, int esperaOcupadoMs,
-                                                        EApertura apertura) {
+                                                        EApertura apertura, FuncionEspera alEsperar) {
   (void)modo;  // every table object reads and writes; the mode is only a hint
   std::unique_ptr<CTablaRegistros> t;
   // A file that does not read as a table is damaged, unless it could not be read because another process was
@@ -338,6 +338,7 @@ std::unique_ptr<CTablaRegistros> CTablaRegistros::Abrir(const fs::path& fichero,
   }
   sqlite3_extended_result_codes(t->bd_, 1);
   t->PonerEsperaOcupado(esperaOcupadoMs);
+  t->PonerAlEsperar(std::move(alEsperar));
   sqlite3_busy_handler(t->bd_, &CTablaRegistros::EsperaOcupado, t.get());
   if (t->rescate_) {
     // A damaged file is read as far as it makes sense: a file shorter than its header says is read up to its end
@@ -396,9 +397,13 @@ int CTablaRegistros::EsperaOcupado(void* tabla, int veces) {
   auto* t = static_cast<CTablaRegistros*>(tabla);
   if (veces == 0) {
     t->limiteOcupado_ = Limite(t->esperaOcupadoMs_);
+    t->inicioOcupado_ = Reloj::now();
     if (t->plazo_ && *t->plazo_ < t->limiteOcupado_) t->limiteOcupado_ = *t->plazo_;
+    // A write's wait began when it began to wait for its turn.
+    if (t->plazo_) t->inicioOcupado_ = t->inicioPlazo_;
   }
   if (Reloj::now() >= t->limiteOcupado_) return 0;
+  if (t->alEsperar_ && !t->alEsperar_(t->inicioOcupado_)) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(veces < 20 ? 200 : 1000));
   return 1;
 }
@@ -494,14 +499,16 @@ bool CTablaRegistros::Comprobar(std::string* problemas) {
 bool CTablaRegistros::Empezar(bool comprobar) {
   if (rescate_) return Fallo("la tabla está abierta solo para leer lo que se pueda de ella", EFallo::SoloLectura);
   // The turn among the writers and the transaction wait for other processes within one limit together.
+  const auto inicio = Reloj::now();
   const auto limite = Limite(esperaOcupadoMs_);
   if (bloqueos_ && !conTurno_) {
-    if (bloqueos_->TomarTurno(limite) != EBloqueo::Hecho) {
+    if (bloqueos_->TomarTurno(limite, &alEsperar_) != EBloqueo::Hecho) {
       return Fallo("otro proceso está escribiendo en la tabla", EFallo::Ocupado);
     }
     conTurno_ = true;
   }
   plazo_ = limite;
+  inicioPlazo_ = inicio;
   const int empezado = sqlite3_exec(bd_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   plazo_.reset();
   if (empezado != SQLITE_OK) {
@@ -1691,7 +1698,8 @@ bool CTablaRegistros::BloquearRegistro(long numero, int esperaMs) {
   if (numero <= 0 || (EstadoRegistro(numero) & kEstadoNoExiste) != 0) {
     return Fallo("no existe el registro " + std::to_string(numero));
   }
-  const EBloqueo r = bloqueos_->BloquearRegistro(reinterpret_cast<std::uintptr_t>(this), numero, Limite(esperaMs));
+  const EBloqueo r = bloqueos_->BloquearRegistro(reinterpret_cast<std::uintptr_t>(this), numero,
+                                                Limite(esperaMs), &alEsperar_);
   if (r != EBloqueo::Hecho) {
     return FalloBloqueo(r, [this](std::string q, EFallo f) { return Fallo(std::move(q), f); }, "registro");
   }
@@ -1707,7 +1715,8 @@ void CTablaRegistros::DesbloquearRegistro(long numero) {
 void CTablaRegistros::DesbloquearTodo() { bloqueos_->SoltarTodo(reinterpret_cast<std::uintptr_t>(this)); }
 
 bool CTablaRegistros::BloquearFichero(int esperaMs) {
-  const EBloqueo r = bloqueos_->BloquearFichero(reinterpret_cast<std::uintptr_t>(this), Limite(esperaMs));
+  const EBloqueo r = bloqueos_->BloquearFichero(reinterpret_cast<std::uintptr_t>(this),
+                                                Limite(esperaMs), &alEsperar_);
   if (r != EBloqueo::Hecho) {
     return FalloBloqueo(r, [this](std::string q, EFallo f) { return Fallo(std::move(q), f); }, "tabla");
   }
@@ -1719,7 +1728,8 @@ void CTablaRegistros::DesbloquearFichero() {
 }
 
 bool CTablaRegistros::BloquearAltas(int esperaMs) {
-  const EBloqueo r = bloqueos_->BloquearAltas(reinterpret_cast<std::uintptr_t>(this), Limite(esperaMs));
+  const EBloqueo r = bloqueos_->BloquearAltas(reinterpret_cast<std::uintptr_t>(this),
+                                                Limite(esperaMs), &alEsperar_);
   if (r != EBloqueo::Hecho) {
     return FalloBloqueo(r, [this](std::string q, EFallo f) { return Fallo(std::move(q), f); }, "tabla");
   }
@@ -1740,6 +1750,7 @@ void CMotorRegistros::PonerOpciones(const COpcionesMotor& opciones) {
     t->OcultarBorrados(opciones_.ocultarBorrados);
     t->PonerBusquedaCercana(opciones_.busquedaCercana);
     t->PonerEsperaOcupado(opciones_.esperaOcupadoMs);
+    t->PonerAlEsperar(opciones_.alEsperar);
   }
 }
 
@@ -1774,7 +1785,8 @@ bool CMotorRegistros::EnRescate(const fs::path& fichero) const {
 int CMotorRegistros::Abrir(const fs::path& fichero, std::string_view alias, int modo, std::string* error,
                            EFallo* fallo) {
   const EApertura apertura = EnRescate(fichero) ? EApertura::Rescate : EApertura::Normal;
-  auto t = CTablaRegistros::Abrir(fichero, alias, modo, error, fallo, opciones_.esperaOcupadoMs, apertura);
+  auto t = CTablaRegistros::Abrir(fichero, alias, modo, error, fallo, opciones_.esperaOcupadoMs, apertura,
+                                  opciones_.alEsperar);
   if (!t) return 0;
   t->OcultarBorrados(opciones_.ocultarBorrados);
   t->PonerBusquedaCercana(opciones_.busquedaCercana);
