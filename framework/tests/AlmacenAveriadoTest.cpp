@@ -338,85 +338,110 @@ TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContest
 
 // "Dejar de esperar" on the notice: the person stops waiting, and the save gives up at once, as when its tries run
 // out (well before the first try's 2 s have passed): the busy-store message comes as it comes then, the notice is
-// gone, and the declaration stays changed to be saved later. The next wait waits again.
+// gone, and the declaration stays changed to be saved later. The next wait waits again. Both as a command run in
+// the program's loop (a click on the button) and before the program's loop runs, as the start's check of the store
+// waits (Escape pressed on the display's keyboard, taken by the notice through the loop made for the moment).
 TEST_F(AlmacenAveriado, DejarDeEsperarTerminaLaEsperaEnSeguidaConElMismoMensaje) {
   REQUIERE_PANTALLA();
+  ::pruebas::CGestorVentanas gestor;
+  if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   const wxString kTituloAviso = wxString::FromUTF8("Esperando al almacén");
-  CDocDatos doc;
-  doc.PonerClave(NombreDe(1));
-  {
-    CGuionMensajes sinMensajes;
-    ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  }
-  doc.datos.assign(kLargoDatos, 'Z');
-  doc.Modify(true);
-
-  // Presses the notice's button the first time the notice is drawn.
-  struct CPersona : wxEventFilter {
-    wxString titulo;
-    bool pulsado = false;
-    CPersona() { wxEvtHandler::AddFilter(this); }
-    ~CPersona() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& evento) override {
-      if (pulsado || evento.GetEventType() != wxEVT_PAINT) return Event_Skip;
-      auto* ventana = wxDynamicCast(evento.GetEventObject(), wxWindow);
-      auto* marco = ventana != nullptr ? wxDynamicCast(wxGetTopLevelParent(ventana), wxTopLevelWindow) : nullptr;
-      if (marco == nullptr || marco->GetTitle() != titulo) return Event_Skip;
-      if (wxWindow* boton = marco->FindWindow(wxID_CANCEL); boton != nullptr) {
-        pulsado = true;
-        wxCommandEvent clic(wxEVT_BUTTON, wxID_CANCEL);
-        clic.SetEventObject(boton);
-        boton->GetEventHandler()->ProcessEvent(clic);
-      }
-      return Event_Skip;
+  const struct {
+    const char* caso;
+    bool enElBucle;
+    bool escape;  // Escape on the keyboard, else a click on the button
+  } casos[] = {{"a click, in the program's loop", true, false}, {"Escape, before the program's loop", false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CDocDatos doc;
+    doc.PonerClave(NombreDe(1));
+    {
+      CGuionMensajes sinMensajes;
+      ASSERT_EQ(doc.CargarDeclaracion(), 1);
     }
-  } persona;
-  persona.titulo = kTituloAviso;
+    doc.datos.assign(kLargoDatos, 'Z');
+    doc.Modify(true);
 
-  // The message answered "Cancelar" (stop trying), and when it came.
-  struct CNotario : CContestadorMensajes {
-    std::vector<std::string> codigos;
-    bool avisoVisible = false;  // the notice still on the screen when the message came
-    int Contestar(const SMensaje& mensaje) override {
-      codigos.push_back(mensaje.codigo);
-      for (wxWindow* w : wxTopLevelWindows) {
-        if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t != nullptr && t->IsShown() &&
-                                                           t->GetTitle() == wxString::FromUTF8("Esperando al almacén")) {
-          avisoVisible = true;
+    // Stops the wait the first time the notice is drawn.
+    struct CPersona : wxEventFilter {
+      wxString titulo;
+      bool escape = false;
+      bool pulsado = false;
+      CPersona() { wxEvtHandler::AddFilter(this); }
+      ~CPersona() override { wxEvtHandler::RemoveFilter(this); }
+      int FilterEvent(wxEvent& evento) override {
+        if (pulsado || evento.GetEventType() != wxEVT_PAINT) return Event_Skip;
+        auto* ventana = wxDynamicCast(evento.GetEventObject(), wxWindow);
+        auto* marco = ventana != nullptr ? wxDynamicCast(wxGetTopLevelParent(ventana), wxTopLevelWindow) : nullptr;
+        if (marco == nullptr || marco->GetTitle() != titulo) return Event_Skip;
+        if (escape) {
+          pulsado = marco->IsActive() && ::pruebas::PulsarTeclaX(0xFF1B);
+        } else if (wxWindow* boton = marco->FindWindow(wxID_CANCEL); boton != nullptr) {
+          pulsado = true;
+          wxCommandEvent clic(wxEVT_BUTTON, wxID_CANCEL);
+          clic.SetEventObject(boton);
+          boton->GetEventHandler()->ProcessEvent(clic);
         }
+        return Event_Skip;
       }
-      return kBotonCancelar;
+    } persona;
+    persona.titulo = kTituloAviso;
+    persona.escape = c.escape;
+
+    // The message answered "Cancelar" (stop trying), and what was on the screen when it came.
+    struct CNotario : CContestadorMensajes {
+      wxString titulo;
+      std::vector<std::string> codigos;
+      bool avisoVisible = false;
+      int Contestar(const SMensaje& mensaje) override {
+        codigos.push_back(mensaje.codigo);
+        for (wxWindow* w : wxTopLevelWindows) {
+          if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t != nullptr && t->IsShown() && t->GetTitle() == titulo) {
+            avisoVisible = true;
+          }
+        }
+        return kBotonCancelar;
+      }
+    } notario;
+    notario.titulo = kTituloAviso;
+    CContestadorMensajes* anterior = PonerContestadorMensajes(&notario);
+    int guardada = -1;
+    std::chrono::steady_clock::duration duracion{};
+    {
+      ::pruebas::CAyudante otro({"retener", DatosDec().string(), "inmediato"});
+      ASSERT_EQ(otro.Linea(), "LISTO");
+      const auto guardar = [&] {
+        const auto inicio = std::chrono::steady_clock::now();
+        guardada = doc.GuardarDeclaracion();
+        duracion = std::chrono::steady_clock::now() - inicio;
+      };
+      if (c.enElBucle) {
+        wxGUIEventLoop bucle;
+        wxTheApp->CallAfter([&] {
+          guardar();
+          bucle.Exit();
+        });
+        bucle.Run();
+      } else {
+        ASSERT_EQ(wxEventLoopBase::GetActive(), nullptr);
+        guardar();
+      }
+      otro.Terminar();
     }
-  } notario;
-  CContestadorMensajes* anterior = PonerContestadorMensajes(&notario);
-  int guardada = -1;
-  std::chrono::steady_clock::duration duracion{};
-  {
-    ::pruebas::CAyudante otro({"retener", DatosDec().string(), "inmediato"});
-    ASSERT_EQ(otro.Linea(), "LISTO");
-    wxGUIEventLoop bucle;
-    wxTheApp->CallAfter([&] {
-      const auto inicio = std::chrono::steady_clock::now();
-      guardada = doc.GuardarDeclaracion();
-      duracion = std::chrono::steady_clock::now() - inicio;
-      bucle.Exit();
-    });
-    bucle.Run();
-    otro.Terminar();
+    PonerContestadorMensajes(anterior);
+    EXPECT_TRUE(persona.pulsado) << "the notice was not drawn, or had not the keyboard";
+    EXPECT_EQ(guardada, 0);
+    EXPECT_EQ(notario.codigos, (std::vector<std::string>{"ALM001"}));
+    EXPECT_FALSE(notario.avisoVisible);
+    EXPECT_LT(duracion, std::chrono::milliseconds(CBaseDatos::kEsperaOcupadoMs)) << "the wait was not stopped";
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(EsperaAlmacen().Detenida()) << "the next wait would give up at once";
+    wxTheApp->ProcessIdle();
+    for (int i = 0; i < 10; ++i) wxTheApp->Yield(true);
+    CGuionMensajes sinMensajes;
+    EXPECT_EQ(doc.GuardarDeclaracion(), 1);
+    EXPECT_TRUE(sinMensajes.Codigos().empty());
   }
-  PonerContestadorMensajes(anterior);
-  EXPECT_TRUE(persona.pulsado) << "the notice was not drawn";
-  EXPECT_EQ(guardada, 0);
-  EXPECT_EQ(notario.codigos, (std::vector<std::string>{"ALM001"}));
-  EXPECT_FALSE(notario.avisoVisible);
-  EXPECT_LT(duracion, std::chrono::milliseconds(CBaseDatos::kEsperaOcupadoMs)) << "the wait was not stopped";
-  EXPECT_TRUE(doc.IsModified());
-  EXPECT_FALSE(EsperaAlmacen().Detenida()) << "the next wait would give up at once";
-  wxTheApp->ProcessIdle();
-  for (int i = 0; i < 10; ++i) wxTheApp->Yield(true);
-  CGuionMensajes sinMensajes;
-  EXPECT_EQ(doc.GuardarDeclaracion(), 1);
-  EXPECT_TRUE(sinMensajes.Codigos().empty());
 }
 
 // A disk with no room left: the save says so with its own message (not as a missing or damaged declaration), the

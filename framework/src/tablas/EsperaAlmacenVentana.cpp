@@ -100,17 +100,18 @@ void MostrarAviso() {
 
 // The windows draw what is pending; with the notice up they also take the keys and clicks of the person (only
 // the notice is enabled then). The events of other kinds (timers, calls left for later) wait until the operation is
-// over. Before the program's loop runs (a wait at start-up, the store checked before the index) the windows only
-// draw themselves, through a loop made for the moment: the keys and clicks wait for the program's loop.
+// over. Before the program's loop runs (a wait at start-up: the store checked before the index) the same is done
+// through a loop made for the moment, so that the notice stops the start's wait too.
 void Atender(bool entrada) {
+  const long categorias = entrada ? (wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT) : wxEVT_CATEGORY_UI;
   wxEventLoopBase* bucle = wxEventLoopBase::GetActive();
   if (bucle == nullptr) {
     wxGUIEventLoop propio;
-    propio.YieldFor(wxEVT_CATEGORY_UI);
+    propio.YieldFor(categorias);
     return;
   }
   if (bucle->IsYielding()) return;
-  bucle->YieldFor(entrada ? (wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT) : wxEVT_CATEGORY_UI);
+  bucle->YieldFor(categorias);
 }
 
 }  // namespace
