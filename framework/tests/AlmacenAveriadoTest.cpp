@@ -263,8 +263,8 @@ TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContest
     ~CMirador() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& evento) override {
       if (evento.GetEventType() != wxEVT_PAINT) return Event_Skip;
-      auto* ventana = wxDynamicCast(evento.GetEventObject(), wxWindow);
-      auto* marco = ventana != nullptr ? wxDynamicCast(wxGetTopLevelParent(ventana), wxTopLevelWindow) : nullptr;
+      auto* ventana = dynamic_cast<wxWindow*>(evento.GetEventObject());
+      auto* marco = ventana != nullptr ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(ventana)) : nullptr;
       if (marco == nullptr) return Event_Skip;
       if (marco->GetTitle() == titulo && !avisoPintado) {
         avisoPintado = true;
@@ -277,7 +277,7 @@ TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContest
           ++teclas;
         }
       }
-      if (auto* mensaje = wxDynamicCast(marco, wxDialog);
+      if (auto* mensaje = dynamic_cast<wxDialog*>(marco);
           mensaje != nullptr && mensaje->IsModal() && mensaje->GetTitle().StartsWith("ALMAC") && !reloj.IsRunning() &&
           !mensajeSeguia) {
         reloj.StartOnce(1500);
@@ -371,8 +371,8 @@ TEST_F(AlmacenAveriado, DejarDeEsperarTerminaLaEsperaEnSeguidaConElMismoMensaje)
       ~CPersona() override { wxEvtHandler::RemoveFilter(this); }
       int FilterEvent(wxEvent& evento) override {
         if (pulsado || evento.GetEventType() != wxEVT_PAINT) return Event_Skip;
-        auto* ventana = wxDynamicCast(evento.GetEventObject(), wxWindow);
-        auto* marco = ventana != nullptr ? wxDynamicCast(wxGetTopLevelParent(ventana), wxTopLevelWindow) : nullptr;
+        auto* ventana = dynamic_cast<wxWindow*>(evento.GetEventObject());
+        auto* marco = ventana != nullptr ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(ventana)) : nullptr;
         if (marco == nullptr || marco->GetTitle() != titulo) return Event_Skip;
         if (escape) {
           pulsado = marco->IsActive() && ::pruebas::PulsarTeclaX(0xFF1B);
