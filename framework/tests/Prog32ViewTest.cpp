@@ -20,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -83,6 +84,7 @@ class CVista202 : public CProg32View {
       campo->ActualizarTexto();
       campo->Dibujar(lienzo, x, y, kDibujoPantalla);
       campo->DibujarMarco(i == DameCampoActivo() ? kMarcoResaltado : kMarcoSimple, lienzo, x, y);
+      textosDibujados[i] = campo->Texto;
     }
   }
   int CampoRecibeFoco(int n) override { return Anotar(kAvisoFocoGanado, n, 0); }
@@ -102,6 +104,8 @@ class CVista202 : public CProg32View {
   // The boxes the window's paints drew, and how many paints drew the whole page.
   std::vector<int> dibujadas;
   int pintadasEnteras = 0;
+  // The text each box was last drawn with.
+  std::map<int, std::string> textosDibujados;
   std::vector<std::pair<int, int>> avisos;
   std::vector<int> comprobados;
   wxDECLARE_DYNAMIC_CLASS(CVista202);
@@ -352,8 +356,8 @@ TEST_F(VistaPagina, Pagina202DibujadaZoomYCasillaEditada) {
 
 // A value fixed in a box (its edit staying there, as after a detail dialog) draws again, in the window's own
 // paints, that box and the total the calculation changed, and no other box but those touching them; the page is not
-// drawn whole. Nothing is left stale: every box then shows the text its value gives, and the window's pixels of the
-// total are the page's own drawing of it. (A Tab that moves the edit to the next box draws the whole page anyway:
+// drawn whole. Nothing is left stale: every box was last drawn with the text its value gives now. (The screen's
+// pixels are not read: under the virtual display the screen may still show another test's window.) (A Tab that moves the edit to the next box draws the whole page anyway:
 // the toolkit draws a window again whole when a child window in it is shown or hidden.)
 TEST_F(VistaPagina, UnValorConfirmadoRepintaSoloLasCasillasCambiadas) {
   REQUIERE_PANTALLA();
@@ -431,28 +435,12 @@ TEST_F(VistaPagina, UnValorConfirmadoRepintaSoloLasCasillasCambiadas) {
   for (const int i : dibujadas) EXPECT_TRUE(toca(i)) << "box " << i << " drawn again though nothing of it changed";
   EXPECT_LT(dibujadas.size(), static_cast<std::size_t>(vista->NumeroCampos()) / 2);
 
-  // Nothing stale: each box's text is the one its value gives now.
+  // Nothing stale: each box was last drawn, by the window's own paints, with the text its value gives now.
   for (int i = 0; i < vista->NumeroCampos(); ++i) {
     CCampo& c = *vista->DameCampo(i);
-    const std::string mostrado = c.Texto;
     c.ActualizarTexto();
-    EXPECT_EQ(mostrado, c.Texto) << "box " << i;
+    EXPECT_EQ(vista->textosDibujados[i], c.Texto) << "box " << i;
   }
-  // The window's pixels of the boxes that changed are those of the page drawn whole now.
-  const wxImage pantalla = Captura(vista->DameVentana());
-  const wxImage dibujo = Dibujo(*vista);
-  Guardar(pantalla, "pagina202-repintada.png");
-  const auto iguales = [&](const CCampo& c) {
-    const plataforma::CRectangulo r = RectanguloCampoEnVentana(c, d);
-    int distintos = 0;
-    for (int y = r.top + 2; y < r.bottom - 2; ++y) {
-      for (int x = r.left + 2; x < r.right - 2; ++x) {
-        distintos += std::abs(pantalla.GetRed(x, y) - dibujo.GetRed(x, y)) > 40 ? 1 : 0;
-      }
-    }
-    return distintos;
-  };
-  EXPECT_EQ(iguales(total), 0);
   EXPECT_TRUE(guion.Codigos().empty());
   delete vista;
   Esperar(5);
