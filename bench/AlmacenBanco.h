@@ -2,9 +2,11 @@
 // data area of its own bytes, as the program's exchange files and store keep them.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/BaseDatos.h"
 #include "shell/AlmacenDeclaraciones.h"
 
 namespace banco {
@@ -24,6 +26,17 @@ inline std::vector<shell::SDeclaracionAlmacen> DeclaracionesAlmacenLleno() {
     v.push_back(std::move(d));
   }
   return v;
+}
+
+// Writes the declarations into the store of the folder `red` (a store the program made) through the program's own
+// functions (shell::CAlmacenDeclaraciones::Guardar); false when they were not all written.
+inline bool LlenarAlmacen(const std::filesystem::path& red,
+                          const std::vector<shell::SDeclaracionAlmacen>& declaraciones) {
+  marco::CBaseDatos base;
+  if (base.Abrir(red.string(), true, 1, "DBF") == 0) return false;
+  shell::CAlmacenDeclaraciones almacen(&base);
+  return almacen.Guardar(declaraciones, {}) == shell::EResultadoAlmacen::Hecho &&
+         almacen.Contar() == static_cast<long>(declaraciones.size());
 }
 
 }  // namespace banco

@@ -13,12 +13,8 @@
 // with a full store: after the first start, 50 declarations are written into the user's store through the program's
 // own functions (shell::CAlmacenDeclaraciones::Guardar), and the index lists the 50.
 // KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one).
-// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11 -lXtst
 #include <benchmark/benchmark.h>
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -40,6 +36,7 @@
 #include "Escritorio.h"
 #include "MedidasBanco.h"
 #include "Proceso.h"
+#include "VigiaVentanas.h"
 #include "framework/BaseDatos.h"
 #include "shell/AlmacenDeclaraciones.h"
 #include "shell/DlgIndiceDeclaraciones.h"
@@ -55,9 +52,7 @@ constexpr const char* kTituloIndice = "ndice de Declaraciones";
 constexpr int kArranques = 15;
 // The light yellow of the index's cells (as the X server gives a pixel: 0xRRGGBB), which the empty window takes as
 // its background.
-constexpr unsigned long kAmarilloCeldas = ((shell::kFondoCeldasIndice & 0xFFu) << 16) |
-                                          (shell::kFondoCeldasIndice & 0xFF00u) |
-                                          ((shell::kFondoCeldasIndice >> 16) & 0xFFu);
+constexpr unsigned long kAmarilloCeldas = banco::PixelDeColor(shell::kFondoCeldasIndice);
 
 // The floor: the toolkit's own empty frame, shown at once.
 class CAplicacionVacia : public wxApp {
@@ -71,130 +66,8 @@ class CAplicacionVacia : public wxApp {
   }
 };
 
-int IgnorarErrorX(Display*, XErrorEvent*) { return 0; }
-
-// Watches the windows the window manager keeps (_NET_CLIENT_LIST) for one whose title holds a text and that is
-// mapped on the screen and drawn.
-class CVigiaVentanas {
- public:
-  explicit CVigiaVentanas(const std::string& pantalla) : m_pantalla(XOpenDisplay(pantalla.c_str())) {
-    if (m_pantalla == nullptr) return;
-    XSetErrorHandler(IgnorarErrorX);
-    m_raiz = DefaultRootWindow(m_pantalla);
-    m_lista = XInternAtom(m_pantalla, "_NET_CLIENT_LIST", False);
-    m_nombre = XInternAtom(m_pantalla, "_NET_WM_NAME", False);
-    m_utf8 = XInternAtom(m_pantalla, "UTF8_STRING", False);
-    XSelectInput(m_pantalla, m_raiz, PropertyChangeMask | SubstructureNotifyMask);
-  }
-  ~CVigiaVentanas() {
-    if (m_pantalla != nullptr) XCloseDisplay(m_pantalla);
-  }
-  CVigiaVentanas(const CVigiaVentanas&) = delete;
-  CVigiaVentanas& operator=(const CVigiaVentanas&) = delete;
-
-  bool Listo() const { return m_pantalla != nullptr; }
-
-  // Waits until a window whose title holds `titulo` is mapped and drawn; false after `plazo`.
-  bool Esperar(const std::string& titulo, std::chrono::milliseconds plazo) {
-    const auto fin = Reloj::now() + plazo;
-    while (true) {
-      if (const Window w = Mostrada(titulo); w != 0) {
-        // Drawn: looked at again every quarter of a millisecond, with no notice to wait for.
-        while (!Dibujada(w)) {
-          if (Reloj::now() >= fin) return false;
-          std::this_thread::sleep_for(std::chrono::microseconds(250));
-        }
-        return true;
-      }
-      const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Reloj::now()).count();
-      if (resta <= 0) return false;
-      if (XPending(m_pantalla) == 0) {
-        pollfd p{ConnectionNumber(m_pantalla), POLLIN, 0};
-        ::poll(&p, 1, static_cast<int>(std::min<long long>(resta, 50)));
-      }
-      while (XPending(m_pantalla) > 0) {
-        XEvent evento;
-        XNextEvent(m_pantalla, &evento);
-      }
-    }
-  }
-
- private:
-  // The mapped window whose title holds `titulo`, or 0.
-  Window Mostrada(const std::string& titulo) {
-    for (Window w : Clientes()) {
-      if (m_vigiladas.insert(w).second) XSelectInput(m_pantalla, w, StructureNotifyMask | PropertyChangeMask);
-      XWindowAttributes atributos;
-      if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.map_state != IsViewable) continue;
-      if (Titulo(w).find(titulo) != std::string::npos) return w;
-    }
-    return 0;
-  }
-
-  // Whether a column of the window's pixels, a third of its width from the left, shows the light yellow.
-  bool Dibujada(Window w) {
-    XWindowAttributes atributos;
-    if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.width < 3 || atributos.height < 1) {
-      return false;
-    }
-    XImage* imagen = XGetImage(m_pantalla, w, atributos.width / 3, 0, 1, static_cast<unsigned>(atributos.height),
-                               AllPlanes, ZPixmap);
-    if (imagen == nullptr) return false;
-    bool amarillo = false;
-    for (int y = 0; y < atributos.height && !amarillo; ++y) {
-      amarillo = (XGetPixel(imagen, 0, y) & 0xFFFFFF) == kAmarilloCeldas;
-    }
-    XDestroyImage(imagen);
-    return amarillo;
-  }
-
-  std::vector<Window> Clientes() {
-    std::vector<Window> ventanas;
-    Atom tipo = None;
-    int formato = 0;
-    unsigned long n = 0, resto = 0;
-    unsigned char* datos = nullptr;
-    if (XGetWindowProperty(m_pantalla, m_raiz, m_lista, 0, 4096, False, XA_WINDOW, &tipo, &formato, &n, &resto,
-                           &datos) == Success &&
-        datos != nullptr) {
-      const auto* w = reinterpret_cast<const Window*>(datos);
-      ventanas.assign(w, w + n);
-    }
-    if (datos != nullptr) XFree(datos);
-    return ventanas;
-  }
-
-  std::string Titulo(Window w) {
-    std::string texto;
-    Atom tipo = None;
-    int formato = 0;
-    unsigned long n = 0, resto = 0;
-    unsigned char* datos = nullptr;
-    if (XGetWindowProperty(m_pantalla, w, m_nombre, 0, 1024, False, m_utf8, &tipo, &formato, &n, &resto, &datos) ==
-            Success &&
-        datos != nullptr) {
-      texto.assign(reinterpret_cast<const char*>(datos), n);
-    }
-    if (datos != nullptr) XFree(datos);
-    return texto;
-  }
-
-  Display* m_pantalla = nullptr;
-  Window m_raiz = 0;
-  Atom m_lista = None;
-  Atom m_nombre = None;
-  Atom m_utf8 = None;
-  std::set<Window> m_vigiladas;
-};
-
-// The processor time the process has had so far (its main thread, in milliseconds): what a start costs whatever
-// else the machine is doing.
-double MilisegundosProcesador(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
-  double nanosegundos = 0.0;
-  f >> nanosegundos;
-  return nanosegundos / 1e6;
-}
+using banco::CVigiaVentanas;
+using banco::MilisegundosProcesador;
 
 struct SArranque {
   double ms = 0.0;          // from the fork to the window on the screen
@@ -214,7 +87,7 @@ std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVent
   arranque.errores = registro;
   const auto inicio = Reloj::now();
   e2e::CProceso proceso(arranque);
-  const bool visto = vigia.Esperar(titulo, std::chrono::seconds(20));
+  const bool visto = vigia.Esperar(titulo, kAmarilloCeldas, std::chrono::seconds(20)) != 0;
   SArranque medida;
   medida.ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
   medida.procesadorMs = MilisegundosProcesador(proceso.Pid());
@@ -224,16 +97,6 @@ std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVent
   e2e::Dormir(std::chrono::milliseconds(100));
   if (!visto) return std::nullopt;
   return medida;
-}
-
-// Fills the user's store the first start made with the 50 declarations of a full store; false when they were not
-// all written.
-bool LlenarAlmacen(const fs::path& red) {
-  marco::CBaseDatos base;
-  if (base.Abrir(red.string(), true, 1, "DBF") == 0) return false;
-  shell::CAlmacenDeclaraciones almacen(&base);
-  return almacen.Guardar(banco::DeclaracionesAlmacenLleno(), {}) == shell::EResultadoAlmacen::Hecho &&
-         almacen.Contar() == banco::kDeclaracionesAlmacenLleno;
 }
 
 void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
@@ -269,7 +132,7 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
       return;
     }
     if (almacenLleno) {
-      if (!LlenarAlmacen(carpeta / "datos" / "korvelix" / "red")) {
+      if (!banco::LlenarAlmacen(carpeta / "datos" / "korvelix" / "red", banco::DeclaracionesAlmacenLleno())) {
         state.SkipWithError("the user's store was not filled with 50 declarations");
         return;
       }

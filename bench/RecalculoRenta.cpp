@@ -1,7 +1,7 @@
 // One whole income-tax recalculation (the 69 calls of the library, through libximardol.so) on a filled declaration,
 // next to a copy of the 61,624-byte data area measured in the same run (the floor). The counter copias_del_area is
-// the cost of one recalculation in copies of the area; the goal is at most 3 (figures in docs/CALC.md and
-// docs/BUILDING.md). copias_alternadas is the same ratio from alternate batches of recalculations and copies (the
+// the cost of one recalculation in copies of the area; no goal is set for it (a few microseconds nobody notices;
+// figures in docs/CALC.md and docs/BUILDING.md). copias_alternadas is the same ratio from alternate batches of recalculations and copies (the
 // fastest tenth of each), steadier on a loaded machine. BM_RecalcularRenta works on the sample declaration, BM_RecalcularRentaFamilia on the family's
 // (DeclaracionFamilia.h, the declaration of the other benchmarks).
 //
@@ -138,7 +138,8 @@ BENCHMARK(BM_RecalcularRentaFamilia);
 std::uint64_t PasadaEscalar(const DatosRenta& area);
 
 // The instruction floor timed: one scalar pass over the area in copies of it (pasada_en_copias), measured as
-// copias_alternadas is. It shows where the time of a recalculation that reads each word once would start.
+// copias_alternadas is. Its additions form one chain, each waiting for the one before: it times the adder's delay,
+// not the reading of the area, and is no lower bound of a recalculation's time (docs/CALC.md).
 void BM_PasadaEscalar(benchmark::State& state) {
   auto area = std::make_unique<DatosRenta>();
   auto copia = std::make_unique<DatosRenta>();

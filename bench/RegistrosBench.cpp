@@ -1,5 +1,6 @@
-// The record engine: find one stored declaration by its key and read its 61,624-byte data area, among 50; and save
-// one, as the program saves a declaration (its row written in one transaction, which first checks the file).
+// The record engine: find one stored declaration by its key and read its 61,624-byte data area, among 50; save
+// one, as the program saves a declaration (its row written in one transaction, which first checks the file); and
+// the check of the whole file that every opening of a declaration runs (the table opened anew and checked).
 // Bibliotecas: korvelix_platform
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -52,6 +53,7 @@ class CAlmacen {
     fs::remove_all(carpeta_, ec);
   }
   CTablaRegistros& Tabla() { return *tabla_; }
+  fs::path Fichero() const { return carpeta_ / "DatosDec.DBF"; }
 
  private:
   fs::path carpeta_;
@@ -94,6 +96,17 @@ void GuardarDeclaracion(benchmark::State& estado) {
   estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * static_cast<int64_t>(kTamDatos));
 }
 BENCHMARK(GuardarDeclaracion)->Unit(benchmark::kMillisecond);
+
+// The store's check when a declaration is opened (marco::ComprobarAlmacen, for each of its tables): the table
+// opened on a connection of its own, as the check opens it, and its file checked whole (every page read).
+void ComprobarAlAbrir(benchmark::State& estado) {
+  CAlmacen almacen;
+  for (auto _ : estado) {
+    auto t = CTablaRegistros::Abrir(almacen.Fichero());
+    if (!t || !t->Comprobar()) estado.SkipWithError("la tabla no se comprobó sana");
+  }
+}
+BENCHMARK(ComprobarAlAbrir)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

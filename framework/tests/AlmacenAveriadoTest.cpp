@@ -12,14 +12,27 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
 #include "DiscoLleno.h"
+#include "GestorVentanas.h"
+#include "PruebasWx.h"
 #include "SinPermisoDeEscritura.h"
 #include "ProcesoAyudante.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
+#include "framework/DlgMensajeVentana.h"
+#include "framework/EsperaAlmacen.h"
 #include "framework/Hallazgos.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Prog32Doc.h"
@@ -192,6 +205,242 @@ TEST_F(AlmacenAveriado, GuardarConElAlmacenOcupadoLoDiceEnSegundos) {
     EXPECT_EQ(doc.GuardarDeclaracion(), 1);
     EXPECT_TRUE(sinMensajes.Codigos().empty());
     EXPECT_EQ(Guardados(i), std::vector<char>(kLargoDatos, 'Z'));
+  }
+}
+
+// The program's windows while the save waits for another user's write, as a person meets them: the notice that
+// says the store is awaited comes up in front and is drawn during the wait (the windows answer), the keys pressed
+// meanwhile (Return on the main window as the save begins, left waiting for the program; Return and "a" on the
+// notice; each would press "Aceptar" of the busy-store message and start the whole wait again) stop nothing and
+// answer nothing, and once the tries are over the busy-store message comes as before, once,
+// and stays up until it is answered. Its notice is gone by then, and the main window is enabled again.
+TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContestaPorAdelantado) {
+  REQUIERE_PANTALLA();
+  // A desktop's window manager: the keyboard goes to the window in front, as for a person.
+  ::pruebas::CGestorVentanas gestor;
+  if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
+  const wxString kTituloAviso = wxString::FromUTF8("Esperando al almacén");
+  // The program's main window, in front with the keyboard; gone with the test however it ends.
+  std::unique_ptr<wxFrame, void (*)(wxFrame*)> principal(new wxFrame(nullptr, wxID_ANY, "Declaracion"),
+                                                          [](wxFrame* f) {
+                                                            f->Destroy();
+                                                            wxTheApp->ProcessIdle();
+                                                            for (int i = 0; i < 10; ++i) wxTheApp->Yield(true);
+                                                          });
+  principal->Show();
+  for (int i = 0; i < 200 && !principal->IsActive(); ++i) {
+    if (i % 20 == 0) principal->Raise();
+    wxTheApp->Yield(true), wxMilliSleep(10);
+  }
+  ASSERT_TRUE(principal->IsActive());
+  CDocDatos doc;
+  doc.PonerClave(NombreDe(1));
+  {
+    CGuionMensajes sinMensajes;
+    ASSERT_EQ(doc.CargarDeclaracion(), 1);
+  }
+  doc.datos.assign(kLargoDatos, 'Z');
+  doc.Modify(true);
+
+  // What the person sees, noted as the windows handle their events during the save.
+  struct CMirador : wxEventFilter {
+    wxString titulo;
+    bool avisoPintado = false;  // the notice drawn while the save waited
+    int teclas = 0;
+    bool mensajeSeguia = false;  // the busy-store message still up a while after it came
+    wxTimer reloj;
+    CMirador() {
+      wxEvtHandler::AddFilter(this);
+      reloj.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows) {
+          if (auto* v = dynamic_cast<CVentanaMensaje*>(w); v != nullptr && v->IsModal()) {
+            mensajeSeguia = true;
+            v->EndModal(kBotonCancelar);
+          }
+        }
+      });
+    }
+    ~CMirador() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& evento) override {
+      if (evento.GetEventType() != wxEVT_PAINT) return Event_Skip;
+      auto* ventana = dynamic_cast<wxWindow*>(evento.GetEventObject());
+      auto* marco = ventana != nullptr ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(ventana)) : nullptr;
+      if (marco == nullptr) return Event_Skip;
+      if (marco->GetTitle() == titulo && !avisoPintado) {
+        avisoPintado = true;
+        // The person, at the keyboard of the notice in front: Return and "a", as the window takes them.
+        for (const int tecla : {static_cast<int>(WXK_RETURN), static_cast<int>('A')}) {
+          wxKeyEvent pulsada(wxEVT_CHAR_HOOK);
+          pulsada.m_keyCode = tecla;
+          pulsada.SetEventObject(marco);
+          marco->GetEventHandler()->ProcessEvent(pulsada);
+          ++teclas;
+        }
+      }
+      if (auto* mensaje = dynamic_cast<wxDialog*>(marco);
+          mensaje != nullptr && mensaje->IsModal() && mensaje->GetTitle().StartsWith("ALMAC") && !reloj.IsRunning() &&
+          !mensajeSeguia) {
+        reloj.StartOnce(1500);
+      }
+      return Event_Skip;
+    }
+  } mirador;
+  mirador.titulo = kTituloAviso;
+
+  // The program's own answerer, the message window, behind a note of the codes shown.
+  struct CNotario : CContestadorMensajes {
+    std::vector<std::string> codigos;
+    int Contestar(const SMensaje& mensaje) override {
+      codigos.push_back(mensaje.codigo);
+      return ContestadorVentana().Contestar(mensaje);
+    }
+  } notario;
+  CContestadorMensajes* anterior = PonerContestadorMensajes(&notario);
+  int guardada = -1;
+  bool pulsadaEnEspera = false;
+  {
+    ::pruebas::CAyudante otro({"retener", DatosDec().string(), "inmediato"});
+    ASSERT_EQ(otro.Linea(), "LISTO");
+    // Ctrl+G, handled in the program's loop as a command is.
+    wxGUIEventLoop bucle;
+    wxTheApp->CallAfter([&] {
+      // Return pressed on the main window as the save begins: it waits for the program, which handles no event
+      // until the wait has lasted long enough to say so.
+      pulsadaEnEspera = ::pruebas::PulsarTeclaX(0xFF0D);
+      guardada = doc.GuardarDeclaracion();
+      bucle.Exit();
+    });
+    bucle.Run();
+    EXPECT_EQ(mirador.teclas, 2) << "the keys were not pressed during the wait";
+    otro.Terminar();
+  }
+  PonerContestadorMensajes(anterior);
+  EXPECT_EQ(guardada, 0);
+  EXPECT_TRUE(pulsadaEnEspera) << "Return was not pressed on the display's keyboard";
+  EXPECT_EQ(notario.codigos, (std::vector<std::string>{"ALM001"}));
+  EXPECT_TRUE(mirador.avisoPintado) << "the windows were not drawn while the store was awaited";
+  EXPECT_TRUE(mirador.mensajeSeguia) << "a key pressed during the wait answered the busy-store message";
+  EXPECT_TRUE(doc.IsModified());
+  bool avisoQueda = false;
+  for (wxWindow* w : wxTopLevelWindows) {
+    if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t != nullptr && t->IsShown() && t->GetTitle() == kTituloAviso) {
+      avisoQueda = true;
+    }
+  }
+  EXPECT_FALSE(avisoQueda);
+  EXPECT_TRUE(principal->IsEnabled());
+  principal.reset();
+  // Once the other user is done, the save goes through.
+  CGuionMensajes sinMensajes;
+  EXPECT_EQ(doc.GuardarDeclaracion(), 1);
+  EXPECT_TRUE(sinMensajes.Codigos().empty());
+}
+
+// "Dejar de esperar" on the notice: the person stops waiting, and the save gives up at once, as when its tries run
+// out (well before the first try's 2 s have passed): the busy-store message comes as it comes then, the notice is
+// gone, and the declaration stays changed to be saved later. The next wait waits again. Both as a command run in
+// the program's loop (a click on the button) and before the program's loop runs, as the start's check of the store
+// waits (Escape pressed on the display's keyboard, taken by the notice through the loop made for the moment).
+TEST_F(AlmacenAveriado, DejarDeEsperarTerminaLaEsperaEnSeguidaConElMismoMensaje) {
+  REQUIERE_PANTALLA();
+  ::pruebas::CGestorVentanas gestor;
+  if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
+  const wxString kTituloAviso = wxString::FromUTF8("Esperando al almacén");
+  const struct {
+    const char* caso;
+    bool enElBucle;
+    bool escape;  // Escape on the keyboard, else a click on the button
+  } casos[] = {{"a click, in the program's loop", true, false}, {"Escape, before the program's loop", false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CDocDatos doc;
+    doc.PonerClave(NombreDe(1));
+    {
+      CGuionMensajes sinMensajes;
+      ASSERT_EQ(doc.CargarDeclaracion(), 1);
+    }
+    doc.datos.assign(kLargoDatos, 'Z');
+    doc.Modify(true);
+
+    // Stops the wait the first time the notice is drawn.
+    struct CPersona : wxEventFilter {
+      wxString titulo;
+      bool escape = false;
+      bool pulsado = false;
+      CPersona() { wxEvtHandler::AddFilter(this); }
+      ~CPersona() override { wxEvtHandler::RemoveFilter(this); }
+      int FilterEvent(wxEvent& evento) override {
+        if (pulsado || evento.GetEventType() != wxEVT_PAINT) return Event_Skip;
+        auto* ventana = dynamic_cast<wxWindow*>(evento.GetEventObject());
+        auto* marco = ventana != nullptr ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(ventana)) : nullptr;
+        if (marco == nullptr || marco->GetTitle() != titulo) return Event_Skip;
+        if (escape) {
+          pulsado = marco->IsActive() && ::pruebas::PulsarTeclaX(0xFF1B);
+        } else if (wxWindow* boton = marco->FindWindow(wxID_CANCEL); boton != nullptr) {
+          pulsado = true;
+          wxCommandEvent clic(wxEVT_BUTTON, wxID_CANCEL);
+          clic.SetEventObject(boton);
+          boton->GetEventHandler()->ProcessEvent(clic);
+        }
+        return Event_Skip;
+      }
+    } persona;
+    persona.titulo = kTituloAviso;
+    persona.escape = c.escape;
+
+    // The message answered "Cancelar" (stop trying), and what was on the screen when it came.
+    struct CNotario : CContestadorMensajes {
+      wxString titulo;
+      std::vector<std::string> codigos;
+      bool avisoVisible = false;
+      int Contestar(const SMensaje& mensaje) override {
+        codigos.push_back(mensaje.codigo);
+        for (wxWindow* w : wxTopLevelWindows) {
+          if (auto* t = dynamic_cast<wxTopLevelWindow*>(w); t != nullptr && t->IsShown() && t->GetTitle() == titulo) {
+            avisoVisible = true;
+          }
+        }
+        return kBotonCancelar;
+      }
+    } notario;
+    notario.titulo = kTituloAviso;
+    CContestadorMensajes* anterior = PonerContestadorMensajes(&notario);
+    int guardada = -1;
+    std::chrono::steady_clock::duration duracion{};
+    {
+      ::pruebas::CAyudante otro({"retener", DatosDec().string(), "inmediato"});
+      ASSERT_EQ(otro.Linea(), "LISTO");
+      const auto guardar = [&] {
+        const auto inicio = std::chrono::steady_clock::now();
+        guardada = doc.GuardarDeclaracion();
+        duracion = std::chrono::steady_clock::now() - inicio;
+      };
+      if (c.enElBucle) {
+        wxGUIEventLoop bucle;
+        wxTheApp->CallAfter([&] {
+          guardar();
+          bucle.Exit();
+        });
+        bucle.Run();
+      } else {
+        ASSERT_EQ(wxEventLoopBase::GetActive(), nullptr);
+        guardar();
+      }
+      otro.Terminar();
+    }
+    PonerContestadorMensajes(anterior);
+    EXPECT_TRUE(persona.pulsado) << "the notice was not drawn, or had not the keyboard";
+    EXPECT_EQ(guardada, 0);
+    EXPECT_EQ(notario.codigos, (std::vector<std::string>{"ALM001"}));
+    EXPECT_FALSE(notario.avisoVisible);
+    EXPECT_LT(duracion, std::chrono::milliseconds(CBaseDatos::kEsperaOcupadoMs)) << "the wait was not stopped";
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(EsperaAlmacen().Detenida()) << "the next wait would give up at once";
+    wxTheApp->ProcessIdle();
+    for (int i = 0; i < 10; ++i) wxTheApp->Yield(true);
+    CGuionMensajes sinMensajes;
+    EXPECT_EQ(doc.GuardarDeclaracion(), 1);
+    EXPECT_TRUE(sinMensajes.Codigos().empty());
   }
 }
 

@@ -7,11 +7,19 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
+#include <dlfcn.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "GestorVentanas.h"
 #include "PruebasWx.h"
@@ -175,12 +183,15 @@ TEST(VentanaMensaje, UnaRutaLargaNoCortaNingunaLinea) {
 }
 
 // Runs the message through the program's answerer and presses a key or a button once it is up.
-int Responder(const SMensaje& mensaje, std::function<void(CVentanaMensaje&)> accion) {
+// `antes`, when given, runs right before the message is shown, with no event handled in between.
+int Responder(const SMensaje& mensaje, std::function<void(CVentanaMensaje&)> accion,
+              const std::function<void()>& antes = {}) {
   wxTheApp->CallAfter([accion] {
     for (wxWindow* w : wxTopLevelWindows) {
       if (auto* v = dynamic_cast<CVentanaMensaje*>(w); v != nullptr && v->IsModal()) accion(*v);
     }
   });
+  if (antes) antes();
   return ContestadorVentana().Contestar(mensaje);
 }
 
@@ -216,6 +227,82 @@ TEST(VentanaMensaje, IntroEnUnaPreguntaQueBorraConserva) {
     EXPECT_EQ(conTeclado, c.esperado);
     EXPECT_EQ(respuesta, c.esperado);
   }
+}
+
+// A key pressed while the program could take none (busy: it waited for the store, say) is not an answer to the
+// message that comes up afterwards: "a" (Aceptar's letter) pressed before the message was shown, by the clock of the
+// key events (the X server's), leaves it up; pressed once it is there, it answers it. Left to the toolkit, the keys
+// waiting for the program went to the message as soon as it took the keyboard, and pressed "Aceptar" of a message
+// nobody had read.
+TEST(VentanaMensaje, UnaTeclaPulsadaAntesDeMostrarseNoLaContesta) {
+  REQUIERE_PANTALLA();
+  using FVentanaGdk = void* (*)(void*);
+  using FTiempo = std::uint32_t (*)(void*);
+  const auto ventanaGdk = reinterpret_cast<FVentanaGdk>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  const auto tiempo = reinterpret_cast<FTiempo>(dlsym(RTLD_DEFAULT, "gdk_x11_get_server_time"));
+  if (wxGetDisplayInfo().type != wxDisplayX11 || ventanaGdk == nullptr || tiempo == nullptr) {
+    GTEST_SKIP() << "not an X display";
+  }
+  SMensaje m = MensajeDosBotones();
+  m.codigo = "ALM001";
+  std::vector<std::string> vistos;
+  const int respuesta = Responder(m, [&](CVentanaMensaje& v) {
+    // The X server's time now: the message is on the screen since before it.
+    const std::uint32_t ahora = tiempo(ventanaGdk(v.GetHandle()));
+    const auto letra = [&v](std::uint32_t cuando) {
+      wxKeyEvent tecla(wxEVT_CHAR_HOOK);
+      tecla.m_keyCode = 'A';
+      tecla.SetTimestamp(cuando);
+      tecla.SetEventObject(&v);
+      v.GetEventHandler()->ProcessEvent(tecla);
+    };
+    letra(ahora - 2000);  // pressed two seconds before: while the program was busy
+    vistos.push_back(v.IsModal() ? "arriba" : "contestado");
+    letra(ahora + 50);  // pressed once the message is there
+    vistos.push_back(v.IsModal() ? "arriba" : "contestado");
+    if (v.IsModal()) v.EndModal(-2);
+  });
+  EXPECT_EQ(vistos, (std::vector<std::string>{"arriba", "contestado"}));
+  EXPECT_EQ(respuesta, kBotonAceptar);
+}
+
+// The same with a key the X server took: "a" pressed on the program's window while the program handled no event (it
+// waited for the store), the message shown right after. The key, still waiting for the program when the message
+// comes, is handed by the toolkit to the modal message; it is dropped there, and the message stays up until a key
+// pressed while it is on the screen answers it.
+TEST(VentanaMensaje, UnaTeclaQueEsperabaAlProgramaNoContestaElMensajeQueLlega) {
+  REQUIERE_PANTALLA();
+  pruebas::CGestorVentanas gestor;
+  if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
+  // The program's main window, in front with the keyboard; gone with the test however it ends.
+  std::unique_ptr<wxFrame, void (*)(wxFrame*)> principal(new wxFrame(nullptr, wxID_ANY, "Declaracion"),
+                                                          [](wxFrame* f) {
+                                                            f->Destroy();
+                                                            wxTheApp->Yield(true);
+                                                          });
+  principal->Show();
+  for (int i = 0; i < 200 && !principal->IsActive(); ++i) {
+    if (i % 20 == 0) principal->Raise();
+    wxTheApp->Yield(true), wxMilliSleep(10);
+  }
+  ASSERT_TRUE(principal->IsActive());
+  if (!pruebas::PulsarTeclaX('a')) GTEST_SKIP() << "not an X display with its test extension";
+  pruebas::Esperar();  // that one answers nothing: no message is up
+  const auto pulsar = [] { pruebas::PulsarTeclaX('a'); };
+  SMensaje m = MensajeDosBotones();
+  m.codigo = "ALM001";
+  std::vector<std::string> vistos;
+  const int respuesta = Responder(m, [&](CVentanaMensaje& v) {
+    Esperar(&v);  // the key waiting for the program is handed out meanwhile
+    vistos.push_back(v.IsModal() ? "arriba" : "contestado");
+    if (!v.IsModal()) return;
+    pulsar();  // pressed once the message is there
+    for (int i = 0; i < 100 && v.IsModal(); ++i) wxTheApp->Yield(true), wxMilliSleep(10);
+    vistos.push_back(v.IsModal() ? "arriba" : "contestado");
+    if (v.IsModal()) v.EndModal(-2);
+  }, pulsar);
+  EXPECT_EQ(vistos, (std::vector<std::string>{"arriba", "contestado"}));
+  EXPECT_EQ(respuesta, kBotonAceptar);
 }
 
 TEST(VentanaMensaje, RespuestasDeBotonesEscYCierre) {

@@ -567,5 +567,94 @@ TEST(VistaReglas, RatonResaltaLaCasillaDeDebajo) {
   EXPECT_EQ(p.DameCampoRaton(), -1);
 }
 
+// What a refresh of values draws again: only the boxes whose shown text, fill, frame or place differs from what the
+// screen shows, each box whose look there is not known, and the whole page when the boxes are not the ones shown.
+TEST(VistaAspecto, SoloLasCasillasCambiadasSeRepintan) {
+  CCampo a;
+  a.Texto = "1.000";
+  a.Coor_1 = 10;
+  a.Coor_2 = 20;
+  a.Coor_3 = 110;
+  a.Coor_4 = 40;
+  CCampo b = a;
+  b.Texto = "";
+  b.Coor_2 = 50;
+  b.Coor_4 = 70;
+  CCampo total = a;
+  total.Texto = "3.000";
+  total.SoloLectur = 1;
+  total.Coor_2 = 80;
+  total.Coor_4 = 100;
+  const std::vector<SAspectoCampo> mostrado{AspectoCampo(a, true), AspectoCampo(b, false), AspectoCampo(total, false)};
+  const auto cambiados = [&](const std::vector<SAspectoCampo>& ahora) { return CamposCambiados(mostrado, ahora); };
+
+  // Nothing changed: nothing drawn.
+  EXPECT_EQ(cambiados(mostrado), std::vector<int>{});
+  // A value committed in the first box changes the total: those two, not the box between them.
+  {
+    CCampo a2 = a, total2 = total;
+    a2.Texto = "1.001";
+    total2.Texto = "3.001";
+    EXPECT_EQ(cambiados({AspectoCampo(a2, true), AspectoCampo(b, false), AspectoCampo(total2, false)}),
+              (std::vector<int>{0, 2}));
+  }
+  // The focus moved on: the frames of both boxes change, though no text did.
+  EXPECT_EQ(cambiados({AspectoCampo(a, false), AspectoCampo(b, true), AspectoCampo(total, false)}),
+            (std::vector<int>{0, 1}));
+  // A box that became read-only (its fill), one the screen no longer draws, one that moved.
+  {
+    CCampo b2 = b;
+    b2.SoloLectur = 1;
+    EXPECT_EQ(cambiados({AspectoCampo(a, true), AspectoCampo(b2, false), AspectoCampo(total, false)}),
+              std::vector<int>{1});
+    b2 = b;
+    b2.PintarEn = kPintarNoEnPantalla;
+    EXPECT_EQ(cambiados({AspectoCampo(a, true), AspectoCampo(b2, false), AspectoCampo(total, false)}),
+              std::vector<int>{1});
+    b2 = b;
+    b2.Coor_1 += 5;
+    EXPECT_EQ(cambiados({AspectoCampo(a, true), AspectoCampo(b2, false), AspectoCampo(total, false)}),
+              std::vector<int>{1});
+  }
+  // A box drawn only in part (its look on the screen not known) is drawn again though its text is the same.
+  {
+    std::vector<SAspectoCampo> enParte = mostrado;
+    enParte[1].conocido = false;
+    EXPECT_EQ(CamposCambiados(enParte, mostrado), std::vector<int>{1});
+  }
+  // Never drawn, or another page's boxes: the whole page.
+  EXPECT_FALSE(CamposCambiados({}, mostrado).has_value());
+  EXPECT_FALSE(cambiados({AspectoCampo(a, true), AspectoCampo(b, false)}).has_value());
+}
+
+// A paint of a zone draws the boxes whose rectangle or frame pixel meets it, scrolled; no zone, every box.
+TEST(VistaAspecto, CasillaEnZonaDePintado) {
+  CCampo c;
+  c.Coor_1 = 100;
+  c.Coor_2 = 200;
+  c.Coor_3 = 150;
+  c.Coor_4 = 220;
+  const ZonaPintado zona{{0, 0, 100, 100}};
+  EXPECT_TRUE(CampoEnZona(c, {0, 0}, nullptr));
+  EXPECT_FALSE(CampoEnZona(c, {0, 0}, &zona));
+  // Scrolled down by 100: its top at 100, its frame's pixel above it at 99, inside the zone.
+  EXPECT_TRUE(CampoEnZona(c, {0, 100}, &zona));
+  EXPECT_FALSE(CampoEnZona(c, {0, 99}, &zona));
+  // Its frame's pixel right of it at 150 meets a zone starting there; one starting at 151 does not.
+  const ZonaPintado derecha{{150, 0, 300, 400}};
+  const ZonaPintado masAlla{{151, 0, 300, 400}};
+  EXPECT_TRUE(CampoEnZona(c, {0, 0}, &derecha));
+  EXPECT_FALSE(CampoEnZona(c, {0, 0}, &masAlla));
+  EXPECT_EQ(ZonaDibujoCampo(c, {10, 20}), (plataforma::CRectangulo{89, 179, 141, 201}));
+  // Drawn whole only where the zone's rectangles cover all of it together (a region splits into bands).
+  EXPECT_TRUE(CampoEnteroEnZona(c, {0, 0}, nullptr));
+  EXPECT_TRUE(CampoEnteroEnZona(c, {0, 0}, &derecha) == false);
+  const ZonaPintado bandas{{99, 199, 151, 210}, {99, 210, 151, 221}};
+  EXPECT_TRUE(CampoEnteroEnZona(c, {0, 0}, &bandas));
+  const ZonaPintado corta{{99, 199, 151, 210}, {99, 211, 151, 221}};
+  EXPECT_FALSE(CampoEnteroEnZona(c, {0, 0}, &corta));
+  EXPECT_TRUE(CampoEnZona(c, {0, 0}, &corta));
+}
+
 }  // namespace
 }  // namespace marco

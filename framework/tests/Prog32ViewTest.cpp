@@ -20,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,12 +74,17 @@ class CVista202 : public CProg32View {
     m_controles.LeerCoordenadasPagina(202, escala, DameBaseDatosLocal());
   }
   void DibujarCampos(plataforma::CLienzo& lienzo, int x, int y) override {
+    if (ZonaDePintado() == nullptr) ++pintadasEnteras;
     for (int i = 0; i < NumeroCampos(); ++i) {
-      // The box's fill and text first, so that its frame stays on top.
+      // The box's fill and text first, so that its frame stays on top; as the page classes do, the boxes outside
+      // the paint's zone are left alone.
       CCampo* campo = DameCampo(i);
+      if (!CampoEnZona(*campo, {x, y}, ZonaDePintado())) continue;
+      dibujadas.push_back(i);
       campo->ActualizarTexto();
       campo->Dibujar(lienzo, x, y, kDibujoPantalla);
       campo->DibujarMarco(i == DameCampoActivo() ? kMarcoResaltado : kMarcoSimple, lienzo, x, y);
+      textosDibujados[i] = campo->Texto;
     }
   }
   int CampoRecibeFoco(int n) override { return Anotar(kAvisoFocoGanado, n, 0); }
@@ -95,6 +101,11 @@ class CVista202 : public CProg32View {
   }
 
   CControles202 m_controles;
+  // The boxes the window's paints drew, and how many paints drew the whole page.
+  std::vector<int> dibujadas;
+  int pintadasEnteras = 0;
+  // The text each box was last drawn with.
+  std::map<int, std::string> textosDibujados;
   std::vector<std::pair<int, int>> avisos;
   std::vector<int> comprobados;
   wxDECLARE_DYNAMIC_CLASS(CVista202);
@@ -112,6 +123,21 @@ class CVista202SinEntrada : public CVista202 {
   wxDECLARE_DYNAMIC_CLASS(CVista202SinEntrada);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CVista202SinEntrada, CVista202);
+// Page 202 with a calculation: a value fixed in the box at `origen` (as a detail dialog fixes it, the edit staying
+// on its box) is stored and sets the box at `total` to twice it, as a page's total follows its amounts.
+class CVista202Total : public CVista202 {
+ public:
+  int Recalcular(int n) override {
+    if (origen < 0 || total < 0 || n != DameCampo(origen)->IndNumero) return 0;
+    GuardarEditActivo();
+    m_controles.importes[static_cast<std::size_t>(total)][0] = 2 * m_controles.importes[static_cast<std::size_t>(origen)][0];
+    return 1;
+  }
+  int origen = -1;
+  int total = -1;
+  wxDECLARE_DYNAMIC_CLASS(CVista202Total);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CVista202Total, CVista202);
 // A second page of the same declaration (another view class, so another frame).
 class CVista202Otra : public CVista202 {
   wxDECLARE_DYNAMIC_CLASS(CVista202Otra);
@@ -126,6 +152,7 @@ namespace {
 using pruebasvista::CVista202;
 using pruebasvista::CVista202SinEntrada;
 using pruebasvista::CVista202Otra;
+using pruebasvista::CVista202Total;
 
 using ::pruebas::Esperar;
 
@@ -322,6 +349,98 @@ TEST_F(VistaPagina, Pagina202DibujadaZoomYCasillaEditada) {
   }
   EXPECT_GT(oscuros, 10);
 
+  EXPECT_TRUE(guion.Codigos().empty());
+  delete vista;
+  Esperar(5);
+}
+
+// A value fixed in a box (its edit staying there, as after a detail dialog) draws again, in the window's own
+// paints, that box and the total the calculation changed, and no other box but those touching them; the page is not
+// drawn whole. Nothing is left stale: every box was last drawn with the text its value gives now. (The screen's
+// pixels are not read: under the virtual display the screen may still show another test's window.) (A Tab that moves the edit to the next box draws the whole page anyway:
+// the toolkit draws a window again whole when a child window in it is shown or hidden.)
+TEST_F(VistaPagina, UnValorConfirmadoRepintaSoloLasCasillasCambiadas) {
+  REQUIERE_PANTALLA();
+  CGuionMensajes guion;
+  CProg32Doc doc;
+  doc.PonerTipoDec(kTipoDecOrdinaria);
+  ASSERT_EQ(doc.MostrarPagina(CLASSINFO(CVista202Total), 0, 0), 1);
+  auto* vista = dynamic_cast<CVista202Total*>(doc.BuscarVista(CLASSINFO(CVista202Total)));
+  ASSERT_NE(vista, nullptr);
+  wxFrame* marco = dynamic_cast<wxFrame*>(vista->GetFrame());
+  ASSERT_NE(marco, nullptr);
+  marco->SetClientSize(1100, 760);
+  marco->Move(0, 0);
+  Esperar();
+  // The amount box typed in (index 4, as above) and a total: an amount box far below it, in the window.
+  const plataforma::CPunto d = vista->Desplazamiento();
+  const wxSize cliente = vista->DameVentana()->GetClientSize();
+  vista->origen = 4;
+  for (int i = vista->NumeroCampos() - 1; i > 6; --i) {
+    const CCampo& c = *vista->DameCampo(i);
+    const plataforma::CRectangulo r = RectanguloCampoEnVentana(c, d);
+    if (c.Letra() != 'A' && r.top > 0 && r.bottom < cliente.y && r.right < cliente.x) {
+      vista->total = i;
+      break;
+    }
+  }
+  ASSERT_GT(vista->total, 6);
+  const CCampo& campo5 = *vista->DameCampo(4);
+  const CCampo& total = *vista->DameCampo(vista->total);
+  const plataforma::CRectangulo caja = RectanguloCampoEnVentana(campo5, d);
+  wxMouseEvent pulsar(wxEVT_LEFT_DOWN);
+  pulsar.SetPosition(wxPoint(caja.left + 5, caja.top + 5));
+  vista->DameVentana()->GetEventHandler()->ProcessEvent(pulsar);
+  Esperar();
+  ASSERT_EQ(vista->DameCampoActivo(), 4);
+  CEditEx* edit = vista->DameEditActivo();
+  ASSERT_NE(edit, nullptr);
+
+  for (char c : std::string("1234")) edit->AlCaracter(static_cast<unsigned char>(c));
+  Esperar();
+  // The page drawn whole first: what the screen shows of every box is known (the edit's own drawing, as the person
+  // types, draws its box again in part).
+  vista->DameVentana()->Refresh();
+  vista->DameVentana()->Update();
+  Esperar();
+  vista->dibujadas.clear();
+  vista->pintadasEnteras = 0;
+  EXPECT_EQ(vista->DespacharAvisoCampo((static_cast<std::uint32_t>(kAvisoValorFijado) << 16) |
+                                           static_cast<std::uint32_t>(campo5.IndNumero),
+                                       edit->DameVentana()),
+            1);
+  Esperar();
+  ASSERT_EQ(vista->m_controles.importes[4][0], 1234.0);
+  ASSERT_EQ(vista->m_controles.importes[static_cast<std::size_t>(vista->total)][0], 2468.0);
+  EXPECT_EQ(campo5.Texto, "1.234");
+  EXPECT_EQ(total.Texto, "2.468");
+  EXPECT_EQ(vista->DameCampoActivo(), 4);
+
+  std::vector<int> dibujadas = vista->dibujadas;
+  std::sort(dibujadas.begin(), dibujadas.end());
+  dibujadas.erase(std::unique(dibujadas.begin(), dibujadas.end()), dibujadas.end());
+  EXPECT_EQ(vista->pintadasEnteras, 0);
+  for (const int i : {4, vista->total}) {
+    EXPECT_TRUE(std::binary_search(dibujadas.begin(), dibujadas.end(), i)) << "box " << i << " not drawn again";
+  }
+  // Any other box drawn touches one of those (a frame's pixel shared).
+  const auto toca = [&](int i) {
+    const plataforma::CRectangulo r = ZonaDibujoCampo(*vista->DameCampo(i), d);
+    for (const int j : {4, vista->total}) {
+      const plataforma::CRectangulo o = ZonaDibujoCampo(*vista->DameCampo(j), d);
+      if (r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom) return true;
+    }
+    return false;
+  };
+  for (const int i : dibujadas) EXPECT_TRUE(toca(i)) << "box " << i << " drawn again though nothing of it changed";
+  EXPECT_LT(dibujadas.size(), static_cast<std::size_t>(vista->NumeroCampos()) / 2);
+
+  // Nothing stale: each box was last drawn, by the window's own paints, with the text its value gives now.
+  for (int i = 0; i < vista->NumeroCampos(); ++i) {
+    CCampo& c = *vista->DameCampo(i);
+    c.ActualizarTexto();
+    EXPECT_EQ(vista->textosDibujados[i], c.Texto) << "box " << i;
+  }
   EXPECT_TRUE(guion.Codigos().empty());
   delete vista;
   Esperar(5);

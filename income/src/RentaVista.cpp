@@ -32,10 +32,10 @@ int IndiceTrasConfirmar(const marco::CControlesPagina& controles, int indice) {
 }
 
 void DibujarCamposPagina(marco::CControlesPagina& controles, plataforma::CLienzo& lienzo, int scrollX, int scrollY,
-                         int indiceActivo) {
+                         int indiceActivo, const marco::ZonaPintado* zona) {
   for (int i = 0; i < controles.NumeroCampos(); ++i) {
     marco::CCampo* campo = controles.Campo(i);
-    if (campo == nullptr) continue;
+    if (campo == nullptr || !marco::CampoEnZona(*campo, {scrollX, scrollY}, zona)) continue;
     // Fill and text first, then the frame: the fill would cover a frame drawn before it.
     campo->ActualizarTexto();
     campo->Dibujar(lienzo, scrollX, scrollY, marco::kDibujoPantalla);
@@ -95,7 +95,7 @@ int CRentaVista::PrepararCampos() {
 }
 
 void CRentaVista::DibujarCampos(plataforma::CLienzo& lienzo, int scrollX, int scrollY) {
-  if (m_pControles) DibujarCamposPagina(*m_pControles, lienzo, scrollX, scrollY, DameCampoActivo());
+  if (m_pControles) DibujarCamposPagina(*m_pControles, lienzo, scrollX, scrollY, DameCampoActivo(), ZonaDePintado());
 }
 
 void CRentaVista::AvisarPagina() {

@@ -26,6 +26,8 @@ namespace {
 // Marks a file as a table of this engine ("KRX1") and the version of its layout.
 constexpr int kIdAplicacion = 0x4B525831;
 constexpr int kVersionFormato = 1;
+// The pages of cache a check of the whole file reads through (see ComprobarFichero).
+constexpr int kPaginasCacheComprobacion = 16;
 
 std::string N(std::size_t n) { return std::to_string(n); }
 std::string Columna(std::size_t indice) { return "c" + N(indice + 1); }
@@ -304,7 +306,7 @@ bool CTablaRegistros::Crear(const fs::path& fichero, std::vector<CCampoTabla> ca
 
 std::unique_ptr<CTablaRegistros> CTablaRegistros::Abrir(const fs::path& fichero, std::string_view alias, int modo,
                                                         std::string* error, EFallo* fallo, int esperaOcupadoMs,
-                                                        EApertura apertura) {
+                                                        EApertura apertura, FuncionEspera alEsperar) {
   (void)modo;  // every table object reads and writes; the mode is only a hint
   std::unique_ptr<CTablaRegistros> t;
   // A file that does not read as a table is damaged, unless it could not be read because another process was
@@ -336,6 +338,7 @@ std::unique_ptr<CTablaRegistros> CTablaRegistros::Abrir(const fs::path& fichero,
   }
   sqlite3_extended_result_codes(t->bd_, 1);
   t->PonerEsperaOcupado(esperaOcupadoMs);
+  t->PonerAlEsperar(std::move(alEsperar));
   sqlite3_busy_handler(t->bd_, &CTablaRegistros::EsperaOcupado, t.get());
   if (t->rescate_) {
     // A damaged file is read as far as it makes sense: a file shorter than its header says is read up to its end
@@ -394,9 +397,13 @@ int CTablaRegistros::EsperaOcupado(void* tabla, int veces) {
   auto* t = static_cast<CTablaRegistros*>(tabla);
   if (veces == 0) {
     t->limiteOcupado_ = Limite(t->esperaOcupadoMs_);
+    t->inicioOcupado_ = Reloj::now();
     if (t->plazo_ && *t->plazo_ < t->limiteOcupado_) t->limiteOcupado_ = *t->plazo_;
+    // A write's wait began when it began to wait for its turn.
+    if (t->plazo_) t->inicioOcupado_ = t->inicioPlazo_;
   }
   if (Reloj::now() >= t->limiteOcupado_) return 0;
+  if (t->alEsperar_ && !t->alEsperar_(t->inicioOcupado_)) return 0;
   std::this_thread::sleep_for(std::chrono::microseconds(veces < 20 ? 200 : 1000));
   return 1;
 }
@@ -439,26 +446,41 @@ bool CTablaRegistros::ComprobarFichero(std::string& dicho) {
   // The pages this connection keeps may be older than a change made to the file past the database (a file damaged
   // while it was open): they are let go, so every page is checked as the disk holds it now.
   sqlite3_db_release_memory(bd_);
+  // The check reads every page of the file once, and none of them again: it goes through a cache of a few pages.
+  // Through the connection's own cache (2,000 pages) every check of a store of 50 declarations took 3 MB of new
+  // memory, page by page, which was most of its time. The connection's cache is as it was afterwards.
+  int paginasCache = 0;
+  if (sqlite3_stmt* tamano = Sentencia("PRAGMA cache_size"); tamano != nullptr) {
+    CUso uso(tamano);
+    if (sqlite3_step(tamano) == SQLITE_ROW) paginasCache = sqlite3_column_int(tamano, 0);
+  }
+  const bool cacheReducida =
+      paginasCache != 0 &&
+      sqlite3_exec(bd_, ("PRAGMA cache_size = " + std::to_string(kPaginasCacheComprobacion)).c_str(), nullptr,
+                   nullptr, nullptr) == SQLITE_OK;
   sqlite3_stmt* s = nullptr;
+  bool sano = false;
   if (sqlite3_prepare_v2(bd_, "PRAGMA quick_check(20)", -1, &s, nullptr) != SQLITE_OK) {
     FalloSql("comprobar");
-    sqlite3_finalize(s);
     dicho = error_;
-    return false;
-  }
-  int r;
-  while ((r = sqlite3_step(s)) == SQLITE_ROW) {
-    if (!dicho.empty()) dicho += "\n";
-    dicho += Bytes(s, 0);
-  }
-  const bool sano = r == SQLITE_DONE && dicho == "ok";
-  if (r != SQLITE_DONE) {
-    FalloSql("comprobar");
-    dicho = error_;
-  } else if (!sano) {
-    Fallo("fichero dañado: " + dicho, EFallo::Danado);
+  } else {
+    int r;
+    while ((r = sqlite3_step(s)) == SQLITE_ROW) {
+      if (!dicho.empty()) dicho += "\n";
+      dicho += Bytes(s, 0);
+    }
+    sano = r == SQLITE_DONE && dicho == "ok";
+    if (r != SQLITE_DONE) {
+      FalloSql("comprobar");
+      dicho = error_;
+    } else if (!sano) {
+      Fallo("fichero dañado: " + dicho, EFallo::Danado);
+    }
   }
   sqlite3_finalize(s);
+  if (cacheReducida) {
+    sqlite3_exec(bd_, ("PRAGMA cache_size = " + std::to_string(paginasCache)).c_str(), nullptr, nullptr, nullptr);
+  }
   return sano;
 }
 
@@ -477,14 +499,16 @@ bool CTablaRegistros::Comprobar(std::string* problemas) {
 bool CTablaRegistros::Empezar(bool comprobar) {
   if (rescate_) return Fallo("la tabla está abierta solo para leer lo que se pueda de ella", EFallo::SoloLectura);
   // The turn among the writers and the transaction wait for other processes within one limit together.
+  const auto inicio = Reloj::now();
   const auto limite = Limite(esperaOcupadoMs_);
   if (bloqueos_ && !conTurno_) {
-    if (bloqueos_->TomarTurno(limite) != EBloqueo::Hecho) {
+    if (bloqueos_->TomarTurno(limite, &alEsperar_) != EBloqueo::Hecho) {
       return Fallo("otro proceso está escribiendo en la tabla", EFallo::Ocupado);
     }
     conTurno_ = true;
   }
   plazo_ = limite;
+  inicioPlazo_ = inicio;
   const int empezado = sqlite3_exec(bd_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   plazo_.reset();
   if (empezado != SQLITE_OK) {
@@ -1674,7 +1698,8 @@ bool CTablaRegistros::BloquearRegistro(long numero, int esperaMs) {
   if (numero <= 0 || (EstadoRegistro(numero) & kEstadoNoExiste) != 0) {
     return Fallo("no existe el registro " + std::to_string(numero));
   }
-  const EBloqueo r = bloqueos_->BloquearRegistro(reinterpret_cast<std::uintptr_t>(this), numero, Limite(esperaMs));
+  const EBloqueo r = bloqueos_->BloquearRegistro(reinterpret_cast<std::uintptr_t>(this), numero,
+                                                Limite(esperaMs), &alEsperar_);
   if (r != EBloqueo::Hecho) {
     return FalloBloqueo(r, [this](std::string q, EFallo f) { return Fallo(std::move(q), f); }, "registro");
   }
@@ -1690,7 +1715,8 @@ void CTablaRegistros::DesbloquearRegistro(long numero) {
 void CTablaRegistros::DesbloquearTodo() { bloqueos_->SoltarTodo(reinterpret_cast<std::uintptr_t>(this)); }
 
 bool CTablaRegistros::BloquearFichero(int esperaMs) {
-  const EBloqueo r = bloqueos_->BloquearFichero(reinterpret_cast<std::uintptr_t>(this), Limite(esperaMs));
+  const EBloqueo r = bloqueos_->BloquearFichero(reinterpret_cast<std::uintptr_t>(this),
+                                                Limite(esperaMs), &alEsperar_);
   if (r != EBloqueo::Hecho) {
     return FalloBloqueo(r, [this](std::string q, EFallo f) { return Fallo(std::move(q), f); }, "tabla");
   }
@@ -1702,7 +1728,8 @@ void CTablaRegistros::DesbloquearFichero() {
 }
 
 bool CTablaRegistros::BloquearAltas(int esperaMs) {
-  const EBloqueo r = bloqueos_->BloquearAltas(reinterpret_cast<std::uintptr_t>(this), Limite(esperaMs));
+  const EBloqueo r = bloqueos_->BloquearAltas(reinterpret_cast<std::uintptr_t>(this),
+                                                Limite(esperaMs), &alEsperar_);
   if (r != EBloqueo::Hecho) {
     return FalloBloqueo(r, [this](std::string q, EFallo f) { return Fallo(std::move(q), f); }, "tabla");
   }
@@ -1723,6 +1750,7 @@ void CMotorRegistros::PonerOpciones(const COpcionesMotor& opciones) {
     t->OcultarBorrados(opciones_.ocultarBorrados);
     t->PonerBusquedaCercana(opciones_.busquedaCercana);
     t->PonerEsperaOcupado(opciones_.esperaOcupadoMs);
+    t->PonerAlEsperar(opciones_.alEsperar);
   }
 }
 
@@ -1757,7 +1785,8 @@ bool CMotorRegistros::EnRescate(const fs::path& fichero) const {
 int CMotorRegistros::Abrir(const fs::path& fichero, std::string_view alias, int modo, std::string* error,
                            EFallo* fallo) {
   const EApertura apertura = EnRescate(fichero) ? EApertura::Rescate : EApertura::Normal;
-  auto t = CTablaRegistros::Abrir(fichero, alias, modo, error, fallo, opciones_.esperaOcupadoMs, apertura);
+  auto t = CTablaRegistros::Abrir(fichero, alias, modo, error, fallo, opciones_.esperaOcupadoMs, apertura,
+                                  opciones_.alEsperar);
   if (!t) return 0;
   t->OcultarBorrados(opciones_.ocultarBorrados);
   t->PonerBusquedaCercana(opciones_.busquedaCercana);

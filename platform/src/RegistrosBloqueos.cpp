@@ -28,6 +28,12 @@ void Pausa() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 bool Antes(CFicheroBloqueos::Instante hasta) { return std::chrono::steady_clock::now() < hasta; }
 
+// Whether a wait begun at `inicio` goes on: its time has not run out and whoever waits has not ended it.
+bool Seguir(CFicheroBloqueos::Instante hasta, const CFicheroBloqueos::AlEsperar* alEsperar,
+            CFicheroBloqueos::Instante inicio) {
+  return Antes(hasta) && (alEsperar == nullptr || !*alEsperar || (*alEsperar)(inicio));
+}
+
 }  // namespace
 
 std::shared_ptr<CFicheroBloqueos> CFicheroBloqueos::De(const std::filesystem::path& lateral) {
@@ -67,9 +73,11 @@ int CFicheroBloqueos::Fcntl(short tipo, long long desde, long long largo) const 
   return errno == EACCES || errno == EAGAIN ? 1 : -1;
 }
 
-EBloqueo CFicheroBloqueos::TomarEnCola(long long desde, long long largo, long long cola, Instante hasta) {
+EBloqueo CFicheroBloqueos::TomarEnCola(long long desde, long long largo, long long cola, Instante hasta,
+                                       const AlEsperar* alEsperar) {
+  const Instante inicio = std::chrono::steady_clock::now();
   // A process already queued for it goes first: it takes the resource and leaves the queue.
-  while (BloqueadoFuera(cola) && Antes(hasta)) Pausa();
+  while (BloqueadoFuera(cola) && Seguir(hasta, alEsperar, inicio)) Pausa();
   bool enCola = false;
   EBloqueo resultado = EBloqueo::Ajeno;
   for (;;) {
@@ -82,7 +90,7 @@ EBloqueo CFicheroBloqueos::TomarEnCola(long long desde, long long largo, long lo
       resultado = EBloqueo::Imposible;
       break;
     }
-    if (!Antes(hasta)) break;
+    if (!Seguir(hasta, alEsperar, inicio)) break;
     if (!enCola) enCola = Fcntl(F_RDLCK, cola, 1) == 0;
     Pausa();
   }
@@ -90,17 +98,19 @@ EBloqueo CFicheroBloqueos::TomarEnCola(long long desde, long long largo, long lo
   return resultado;
 }
 
-EBloqueo CFicheroBloqueos::BloquearRegistro(std::uintptr_t quien, long numero, Instante hasta) {
+EBloqueo CFicheroBloqueos::BloquearRegistro(std::uintptr_t quien, long numero, Instante hasta,
+                                            const AlEsperar* alEsperar) {
   auto it = registros_.find(numero);
   if ((it != registros_.end() && !it->second.empty()) || !fichero_.empty()) {
     registros_[numero].insert(quien);
     return EBloqueo::Hecho;
   }
+  const Instante inicio = std::chrono::steady_clock::now();
   for (;;) {
     const int r = Fcntl(F_WRLCK, numero, 1);
     if (r < 0) return EBloqueo::Imposible;
     if (r == 0) break;
-    if (!Antes(hasta)) return EBloqueo::Ajeno;
+    if (!Seguir(hasta, alEsperar, inicio)) return EBloqueo::Ajeno;
     Pausa();
   }
   registros_[numero].insert(quien);
@@ -116,9 +126,9 @@ void CFicheroBloqueos::DesbloquearRegistro(std::uintptr_t quien, long numero) {
   if (fichero_.empty()) Fcntl(F_UNLCK, numero, 1);
 }
 
-EBloqueo CFicheroBloqueos::BloquearFichero(std::uintptr_t quien, Instante hasta) {
+EBloqueo CFicheroBloqueos::BloquearFichero(std::uintptr_t quien, Instante hasta, const AlEsperar* alEsperar) {
   if (fichero_.empty()) {
-    const EBloqueo r = TomarEnCola(0, kFinRegistros, kColaFichero, hasta);
+    const EBloqueo r = TomarEnCola(0, kFinRegistros, kColaFichero, hasta, alEsperar);
     if (r != EBloqueo::Hecho) return r;
   }
   fichero_.insert(quien);
@@ -142,9 +152,9 @@ void CFicheroBloqueos::Devolver(long long desde, long long fin) {
   if (hasta > desde) Fcntl(F_UNLCK, desde, hasta - desde);
 }
 
-EBloqueo CFicheroBloqueos::BloquearAltas(std::uintptr_t quien, Instante hasta) {
+EBloqueo CFicheroBloqueos::BloquearAltas(std::uintptr_t quien, Instante hasta, const AlEsperar* alEsperar) {
   if (altas_.empty() && fichero_.empty()) {
-    const EBloqueo r = TomarEnCola(kByteAltas, 1, kColaAltas, hasta);
+    const EBloqueo r = TomarEnCola(kByteAltas, 1, kColaAltas, hasta, alEsperar);
     if (r != EBloqueo::Hecho) return r;
   }
   altas_.insert(quien);
@@ -156,12 +166,12 @@ void CFicheroBloqueos::DesbloquearAltas(std::uintptr_t quien) {
   if (fichero_.empty()) Fcntl(F_UNLCK, kByteAltas, 1);
 }
 
-EBloqueo CFicheroBloqueos::TomarTurno(Instante hasta) {
+EBloqueo CFicheroBloqueos::TomarTurno(Instante hasta, const AlEsperar* alEsperar) {
   if (turnos_ > 0) {
     ++turnos_;
     return EBloqueo::Hecho;
   }
-  EBloqueo r = TomarEnCola(kByteTurno, 1, kColaTurno, hasta);
+  EBloqueo r = TomarEnCola(kByteTurno, 1, kColaTurno, hasta, alEsperar);
   // Without locks to take there is no turn: the database's own locking still keeps every write whole.
   if (r == EBloqueo::Imposible) return EBloqueo::Hecho;
   if (r == EBloqueo::Hecho) turnos_ = 1;

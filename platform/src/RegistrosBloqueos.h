@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,6 +38,9 @@ enum class EBloqueo {
 class CFicheroBloqueos {
  public:
   using Instante = std::chrono::steady_clock::time_point;
+  // Called between two looks at a lock another process holds, with the moment the wait began; false ends the wait
+  // at once, as if its time had run out (see FuncionEspera in platform/Registros.h).
+  using AlEsperar = std::function<bool(Instante inicio)>;
 
   static constexpr long long kFinRegistros = 1LL << 62;
   static constexpr long long kByteAltas = kFinRegistros - 1;
@@ -50,12 +54,13 @@ class CFicheroBloqueos {
   CFicheroBloqueos(const CFicheroBloqueos&) = delete;
   CFicheroBloqueos& operator=(const CFicheroBloqueos&) = delete;
 
-  // Each waits until `hasta` at most (a moment already past: a single try).
-  EBloqueo BloquearRegistro(std::uintptr_t quien, long numero, Instante hasta);
+  // Each waits until `hasta` at most (a moment already past: a single try), calling `alEsperar` (when given)
+  // between its looks.
+  EBloqueo BloquearRegistro(std::uintptr_t quien, long numero, Instante hasta, const AlEsperar* alEsperar = nullptr);
   void DesbloquearRegistro(std::uintptr_t quien, long numero);
-  EBloqueo BloquearFichero(std::uintptr_t quien, Instante hasta);
+  EBloqueo BloquearFichero(std::uintptr_t quien, Instante hasta, const AlEsperar* alEsperar = nullptr);
   void DesbloquearFichero(std::uintptr_t quien);
-  EBloqueo BloquearAltas(std::uintptr_t quien, Instante hasta);
+  EBloqueo BloquearAltas(std::uintptr_t quien, Instante hasta, const AlEsperar* alEsperar = nullptr);
   void DesbloquearAltas(std::uintptr_t quien);
   void SoltarTodo(std::uintptr_t quien);
   bool TieneRegistro(std::uintptr_t quien, long numero) const;
@@ -64,7 +69,7 @@ class CFicheroBloqueos {
 
   // The write turn of the process (counted: nested takers share it). Without a side file that takes locks there
   // is no turn to take and writers simply go ahead (Hecho); Ajeno when `hasta` passed first.
-  EBloqueo TomarTurno(Instante hasta);
+  EBloqueo TomarTurno(Instante hasta, const AlEsperar* alEsperar = nullptr);
   void SoltarTurno();
 
  private:
@@ -72,7 +77,7 @@ class CFicheroBloqueos {
   // 0 done, 1 another process holds part of the range, -1 the side file refuses.
   int Fcntl(short tipo, long long desde, long long largo) const;
   // Takes [desde, desde + largo) fairly: gives way to a process queued on `cola`, queues itself while it waits.
-  EBloqueo TomarEnCola(long long desde, long long largo, long long cola, Instante hasta);
+  EBloqueo TomarEnCola(long long desde, long long largo, long long cola, Instante hasta, const AlEsperar* alEsperar);
   // Gives back [desde, fin) but the bytes the process still holds for other reasons.
   void Devolver(long long desde, long long fin);
 

@@ -5,6 +5,8 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include <dlfcn.h>
+
 #include <clocale>
 #include <cstdlib>
 
@@ -25,6 +27,29 @@ void Esperar(int vueltas) {
     if (wxTheApp != nullptr) wxTheApp->Yield(true);
     wxMilliSleep(10);
   }
+}
+
+bool PulsarTeclaX(unsigned long keysym) {
+  // Reached through the toolkit's own libraries, already loaded: the test binaries link no X library themselves.
+  using FPantalla = void* (*)();
+  using FCodigo = unsigned char (*)(void*, unsigned long);
+  using FTecla = int (*)(void*, unsigned, int, unsigned long);
+  using FSync = int (*)(void*, int);
+  static const auto pantalla = reinterpret_cast<FPantalla>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+  static const auto codigo = reinterpret_cast<FCodigo>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+  static const auto tecla = reinterpret_cast<FTecla>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+  static const auto sync = reinterpret_cast<FSync>(dlsym(RTLD_DEFAULT, "XSync"));
+  if (!gPantalla || wxGetDisplayInfo().type != wxDisplayX11 || pantalla == nullptr || codigo == nullptr ||
+      tecla == nullptr || sync == nullptr) {
+    return false;
+  }
+  void* x = pantalla();
+  const unsigned letra = x != nullptr ? codigo(x, keysym) : 0;
+  if (letra == 0) return false;
+  tecla(x, letra, 1, 0);
+  tecla(x, letra, 0, 0);
+  sync(x, 0);
+  return true;
 }
 
 bool ExigirPantalla() {

@@ -13,6 +13,11 @@ bool ExigirPantalla();
 // Lets the windows handle what is pending: `vueltas` rounds of the event loop, 10 ms apart.
 void Esperar(int vueltas = 30);
 
+// A key (an X keysym: 'a', 0xFF0D Return) pressed and released on the display's keyboard, as a person presses it,
+// with no event handled meanwhile: it waits for the program like a key pressed while the program was busy. False
+// where the display is not X with its test extension (the test should skip).
+bool PulsarTeclaX(unsigned long keysym);
+
 }  // namespace pruebas
 
 // Leaves the current test when there is no display: skipped outside CI, failed in CI.

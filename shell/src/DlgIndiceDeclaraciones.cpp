@@ -303,6 +303,19 @@ void CDlgIndiceDeclaraciones::AlTextoNombre(wxCommandEvent& /*evento*/) {
 }
 
 void CDlgIndiceDeclaraciones::AlCaracterRejilla(wxKeyEvent& evento) {
+  // Return on the list does at once what the default button does ("&Seleccionar" on a row): the toolkit's own
+  // press of the default button, from a control that is not a button, shows the button pressed for a quarter of a
+  // second before it acts (the key's release goes to the list, not to the button), which the person waited for.
+  const int tecla = evento.GetKeyCode();
+  if ((tecla == WXK_RETURN || tecla == WXK_NUMPAD_ENTER) && !evento.HasAnyModifiers()) {
+    const int defecto = m_indice.BotonPorDefecto();
+    if (wxWindow* boton = FindWindow(defecto); boton != nullptr && boton->IsEnabled()) {
+      wxCommandEvent pulsado(wxEVT_BUTTON, defecto);
+      pulsado.SetEventObject(boton);
+      AlBoton(pulsado);
+    }
+    return;
+  }
   const wxChar unicode = evento.GetUnicodeKey();
   if (evento.ControlDown() || evento.AltDown() || unicode == WXK_NONE || unicode < 32 || unicode == WXK_DELETE) {
     evento.Skip();

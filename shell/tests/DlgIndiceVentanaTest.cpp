@@ -240,4 +240,46 @@ TEST_F(DlgIndiceVentanaTest, SinAltaDiceQueElAlmacenEstaLleno) {
   EXPECT_TRUE(guion.Codigos().empty());
 }
 
+// Return on the list opens the chosen row as "Seleccionar" does, within the key's own event. Left to the toolkit, the
+// default button pressed from the list showed itself pressed for a quarter of a second before it acted, and the
+// person waited for it on every declaration opened. With a name typed for a new declaration, Return is "Alta", the
+// button then offered.
+TEST_F(DlgIndiceVentanaTest, IntroEnLaListaActuaEnElMismoEvento) {
+  REQUIERE_PANTALLA();
+  Guardar({Declaracion("DOS", 1), Declaracion("TRES", 3), Declaracion("UNO", 1)});
+  marco::CGuionMensajes guion;
+  struct SCaso {
+    int fila;             // the row chosen before Return (0: a new name typed instead)
+    int resultado;        // how the dialog ended
+    std::string abierta;  // the declaration it hands over
+    int nueva;
+  };
+  for (const SCaso& c : {SCaso{1, shell::kIdSeleccionar, "DOS", 0}, SCaso{2, shell::kIdSeleccionar, "TRES", 0},
+                         SCaso{0, shell::kIdSeleccionar, "NUEVA", 1}}) {
+    shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+    shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+    bool terminadoEnElEvento = false;
+    wxTheApp->CallAfter([&] {
+      if (c.fila > 0) {
+        indice.OnSeleccionFila(c.fila);
+      } else {
+        static_cast<wxTextCtrl*>(dialogo.FindWindow(shell::kIdNombre))->SetValue("NUEVA");
+      }
+      wxKeyEvent intro(wxEVT_CHAR);
+      intro.m_keyCode = WXK_RETURN;
+      intro.m_uniChar = WXK_RETURN;
+      intro.SetEventObject(dialogo.Rejilla());
+      dialogo.Rejilla()->GetEventHandler()->ProcessEvent(intro);
+      terminadoEnElEvento = !dialogo.IsModal();
+      if (dialogo.IsModal()) dialogo.EndModal(99);
+    });
+    const int resultado = dialogo.ShowModal();
+    EXPECT_TRUE(terminadoEnElEvento) << "Return was left to the toolkit (row " << c.fila << ")";
+    EXPECT_EQ(resultado, c.resultado) << c.fila;
+    EXPECT_EQ(indice.NombreDeclaracion, shell::NombreAlmacen(c.abierta)) << c.fila;
+    EXPECT_EQ(indice.EsNueva, c.nueva) << c.fila;
+  }
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
 }  // namespace

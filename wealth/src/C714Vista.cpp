@@ -68,7 +68,7 @@ void C714Vista::DibujarCampos(plataforma::CLienzo& lienzo, int scrollX, int scro
   const int activo = DameCampoActivo();
   for (int i = 0; i < NumeroCampos(); ++i) {
     marco::CCampo* campo = DameCampo(i);
-    if (campo == nullptr) continue;
+    if (campo == nullptr || !marco::CampoEnZona(*campo, {scrollX, scrollY}, ZonaDePintado())) continue;
     if (i == activo) {
       campo->DibujarMarco(marco::kMarcoResaltado, lienzo, scrollX, scrollY);
       continue;

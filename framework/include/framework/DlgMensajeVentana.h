@@ -1,8 +1,12 @@
 // The message window: an icon, the text and the buttons of one coded message, laid out by the rules of
-// DlgMensajeReglas.h. The program's answerer of coded messages runs it modally.
+// DlgMensajeReglas.h. The program's answerer of coded messages runs it modally. No key pressed before the window
+// was shown answers it: a key the program could not take while it was busy (it waited for the store, say) was
+// meant for something else, and would press a button of a message nobody has read yet.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include <wx/dialog.h>
 
@@ -34,8 +38,12 @@ class CVentanaMensaje : public wxDialog {
   void AlBoton(wxCommandEvent& evento);
   void AlCerrar(wxCloseEvent& evento);
   void AlTecla(wxKeyEvent& evento);
+  // Whether a key was pressed before the window was shown (by the clock of the key events).
+  bool PulsadaAntes(const wxKeyEvent& evento) const;
 
   SPlantillaMensaje m_plantilla;
+  // When the window was shown, by the clock of the key events (the X server's), where the system gives it.
+  std::optional<std::uint32_t> m_mostrada;
   wxStaticBitmap* m_pIcono = nullptr;
   wxStaticText* m_pTexto = nullptr;
   // The buttons bound to controls 6, 3, 5, 2, 1 and 7.

@@ -72,7 +72,14 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   wxWindow* VentanaPagina() const override { return DameVentana(); }
 
   // Draws the page as the window shows it: `lienzo` covers the window's client area, scrolled by `desplazamiento`.
-  void Pintar(plataforma::CLienzo& lienzo, plataforma::CPunto desplazamiento);
+  // With a zone (pixels of the window: the part a paint draws again) only the boxes that meet it are drawn; what the
+  // screen shows of each box drawn is noted for the next refresh of values (RefrescarControles).
+  void Pintar(plataforma::CLienzo& lienzo, plataforma::CPunto desplazamiento, const ZonaPintado* zona = nullptr);
+  // The zone of the paint under way (none: the whole window). The page classes' DibujarCampos skip the boxes
+  // outside it (CampoEnZona).
+  const marco::ZonaPintado* ZonaDePintado() const { return m_bZonaPintado ? &m_zonaPintado : nullptr; }
+  // Values changed: the boxes whose shown text or state changed are drawn again, the rest of the page is left as
+  // it is on the screen; the whole page when what the screen shows is not known.
 
   // ---- the page view's operations (beside those of CProg32ViewReglas) ----
   void RefrescarControles() override;
@@ -142,6 +149,8 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
     std::vector<std::pair<wxWindow*, plataforma::CRectangulo>> ventanas;
   };
   SSobreCaja TomarSobreCaja();
+  // Notes what the screen now shows of each box drawn in a paint of `zona` (none: the whole window).
+  void AnotarMostrado(plataforma::CPunto desplazamiento, const marco::ZonaPintado* zona);
   void DevolverSobreCaja(const SSobreCaja& sobreCaja);
 
  private:
@@ -159,6 +168,10 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   bool m_bBorradorPendiente = false;
   bool m_bReconstruirFuente = false;
   bool m_bImprimiendo = false;
+  // What the screen shows of each box (AspectoCampo), noted when drawn; empty before the first paint.
+  std::vector<SAspectoCampo> m_mostrado;
+  marco::ZonaPintado m_zonaPintado;
+  bool m_bZonaPintado = false;
 
   wxDECLARE_DYNAMIC_CLASS(CProg32View);
 };

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Lienzo.h"
 
@@ -126,6 +128,35 @@ bool DentroDe(const plataforma::CRectangulo& r, const plataforma::CRectangulo& v
 // read-only in its layout: computed, or shown from another page) or that other values of the declaration close it
 // (the page's rules).
 std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo = {});
+// ---- what the page shows of its boxes ----
+// A box as the screen last showed it: its text, its fill (read-only or not), whether the screen draws it, its frame
+// (the active box's is highlighted) and its rectangle. `conocido` false: what the screen shows of it is not known
+// (never drawn, or drawn only in part), and it is drawn again at the next refresh.
+struct SAspectoCampo {
+  std::string texto;
+  std::int32_t soloLectura = 0;
+  std::int32_t pintarEn = 0;
+  bool activo = false;
+  plataforma::CRectangulo rect;
+  bool conocido = false;
+  friend bool operator==(const SAspectoCampo&, const SAspectoCampo&) = default;
+};
+// The look of a box now, from its text as it stands (the caller rebuilds it first).
+SAspectoCampo AspectoCampo(const CCampo& campo, bool activo);
+// The boxes to draw again: those whose look differs from what the screen shows (or whose look there is not known),
+// by index. Nothing when both agree; std::nullopt when the page's boxes are not the ones shown (another count):
+// the whole page is drawn again.
+std::optional<std::vector<int>> CamposCambiados(const std::vector<SAspectoCampo>& mostrado,
+                                                const std::vector<SAspectoCampo>& ahora);
+// The part of the window a paint draws again: rectangles of pixels of the window that do not overlap.
+using ZonaPintado = std::vector<plataforma::CRectangulo>;
+// Whether a box must be drawn in a paint of `zona` (none: the whole window): its rectangle with its frame's pixel
+// around it meets the zone.
+bool CampoEnZona(const CCampo& campo, plataforma::CPunto desplazamiento, const ZonaPintado* zona);
+// Whether a paint of `zona` draws the whole of a box (its frame's pixel around it included).
+bool CampoEnteroEnZona(const CCampo& campo, plataforma::CPunto desplazamiento, const ZonaPintado* zona);
+// The pixels a box's drawing covers in the window: its rectangle and one pixel around it (its frame).
+plataforma::CRectangulo ZonaDibujoCampo(const CCampo& campo, plataforma::CPunto desplazamiento);
 
 // ---- the rules ----
 class CProg32ViewReglas {

@@ -6,6 +6,7 @@
 
 #include "framework/BaseDatos.h"
 #include "framework/DlgMensajeReglas.h"
+#include "framework/EsperaAlmacen.h"
 #include "framework/ServiciosAplicacion.h"
 #include "framework/Tabla.h"
 #include "platform/Registros.h"
@@ -99,6 +100,8 @@ int CDlgMensaje::MostrarMensaje(std::string_view codigo, int icono, std::string_
   mensaje.titulo = m_titulo;
   mensaje.texto = m_texto;
   mensaje.botones = m_nBotones;
+  // A wait for the store is over once a message is said: its notice makes way for it.
+  TerminarEsperaAlmacen();
   m_nResultado = PresentarMensaje(mensaje);
   m_nBotones = 0;
   return m_nResultado;

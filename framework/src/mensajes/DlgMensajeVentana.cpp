@@ -5,6 +5,9 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <vector>
@@ -34,6 +37,25 @@ constexpr std::array<int, 6> kControlesBotones = {kBotonConfirmar, kBotonContinu
                                                   kBotonCancelar,  kBotonAceptar,   kBotonBorrar};
 
 SRectBoton RectDe(const wxRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+// The X server's time now, the clock its key events carry, asked through the window (which must be on the screen);
+// none on another display system. Reached through the toolkit's libraries, loaded.
+std::optional<std::uint32_t> TiempoServidor(wxWindow& ventana) {
+#ifdef __WXGTK3__
+  if (wxGetDisplayInfo().type != wxDisplayX11 || ventana.GetHandle() == nullptr) return std::nullopt;
+  using FVentanaGdk = void* (*)(void*);
+  using FTiempo = std::uint32_t (*)(void*);
+  static const auto ventanaGdk = reinterpret_cast<FVentanaGdk>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  static const auto tiempo = reinterpret_cast<FTiempo>(dlsym(RTLD_DEFAULT, "gdk_x11_get_server_time"));
+  if (ventanaGdk == nullptr || tiempo == nullptr) return std::nullopt;
+  void* gdk = ventanaGdk(ventana.GetHandle());
+  if (gdk == nullptr) return std::nullopt;
+  return tiempo(gdk);
+#else
+  (void)ventana;
+  return std::nullopt;
+#endif
+}
 
 // The text broken into lines no wider than `ancho` pixels, as the window's font draws it: at its blanks, and a
 // word wider than a line (a file's path) after a folder's separator, or else anywhere, so that nothing of it is
@@ -191,10 +213,13 @@ CVentanaMensaje::CVentanaMensaje(wxWindow* padre, const SMensaje& mensaje) {
 
   Bind(wxEVT_BUTTON, &CVentanaMensaje::AlBoton, this);
   Bind(wxEVT_CLOSE_WINDOW, &CVentanaMensaje::AlCerrar, this);
-  // Once on the screen it comes to the front and takes the keyboard, over a window still being mapped too.
+  // Once on the screen it comes to the front and takes the keyboard, over a window still being mapped too. From
+  // then on it takes keys (the moment is taken before any key waiting for the window is handed to it).
   Bind(wxEVT_SHOW, [this](wxShowEvent& evento) {
     evento.Skip();
-    if (evento.IsShown()) CallAfter([this] { Raise(); });
+    if (!evento.IsShown()) return;
+    if (!m_mostrada) m_mostrada = TiempoServidor(*this);
+    CallAfter([this] { Raise(); });
   });
   Bind(wxEVT_CHAR_HOOK, &CVentanaMensaje::AlTecla, this);
 }
@@ -228,7 +253,15 @@ void CVentanaMensaje::AlCerrar(wxCloseEvent& evento) {
   }
 }
 
+bool CVentanaMensaje::PulsadaAntes(const wxKeyEvent& evento) const {
+  // The clock is the server's, in milliseconds, and wraps: the difference tells which came first.
+  return m_mostrada && evento.GetTimestamp() != 0 &&
+         static_cast<std::int32_t>(static_cast<std::uint32_t>(evento.GetTimestamp()) - *m_mostrada) < 0;
+}
+
 void CVentanaMensaje::AlTecla(wxKeyEvent& evento) {
+  // Taken and dropped: it was pressed before the message was there to be read.
+  if (PulsadaAntes(evento)) return;
   if (evento.GetKeyCode() == WXK_ESCAPE && IsModal()) {
     EndModal(kBotonCancelar);
     return;

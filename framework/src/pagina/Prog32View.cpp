@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,16 +110,23 @@ class CLienzoPagina : public wxScrolledCanvas {
 
   void Soltar() { m_pVista = nullptr; }
 
-  // Values changed: the page is drawn again as soon as the event that changed them is over, not at the toolkit's
-  // next frame (up to a frame later). Several changes in one event are drawn once.
-  void RepintarPronto() {
-    Refresh();
+  // Values changed: the page (`entera`), or the parts of it already marked to draw again (the boxes that changed),
+  // is drawn again as soon as the event that changed them is over, not at the toolkit's next frame (up to a frame
+  // later). Several changes in one event are drawn once.
+  void RepintarPronto(bool entera) {
+    if (entera) {
+      Refresh();
+      m_bAsentarPendiente = true;
+    }
     if (m_bRepintePendiente) return;
     m_bRepintePendiente = true;
     CallAfter([this] {
       m_bRepintePendiente = false;
       if (!IsShownOnScreen()) return;
-      AsentarTamanos();
+      // Giving the windows their room lays out the whole main window again: only for a whole page drawn anew (a page
+      // just shown may have windows the toolkit has not given room yet), never for a few boxes whose values changed.
+      if (m_bAsentarPendiente) AsentarTamanos();
+      m_bAsentarPendiente = false;
       Update();
     });
   }
@@ -197,7 +205,30 @@ class CLienzoPagina : public wxScrolledCanvas {
     if (cr == nullptr) return;
     const wxSize tam = GetClientSize();
     plataforma::CLienzo lienzo(cr, tam.x, tam.y);
-    m_pVista->Pintar(lienzo, m_pVista->Desplazamiento());
+    // The part of the window to draw again: the boxes outside it are left as the screen shows them. The drawing's
+    // own clip gives its rectangles (the toolkit's update region is only their bounding box, which two boxes far
+    // apart make most of the page); the update region when the clip is no list of rectangles.
+    ZonaPintado zona;
+    if (cairo_rectangle_list_t* lista = cairo_copy_clip_rectangle_list(cr); lista != nullptr) {
+      if (lista->status == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < lista->num_rectangles; ++i) {
+          const cairo_rectangle_t& z = lista->rectangles[i];
+          zona.push_back({static_cast<int>(std::floor(z.x)), static_cast<int>(std::floor(z.y)),
+                          static_cast<int>(std::ceil(z.x + z.width)), static_cast<int>(std::ceil(z.y + z.height))});
+        }
+      }
+      cairo_rectangle_list_destroy(lista);
+    }
+    if (zona.empty()) {
+      for (wxRegionIterator r(GetUpdateRegion()); r; ++r) {
+        const wxRect z = r.GetRect();
+        zona.push_back({z.GetLeft(), z.GetTop(), z.GetRight() + 1, z.GetBottom() + 1});
+      }
+    }
+    const bool entera = zona.empty() || std::any_of(zona.begin(), zona.end(), [&](const plataforma::CRectangulo& z) {
+                          return z.left <= 0 && z.top <= 0 && z.right >= tam.x && z.bottom >= tam.y;
+                        });
+    m_pVista->Pintar(lienzo, m_pVista->Desplazamiento(), entera ? nullptr : &zona);
   }
 
   void AlMover(wxMouseEvent& evento) {
@@ -329,6 +360,7 @@ class CLienzoPagina : public wxScrolledCanvas {
   static constexpr int kActivarPrimera = -1;
   int m_nActivarPendiente = kSinActivar;
   bool m_bRepintePendiente = false;
+  bool m_bAsentarPendiente = true;
   // The key of the last key-down: the character event that follows it tells a Tab from Control and I only by it.
   int m_teclaAbajo = 0;
 };
@@ -446,8 +478,10 @@ int CProg32View::PrepararPagina() {
   return 1;
 }
 
-void CProg32View::Pintar(plataforma::CLienzo& lienzo, plataforma::CPunto d) {
+void CProg32View::Pintar(plataforma::CLienzo& lienzo, plataforma::CPunto d, const ZonaPintado* zona) {
   if (m_bReconstruirFuente) ReconstruirFuente();
+  m_bZonaPintado = zona != nullptr;
+  if (zona != nullptr) m_zonaPintado = *zona;
   lienzo.RellenarRectangulo({0, 0, lienzo.AnchoDispositivo(), lienzo.AltoDispositivo()}, kColorFueraDePagina);
   lienzo.RellenarRectangulo({-d.x, -d.y, m_geometria.vista.cx - d.x, m_geometria.vista.cy - d.y}, plataforma::kBlanco);
   lienzo.PonModoMapeo(plataforma::ModoMapeo::Anisotropico);
@@ -472,6 +506,8 @@ void CProg32View::Pintar(plataforma::CLienzo& lienzo, plataforma::CPunto d) {
   lienzo.PonFuente(fuente);
   lienzo.PonModoFondo(plataforma::ModoFondo::Transparente);
   DibujarCampos(lienzo, d.x, d.y);
+  AnotarMostrado(d, zona);
+  m_bZonaPintado = false;
   // The box under the pointer keeps its highlight.
   const int raton = DameCampoRaton();
   if (raton >= 0 && raton != DameCampoActivo()) {
@@ -511,8 +547,68 @@ void CProg32View::OnUpdate(wxView* /*emisor*/, wxObject* pista) {
   }
 }
 
+void CProg32View::AnotarMostrado(plataforma::CPunto d, const ZonaPintado* zona) {
+  const int n = NumeroCampos();
+  if (m_mostrado.size() != static_cast<std::size_t>(n)) m_mostrado.assign(static_cast<std::size_t>(n), {});
+  const int activo = DameCampoActivo();
+  for (int i = 0; i < n; ++i) {
+    const CCampo* campo = DameCampo(i);
+    SAspectoCampo& mostrado = m_mostrado[static_cast<std::size_t>(i)];
+    if (campo == nullptr) {
+      mostrado.conocido = false;
+      continue;
+    }
+    if (!CampoEnZona(*campo, d, zona)) continue;
+    // A box drawn only in part shows partly what it showed before: not known.
+    if (CampoEnteroEnZona(*campo, d, zona)) {
+      mostrado = AspectoCampo(*campo, i == activo);
+    } else {
+      mostrado.conocido = false;
+    }
+  }
+}
+
 void CProg32View::RefrescarControles() {
-  if (m_pLienzo != nullptr) m_pLienzo->RepintarPronto();
+  if (m_pLienzo == nullptr) return;
+  // Each box's text rebuilt as the page's drawing would, then compared with what the screen shows: only the boxes
+  // that differ are drawn again.
+  const int n = NumeroCampos();
+  const int activo = DameCampoActivo();
+  std::vector<SAspectoCampo> ahora;
+  ahora.reserve(static_cast<std::size_t>(std::max(0, n)));
+  for (int i = 0; i < n; ++i) {
+    CCampo* campo = DameCampo(i);
+    if (campo == nullptr) {
+      ahora.emplace_back();
+      continue;
+    }
+    campo->ActualizarTexto();
+    ahora.push_back(AspectoCampo(*campo, i == activo));
+  }
+  const std::optional<std::vector<int>> cambiados = CamposCambiados(m_mostrado, ahora);
+  if (!cambiados) {
+    m_pLienzo->RepintarPronto(true);
+    return;
+  }
+  if (cambiados->empty()) return;
+  const plataforma::CPunto d = Desplazamiento();
+  for (const int i : *cambiados) {
+    const CCampo* campo = DameCampo(i);
+    const SAspectoCampo& antes = m_mostrado[static_cast<std::size_t>(i)];
+    if (campo == nullptr) {
+      m_pLienzo->RepintarPronto(true);
+      return;
+    }
+    const plataforma::CRectangulo r = ZonaDibujoCampo(*campo, d);
+    m_pLienzo->RefreshRect(wxRect(r.left, r.top, r.Ancho(), r.Alto()), false);
+    // A box that moved leaves its old place to draw again too.
+    if (antes.conocido && !(antes.rect == ahora[static_cast<std::size_t>(i)].rect)) {
+      m_pLienzo->RefreshRect(wxRect(antes.rect.left - d.x - 1, antes.rect.top - d.y - 1, antes.rect.Ancho() + 2,
+                                    antes.rect.Alto() + 2),
+                             false);
+    }
+  }
+  m_pLienzo->RepintarPronto(false);
 }
 
 void CProg32View::CambioZoom() {

@@ -133,6 +133,57 @@ plataforma::CRectangulo RectanguloEditCampo(const CCampo& campo, plataforma::CPu
   return r;
 }
 
+SAspectoCampo AspectoCampo(const CCampo& campo, bool activo) {
+  SAspectoCampo a;
+  a.texto = campo.Texto;
+  a.soloLectura = campo.SoloLectur;
+  a.pintarEn = campo.PintarEn;
+  a.activo = activo;
+  a.rect = {campo.Coor_1, campo.Coor_2, campo.Coor_3, campo.Coor_4};
+  a.conocido = true;
+  return a;
+}
+
+std::optional<std::vector<int>> CamposCambiados(const std::vector<SAspectoCampo>& mostrado,
+                                                const std::vector<SAspectoCampo>& ahora) {
+  if (mostrado.size() != ahora.size()) return std::nullopt;
+  std::vector<int> cambiados;
+  for (std::size_t i = 0; i < ahora.size(); ++i) {
+    if (!mostrado[i].conocido || !(mostrado[i] == ahora[i])) cambiados.push_back(static_cast<int>(i));
+  }
+  return cambiados;
+}
+
+plataforma::CRectangulo ZonaDibujoCampo(const CCampo& campo, plataforma::CPunto desplazamiento) {
+  plataforma::CRectangulo r = RectanguloCampoEnVentana(campo, desplazamiento);
+  return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+}
+
+namespace {
+
+// The area two rectangles share (0 when they do not meet).
+long long AreaComun(const plataforma::CRectangulo& a, const plataforma::CRectangulo& b) {
+  const int ancho = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const int alto = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return ancho > 0 && alto > 0 ? static_cast<long long>(ancho) * alto : 0;
+}
+
+}  // namespace
+
+bool CampoEnZona(const CCampo& campo, plataforma::CPunto desplazamiento, const ZonaPintado* zona) {
+  if (zona == nullptr) return true;
+  const plataforma::CRectangulo r = ZonaDibujoCampo(campo, desplazamiento);
+  return std::any_of(zona->begin(), zona->end(), [&](const plataforma::CRectangulo& z) { return AreaComun(r, z) > 0; });
+}
+
+bool CampoEnteroEnZona(const CCampo& campo, plataforma::CPunto desplazamiento, const ZonaPintado* zona) {
+  if (zona == nullptr) return true;
+  const plataforma::CRectangulo r = ZonaDibujoCampo(campo, desplazamiento);
+  long long cubierta = 0;
+  for (const plataforma::CRectangulo& z : *zona) cubierta += AreaComun(r, z);
+  return cubierta >= static_cast<long long>(r.Ancho()) * r.Alto();
+}
+
 bool DentroDe(const plataforma::CRectangulo& r, const plataforma::CRectangulo& visible) {
   return r.left >= visible.left && r.top >= visible.top && r.right <= visible.right && r.bottom <= visible.bottom;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "framework/DlgMensaje.h"
+#include "framework/EsperaAlmacen.h"
 #include "framework/Tabla.h"
 #include "platform/Nombres.h"
 #include "platform/Registros.h"
@@ -28,6 +29,8 @@ void CBaseDatos::PonerOpcionesMotor() {
   opciones.ocultarBorrados = true;
   opciones.busquedaCercana = false;
   opciones.esperaOcupadoMs = kEsperaOcupadoMs;
+  // While a table waits for another user the program's windows draw themselves and say so (EsperaAlmacen.h).
+  opciones.alEsperar = &AtenderEsperaAlmacen;
   MotorRegistros().PonerOpciones(opciones);
 }
 
@@ -43,7 +46,8 @@ bool CBaseDatos::ComprobarTabla(std::string_view tabla, std::string* problema) c
   if (!ExisteTabla(tabla)) return true;  // a missing table is said where it is opened
   std::string error;
   plataforma::EFallo fallo = plataforma::EFallo::Ninguno;
-  auto t = plataforma::CTablaRegistros::Abrir(RutaTabla(tabla), tabla, 1, &error, &fallo, kEsperaOcupadoMs);
+  auto t = plataforma::CTablaRegistros::Abrir(RutaTabla(tabla), tabla, 1, &error, &fallo, kEsperaOcupadoMs,
+                                              plataforma::EApertura::Normal, MotorRegistros().Opciones().alEsperar);
   bool sana = true;
   if (!t) {
     sana = fallo != plataforma::EFallo::Danado;

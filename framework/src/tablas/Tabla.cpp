@@ -15,6 +15,7 @@
 
 #include "framework/BaseDatos.h"
 #include "framework/DlgMensaje.h"
+#include "framework/EsperaAlmacen.h"
 #include "platform/Nombres.h"
 #include "platform/Registros.h"
 #include "framework/TextosVentana.h"
@@ -48,14 +49,9 @@ T Leer(const void* origen) {
   return valor;
 }
 
-// Between two tries of something another user holds: the windows repaint what was uncovered or changed meanwhile
-// (nothing else runs: the keys and clicks of the user wait until the operation is over).
-void RepintarEntreIntentos() {
-  if (wxTheApp == nullptr || !wxThread::IsMain()) return;
-  wxEventLoopBase* bucle = wxEventLoopBase::GetActive();
-  if (bucle == nullptr || bucle->IsYielding()) return;
-  bucle->YieldFor(wxEVT_CATEGORY_UI);
-}
+// Between two tries of something another user holds: the windows repaint what was uncovered or changed meanwhile,
+// and while the wait's notice is up they are seen to as during the wait (EsperaAlmacen.h).
+void RepintarEntreIntentos() { AtenderEntreIntentos(); }
 
 }  // namespace
 

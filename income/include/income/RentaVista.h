@@ -30,9 +30,9 @@ void MarcarCamposPropios(marco::CControlesPagina& controles);
 int IndiceTrasConfirmar(const marco::CControlesPagina& controles, int indice);
 
 // Every box of the page on a canvas at a scroll position: its frame (the active box highlighted), its text
-// rebuilt from the bound value, then drawn.
+// rebuilt from the bound value, then drawn. With a zone (pixels of the window) only the boxes that meet it.
 void DibujarCamposPagina(marco::CControlesPagina& controles, plataforma::CLienzo& lienzo, int scrollX, int scrollY,
-                         int indiceActivo);
+                         int indiceActivo, const marco::ZonaPintado* zona = nullptr);
 
 class CRentaVista : public marco::CProg32View {
  public:

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <utility>
 #include <memory>
@@ -63,6 +64,12 @@ enum class EFallo {
 inline constexpr int kAnadido = -1;                  // appended, made current and locked by this table object
 inline constexpr int kAnadirOcupado = 0;             // another process holds the table: trying again may work
 inline constexpr int kAnadirImposible = 4;           // the file cannot take the row (read-only, full, damaged)
+
+// What a table does while it waits for another process (its write transaction, the write turn, a lock): called
+// between the short naps of the wait, with the moment the wait began. It may do what the caller's program does
+// meanwhile (the program's windows draw themselves and say that the store is awaited); false ends the wait at
+// once, as when its time runs out (the operation gives up as busy, Ocupado). An empty one changes nothing.
+using FuncionEspera = std::function<bool(std::chrono::steady_clock::time_point inicio)>;
 
 // How an open table reads its file.
 enum class EApertura {
@@ -107,7 +114,8 @@ class CTablaRegistros {
   static std::unique_ptr<CTablaRegistros> Abrir(const std::filesystem::path& fichero, std::string_view alias = {},
                                                 int modo = 1, std::string* error = nullptr,
                                                 EFallo* fallo = nullptr, int esperaOcupadoMs = 5000,
-                                                EApertura apertura = EApertura::Normal);
+                                                EApertura apertura = EApertura::Normal,
+                                                FuncionEspera alEsperar = {});
 
   // How many writes this process has committed to the table file of this device and node (its stat numbers).
   static std::uint64_t EscriturasConfirmadas(std::uint64_t dispositivo, std::uint64_t nodo);
@@ -138,6 +146,8 @@ class CTablaRegistros {
   // How long a read or a write waits for another process's transaction (a write: for its turn among the writers
   // and the transaction together), before it gives up as Ocupado.
   void PonerEsperaOcupado(int milisegundos);
+  // What the table does while it waits for another process (see FuncionEspera).
+  void PonerAlEsperar(FuncionEspera alEsperar) { alEsperar_ = std::move(alEsperar); }
 
   // --- orders ---
   // The number of the tag (1 = first created), 0 when the table has none of that name.
@@ -349,8 +359,12 @@ class CTablaRegistros {
   EFallo fallo_ = EFallo::Ninguno;
   int esperaOcupadoMs_ = 5000;
   std::chrono::steady_clock::time_point limiteOcupado_{};
-  // While a write waits for its turn and then for its transaction: the one limit of both.
+  FuncionEspera alEsperar_;
+  // When the database's present wait for another connection began (a write: when it began to wait for its turn).
+  std::chrono::steady_clock::time_point inicioOcupado_{};
+  // While a write waits for its turn and then for its transaction: the one limit of both, and when it began.
   std::optional<std::chrono::steady_clock::time_point> plazo_;
+  std::chrono::steady_clock::time_point inicioPlazo_{};
   bool conTurno_ = false;
   // A batch begun and not yet ended, and the failure that undid its transaction (if one did).
   bool lote_ = false;
@@ -365,6 +379,7 @@ struct COpcionesMotor {
   bool ocultarBorrados = false;
   bool busquedaCercana = false;
   int esperaOcupadoMs = 5000;  // how long a read or write waits for another process's transaction (or turn)
+  FuncionEspera alEsperar;     // what every table does while it waits for another process
 };
 
 class CMotorRegistros {

@@ -1,0 +1,211 @@
+// What the benchmarks that watch a program from outside share: the windows the window manager keeps, found by
+// their titles, mapped on the screen and drawn (a colour read in their pixels), the window with the focus, a key
+// pressed as a person presses it (the X test extension), and the processor time of a process.
+#pragma once
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace banco {
+
+inline int IgnorarErrorX(Display*, XErrorEvent*) { return 0; }
+
+// A colour as the X server gives a pixel (0xRRGGBB) from one kept as 0x00BBGGRR (the program's colours).
+constexpr unsigned long PixelDeColor(unsigned long bgr) {
+  return ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
+}
+
+class CVigiaVentanas {
+ public:
+  using Reloj = std::chrono::steady_clock;
+
+  explicit CVigiaVentanas(const std::string& pantalla) : m_pantalla(XOpenDisplay(pantalla.c_str())) {
+    if (m_pantalla == nullptr) return;
+    XSetErrorHandler(IgnorarErrorX);
+    m_raiz = DefaultRootWindow(m_pantalla);
+    m_lista = XInternAtom(m_pantalla, "_NET_CLIENT_LIST", False);
+    m_activa = XInternAtom(m_pantalla, "_NET_ACTIVE_WINDOW", False);
+    m_nombre = XInternAtom(m_pantalla, "_NET_WM_NAME", False);
+    m_utf8 = XInternAtom(m_pantalla, "UTF8_STRING", False);
+    XSelectInput(m_pantalla, m_raiz, PropertyChangeMask | SubstructureNotifyMask);
+  }
+  ~CVigiaVentanas() {
+    if (m_pantalla != nullptr) XCloseDisplay(m_pantalla);
+  }
+  CVigiaVentanas(const CVigiaVentanas&) = delete;
+  CVigiaVentanas& operator=(const CVigiaVentanas&) = delete;
+
+  bool Listo() const { return m_pantalla != nullptr; }
+
+  // Waits until a window whose title holds `titulo` is mapped and a column of its pixels (at `fraccionX` of its
+  // width from the left) shows `color` (0xRRGGBB); the window, or 0 after `plazo`. The pixels are looked at again
+  // every quarter of a millisecond, with no notice to wait for.
+  Window Esperar(const std::string& titulo, unsigned long color, std::chrono::milliseconds plazo,
+                 double fraccionX = 1.0 / 3.0) {
+    const auto fin = Reloj::now() + plazo;
+    while (true) {
+      if (const Window w = Mostrada(titulo); w != 0) {
+        while (!Muestra(w, color, fraccionX)) {
+          if (Reloj::now() >= fin) return 0;
+          std::this_thread::sleep_for(std::chrono::microseconds(250));
+        }
+        return w;
+      }
+      const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Reloj::now()).count();
+      if (resta <= 0) return 0;
+      if (XPending(m_pantalla) == 0) {
+        pollfd p{ConnectionNumber(m_pantalla), POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(std::min<long long>(resta, 50)));
+      }
+      Vaciar();
+    }
+  }
+
+  // Any colour but black: a window the X server shows before its program has drawn it is black.
+  static constexpr unsigned long kCualquierColor = 0xFFFFFFFFul;
+
+  // Waits until `w` is mapped and shows `color` in the column at `fraccionX`; false after `plazo`.
+  bool EsperarColor(Window w, unsigned long color, std::chrono::milliseconds plazo, double fraccionX) {
+    const auto fin = Reloj::now() + plazo;
+    while (!Muestra(w, color, fraccionX)) {
+      if (Reloj::now() >= fin) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+    return true;
+  }
+
+  // Waits until the window manager gives `w` the focus; false after `plazo`.
+  bool EsperarActiva(Window w, std::chrono::milliseconds plazo) {
+    const auto fin = Reloj::now() + plazo;
+    while (Activa() != w) {
+      if (Reloj::now() >= fin) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Vaciar();
+    }
+    return true;
+  }
+
+  // A key pressed and let go as a person does it, through the X server (to the window with the focus).
+  void Tecla(KeySym tecla) {
+    const KeyCode codigo = XKeysymToKeycode(m_pantalla, tecla);
+    XTestFakeKeyEvent(m_pantalla, codigo, True, CurrentTime);
+    XTestFakeKeyEvent(m_pantalla, codigo, False, CurrentTime);
+    XFlush(m_pantalla);
+  }
+
+  // The mapped window whose title holds `titulo`, or 0.
+  Window Mostrada(const std::string& titulo) {
+    for (Window w : Clientes()) {
+      if (m_vigiladas.insert(w).second) XSelectInput(m_pantalla, w, StructureNotifyMask | PropertyChangeMask);
+      XWindowAttributes atributos;
+      if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.map_state != IsViewable) continue;
+      if (Titulo(w).find(titulo) != std::string::npos) return w;
+    }
+    return 0;
+  }
+
+  // Whether a column of the window's pixels, at `fraccionX` of its width from the left, shows the colour
+  // (kCualquierColor: anything but black).
+  bool Muestra(Window w, unsigned long color, double fraccionX) {
+    XWindowAttributes atributos;
+    if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.width < 3 || atributos.height < 1) {
+      return false;
+    }
+    const int x = std::clamp(static_cast<int>(atributos.width * fraccionX), 0, atributos.width - 1);
+    XImage* imagen = XGetImage(m_pantalla, w, x, 0, 1, static_cast<unsigned>(atributos.height), AllPlanes, ZPixmap);
+    if (imagen == nullptr) return false;
+    bool visto = false;
+    for (int y = 0; y < atributos.height && !visto; ++y) {
+      const unsigned long pixel = XGetPixel(imagen, 0, y) & 0xFFFFFF;
+      visto = color == kCualquierColor ? pixel != 0 : pixel == color;
+    }
+    XDestroyImage(imagen);
+    return visto;
+  }
+
+  // The window with the focus, as the window manager says.
+  Window Activa() {
+    Window w = 0;
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    if (XGetWindowProperty(m_pantalla, m_raiz, m_activa, 0, 1, False, XA_WINDOW, &tipo, &formato, &n, &resto,
+                           &datos) == Success &&
+        datos != nullptr && n == 1) {
+      w = *reinterpret_cast<const Window*>(datos);
+    }
+    if (datos != nullptr) XFree(datos);
+    return w;
+  }
+
+ private:
+  void Vaciar() {
+    while (XPending(m_pantalla) > 0) {
+      XEvent evento;
+      XNextEvent(m_pantalla, &evento);
+    }
+  }
+
+  std::vector<Window> Clientes() {
+    std::vector<Window> ventanas;
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    if (XGetWindowProperty(m_pantalla, m_raiz, m_lista, 0, 4096, False, XA_WINDOW, &tipo, &formato, &n, &resto,
+                           &datos) == Success &&
+        datos != nullptr) {
+      const auto* w = reinterpret_cast<const Window*>(datos);
+      ventanas.assign(w, w + n);
+    }
+    if (datos != nullptr) XFree(datos);
+    return ventanas;
+  }
+
+  std::string Titulo(Window w) {
+    std::string texto;
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    if (XGetWindowProperty(m_pantalla, w, m_nombre, 0, 1024, False, m_utf8, &tipo, &formato, &n, &resto, &datos) ==
+            Success &&
+        datos != nullptr) {
+      texto.assign(reinterpret_cast<const char*>(datos), n);
+    }
+    if (datos != nullptr) XFree(datos);
+    return texto;
+  }
+
+  Display* m_pantalla = nullptr;
+  Window m_raiz = 0;
+  Atom m_lista = None;
+  Atom m_activa = None;
+  Atom m_nombre = None;
+  Atom m_utf8 = None;
+  std::set<Window> m_vigiladas;
+};
+
+// The processor time the process has had so far (its main thread, in milliseconds): what a step costs whatever
+// else the machine is doing.
+inline double MilisegundosProcesador(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanosegundos = 0.0;
+  f >> nanosegundos;
+  return nanosegundos / 1e6;
+}
+
+}  // namespace banco
