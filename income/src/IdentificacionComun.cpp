@@ -9,6 +9,7 @@
 #include "framework/Utilidades.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "income/RentaValidacion.h"
 #include "platform/Texto.h"
 
 namespace renta {

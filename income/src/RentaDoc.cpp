@@ -28,6 +28,7 @@
 #include "income/FilasSecciones.h"
 #include "income/Pago.h"
 #include "income/RentaComandos.h"
+#include "income/ResumenResultados.h"
 #include "platform/Texto.h"
 #include "recalculo/Recalculo.h"
 

@@ -29,6 +29,7 @@
 #include "income/ORD001.h"
 #include "income/RentaComandos.h"
 #include "income/RentaDoc.h"
+#include "income/RentaValidacion.h"
 #include "income/SIM001.h"
 
 namespace fs = std::filesystem;

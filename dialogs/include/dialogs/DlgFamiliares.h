@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "framework/TemplateDlgLista.h"
-#include "income/RentaValidacion.h"
+#include "income/FilasFamiliares.h"
 #include "ximardol.h"
 
 namespace dialogos {

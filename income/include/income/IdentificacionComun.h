@@ -25,7 +25,7 @@
 
 #include "framework/CatalogoTablas.h"
 #include "framework/ControlesPagina.h"
-#include "income/RentaValidacion.h"
+#include "income/FilasFamiliares.h"
 #include "income/RentaVista.h"
 #include "ximardol.h"
 

@@ -14,15 +14,16 @@
 #include "framework/DocumentoServicios.h"
 #include "framework/Prog32Doc.h"
 #include "framework/Validador.h"
+#include "income/FilasFamiliares.h"
 #include "income/RentaReglas.h"
-#include "income/RentaValidacion.h"
-#include "income/ResumenResultados.h"
 #include "ximardol.h"
 
 class wxCommandEvent;
 class wxUpdateUIEvent;
 
 namespace renta {
+
+struct SResumenDeclaraciones;  // ResumenResultados.h
 
 // The argument of Validar from the Internet filing command.
 inline constexpr int kValidarPresentacionInternet = 1;
