@@ -92,10 +92,6 @@ const char* CDatosMod::DameDesA15Modulo(int tipo, int indice, std::string* texto
   const CModulo* m = DameModulo(tipo, indice);
   return DarTexto(m ? m->des_a_15 : nullptr, texto);
 }
-const char* CDatosMod::DameUniLargaModulo(int tipo, int indice, std::string* texto) const {
-  const CModulo* m = DameModulo(tipo, indice);
-  return DarTexto(m ? m->uni_larga : nullptr, texto);
-}
 const char* CDatosMod::DameUniCortaModulo(int tipo, int indice, std::string* texto) const {
   const CModulo* m = DameModulo(tipo, indice);
   return DarTexto(m ? m->uni_corta : nullptr, texto);

@@ -75,7 +75,6 @@ class CKorvelix {
   void PonerSinPasarPermisos(bool sin) { m_bSinPasarPermisos = sin; }
   // The program to start from now on: the build's unless another (an installed one) is given.
   void PonerPrograma(std::filesystem::path programa) { m_programa = std::move(programa); }
-  const std::filesystem::path& RutaPrograma() const { return m_programa; }
   // Starts the program once more on the same folders, as one instance, and waits for that start to end (it should
   // bring the running one forward and end at once): its result, -1 when it did not end within `plazo`.
   SResultado ArrancarOtraVez(std::chrono::milliseconds plazo) const;

@@ -469,13 +469,6 @@ void SIM003::RefrescarControles() {
   CRentaVista::RefrescarControles();
 }
 
-int SIM003::PulsarBotonFilas(int direccion) {
-  ConfirmarCampoActivo();
-  const int movido = Controles()->MoverFilasF1(direccion);
-  if (movido != 0) RefrescarControles();
-  return movido;
-}
-
 wxClassInfo* ClasePaginaSIM003() { return wxCLASSINFO(SIM003); }
 
 }  // namespace renta

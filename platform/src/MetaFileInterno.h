@@ -45,8 +45,6 @@ class CHuecosObjetos {
     return true;
   }
   bool Ocupado(int i) const { return i >= 0 && static_cast<std::size_t>(i) < ocupado_.size() && ocupado_[i]; }
-  // Slots ever used: the size the table must have.
-  std::size_t Alcance() const { return ocupado_.size(); }
 
  private:
   std::size_t capacidad_;

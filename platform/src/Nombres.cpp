@@ -33,12 +33,6 @@ std::string MayusculasAscii(std::string_view texto) {
   return s;
 }
 
-std::string MinusculasAscii(std::string_view texto) {
-  std::string s(texto);
-  for (char& c : s) c = Minuscula(c);
-  return s;
-}
-
 std::optional<std::filesystem::path> BuscaFicheroSinCaso(const std::filesystem::path& carpeta,
                                                          std::string_view nombre) {
   std::error_code ec;

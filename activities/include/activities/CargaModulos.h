@@ -75,7 +75,6 @@ class CCargaModulos {
 
   void PonerBaseDatos(marco::CBaseDatos* baseDatos) { m_pBaseDatos = baseDatos; }
   void PonerTablas(const CNombresTablas& nombres) { m_tablas = nombres; }
-  const CNombresTablas& DameTablas() const { return m_tablas; }
 
   // The two-byte selection kind (low byte 1 for both openers); gives the previous one. Its high byte (Clase)
   // decides which activities are offered and which module sets are loaded:

@@ -93,7 +93,6 @@ class CDatosMod {
   const char* DameDesLargaModulo(int tipo, int indice, std::string* texto = nullptr) const;
   const char* DameDesCortaModulo(int tipo, int indice, std::string* texto = nullptr) const;
   const char* DameDesA15Modulo(int tipo, int indice, std::string* texto = nullptr) const;
-  const char* DameUniLargaModulo(int tipo, int indice, std::string* texto = nullptr) const;
   const char* DameUniCortaModulo(int tipo, int indice, std::string* texto = nullptr) const;
 };
 

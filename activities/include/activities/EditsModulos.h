@@ -47,8 +47,6 @@ class CModsEmpreEdit : public marco::CDoubleEdit {
   static int ValidarModulo(int modulo);
 
   int Modulo() const { return m_nModulo; }
-  int ModuloLeido() const { return m_nModuloLeido; }
-  const std::string& NombreCorto() const { return m_strNombreCorto; }
   std::int32_t ClaveActividad() const { return m_nClaveActividad; }
   wxWindow* Boton() const { return m_boton.Boton(); }
   void PonerEjecutor(FEjecutarDialogo ejecutor) { m_ejecutor = std::move(ejecutor); }

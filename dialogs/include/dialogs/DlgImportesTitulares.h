@@ -129,7 +129,6 @@ class CDlgImportesTitulares : public marco::CTemplateDlgTitulares {
   // outside).
   double DobleResto(std::size_t desp) const;
   void PonerDobleResto(std::size_t desp, double valor);
-  const std::vector<unsigned char>& CopiaResto() const { return m_restoCopia; }
 
   int OnInitDialog() override;
   void OnOK() override;
@@ -192,8 +191,6 @@ class CDlgImportesTitulares : public marco::CTemplateDlgTitulares {
   void PonerRefrescarAlSalir(bool refrescar) { m_bRefrescarAlSalir = refrescar; }
   // Whether OK drops the entries whose fields are all blank (when every entry may be edited); yes here.
   void PonerQuitarVacias(bool quitar) { m_bQuitarVacias = quitar; }
-  int IdAyuda() const { return m_nIdAyuda; }
-  std::vector<unsigned char>& RestoEditable() { return m_restoCopia; }
   // Takes back a holder just typed (the entry has none again) and shows the values.
   void DeshacerTitular(int entrada);
   // The dwelling investments' rows 1 and 2 (amounts with outside financing) against row 3 (the amount without it),

@@ -35,17 +35,10 @@ class CBotonBmp : public CBotonDibujado {
   void PonerMostrarTexto(bool mostrar);
   void PonerDibujarBorde(bool dibujar);
   void PonerFocoPlano(bool foco);
-  // The cursor shown over the button.
-  void PonerCursor(const wxCursor& cursor);
-  // The default GUI font at normal weight, as the button's own font.
-  void PonerFuenteNormal();
 
   // The four colours: background and text with the pointer away (Fuera) and over or pressed (Dentro). Until one
   // is set it is the system's (face, button text), read at each paint so that it follows the colour scheme.
   void PonerColorFondoFuera(const wxColour& color, bool repintar = true);
-  void PonerColorTextoFuera(const wxColour& color, bool repintar = true);
-  void PonerColorFondoDentro(const wxColour& color, bool repintar = true);
-  void PonerColorTextoDentro(const wxColour& color, bool repintar = true);
   // Back to the system colours for all four.
   void PonerColoresSistema(bool repintar = true);
   wxColour DameColorFondoFuera() const;

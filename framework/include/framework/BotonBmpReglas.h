@@ -35,11 +35,9 @@ class CReglasBotonBmp {
   void PonerAlineacion(int alineacion) { m_nAlineacion = alineacion; }
   bool MostrarTexto() const { return m_bMostrarTexto; }
   void PonerMostrarTexto(bool mostrar) { m_bMostrarTexto = mostrar; }
-  bool DibujarBorde() const { return m_bDibujarBorde; }
   void PonerDibujarBorde(bool dibujar) { m_bDibujarBorde = dibujar; }
   bool Plano() const { return m_bPlano; }
   void PonerPlano(bool plano) { m_bPlano = plano; }
-  bool FocoPlano() const { return m_bFocoPlano; }
   void PonerFocoPlano(bool foco) { m_bFocoPlano = foco; }
   bool RatonEncima() const { return m_bRatonEncima; }
 

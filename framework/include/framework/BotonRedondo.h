@@ -22,8 +22,6 @@ class CBotonRedondo : public CBotonDibujado {
   const CGeometriaRedonda& Geometria() const { return m_geometria; }
   int Radio() const { return m_geometria.Radio(); }
 
-  // A black ring and a dotted circle while the button has the focus.
-  void PonerAnilloFoco(bool anillo);
   // The flat look: a black ring and a highlight ring instead of the shaded edge.
   void PonerPlano(bool plano);
 

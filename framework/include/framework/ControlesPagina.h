@@ -51,7 +51,6 @@ class CControlesPagina {
 
   // ---- the array ----
   int NumeroCampos() const { return static_cast<int>(m_campos.size()); }
-  bool EstaVacia() const { return m_campos.empty(); }
   // The box at a position; none outside the array.
   CCampo* Campo(int posicion) const;
   // The box of a number (IndNumero); none when there is no such box.

@@ -108,7 +108,6 @@ class CDialogoBase {
   // An amount (EnlaceImporte): shown with "." between thousands and "," before at most the rule's decimals, typed
   // as LeerImporteDialogo reads it. An empty text is 0; zero shows empty unless the rule says otherwise.
   void EnlazarImporte(int id, double* valor, const SReglaImporte& regla = {});
-  void QuitarEnlace(int id);
   bool TieneEnlace(int id) const { return m_enlaces.count(id) != 0; }
   // Stores the text of a bound control into its value at once (as leaving it does) and shows the value again;
   // false when the text is not a value (the old value is shown again) or the control is not bound.

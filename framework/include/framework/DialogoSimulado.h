@@ -70,8 +70,6 @@ class CControlesSimulados : public CControlesDialogo {
   // A character or a key down reaching the window.
   int Caracter(int caracter);
   int Tecla(int tecla);
-  // Hands the window's own data exchange to a test (for box edits that keep their own values).
-  void AlIntercambiar(std::function<void(int)> accion) { m_alIntercambiar = std::move(accion); }
 
   // ---- what tests look at ----
   const SControl* Control(int id) const;
@@ -83,7 +81,6 @@ class CControlesSimulados : public CControlesDialogo {
   const std::string& TituloVentana() const { return m_strTitulo; }
   const std::vector<int>& Ayudas() const { return m_ayudas; }
   bool FuenteAplicada() const { return m_bFuente; }
-  int VecesColores() const { return m_nColores; }
   // The colours of a control by the rules.
   std::optional<SColoresControl> Colores(int id) const;
   // The main window (none: no centring) and the dialog's rectangle.

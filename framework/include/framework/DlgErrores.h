@@ -68,10 +68,8 @@ class CDlgErrores {
   CProg32Doc* DameDocumento() const { return m_pDocumento; }
   // Off: printing, "&Revisar" and the detailed check are disabled and going to a box does nothing.
   void PonerNavegacion(bool navegacion) { m_bNavegacion = navegacion; }
-  bool DameNavegacion() const { return m_bNavegacion; }
   // On: the list is for filing (texts, the print button's caption and picture say so; it ends with 6).
   void PonerModoFichero(bool modoFichero) { m_bModoFichero = modoFichero; }
-  bool DameModoFichero() const { return m_bModoFichero; }
   // Where "go to page and box" goes: the page number of the finding (100 the family data wizard) and its box.
   // Without one, going to a finding only closes the list.
   void PonerDestinoIrA(std::function<void(int pagina, long casilla)> destino) { m_destinoIrA = std::move(destino); }

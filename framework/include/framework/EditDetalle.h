@@ -81,7 +81,6 @@ class CImporteDetalleEdit : public CDoubleEdit {
   CImporteDetalleEdit(int enteros, int decimales, std::string_view textoVentana);
 
   const std::string& NombreDialogo() const { return m_ventana.nombre; }
-  const std::string& TituloDialogo() const { return m_sTitulo; }
   std::int32_t PrimerParametro() const { return m_ventana.primerParametro; }
   std::int32_t SegundoParametro() const { return m_ventana.segundoParametro; }
   // The button window (none until placed, and for read-only boxes).

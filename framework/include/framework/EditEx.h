@@ -174,10 +174,8 @@ class CEditEx {
   CSuperficieEditMemoria& SuperficieMemoria() { return m_memoria; }
   // The control id of the notifications: the one given to the window, else the box's IndNumero.
   int IdControl() const;
-  void PonerIdControl(int id) { m_nIdControl = id; }
   // True inside a dialog, false on a page (set by CrearEnDialogo / CrearEnVista).
   bool EnDialogo() const { return m_bEnDialogo; }
-  void PonerEnDialogo(bool enDialogo) { m_bEnDialogo = enDialogo; }
 
   // ---- state ----
   std::string Texto() const;

@@ -80,7 +80,6 @@ class CFechaEdit : public CEditEx {
 
  private:
   int Longitud() const;
-  int LargoTexto() const { return Longitud() + 2; }
   // The text being edited: the window's when it is a date mask, else the bound value's, else the empty mask.
   std::string TextoTrabajo();
   // Copies the text without separators into the person's entry when its fields pass their checks (else the entry

@@ -89,8 +89,6 @@ class CListaEdit : public CEditEx {
   // Places the button at the right end of the edit (the edit is narrowed the first time) unless the edit is
   // read-only, and reads the catalogue row. Called when the window is made.
   void CrearBoton();
-  // Closes the drop-down, removes the button and makes it again (after the box's table changed).
-  void RehacerLista();
   // True when the button is there to press (not for a read-only edit).
   bool TieneBoton() const { return !EsSoloLectura(); }
   // The button pressed (or Alt+Down): refused on a locked member's box (WINR007); closes an open drop-down;

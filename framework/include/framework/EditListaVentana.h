@@ -42,7 +42,6 @@ class CVentanasLista {
   // The drop-down's frame; none while closed and for an edit of a dialog.
   wxFrame* Marco() const { return m_marco.get(); }
   wxListBox* Lista() const { return m_lista.get(); }
-  int LadoBoton() const { return m_nLadoBoton; }
 
  private:
   void AlDobleClic();

@@ -101,7 +101,6 @@ class CSelStrEdit : public CEditEx {
   const std::string& NombreDialogo() const { return m_nombre; }
   const std::string& Titulo() const { return m_titulo; }
   std::int32_t Numero1() const { return m_nNumero1; }
-  std::int32_t Numero2() const { return m_nNumero2; }
   // While blocked neither the button nor a double-click opens the dialog.
   bool Bloqueada() const { return m_bBloqueada; }
   void PonerBloqueada(bool bloqueada) { m_bBloqueada = bloqueada; }

@@ -19,8 +19,6 @@ class CEtiqueta : public wxStaticText {
             const wxSize& tamano = wxDefaultSize, long estilo = 0);
   void SetLabel(const wxString& texto) override;
   bool SetFont(const wxFont& fuente) override;
-  // The room kept above the text, in pixels.
-  int Margen() const { return m_nMargen; }
 
  private:
   void DarSitio();

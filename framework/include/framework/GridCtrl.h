@@ -206,7 +206,6 @@ class CGridCtrl : public wxWindow {
   void EnviarAviso(int codigo, int fila, int columna, std::string texto = {}, ETeclaGrid tecla = ETeclaGrid::Otra);
 
   static plataforma::CFuente FuenteDeWx(const wxFont& fuente);
-  static wxFont FuenteAWx(const plataforma::CFuente& fuente);
   static SColoresGrid LeerColoresSistema();
   static ETeclaGrid TeclaDeWx(int codigo);
 

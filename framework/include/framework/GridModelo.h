@@ -231,7 +231,6 @@ class CGridModelo {
   bool EsCeldaFija(int fila, int columna) const { return fila < m_nFilasFijas || columna < m_nColumnasFijas; }
   const CGridCelda* Celda(int fila, int columna) const;
   int PonCelda(const SGridItem& item);
-  int DameCelda(SGridItem& item) const;  // fills the masked fields of the cell the record names
   int PonTextoCelda(int fila, int columna, std::string_view texto);
   std::string DameTextoCelda(int fila, int columna) const;
   // The text a cell shows (Windows-1252): a heading (a cell of the fixed rows) is a fixed text of the program and
@@ -243,8 +242,6 @@ class CGridModelo {
   int DameFuenteCelda(int fila, int columna, plataforma::CFuente& fuente) const;
   int PonEstadoCelda(int fila, int columna, unsigned estado);
   unsigned DameEstadoCelda(int fila, int columna) const;
-  int PonParametroCelda(int fila, int columna, std::int32_t parametro);
-  int PonColoresCelda(int fila, int columna, std::uint32_t fondo, std::uint32_t texto);
   // Editable: editing enabled and the cell neither fixed nor read-only.
   bool EsCeldaEditable(int fila, int columna) const;
 
@@ -282,12 +279,7 @@ class CGridModelo {
   std::uint32_t DameColorFondoFijo() const { return m_crFondoFijo; }
   std::uint32_t DameColorLineas() const { return m_crLineas; }
   std::uint32_t DameColorExterior() const { return m_crExterior; }
-  void PonColorTextoDefecto(std::uint32_t c) { m_crTexto = c; }
   void PonColorFondoDefecto(std::uint32_t c) { m_crFondo = c; }
-  void PonColorTextoFijo(std::uint32_t c) { m_crTextoFijo = c; }
-  void PonColorFondoFijo(std::uint32_t c) { m_crFondoFijo = c; }
-  void PonColorLineas(std::uint32_t c) { m_crLineas = c; }
-  void PonColorExterior(std::uint32_t c) { m_crExterior = c; }
   const SColoresGrid& DameColoresSistema() const { return m_sistema; }
   // A change of the system colours: every grid colour still equal to the system colour it came from follows.
   void CambioColoresSistema(const SColoresGrid& nuevos);
@@ -305,25 +297,16 @@ class CGridModelo {
   void PonMarcarFoco(bool b) { m_bMarcarFoco = b; }
   bool DameArrastreHabilitado() const { return m_bArrastre; }
   void PonArrastreHabilitado(bool b) { m_bArrastre = b; }
-  bool DameSoltarPermitido() const { return m_bSoltar; }
   void PonSoltarPermitido(bool b) { m_bSoltar = b; }
   bool DameRedimensionarFilas() const { return m_bRedimFilas; }
-  void PonRedimensionarFilas(bool b) { m_bRedimFilas = b; }
   bool DameRedimensionarColumnas() const { return m_bRedimColumnas; }
   void PonRedimensionarColumnas(bool b) { m_bRedimColumnas = b; }
-  bool DameSeleccionHabilitada() const { return m_bSeleccion; }
-  void PonSeleccionHabilitada(bool b) { m_bSeleccion = b; }
-  bool DameTabPropio() const { return m_bTabPropio; }
-  void PonTabPropio(bool b) { m_bTabPropio = b; }
   bool DameModificado() const { return m_bModificado; }
-  void PonModificado(bool b) { m_bModificado = b; }
   // The image list: the size of its pictures (0 x 0 when the grid has none).
   void PonTamanoImagenes(int ancho, int alto, int cuantas);
   bool TieneImagenes() const { return m_nImagenes > 0; }
   int DameAnchoImagen() const { return m_nAnchoImagen; }
-  int DameAltoImagen() const { return m_nAltoImagen; }
   bool TieneImagen(int fila, int columna) const;
-  int DameLineasRueda() const { return m_nLineasRueda; }
   void PonLineasRueda(int lineas) { m_nLineasRueda = lineas; }
 
   // ---- focus and selection
@@ -398,7 +381,6 @@ class CGridModelo {
   bool OrdenarPorColumna(int columna, bool ascendente);
   // A click on a heading in list mode: ascending first, then toggling on the same column.
   bool OrdenarPorClic(int columna);
-  int DameColumnaOrden() const { return m_nColumnaOrden; }
   bool DameOrdenAscendente() const { return m_bAscendente; }
 
   // ---- in-place editing (the window shows the editor)
@@ -426,7 +408,6 @@ class CGridModelo {
   int SumaAnchos(int desde, int hasta) const;   // columns [desde, hasta)
   void AplicarSeleccion();
   SCeldaId MovimientoTecla(ETeclaGrid tecla, bool ctrl, bool shift, bool& fueraDelGrid) const;
-  int VisiblesAbajo(int desde) const;  // rows that fit in the room starting at a row
   void OrdenarRango(int columna, bool ascendente, int bajo, int alto);
   void IntercambiarFilas(int a, int b);
   int PegarEn(SCeldaId inicio, std::string_view texto);

@@ -58,7 +58,6 @@ class CGridRaton {
   ECursorGrid Cursor() const;
   // The sizing line (client coordinates) while a row or column is being sized, else -1; `vertical` for columns.
   int LineaRedimension(bool& vertical) const;
-  SCeldaId CeldaPulsada() const { return m_celdaPulsada; }
 
   // The column (row) whose right (bottom) border a point of the fixed row (column) is on, or -1.
   int BordeColumna(int x) const;

@@ -164,7 +164,6 @@ class CProg32Doc : public wxDocument {
   char* Clave() { return m_szClave.data(); }
   std::uint8_t DameTipoDec() const { return m_nTipoDec; }
   void PonerTipoDec(std::uint8_t tipoDec) { m_nTipoDec = tipoDec; }
-  bool DameMantenerTipo() const { return m_bMantenerTipo != 0; }
   void PonerMantenerTipo(bool mantener) { m_bMantenerTipo = mantener ? 1 : 0; }
   char DameEstado() const { return m_cEstado; }
   std::int32_t DamePalabraEstado() const { return m_nPalabraEstado; }

@@ -54,7 +54,6 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   const SGeometriaPagina& Geometria() const { return m_geometria; }
   const plataforma::CMetaFile& Imagen() const { return m_imagen; }
   int DameAnchoUtil() const { return m_nAnchoUtil; }
-  const wxFont& FuenteCampos() const { return m_fuente; }
   // The window the page is drawn in (a child of the frame).
   wxWindow* DameVentana() const;
   // The scroll position in pixels.
@@ -87,8 +86,6 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   // Draft or direct presentation: with a draft pending, the document's printing (the draft view is the printing
   // subsystem's); otherwise the document's draft presentation command (PresentarBorrador).
   void PresentacionBorrador() override;
-  // Draws a box's frame in a state now (through a repaint of its rectangle).
-  void DibujarMarcoCampoVista(int estado, int indice) { DibujarMarcoCampo(estado, indice); }
   // The zoom commands: commit the active box through the document, store the new zoom, write its text and
   // update the views with hint 2. False when the zoom stays as it is.
   bool Acercar();
@@ -105,9 +102,6 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   void AlPulsarRaton(plataforma::CPunto enVentana);
   // The pointer moved over the window.
   void AlMoverRatonVentana(plataforma::CPunto enVentana);
-  // The draft flags: a draft is pending; the box font must be rebuilt before the next drawing.
-  void PonerBorradorPendiente(bool pendiente) { m_bBorradorPendiente = pendiente; }
-  bool DameBorradorPendiente() const { return m_bBorradorPendiente; }
 
   // The scroll the page opens at in the window as it is now (DesplazamientoAlAbrir over its first box).
   int DesplazamientoApertura();

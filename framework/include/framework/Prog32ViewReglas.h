@@ -282,8 +282,6 @@ class CProg32ViewReglas {
   // The re-armed amount-overflow warning (see Campo.h).
   virtual void RearmarAviso();
 
-  void PonerCampoActivo(int indice) { m_nCampoActivo = indice; }
-
  private:
   // Commits and removes the active edit: 0 when its check refused the value (the box stays active).
   int SoltarCampoActivo();

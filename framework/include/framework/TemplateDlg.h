@@ -45,7 +45,6 @@ class CTemplateDlg : public CDialogoBase {
   std::int32_t SegundoParametro() const { return m_nSegundoParametro; }
   // The box's repetition count m.
   std::int32_t Repeticion() const { return m_nRepeticion; }
-  void PonerRepeticion(std::int32_t repeticion) { m_nRepeticion = repeticion; }
   unsigned FlagsBotones() const { return m_nFlagsBotones; }
   void PonerFlagsBotones(unsigned flags) { m_nFlagsBotones = flags; }
   // What a detail launcher hands over: the box title, its repetition count, the person shown and whether the

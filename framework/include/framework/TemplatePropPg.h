@@ -39,12 +39,9 @@ class CTemplatePropPg : public CDialogoBase {
   void OnCancel() override {}
 
   std::int32_t Valor() const { return m_nValor; }
-  void PonerValor(std::int32_t valor) { m_nValor = valor; }
 
   static int Instancias();
   static std::shared_ptr<const SPincelFondo> PincelCompartido();
-  // The page background exists.
-  static bool HayPincel() { return PincelCompartido() != nullptr; }
 
  protected:
   int DespacharEvento(int codigo, int id) override;

@@ -65,36 +65,12 @@ void CBotonBmp::PonerFocoPlano(bool foco) {
   Refresh();
 }
 
-void CBotonBmp::PonerCursor(const wxCursor& cursor) { SetCursor(cursor); }
-
-void CBotonBmp::PonerFuenteNormal() {
-  wxFont fuente = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  fuente.SetWeight(wxFONTWEIGHT_NORMAL);
-  SetFont(fuente);
-  Refresh();
-}
-
 void CBotonBmp::Repintar(bool repintar) {
   if (repintar) Refresh();
 }
 
 void CBotonBmp::PonerColorFondoFuera(const wxColour& color, bool repintar) {
   m_colorFondoFuera = color;
-  Repintar(repintar);
-}
-
-void CBotonBmp::PonerColorTextoFuera(const wxColour& color, bool repintar) {
-  m_colorTextoFuera = color;
-  Repintar(repintar);
-}
-
-void CBotonBmp::PonerColorFondoDentro(const wxColour& color, bool repintar) {
-  m_colorFondoDentro = color;
-  Repintar(repintar);
-}
-
-void CBotonBmp::PonerColorTextoDentro(const wxColour& color, bool repintar) {
-  m_colorTextoDentro = color;
   Repintar(repintar);
 }
 

@@ -43,11 +43,6 @@ bool CBotonRedondo::Create(wxWindow* padre, wxWindowID id, const wxString& texto
   return true;
 }
 
-void CBotonRedondo::PonerAnilloFoco(bool anillo) {
-  m_bAnilloFoco = anillo;
-  Refresh();
-}
-
 void CBotonRedondo::PonerPlano(bool plano) {
   m_bPlano = plano;
   Refresh();

@@ -35,8 +35,6 @@ void CDialogoBase::EnlazarImporte(int id, double* valor, const SReglaImporte& re
   Enlazar(id, EnlaceImporte(valor, regla));
 }
 
-void CDialogoBase::QuitarEnlace(int id) { m_enlaces.erase(id); }
-
 void CDialogoBase::MostrarEnlace(int id) {
   const auto it = m_enlaces.find(id);
   if (it == m_enlaces.end() || m_pVentana == nullptr || !m_pVentana->Existe(id)) return;

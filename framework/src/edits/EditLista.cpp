@@ -124,12 +124,6 @@ void CListaEdit::CrearBoton() {
   LeerDefinicionTabla();
 }
 
-void CListaEdit::RehacerLista() {
-  CerrarDesplegable();
-  if (m_ventanas) m_ventanas->DestruirBoton();
-  CrearBoton();
-}
-
 void CListaEdit::AbrirDesplegable() {
   if (Bloqueado()) {
     Pitar();

@@ -50,12 +50,6 @@ plataforma::CFuente CGridCtrl::FuenteDeWx(const wxFont& fuente) {
   return f;
 }
 
-wxFont CGridCtrl::FuenteAWx(const plataforma::CFuente& f) {
-  wxFontInfo info(wxSize(0, std::max(1, std::abs(f.alto))));
-  info.FaceName(DeTexto1252(f.nombre)).Weight(f.peso).Italic(f.cursiva).Underlined(f.subrayada).Strikethrough(f.tachada);
-  return wxFont(info);
-}
-
 SColoresGrid CGridCtrl::LeerColoresSistema() {
   SColoresGrid c;
   c.ventana = ColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));

@@ -271,21 +271,6 @@ int CGridModelo::PonCelda(const SGridItem& item) {
   return 1;
 }
 
-int CGridModelo::DameCelda(SGridItem& item) const {
-  const CGridCelda* c = Celda(item.fila, item.columna);
-  if (c == nullptr) return 0;
-  const unsigned m = item.mascara;
-  if (m & kGvifTexto) item.texto = c->strTexto;
-  if (m & kGvifImagen) item.imagen = c->nImagen;
-  if (m & kGvifParametro) item.lParam = c->lParam;
-  if (m & kGvifEstado) item.estado = c->nEstado;
-  if (m & kGvifFondo) item.crFondo = c->crFondo;
-  if (m & kGvifColorTexto) item.crTexto = c->crTexto;
-  if (m & kGvifFormato) item.formato = c->nFormato;
-  if (m >= kGvifFuente) item.fuente = c->fuente;
-  return 1;
-}
-
 int CGridModelo::PonTextoCelda(int fila, int columna, std::string_view texto) {
   if (!EsCeldaValida(fila, columna)) return 0;
   m_filas[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)].strTexto = std::string(texto);
@@ -331,20 +316,6 @@ int CGridModelo::PonEstadoCelda(int fila, int columna, unsigned estado) {
 unsigned CGridModelo::DameEstadoCelda(int fila, int columna) const {
   const CGridCelda* c = Celda(fila, columna);
   return c == nullptr ? 0u : c->nEstado;
-}
-
-int CGridModelo::PonParametroCelda(int fila, int columna, std::int32_t parametro) {
-  if (!EsCeldaValida(fila, columna)) return 0;
-  m_filas[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)].lParam = parametro;
-  return 1;
-}
-
-int CGridModelo::PonColoresCelda(int fila, int columna, std::uint32_t fondo, std::uint32_t texto) {
-  if (!EsCeldaValida(fila, columna)) return 0;
-  CGridCelda& c = m_filas[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)];
-  c.crFondo = fondo;
-  c.crTexto = texto;
-  return 1;
 }
 
 bool CGridModelo::EsCeldaEditable(int fila, int columna) const {

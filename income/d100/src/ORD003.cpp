@@ -441,16 +441,6 @@ int CControlesGruposD::HayHojaComplementaria() {
   return m_nHojaComplementaria;
 }
 
-double CControlesGruposD::ValorGrupo(int grupo, int fila, int campo) {
-  renta::CFilasApartadoD* filas = Filas(grupo);
-  if (filas == nullptr) return 0.0;
-  const int g = IndiceGrupo(grupo);
-  const int d = campo - kGrupos[g].campoPrimeraDoble;
-  if (d < 0 || d >= kGrupos[g].nDobles) return 0.0;
-  const void* p = filas->DireccionCampo(fila, campo);
-  return p != nullptr ? LeerDoble(static_cast<const unsigned char*>(p)) : 0.0;
-}
-
 int CControlesGruposD::NavegarGrupo(int grupo, int direccion, int accion, int /*extra*/) {
   const int g = IndiceGrupo(grupo);
   renta::CFilasApartadoD* filas = Filas(grupo);

@@ -142,7 +142,6 @@ class CDatosFam : public CAsistente {
   bool PreguntarMiembrosQueSalen();
   // 1 when the wizard runs for a declaration that has just been created.
   void PonerNuevaDeclaracion(bool nueva) { m_bNuevaDeclaracion = nueva ? 1 : 0; }
-  bool EsNuevaDeclaracion() const { return m_bNuevaDeclaracion != 0; }
   // 1 when the whole declaration is to be cleared on finish.
   void PonerEmpezarDeNuevo(bool empezar) { m_bEmpezarDeNuevo = empezar ? 1 : 0; }
   // The declaration the wizard belongs to (its stored row, its pension-plan amounts); the active income-tax

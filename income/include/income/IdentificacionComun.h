@@ -218,7 +218,6 @@ class CControlesIdentificacion : public marco::CControlesPagina {
   // The header fields (CamposCabeceraIdentificacion) for the person shown, kept here, and the text of the box of
   // the person shown (TextoPersonaMostrada).
   void CamposDerivados(int hoja) override;
-  const SCamposCabecera& DameCamposCabecera() const { return m_cabecera; }
 
   // The array of the page a person sees (its view shown in a window): its kinship column shows the kinship typed
   // in the list ('D', 'C', 'O') rather than the person's mark the printed page and the Internet file carry, and its

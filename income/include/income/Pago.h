@@ -93,8 +93,6 @@ class CControlesORD017 : public marco::CControlesPagina {
   // instalment marks, boxes 22 and 23).
   bool SinFraccionarPorMarca();
 
-  const std::array<double, 5>& CopiaDiferencias() const { return m_copiaDiferencias; }
-
  protected:
   static int Sujeto();
   unsigned char& Byte(std::size_t desp);

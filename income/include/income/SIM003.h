@@ -216,8 +216,6 @@ class SIM003 : public CRentaVista {
   int ComprobarCampo(int numero) override;
   // The array's refresh (the person shown may have changed, the window may have moved), then the boxes redrawn.
   void RefrescarControles() override;
-  // The F1 row window's buttons (0 next, 1 previous).
-  int PulsarBotonFilas(int direccion);
   CControlesSIM003* Controles() const;
 
  private:

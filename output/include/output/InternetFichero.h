@@ -166,7 +166,6 @@ class CInetFichero {
   int DameIdPaginaFalta() const { return m_nIdPaginaFalta; }
   // MostrarResultadoInternet of this run's result, with the missing page after SinPagina.
   int MostrarResultado() const;
-  const std::filesystem::path& DameFichero() const { return m_strFichero; }
 
  protected:
   // Every page slot in order: progress, EscribirPagina, pumping and the stop request. 1 when every slot was done

@@ -156,10 +156,7 @@ class CLienzo {
   bool PonExtensionVentana(CTamano extension);
   void PonOrigenVista(CPunto origen) { estado_.origenVista = origen; }
   bool PonExtensionVista(CTamano extension);
-  CPunto DameOrigenVentana() const { return estado_.origenVentana; }
   CTamano DameExtensionVentana() const { return estado_.extVentana; }
-  CPunto DameOrigenVista() const { return estado_.origenVista; }
-  CTamano DameExtensionVista() const { return estado_.extVista; }
   // The same device size, resolution, mapping (mode, origins and extents) and scale to the surface as `otro`: what
   // is drawn in logical units lands on the same places of both surfaces.
   bool MismaGeometria(const CLienzo& otro) const;
@@ -176,7 +173,6 @@ class CLienzo {
   void PonPluma(const CPluma& pluma) { estado_.pluma = pluma; }
   void PonPincel(const CPincel& pincel) { estado_.pincel = pincel; }
   void PonFuente(const CFuente& fuente) { estado_.fuente = fuente; }
-  const CPluma& DamePluma() const { return estado_.pluma; }
   const CPincel& DamePincel() const { return estado_.pincel; }
   const CFuente& DameFuente() const { return estado_.fuente; }
   void PonColorTexto(CColor color) { estado_.colorTexto = color; }
@@ -185,10 +181,7 @@ class CLienzo {
   void PonAlineacionTexto(int alineacion) { estado_.alineacion = alineacion; }
   void PonModoDibujo(ModoDibujo modo) { estado_.modoDibujo = modo; }
   void PonModoRelleno(ModoRelleno modo) { estado_.relleno = modo; }
-  CColor DameColorTexto() const { return estado_.colorTexto; }
   CColor DameColorFondo() const { return estado_.colorFondo; }
-  ModoFondo DameModoFondo() const { return estado_.modoFondo; }
-  int DameAlineacionTexto() const { return estado_.alineacion; }
   CPunto DamePosicion() const { return estado_.posicion; }
   // Black one-unit pen, white brush, 12-point Arial, black text on white, opaque background, left/top alignment.
   void RestablecerHerramientas();

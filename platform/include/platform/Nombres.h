@@ -14,7 +14,6 @@ bool IgualesSinCaso(std::string_view a, std::string_view b);
 int ComparaSinCaso(std::string_view a, std::string_view b);
 
 std::string MayusculasAscii(std::string_view texto);
-std::string MinusculasAscii(std::string_view texto);
 
 // The entry of `carpeta` whose name equals `nombre` without regard to case; the exact name wins when it exists.
 std::optional<std::filesystem::path> BuscaFicheroSinCaso(const std::filesystem::path& carpeta,

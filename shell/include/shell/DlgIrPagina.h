@@ -64,7 +64,6 @@ class CDlgIrPagina : public wxDialog {
 
   // The number chosen on Aceptar.
   int DamePagina() const { return m_nPagina; }
-  wxTextCtrl* CampoNumero() const { return m_pNumero; }
   wxListBox* Lista() const { return m_pLista; }
 
  private:

@@ -28,8 +28,6 @@ class CDeclarTemplate : public wxDocTemplate {
   CDeclarTemplate(wxDocManager* gestor, int recurso, const wxString& nombreTipo, const wxString& descripcion,
                   wxClassInfo* claseDocumento, wxClassInfo* claseVista);
 
-  int DameRecurso() const { return m_nRecurso; }
-
   // Closes every document of the template in order; each may first ask to save. 0 at the first that refuses
   // (it and the ones after it stay open), 1 when the template has no documents left.
   int CerrarDocumentos();

@@ -85,8 +85,6 @@ class CControlesPAT : public marco::CControlesPagina {
   ~CControlesPAT() override;
 
   int Pagina() const { return m_nPagina; }
-  // The area the boxes bind to; without one set, the document's (a C714Doc).
-  void PonerArea(const SAreaPatrimonio& area) { m_area = area; m_bAreaPropia = true; }
   SAreaPatrimonio Area() const;
   DatosPatrimonio* Datos() const { return Area().datos; }
 
@@ -136,8 +134,6 @@ class CControlesPAT001 : public CControlesPAT {
   // For the filing file: box 30 shows the declarant kind digit ("3", "4", "5" or blank) and box 39 the
   // identification text without its prefix and points, right-aligned in 20, then the Windows-version letter.
   int RellenaCabecera(char letraWindows);
-  const std::string& TextoClase() const { return m_sClase; }
-  const std::string& TextoCabecera() const { return m_sCabecera; }
 
  protected:
   void EnlazarPagina(const SAreaPatrimonio& area) override;

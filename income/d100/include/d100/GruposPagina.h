@@ -251,7 +251,6 @@ class CControlesGrupos : public marco::CControlesPagina {
   int SujetoMostrado() const;
   // Locks (true) or frees a box, keeping the lock its box table gives it.
   void Bloquear(int numero, bool bloqueada);
-  void PonerHojasExtra(int hojas) { m_nHojasExtra = hojas; }
   // The supplementary sheets for the stored rows of a group that the page shows (`mostrada`, the same test that
   // shows a row's boxes, so that no row shown is left out of the printed sheets) and that belong to the person
   // shown (the holder byte at `despTitular`; the family unit counts every row).

@@ -121,8 +121,6 @@ class CControlesGruposD : public marco::CControlesPagina {
   // Works the supplementary-sheet flag out again and gives it.
   int HayHojaComplementaria();
   int DameHojaComplementaria() const { return m_nHojaComplementaria; }
-  // The double of field `campo` of group `grupo`'s shown row (the row table's field numbers); 0.0 for anything else.
-  double ValorGrupo(int grupo, int fila, int campo);
   // The row table of a group id; none before the first binding or for another id.
   renta::CFilasApartadoD* Filas(int grupo) const;
   // Whether the rows a group shows may be edited: not while they are one person's filtered copy, which is never

@@ -59,8 +59,6 @@ class CControlesORD007 : public CControlesGrupos {
   // The store of group C: the row stored, then its two amounts checked against its first (100R171, 100R172).
   void GuardarGrupoC();
 
-  const char* CodigosMarcas(int par) const { return m_aCodigos[static_cast<std::size_t>(par & 1)].data(); }
-
   // The kind code of row `fila` of group A is one whose entity may carry on the holder's activities: any kind but
   // "1", "4" and none (the row's button), or only "2" and "3" (after the option is typed).
   bool ConSociedad(int fila, bool soloTipos2y3) const;
