@@ -5,7 +5,6 @@
 namespace plataforma {
 namespace {
 char Mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 }  // namespace
 
 bool IgualesSinCaso(std::string_view a, std::string_view b) {
