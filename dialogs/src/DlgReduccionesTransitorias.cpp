@@ -10,7 +10,6 @@
 #include "framework/DocumentoServicios.h"
 #include "framework/Mensajes.h"
 #include "framework/Utilidades.h"
-#include "income/RentaDoc.h"
 
 namespace dialogos {
 

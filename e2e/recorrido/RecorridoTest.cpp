@@ -43,7 +43,6 @@
 #include "income/DatosFamiliaReglas.h"
 #include "income/Liquidacion.h"
 #include "income/Pago.h"
-#include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "recalculo/Recalculo.h"
 #include "wealth/C714Reglas.h"

@@ -19,7 +19,6 @@
 #include "framework/Mensajes.h"
 #include "framework/Prog32ViewReglas.h"
 #include "framework/TemplateDlgLista.h"
-#include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "income/RentaVista.h"
 #include "ximardol/bloques/RegBaseImponible.h"

@@ -16,7 +16,6 @@
 #include "framework/EditDetalleDialogos.h"
 #include "framework/Mensajes.h"
 #include "framework/Prog32ViewReglas.h"
-#include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "ximardol/bloques/RegApartadoD5.h"
 #include "ximardol/bloques/RegBaseImponible.h"

@@ -13,7 +13,6 @@
 #include "framework/Mensajes.h"
 #include "framework/Utilidades.h"
 #include "framework/Validador.h"
-#include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
 #include "ximardol/bloques/RegApartadoE2.h"

@@ -13,7 +13,6 @@
 #include "framework/TextosVentana.h"
 #include "framework/Utilidades.h"
 #include "framework/Validador.h"
-#include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
 #include "ximardol/bloques/RegApartadoF1.h"

@@ -21,7 +21,6 @@
 #include "framework/Utilidades.h"
 #include "framework/Validador.h"
 #include "income/FilasSecciones.h"
-#include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
 #include "ximardol/bloques/RegApartadoF2.h"
