@@ -171,20 +171,8 @@ std::vector<shell::SDeclaracionAlmacen> DeclaracionesConFamilia() {
   return declaraciones;
 }
 
-// The program to time: KORVELIX_BANCO_PROGRAMA, or the one built beside this benchmark.
-fs::path Programa() {
-  if (const char* p = std::getenv("KORVELIX_BANCO_PROGRAMA"); p != nullptr && *p != '\0') return p;
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "shell" / "korvelix";
-}
-
 void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
-  const fs::path carpeta = fs::temp_directory_path() / ("korvelix_bench_abrir_" + std::to_string(::getpid()));
-  fs::remove_all(carpeta);
-  fs::create_directories(carpeta / "config" / "korvelix");
-  fs::create_directories(carpeta / "datos");
-  // A person who asked not to see the introduction again.
-  std::ofstream(carpeta / "config" / "korvelix" / "KORVELIX.INI") << "[Inicio]\nIntroduccion=FALSE\n";
+  const fs::path carpeta = banco::CarpetaDelBanco("korvelix_bench_abrir");
   {
     e2e::CEscritorio escritorio(carpeta / "escritorio", banco::PantallaPedida());
     if (!escritorio.Listo()) {
@@ -194,9 +182,8 @@ void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
     CVigiaVentanas vigia(escritorio.Pantalla());
     std::error_code ec;
     const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path programa = Programa();
-    const std::map<std::string, std::string> entorno = {{"XDG_CONFIG_HOME", (carpeta / "config").string()},
-                                                        {"XDG_DATA_HOME", (carpeta / "datos").string()}};
+    const fs::path programa = banco::ProgramaDelBanco();
+    const std::map<std::string, std::string> entorno = banco::EntornoDelBanco(carpeta);
     std::map<std::string, std::string> entornoSuelo = entorno;
     entornoSuelo[kVariableSuelo] = "1";
     std::string problema;

@@ -156,18 +156,8 @@ std::optional<SMedida> Vigilar(const e2e::CEscritorio& escritorio, CVigiaVentana
   return medida;
 }
 
-fs::path Programa() {
-  if (const char* p = std::getenv("KORVELIX_BANCO_PROGRAMA"); p != nullptr && *p != '\0') return p;
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "shell" / "korvelix";
-}
-
 void BM_AlmacenOcupadoAlArrancar(benchmark::State& state) {
-  const fs::path carpeta = fs::temp_directory_path() / ("korvelix_bench_ocupado_" + std::to_string(::getpid()));
-  fs::remove_all(carpeta);
-  fs::create_directories(carpeta / "config" / "korvelix");
-  fs::create_directories(carpeta / "datos");
-  std::ofstream(carpeta / "config" / "korvelix" / "KORVELIX.INI") << "[Inicio]\nIntroduccion=FALSE\n";
+  const fs::path carpeta = banco::CarpetaDelBanco("korvelix_bench_ocupado");
   {
     e2e::CEscritorio escritorio(carpeta / "escritorio", banco::PantallaPedida());
     if (!escritorio.Listo()) {
@@ -177,9 +167,8 @@ void BM_AlmacenOcupadoAlArrancar(benchmark::State& state) {
     CVigiaVentanas vigia(escritorio.Pantalla());
     std::error_code ec;
     const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path programa = Programa();
-    const std::map<std::string, std::string> entorno = {{"XDG_CONFIG_HOME", (carpeta / "config").string()},
-                                                        {"XDG_DATA_HOME", (carpeta / "datos").string()}};
+    const fs::path programa = banco::ProgramaDelBanco();
+    const std::map<std::string, std::string> entorno = banco::EntornoDelBanco(carpeta);
     std::map<std::string, std::string> entornoSuelo = entorno;
     entornoSuelo[kVariableSuelo] = "1";
     const fs::path red = carpeta / "datos" / "korvelix" / "red";

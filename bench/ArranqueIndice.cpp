@@ -100,12 +100,7 @@ std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVent
 }
 
 void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
-  const fs::path carpeta = fs::temp_directory_path() / ("korvelix_bench_arranque_" + std::to_string(::getpid()));
-  fs::remove_all(carpeta);
-  fs::create_directories(carpeta / "config" / "korvelix");
-  fs::create_directories(carpeta / "datos");
-  // A person who asked not to see the introduction again.
-  std::ofstream(carpeta / "config" / "korvelix" / "KORVELIX.INI") << "[Inicio]\nIntroduccion=FALSE\n";
+  const fs::path carpeta = banco::CarpetaDelBanco("korvelix_bench_arranque");
   {
     e2e::CEscritorio escritorio(carpeta / "escritorio", banco::PantallaPedida());
     if (!escritorio.Listo()) {
@@ -116,8 +111,7 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
     std::error_code ec;
     const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
     const fs::path programa = yo.parent_path().parent_path() / "shell" / "korvelix";
-    const std::map<std::string, std::string> entorno = {{"XDG_CONFIG_HOME", (carpeta / "config").string()},
-                                                        {"XDG_DATA_HOME", (carpeta / "datos").string()}};
+    const std::map<std::string, std::string> entorno = banco::EntornoDelBanco(carpeta);
     std::map<std::string, std::string> entornoVacia = entorno;
     entornoVacia[kVariableVentanaVacia] = "1";
     const auto arrancarPrograma = [&] {

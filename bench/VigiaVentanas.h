@@ -9,10 +9,14 @@
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -206,6 +210,29 @@ inline double MilisegundosProcesador(pid_t pid) {
   double nanosegundos = 0.0;
   f >> nanosegundos;
   return nanosegundos / 1e6;
+}
+
+// ---- the program started as a person starts it ----
+// The program to time: KORVELIX_BANCO_PROGRAMA, or the one built beside the benchmark.
+inline std::filesystem::path ProgramaDelBanco() {
+  if (const char* p = std::getenv("KORVELIX_BANCO_PROGRAMA"); p != nullptr && *p != '\0') return p;
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "shell" / "korvelix";
+}
+// A home of its own for the program a benchmark starts, made anew under the temporary folder (`nombre` and this
+// process's id): the profile of a person who asked not to see the introduction again, and an empty data folder.
+inline std::filesystem::path CarpetaDelBanco(const std::string& nombre) {
+  namespace fs = std::filesystem;
+  const fs::path carpeta = fs::temp_directory_path() / (nombre + "_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta / "config" / "korvelix");
+  fs::create_directories(carpeta / "datos");
+  std::ofstream(carpeta / "config" / "korvelix" / "KORVELIX.INI") << "[Inicio]\nIntroduccion=FALSE\n";
+  return carpeta;
+}
+// The program's environment: its profile and its data in the home `carpeta` (CarpetaDelBanco).
+inline std::map<std::string, std::string> EntornoDelBanco(const std::filesystem::path& carpeta) {
+  return {{"XDG_CONFIG_HOME", (carpeta / "config").string()}, {"XDG_DATA_HOME", (carpeta / "datos").string()}};
 }
 
 }  // namespace banco
