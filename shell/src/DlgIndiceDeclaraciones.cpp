@@ -27,6 +27,25 @@ constexpr int kMargenCelda = 14;
 constexpr int kPausaReintento = 2000;
 // The controls that act on the store: none works before it has opened.
 constexpr int kControlesAlmacen[] = {kIdAlta, kIdBaja, kIdSeleccionar, kIdBuscar, kIdRenta, kIdPatrimonio};
+// The width the note of why "Alta" is not offered is wrapped at.
+constexpr int kAnchoSinAlta = 440;
+
+// What the note under the name says for `motivo`, the store holding `almacenadas`.
+wxString TextoMotivoSinAlta(CIndiceDeclaraciones::ESinAlta motivo, long almacenadas) {
+  switch (motivo) {
+    case CIndiceDeclaraciones::ESinAlta::Lleno: {
+      wxString texto = Traduce("No se puede dar de alta otra declaración: el almacén tiene %d y admite 50. Dé de baja "
+                               "alguna (antes puede exportarla) para dar de alta otra.");
+      texto.Replace("%d", wxString::Format("%ld", almacenadas));
+      return texto;
+    }
+    case CIndiceDeclaraciones::ESinAlta::SoloConsulta:
+      return Traduce("El almacén de declaraciones solo se puede consultar: no se puede dar de alta ni de baja "
+                     "ninguna declaración.");
+    default:
+      return {};
+  }
+}
 
 wxString DeCp1252(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
@@ -124,10 +143,20 @@ void CDlgIndiceDeclaraciones::Crear() {
   m_pSinAlmacen->Wrap(440);
   m_pSinAlmacen->Hide();
   principal->Insert(1, m_pSinAlmacen, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  // Why "Alta" is not offered, under the name it would be given: its text is set when it shows.
+  // Why "Alta" is not offered, under the name it would be given: its text is set when it is known. Its room is
+  // kept from the start, as high as its longest text takes: grown on the screen, the window was laid out at its
+  // old height until the window manager gave it the new one, and the buttons of the list's column were squeezed.
   m_pSinAlta = new wxStaticText(this, kIdSinAlta, wxString());
-  m_pSinAlta->Hide();
-  principal->Insert(2, m_pSinAlta, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  int altoSinAlta = 0;
+  for (CIndiceDeclaraciones::ESinAlta motivo : {CIndiceDeclaraciones::ESinAlta::Lleno,
+                                                CIndiceDeclaraciones::ESinAlta::SoloConsulta}) {
+    m_pSinAlta->SetLabelText(TextoMotivoSinAlta(motivo, kMaximoDeclaraciones));
+    m_pSinAlta->Wrap(kAnchoSinAlta);
+    altoSinAlta = std::max(altoSinAlta, m_pSinAlta->GetBestSize().GetHeight());
+  }
+  m_pSinAlta->SetLabelText(wxString());
+  m_pSinAlta->SetMinSize(wxSize(-1, altoSinAlta));
+  principal->Insert(2, m_pSinAlta, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
 
   SetSizerAndFit(principal);
   SetEscapeId(kIdCancelar);
@@ -236,29 +265,17 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
 }
 
 wxString TextoSinAlta(const CIndiceDeclaraciones& indice) {
-  switch (indice.MotivoSinAlta()) {
-    case CIndiceDeclaraciones::ESinAlta::Lleno: {
-      wxString texto = Traduce("No se puede dar de alta otra declaración: el almacén tiene %d y admite 50. Dé de baja "
-                               "alguna (antes puede exportarla) para dar de alta otra.");
-      texto.Replace("%d", wxString::Format("%ld", indice.Almacenadas()));
-      return texto;
-    }
-    case CIndiceDeclaraciones::ESinAlta::SoloConsulta:
-      return Traduce("El almacén de declaraciones solo se puede consultar: no se puede dar de alta ni de baja "
-                     "ninguna declaración.");
-    default:
-      return {};
-  }
+  return TextoMotivoSinAlta(indice.MotivoSinAlta(), indice.Almacenadas());
 }
 
 void CDlgIndiceDeclaraciones::PintarSinAlta() {
   const wxString texto = m_indice.AlmacenAbierto() ? TextoSinAlta(m_indice) : wxString();
-  if (texto == m_textoSinAlta && m_pSinAlta->IsShown() == !texto.empty()) return;
+  if (texto == m_textoSinAlta) return;
   m_textoSinAlta = texto;
   m_pSinAlta->SetLabelText(texto);
-  m_pSinAlta->Wrap(440);
-  m_pSinAlta->Show(!texto.empty());
-  GetSizer()->Fit(this);
+  m_pSinAlta->Wrap(kAnchoSinAlta);
+  // In its own room: nothing else moves.
+  m_pSinAlta->GetContainingSizer()->Layout();
 }
 
 void CDlgIndiceDeclaraciones::Despues(bool enfocar) {

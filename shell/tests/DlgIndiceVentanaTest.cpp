@@ -222,7 +222,7 @@ TEST_F(DlgIndiceVentanaTest, SinAltaDiceQueElAlmacenEstaLleno) {
     wxTheApp->CallAfter([&] {
       alta = dialogo.FindWindow(shell::kIdAlta)->IsEnabled();
       const wxWindow* sinAlta = dialogo.FindWindow(shell::kIdSinAlta);
-      nota = sinAlta != nullptr && sinAlta->IsShown();
+      nota = sinAlta != nullptr && sinAlta->IsShown() && !sinAlta->GetLabel().empty();
       if (nota) texto = sinAlta->GetLabel();
       dialogo.EndModal(99);
     });
