@@ -240,14 +240,6 @@ BENCHMARK(BM_AlmacenOcupadoAlArrancar)->Unit(benchmark::kMillisecond)->UseManual
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Started by the benchmark as its floor, until it is asked to end.
-  if (std::getenv(kVariableSuelo) != nullptr) {
-    wxApp::SetInstance(new CAplicacionSuelo());
-    return wxEntry(argc, argv);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // The benchmarks; or, started by them, their floor until it is asked to end.
+  return banco::MainConSuelo<CAplicacionSuelo>(argc, argv, kVariableSuelo);
 }

@@ -171,14 +171,6 @@ BENCHMARK(BM_ArranqueHastaIndiceAlmacenLleno)->Unit(benchmark::kMillisecond)->Us
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Started by the benchmark as its floor: the toolkit's empty window, until it is asked to end.
-  if (std::getenv(kVariableVentanaVacia) != nullptr) {
-    wxApp::SetInstance(new CAplicacionVacia());
-    return wxEntry(argc, argv);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // The benchmarks; or, started by them, their floor (the toolkit's empty window) until it is asked to end.
+  return banco::MainConSuelo<CAplicacionVacia>(argc, argv, kVariableVentanaVacia);
 }

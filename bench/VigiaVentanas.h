@@ -7,9 +7,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <wx/app.h>
+#include <wx/init.h>
 
 #include <algorithm>
 #include <chrono>
@@ -233,6 +236,22 @@ inline std::filesystem::path CarpetaDelBanco(const std::string& nombre) {
 // The program's environment: its profile and its data in the home `carpeta` (CarpetaDelBanco).
 inline std::map<std::string, std::string> EntornoDelBanco(const std::filesystem::path& carpeta) {
   return {{"XDG_CONFIG_HOME", (carpeta / "config").string()}, {"XDG_DATA_HOME", (carpeta / "datos").string()}};
+}
+
+// The main of a benchmark that starts its floor as a process of its own from the same executable: started with
+// `variableSuelo` set, the process is the floor's program (`TAplicacion`) until it is asked to end; else it runs
+// the benchmarks.
+template <class TAplicacion>
+int MainConSuelo(int argc, char** argv, const char* variableSuelo) {
+  if (std::getenv(variableSuelo) != nullptr) {
+    wxApp::SetInstance(new TAplicacion());
+    return wxEntry(argc, argv);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace banco
