@@ -20,6 +20,7 @@
 #include "income/SIM003.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 class wxClassInfo;
 
@@ -34,8 +35,8 @@ inline constexpr int kIdPaginaORD016 = 216;
 
 // The two per-person marks of RegIdentificacion that open boxes 44 and 45 of the results and decide how the payment
 // page treats the result (a byte per person, 1 when set).
-inline constexpr std::size_t kDespMarcaDiferenciaA = 2484;
-inline constexpr std::size_t kDespMarcaDiferenciaB = 2489;
+inline constexpr std::size_t kDespMarcaDiferenciaA = Desp(ximardol::Identificacion::MarcaDiferenciaA);
+inline constexpr std::size_t kDespMarcaDiferenciaB = Desp(ximardol::Identificacion::MarcaDiferenciaB);
 // Whether either mark is set for a person (1 to 5); false for another code.
 bool TieneMarcaDiferencia(const DatosRenta& datos, int sujeto);
 
