@@ -172,7 +172,6 @@ constexpr SCasillaDatos kCasillasFijas[] = {
 constexpr int kCasillaSaldosMarca = 43;
 constexpr int kPrimeraCasillaSaldos = 44;
 constexpr int kUltimaCasillaSaldos = 46;
-constexpr std::size_t kSaldosImportes = 8;  // the five amounts follow the mark at +248
 
 // Offsets inside an F1 row by column.
 constexpr int kCamposF1[kCasillasFilaF1] = {0, 1, 16, 24, 32, 40, 48};
@@ -342,7 +341,10 @@ void CControlesSIM003::AplicarMarcaSaldos() {
   NavegarGrupo(kGrupoSaldosF4, 0, kAccionGuardarSaldos, 0);
   unsigned char* saldos = m_pDatos->ApartadoF4.octetos + kDespSaldosF4;
   // Balances without their mark are cleared, so that nothing unmarked stays stored.
-  if (saldos[0] == 0) std::memset(saldos + kSaldosImportes, 0, kAnchoSaldosF4 - kSaldosImportes);
+  if (saldos[0] == 0) {
+    std::memset(m_pDatos->ApartadoF4.octetos + Desp(ximardol::ApartadoF4::SaldosAnteriores), 0,
+                ximardol::ApartadoF4::SaldosAnteriores.cuantos * sizeof(double));
+  }
   NavegarGrupo(kGrupoSaldosF4, 0, kOrdenRevertirFila, 0);
 }
 

@@ -20,6 +20,7 @@
 #include "income/SIM003.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
 #include "ximardol/bloques/RegIdentificacion.h"
 
 class wxClassInfo;
@@ -41,7 +42,9 @@ inline constexpr std::size_t kDespMarcaDiferenciaB = Desp(ximardol::Identificaci
 bool TieneMarcaDiferencia(const DatosRenta& datos, int sujeto);
 
 // Where the family data keep the community code of the declarant, spouse, first and second child.
-inline constexpr std::size_t kDespCodigosComunidad[4] = {80, 112, 144, 176};
+inline constexpr std::size_t kDespCodigosComunidad[4] = {
+    Desp(ximardol::DatosFamilia::CodigoComunidad, 1), Desp(ximardol::DatosFamilia::CodigoComunidad, 2),
+    Desp(ximardol::DatosFamilia::CodigoComunidad, 3), Desp(ximardol::DatosFamilia::CodigoComunidad, 4)};
 
 // How a page's boxes are laid on the data area: the boxes bound to fixed places, and the numbers of the header boxes
 // (tax number, name) and of the copy label (0: the page has none).

@@ -46,6 +46,7 @@ inline constexpr Columna<RegIdentificacion, std::uint8_t> TributacionConjunta{12
 inline constexpr Columna<RegIdentificacion, Texto<9>> NifConyuge{1263, 9, 5};
 inline constexpr Columna<RegIdentificacion, Texto<15>> NombreConyuge{1308, 15, 5};
 inline constexpr Columna<RegIdentificacion, Texto<15>> Apellido1Conyuge{1383, 15, 5};
+inline constexpr Columna<RegIdentificacion, Texto<15>> Apellido2Conyuge{1458, 15, 5};
 inline constexpr Columna<RegIdentificacion, Texto<5>> CodigoPostalConyuge{1853, 5, 5};
 inline constexpr Columna<RegIdentificacion, Texto<4>> AnioNacimientoConyuge{1878, 4, 5};
 inline constexpr Columna<RegIdentificacion, double> GradoMinusvaliaConyuge{1904, 8, 5};
