@@ -361,10 +361,13 @@ namespace renta {
 
 namespace {
 
-constexpr std::size_t kModulos = 120;
-constexpr std::size_t kPasoModulo = 176;
-constexpr std::size_t kNumeroModulos = 7;
-constexpr std::size_t kIdActividad = 8;
+// The module entries of an activity row of RegApartadoD4, from the row's start (rows from the block's start: the
+// first row's places are the row's own).
+constexpr std::size_t kModulos = ximardol::ApartadoD4::Modulo::Inicio;
+constexpr std::size_t kPasoModulo = ximardol::ApartadoD4::Modulo::Paso;
+constexpr std::size_t kNumeroModulos = ximardol::ApartadoD4::Modulo::Cuantos;
+constexpr std::size_t kIdActividad = Desp(ximardol::ApartadoD4::CodigoActividad);
+static_assert(Desp(ximardol::ApartadoD4::Actividades) == 0);
 
 std::int32_t Entero32(const unsigned char* fila, std::size_t desp) {
   std::int32_t valor = 0;
