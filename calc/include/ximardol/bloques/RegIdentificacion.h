@@ -47,11 +47,24 @@ inline constexpr Columna<RegIdentificacion, Texto<9>> NifConyuge{1263, 9, 5};
 inline constexpr Columna<RegIdentificacion, Texto<15>> NombreConyuge{1308, 15, 5};
 inline constexpr Columna<RegIdentificacion, Texto<15>> Apellido1Conyuge{1383, 15, 5};
 inline constexpr Columna<RegIdentificacion, Texto<15>> Apellido2Conyuge{1458, 15, 5};
+inline constexpr Columna<RegIdentificacion, Texto<26>> NombreViaConyuge{1533, 26, 5};
+inline constexpr Columna<RegIdentificacion, Texto<4>> NumeroViaConyuge{1663, 4, 5};
+inline constexpr Columna<RegIdentificacion, Texto<2>> EscaleraConyuge{1683, 2, 5};
+inline constexpr Columna<RegIdentificacion, Texto<2>> PisoConyuge{1693, 2, 5};
+inline constexpr Columna<RegIdentificacion, Texto<2>> PuertaConyuge{1703, 2, 5};
+inline constexpr Columna<RegIdentificacion, Texto<15>> MunicipioConyuge{1713, 15, 5};
+inline constexpr Columna<RegIdentificacion, Texto<13>> ProvinciaConyuge{1788, 13, 5};
 inline constexpr Columna<RegIdentificacion, Texto<5>> CodigoPostalConyuge{1853, 5, 5};
 inline constexpr Columna<RegIdentificacion, Texto<4>> AnioNacimientoConyuge{1878, 4, 5};
 inline constexpr Columna<RegIdentificacion, double> GradoMinusvaliaConyuge{1904, 8, 5};
 // The representative of each person.
+inline constexpr Columna<RegIdentificacion, Texto<2>> CodigoRepresentacion{1944, 2, 5};
 inline constexpr Columna<RegIdentificacion, Texto<9>> NifRepresentante{1954, 9, 5};
+inline constexpr Columna<RegIdentificacion, Texto<32>> NombreRepresentante{1999, 32, 5};
+inline constexpr Columna<RegIdentificacion, Texto<26>> NombreViaRepresentante{2159, 26, 5};
+inline constexpr Columna<RegIdentificacion, Texto<4>> NumeroViaRepresentante{2289, 4, 5};
+inline constexpr Columna<RegIdentificacion, Texto<15>> MunicipioRepresentante{2309, 15, 5};
+inline constexpr Columna<RegIdentificacion, Texto<13>> ProvinciaRepresentante{2384, 13, 5};
 inline constexpr Columna<RegIdentificacion, Texto<5>> CodigoPostalRepresentante{2449, 5, 5};
 // Tax allocation, one mark byte per person each.
 inline constexpr Columna<RegIdentificacion, std::uint8_t> AsignacionIglesia{2474, 1, 5};
