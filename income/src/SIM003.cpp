@@ -133,6 +133,13 @@ constexpr std::uint32_t kBI = offsetof(DatosRenta, BaseImponible);
 constexpr std::uint32_t kMiembro = 5 * sizeof(double);
 
 constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
+// The rows of an instance of section F1, all of them, as the detail of a box.
+template <typename Bloque>
+constexpr SLugarDatos Filas(ximardol::Filas<Bloque> filas) {
+  return {static_cast<std::uint32_t>(EnArea(filas)), static_cast<std::uint32_t>(filas.paso * filas.cuantas)};
+}
+constexpr SLugarDatos kFilasInstancia1 = Filas(ximardol::ApartadoF1::FilasInstancia1);
+constexpr SLugarDatos kFilasInstancia2 = Filas(ximardol::ApartadoF1::FilasInstancia2);
 
 // The boxes bound to fixed places (the header texts and the rows are bound apart). Boxes 4 and 56 show the
 // general part after the reductions and the part of the minimum taken by the general base.
@@ -143,10 +150,10 @@ constexpr SCasillaDatos kCasillasFijas[] = {
     {27, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo1)), {}},
     {28, Importe(kF1, Desp(ximardol::ApartadoF1::GananciasGrupo2)), {}},
     {29, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo2)), {}},
-    {30, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia1)), {EnArea(ximardol::ApartadoF1::FilasInstancia1), 2 * 24}},
-    {31, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe1)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}},
-    {32, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe2)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 2},
-    {33, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe3)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 3},
+    {30, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia1)), kFilasInstancia1},
+    {31, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe1)), kFilasInstancia2},
+    {32, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe2)), kFilasInstancia2, 2},
+    {33, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe3)), kFilasInstancia2, 3},
     {34, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Neto)), {}},
     {35, Importe(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo1)), {}},
     {36, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo1)), {}},
