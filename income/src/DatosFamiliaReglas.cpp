@@ -11,6 +11,9 @@
 
 namespace renta {
 
+namespace rtrab = ximardol::RendTrabajo;
+namespace plj = ximardol::ApartadoJ;
+
 namespace {
 
 std::string gAutocarga;
@@ -312,46 +315,49 @@ bool AjustarPlanesPensiones(RegRendTrabajo& trabajo, RegApartadoJ& j, int sujeto
   // 1. The contributions of the work-income rows.
   double suma = 0.0;
   for (std::size_t fila = 0; fila < kFilasPlanes; ++fila) {
-    const std::size_t base = kDespFilasPlanes + kPasoFilaPlanes * fila;
-    if (trabajo.octetos[base] == codigo) suma += LeerDobleEn(trabajo, base + kDespImporteFilaPlanes);
+    if (trabajo.octetos[Desp(rtrab::CodigoMiembro, fila)] == codigo) {
+      suma += LeerDobleEn(trabajo, Desp(rtrab::Importe6, fila));
+    }
   }
   if (suma > tope) {
     if (!seguir()) return false;
     bool primera = true;
     for (std::size_t fila = 0; fila < kFilasPlanes; ++fila) {
-      const std::size_t base = kDespFilasPlanes + kPasoFilaPlanes * fila;
-      if (trabajo.octetos[base] != codigo) continue;
-      PonerDobleEn(trabajo, base + kDespImporteFilaPlanes, primera ? tope : 0.0);
+      if (trabajo.octetos[Desp(rtrab::CodigoMiembro, fila)] != codigo) continue;
+      PonerDobleEn(trabajo, Desp(rtrab::Importe6, fila), primera ? tope : 0.0);
       primera = false;
     }
   }
 
-  // 2. The entries of section J.
+  // 2. The entries of section J: the second and the third contribution of each.
   std::vector<std::size_t> entradas;
   for (std::size_t e = 0; e < kEntradasJ; ++e) {
-    if (j.octetos[kPasoEntradaJ * e] == codigo) entradas.push_back(kPasoEntradaJ * e);
+    if (j.octetos[Desp(plj::CodigoMiembroPrimeraClase, e)] == codigo) entradas.push_back(e);
   }
+  auto importe1 = [](std::size_t e) { return Desp(plj::Aportacion2, e); };
+  auto importe2 = [](std::size_t e) { return Desp(plj::Aportacion3, e); };
   double total = 0.0;
-  for (std::size_t base : entradas) {
-    if (LeerDobleEn(j, base + kDespImporteJ1) > tope) PonerDobleEn(j, base + kDespImporteJ1, tope);
-    total += LeerDobleEn(j, base + kDespImporteJ1) + LeerDobleEn(j, base + kDespImporteJ2);
+  for (std::size_t e : entradas) {
+    if (LeerDobleEn(j, importe1(e)) > tope) PonerDobleEn(j, importe1(e), tope);
+    total += LeerDobleEn(j, importe1(e)) + LeerDobleEn(j, importe2(e));
   }
   if (total > tope) {
     if (!seguir()) return false;
     double libre = tope;
-    for (std::size_t base : entradas) libre -= LeerDobleEn(j, base + kDespImporteJ1);
-    for (std::size_t base : entradas) {
+    for (std::size_t e : entradas) libre -= LeerDobleEn(j, importe1(e));
+    for (std::size_t e : entradas) {
       const double cabe = std::max(libre, 0.0);
-      const double importe = std::min(LeerDobleEn(j, base + kDespImporteJ2), cabe);
-      PonerDobleEn(j, base + kDespImporteJ2, importe);
+      const double importe = std::min(LeerDobleEn(j, importe2(e)), cabe);
+      PonerDobleEn(j, importe2(e), importe);
       libre -= importe;
     }
-    // The amounts at 24 alone may still be above the cap (two entries of the person): the later ones give way.
+    // The second contributions alone may still be above the cap (two entries of the person): the later ones give
+    // way.
     double restante = tope;
-    for (std::size_t base : entradas) {
-      const double importe = std::min(LeerDobleEn(j, base + kDespImporteJ1), std::max(restante, 0.0));
-      PonerDobleEn(j, base + kDespImporteJ1, importe);
-      restante -= importe + LeerDobleEn(j, base + kDespImporteJ2);
+    for (std::size_t e : entradas) {
+      const double importe = std::min(LeerDobleEn(j, importe1(e)), std::max(restante, 0.0));
+      PonerDobleEn(j, importe1(e), importe);
+      restante -= importe + LeerDobleEn(j, importe2(e));
     }
   }
   return true;

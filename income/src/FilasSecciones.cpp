@@ -5,6 +5,7 @@
 #include "framework/BaseDatos.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "framework/TemplateDlgLista.h"
 #include "framework/Utilidades.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegApartadoE4.h"
 
 namespace renta {
 
@@ -254,7 +256,7 @@ CFilasORD007D::CFilasORD007D(DatosRenta& d) : CFilasApartadoF(d.ApartadoE5.octet
 namespace {
 
 int ComprobarTopeE4(RegApartadoE4& fila, std::size_t desp, std::string_view codigo) {
-  if (Doble(fila.octetos, desp) <= Doble(fila.octetos, 56)) return 1;
+  if (Doble(fila.octetos, desp) <= Doble(fila.octetos, Desp(ximardol::ApartadoE4::Rendimiento))) return 1;
   marco::CDlgMensaje().MostrarMensaje(codigo, marco::IconoMano);
   const double cero = 0.0;
   std::memcpy(fila.octetos + desp, &cero, sizeof cero);
@@ -308,8 +310,12 @@ bool LeerFilasE2Apartadas(RegApartadoE2& e2) {
   return cambiada;
 }
 
-int ComprobarGrupoORD007A(RegApartadoE4& fila) { return ComprobarTopeE4(fila, 64, "100R171"); }
-int ComprobarGrupoORD007B(RegApartadoE4& fila) { return ComprobarTopeE4(fila, 72, "100R172"); }
+int ComprobarGrupoORD007A(RegApartadoE4& fila) {
+  return ComprobarTopeE4(fila, Desp(ximardol::ApartadoE4::Deduccion), "100R171");
+}
+int ComprobarGrupoORD007B(RegApartadoE4& fila) {
+  return ComprobarTopeE4(fila, Desp(ximardol::ApartadoE4::Pagos), "100R172");
+}
 
 // ---- sections F1 and F2 ----
 
@@ -361,10 +367,13 @@ namespace renta {
 
 namespace {
 
-constexpr std::size_t kModulos = 120;
-constexpr std::size_t kPasoModulo = 176;
-constexpr std::size_t kNumeroModulos = 7;
-constexpr std::size_t kIdActividad = 8;
+// The module entries of an activity row of RegApartadoD4, from the row's start (rows from the block's start: the
+// first row's places are the row's own).
+constexpr std::size_t kModulos = ximardol::ApartadoD4::Modulo::Inicio;
+constexpr std::size_t kPasoModulo = ximardol::ApartadoD4::Modulo::Paso;
+constexpr std::size_t kNumeroModulos = ximardol::ApartadoD4::Modulo::Cuantos;
+constexpr std::size_t kIdActividad = Desp(ximardol::ApartadoD4::CodigoActividad);
+static_assert(Desp(ximardol::ApartadoD4::Actividades) == 0);
 
 std::int32_t Entero32(const unsigned char* fila, std::size_t desp) {
   std::int32_t valor = 0;
@@ -404,11 +413,17 @@ SFormatoFilas FormatoActividadesAgrarias() {
   f.despTitular = 8;
   f.campos = {8, 0, 56};
   // Each product group's index text and yield, then the next group's volume.
-  constexpr int kTexto[13] = {208, 312, 504, 608, 712, 904, 1008, 1200, 1304, 1496, 1600, 1704, 1808};
-  for (int k = 0; k < 13; ++k) {
+  constexpr auto kTexto = [] {
+    std::array<int, ximardol::ApartadoD5::GruposProductos.size()> texto{};
+    for (std::size_t k = 0; k < texto.size(); ++k) {
+      texto[k] = static_cast<int>(ximardol::ApartadoD5::GruposProductos[k].textoIndice);
+    }
+    return texto;
+  }();
+  for (std::size_t k = 0; k < kTexto.size(); ++k) {
     f.campos.push_back(kTexto[k]);
     f.campos.push_back(kTexto[k] + 8);
-    if (k < 12) f.campos.push_back(kTexto[k] + 16);
+    if (k + 1 < kTexto.size()) f.campos.push_back(kTexto[k] + 16);
   }
   f.campos.insert(f.campos.end(), {1824, 1832, 1840});
   for (int desp = 1896; desp <= 2016; desp += 8) f.campos.push_back(desp);

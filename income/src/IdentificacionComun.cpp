@@ -17,6 +17,7 @@ namespace renta {
 namespace {
 
 using L = SLugarIdentificacion;
+namespace ident = ximardol::Identificacion;
 
 // A place of one value for the whole declaration; an array of one value per person, `ancho` bytes each.
 constexpr L Unico(std::uint16_t desp, std::uint16_t tamano, SParLugar par = {}) {
@@ -29,62 +30,72 @@ constexpr L Lista(EClaseLugar clase) { return {clase, 0, 0, 0, {}, false}; }
 
 // The boxes both pages bind the same: 1-40 and 125-134; the tails follow.
 constexpr std::array<L, 40> kComunes{
-    Unico(452, 18, {450, 2, 0, 0}),    // 1 delegation, chosen from its list
-    Unico(473, 18, {470, 3, 450, 2}),  // 2 administration, its list filtered by the delegation
-    Unico(450, 2, {452, 18, 0, 0}),    // 3 delegation code
-    Unico(470, 3, {473, 18, 450, 2}),  // 4 administration code
-    Persona(511, 9),                   // 5 tax id
-    Persona(631, 15),                  // 6-8 first surname, second surname, name
-    Persona(706, 15),
-    Persona(556, 15),
-    Persona(796, 26),                  // 9-16 address
-    Persona(926, 4),
-    Persona(946, 2),
-    Persona(956, 2),
-    Persona(966, 2),
-    Persona(976, 15),
-    Persona(1051, 13),
-    Persona(1116, 5),
-    {EClaseLugar::PorPersona, 405, 9, 9, {}, false},  // 17 the person's code, read-only
-    Persona(491, 1),                   // 18-21 marital status
-    Persona(496, 1),
-    Persona(501, 1),
-    Persona(506, 1),
-    Persona(1141, 4),                  // 22 year of birth
-    Persona(1168, 8),                  // 23 disability degree
-    Persona(1208, 9),                  // 24 telephone
-    Persona(1263, 9),                  // 25 spouse's tax id
-    Persona(1383, 15),                 // 26-28 spouse's surnames and name
-    Persona(1458, 15),
-    Persona(1308, 15),
-    Persona(1533, 26),                 // 29-36 spouse's address
-    Persona(1663, 4),
-    Persona(1683, 2),
-    Persona(1693, 2),
-    Persona(1703, 2),
-    Persona(1713, 15),
-    Persona(1788, 13),
-    Persona(1853, 5),
-    Persona(1878, 4),                  // 37 spouse's year of birth
-    Persona(1904, 8),                  // 38 spouse's disability degree
-    Persona(1253, 1),                  // 39, 40 kind of taxation
-    Persona(1258, 1),
+    // 1 delegation, chosen from its list; 2 administration, its list filtered by the delegation; 3 and 4 their codes
+    Unico(Desp(ident::NombreDelegacion), 18, {Desp(ident::CodigoDelegacion), 2, 0, 0}),
+    Unico(Desp(ident::NombreAdministracion), 18,
+          {Desp(ident::CodigoAdministracion), 3, Desp(ident::CodigoDelegacion), 2}),
+    Unico(Desp(ident::CodigoDelegacion), 2, {Desp(ident::NombreDelegacion), 18, 0, 0}),
+    Unico(Desp(ident::CodigoAdministracion), 3,
+          {Desp(ident::NombreAdministracion), 18, Desp(ident::CodigoDelegacion), 2}),
+    Persona(Desp(ident::Nif), 9),         // 5 tax id
+    Persona(Desp(ident::Apellido1), 15),  // 6-8 first surname, second surname, name
+    Persona(Desp(ident::Apellido2), 15),
+    Persona(Desp(ident::Nombre), 15),
+    Persona(Desp(ident::NombreVia), 26),  // 9-16 address
+    Persona(Desp(ident::NumeroVia), 4),
+    Persona(Desp(ident::Escalera), 2),
+    Persona(Desp(ident::Piso), 2),
+    Persona(Desp(ident::Puerta), 2),
+    Persona(Desp(ident::Municipio), 15),
+    Persona(Desp(ident::Provincia), 13),
+    Persona(Desp(ident::CodigoPostal), 5),
+    {EClaseLugar::PorPersona, Desp(ident::CodigoPersona), 9, 9, {}, false},  // 17 the person's code, read-only
+    Persona(Desp(ident::EstadoCivilSoltero), 1),                             // 18-21 marital status
+    Persona(Desp(ident::EstadoCivilViudo), 1),
+    Persona(Desp(ident::EstadoCivilCasado), 1),
+    Persona(Desp(ident::EstadoCivilDivorciado), 1),
+    Persona(Desp(ident::AnioNacimiento), 4),     // 22 year of birth
+    Persona(Desp(ident::GradoMinusvalia), 8),    // 23 disability degree
+    Persona(Desp(ident::Telefono), 9),           // 24 telephone
+    Persona(Desp(ident::NifConyuge), 9),         // 25 spouse's tax id
+    Persona(Desp(ident::Apellido1Conyuge), 15),  // 26-28 spouse's surnames and name
+    Persona(Desp(ident::Apellido2Conyuge), 15),
+    Persona(Desp(ident::NombreConyuge), 15),
+    Persona(Desp(ident::NombreViaConyuge), 26),  // 29-36 spouse's address
+    Persona(Desp(ident::NumeroViaConyuge), 4),
+    Persona(Desp(ident::EscaleraConyuge), 2),
+    Persona(Desp(ident::PisoConyuge), 2),
+    Persona(Desp(ident::PuertaConyuge), 2),
+    Persona(Desp(ident::MunicipioConyuge), 15),
+    Persona(Desp(ident::ProvinciaConyuge), 13),
+    Persona(Desp(ident::CodigoPostalConyuge), 5),
+    Persona(Desp(ident::AnioNacimientoConyuge), 4),   // 37 spouse's year of birth
+    Persona(Desp(ident::GradoMinusvaliaConyuge), 8),  // 38 spouse's disability degree
+    Persona(Desp(ident::TributacionIndividual), 1),   // 39, 40 kind of taxation
+    Persona(Desp(ident::TributacionConjunta), 1),
 };
 
 constexpr std::array<L, 10> kRepresentante{
-    Persona(1944, 2),  // 125 representation code
-    Persona(1954, 9),  // 126-132 representative
-    Persona(1999, 32), Persona(2159, 26), Persona(2289, 4), Persona(2309, 15), Persona(2384, 13), Persona(2449, 5),
-    Persona(2474, 1, true),  // 133, 134 tax allocation, whose dialog works on the box's own marks
-    Persona(2479, 1, true),
+    Persona(Desp(ident::CodigoRepresentacion), 2),  // 125 representation code
+    Persona(Desp(ident::NifRepresentante), 9),      // 126-132 representative
+    Persona(Desp(ident::NombreRepresentante), 32),
+    Persona(Desp(ident::NombreViaRepresentante), 26),
+    Persona(Desp(ident::NumeroViaRepresentante), 4),
+    Persona(Desp(ident::MunicipioRepresentante), 15),
+    Persona(Desp(ident::ProvinciaRepresentante), 13),
+    Persona(Desp(ident::CodigoPostalRepresentante), 5),
+    Persona(Desp(ident::AsignacionIglesia), 1, true),  // 133, 134 tax allocation, whose dialog works on the box's own
+                                                       // marks
+    Persona(Desp(ident::AsignacionOtros), 1, true),
 };
 
 constexpr std::array<L, 6> kFecha{
-    Unico(3536, 20),                      // account
-    Unico(3556, 2),                       // day
-    Unico(3558, 10, {3558, 10, 0, 0}),    // month, chosen from its list into its own place
-    Unico(3568, 4),                       // year
-    Persona(105, 60),                     // identification printed with the declaration
+    Unico(Desp(ident::Cuenta), 20),   // account
+    Unico(Desp(ident::DiaFecha), 2),  // day
+    Unico(Desp(ident::MesFecha), 10,
+          {Desp(ident::MesFecha), 10, 0, 0}),         // month, chosen from its list into its own place
+    Unico(Desp(ident::AnioFecha), 4),                 // year
+    Persona(Desp(ident::IdentificacionImpresa), 60),  // identification printed with the declaration
     {EClaseLugar::CabeceraNombre, 0, 40, 0, {}, false},
 };
 
@@ -97,8 +108,8 @@ constexpr std::array<L, N> Construir(bool ordinaria) {
   for (int n = 0; n < 24; ++n) t[i++] = Lista(EClaseLugar::Ascendientes);
   for (const L& l : kRepresentante) t[i++] = l;
   if (ordinaria) {
-    t[i++] = Persona(2484, 1);  // 135 split payment, 136 second instalment debited
-    t[i++] = Persona(2489, 1);
+    t[i++] = Persona(Desp(ident::MarcaDiferenciaA), 1);  // 135 split payment, 136 second instalment debited
+    t[i++] = Persona(Desp(ident::MarcaDiferenciaB), 1);
   }
   for (const L& l : kFecha) t[i++] = l;
   return t;

@@ -34,51 +34,51 @@ constexpr std::uint32_t kSujetos = kNumeroSujetos;
 // The places of ORD017's boxes (the header name, the declarant's tax number, the copy of the final differences and
 // the copy label are bound apart: boxes 7, 19, 21 and 50).
 constexpr SCasillaDatos kCasillasPago[] = {
-    {1, Id(452, 18), {}},
-    {2, Id(473, 18), {}},
-    {3, Id(450, 2), {}},
-    {4, Id(470, 3), {}},
+    {1, Id(kDespNombreDelegacion, 18), {}},
+    {2, Id(kDespNombreAdministracion, 18), {}},
+    {3, Id(kDespCodigoDelegacion, 2), {}},
+    {4, Id(kDespCodigoAdministracion, 3), {}},
     {5, Id(kDespReferencia, kAnchoReferencia * kSujetos), {}},
     {6, Id(kDespNif, kAnchoNif * kSujetos), {}},
-    {8, Id(781, 3 * kSujetos), {}},
-    {9, Id(796, 26 * kSujetos), {}},
-    {10, Id(926, 4 * kSujetos), {}},
-    {11, Id(946, 2 * kSujetos), {}},
-    {12, Id(956, 2 * kSujetos), {}},
-    {13, Id(966, 2 * kSujetos), {}},
-    {14, Id(1208, 9 * kSujetos), {}},
-    {15, Id(976, 15 * kSujetos), {}},
-    {16, Id(1051, 13 * kSujetos), {}},
-    {17, Id(1116, 5 * kSujetos), {}},
-    {18, Id(1263, 9 * kSujetos), {}},
+    {8, Id(Desp(ximardol::Identificacion::TipoVia), 3 * kSujetos), {}},
+    {9, Id(Desp(ximardol::Identificacion::NombreVia), 26 * kSujetos), {}},
+    {10, Id(Desp(ximardol::Identificacion::NumeroVia), 4 * kSujetos), {}},
+    {11, Id(Desp(ximardol::Identificacion::Escalera), 2 * kSujetos), {}},
+    {12, Id(Desp(ximardol::Identificacion::Piso), 2 * kSujetos), {}},
+    {13, Id(Desp(ximardol::Identificacion::Puerta), 2 * kSujetos), {}},
+    {14, Id(Desp(ximardol::Identificacion::Telefono), 9 * kSujetos), {}},
+    {15, Id(Desp(ximardol::Identificacion::Municipio), 15 * kSujetos), {}},
+    {16, Id(Desp(ximardol::Identificacion::Provincia), 13 * kSujetos), {}},
+    {17, Id(kDespCodigoPostal, 5 * kSujetos), {}},
+    {18, Id(kDespNifConyuge, 9 * kSujetos), {}},
     {20, Importe(Desp(ximardol::Resultados::ResultadoTrasPagos)), {}},
     {22, Rs(M::kA1, kSujetos), {}},
     {23, Rs(M::kA2, kSujetos), {}},
     {24, Importe(M::kPrimerImporte), {}},
     {25, Rs(M::kB1, kSujetos), {}},
     {26, Rs(M::kB2, kSujetos), {}},
-    {27, Rs(M::kCuentas[0], 4 * kSujetos), {}},
-    {28, Rs(M::kCuentas[0] + 20, 4 * kSujetos), {}},
-    {29, Rs(M::kCuentas[0] + 40, 2 * kSujetos), {}},
-    {30, Rs(M::kCuentas[0] + 50, 10 * kSujetos), {}},
+    {27, Rs(M::kPartesCuentas[0][0], 4 * kSujetos), {}},
+    {28, Rs(M::kPartesCuentas[0][1], 4 * kSujetos), {}},
+    {29, Rs(M::kPartesCuentas[0][2], 2 * kSujetos), {}},
+    {30, Rs(M::kPartesCuentas[0][3], 10 * kSujetos), {}},
     {31, Rs(M::kC1, kSujetos), {}},
     {32, Rs(M::kC2, kSujetos), {}},
     {33, Importe(M::kSegundoImporte), {}},
-    {34, Rs(M::kCuentas[1], 4 * kSujetos), {}},
-    {35, Rs(M::kCuentas[1] + 20, 4 * kSujetos), {}},
-    {36, Rs(M::kCuentas[1] + 40, 2 * kSujetos), {}},
-    {37, Rs(M::kCuentas[1] + 50, 10 * kSujetos), {}},
+    {34, Rs(M::kPartesCuentas[1][0], 4 * kSujetos), {}},
+    {35, Rs(M::kPartesCuentas[1][1], 4 * kSujetos), {}},
+    {36, Rs(M::kPartesCuentas[1][2], 2 * kSujetos), {}},
+    {37, Rs(M::kPartesCuentas[1][3], 10 * kSujetos), {}},
     {38, Rs(M::kD1, kSujetos), {}},
     {39, Rs(M::kD2, kSujetos), {}},
     {40, Importe(M::kDevolucion), {}},
-    {41, Rs(M::kCuentas[2], 4 * kSujetos), {}},
-    {42, Rs(M::kCuentas[2] + 20, 4 * kSujetos), {}},
-    {43, Rs(M::kCuentas[2] + 40, 2 * kSujetos), {}},
-    {44, Rs(M::kCuentas[2] + 50, 10 * kSujetos), {}},
+    {41, Rs(M::kPartesCuentas[2][0], 4 * kSujetos), {}},
+    {42, Rs(M::kPartesCuentas[2][1], 4 * kSujetos), {}},
+    {43, Rs(M::kPartesCuentas[2][2], 2 * kSujetos), {}},
+    {44, Rs(M::kPartesCuentas[2][3], 10 * kSujetos), {}},
     {45, Id(kDespCuenta, 20), {}},
     {46, Id(kDespFecha, 2), {}},
-    {47, Id(kDespFecha + 2, 10), {}},
-    {48, Id(kDespFecha + 12, 4), {}},
+    {47, Id(kDespMesFecha, 10), {}},
+    {48, Id(kDespAnoFecha, 4), {}},
     {49, Id(kDespIdentificacion, kAnchoIdentificacion * kSujetos), {}},
 };
 constexpr int kCasillaNombre = 7;
@@ -86,10 +86,9 @@ constexpr int kCasillaNifDeclarante = 19;
 constexpr int kCasillaCopia = 21;
 constexpr int kCasillaEjemplar = 50;
 
-// The first box of each account and the widths of its four parts.
+// The first box of each account and the widths of its four parts (the places: SMarcasPago::kPartesCuentas).
 constexpr int kPrimeraCasillaCuenta[3] = {27, 34, 41};
 constexpr std::size_t kAnchosCuenta[4] = {4, 4, 2, 10};
-constexpr std::size_t kDespParteCuenta[4] = {0, 20, 40, 50};
 
 // The rules' view of the person's slots.
 class CPagoPersona {
@@ -105,7 +104,7 @@ class CPagoPersona {
   void BorrarCuenta(int cuenta) {
     for (int parte = 0; parte < 4; ++parte) {
       const std::size_t ancho = kAnchosCuenta[parte];
-      std::memset(m_r + M::kCuentas[cuenta] + kDespParteCuenta[parte] + ancho * m_q, 0, ancho);
+      std::memset(m_r + M::kPartesCuentas[cuenta][parte] + ancho * m_q, 0, ancho);
     }
   }
 
@@ -353,14 +352,14 @@ int CControlesORD017::AplicarDependencia(int numero) {
         unsigned char* r = m_pDatos->Resultados.octetos;
         bool vacia = true;
         for (int parte = 0; parte < 4; ++parte) {
-          const unsigned char c = r[M::kCuentas[1] + kDespParteCuenta[parte] + kAnchosCuenta[parte] * q];
+          const unsigned char c = r[M::kPartesCuentas[1][parte] + kAnchosCuenta[parte] * q];
           if (c != 0 && c != ' ') vacia = false;
         }
         if (vacia) {
           for (int parte = 0; parte < 4; ++parte) {
             const std::size_t ancho = kAnchosCuenta[parte];
-            std::memcpy(r + M::kCuentas[1] + kDespParteCuenta[parte] + ancho * q,
-                        r + M::kCuentas[0] + kDespParteCuenta[parte] + ancho * q, ancho);
+            std::memcpy(r + M::kPartesCuentas[1][parte] + ancho * q, r + M::kPartesCuentas[0][parte] + ancho * q,
+                        ancho);
           }
         }
       }
@@ -403,7 +402,7 @@ int CControlesORD017::ComprobarCuenta(int numero) {
   std::string entera;
   for (int parte = 0; parte < 4; ++parte) {
     const std::size_t ancho = kAnchosCuenta[parte];
-    entera.append(reinterpret_cast<const char*>(r + M::kCuentas[cuenta] + kDespParteCuenta[parte] + ancho * q), ancho);
+    entera.append(reinterpret_cast<const char*>(r + M::kPartesCuentas[cuenta][parte] + ancho * q), ancho);
   }
   for (char& c : entera) {
     if (c == '\0') c = ' ';
@@ -411,7 +410,7 @@ int CControlesORD017::ComprobarCuenta(int numero) {
   if (m_pValidador->ValidarCampo(10, entera.data()) != 0) return 1;
   const int parte = numero - kPrimeraCasillaCuenta[cuenta];
   const std::size_t ancho = kAnchosCuenta[parte];
-  std::memset(r + M::kCuentas[cuenta] + kDespParteCuenta[parte] + ancho * q, ' ', ancho);
+  std::memset(r + M::kPartesCuentas[cuenta][parte] + ancho * q, ' ', ancho);
   return 0;
 }
 

@@ -34,9 +34,8 @@ constexpr int kClaseConMarca = 3;
 
 bool PersonaValida(int sujeto) { return sujeto >= 1 && sujeto <= kNumeroSujetos; }
 
-// The four marital-status marks of RegIdentificacion, one byte per person each, five bytes apart.
-constexpr std::size_t kDespEstadoCivil = 491;
-constexpr std::size_t kSeparacionEstadoCivil = 5;
+// The four marital-status marks of RegIdentificacion, one byte per person each.
+constexpr std::size_t kEstadosCiviles[4] = {kDespEstadoCivil1, kDespEstadoCivil2, kDespEstadoCivil3, kDespEstadoCivil4};
 
 std::string Tramo(const unsigned char* base, std::size_t desde, std::size_t ancho) {
   return std::string(reinterpret_cast<const char*>(base) + desde, ancho);
@@ -105,8 +104,7 @@ int ClaseDeclaracion(const DatosRenta& datos, int sujeto) {
   if (!PersonaValida(sujeto)) return 0;
   int clase = 0;
   for (int k = 0; k < 4; ++k) {
-    const std::size_t d = kDespEstadoCivil + kSeparacionEstadoCivil * static_cast<std::size_t>(k) +
-                          static_cast<std::size_t>(sujeto - 1);
+    const std::size_t d = kEstadosCiviles[k] + static_cast<std::size_t>(sujeto - 1);
     if (datos.Identificacion.octetos[d] == 1) clase = k + 1;
   }
   return clase;

@@ -29,31 +29,31 @@ constexpr SLugarPdf Persona(std::uint16_t d, std::uint16_t ancho) {
 }
 
 // The two per-person tax allocation marks; with neither set for the person shown the page prints the marker.
-constexpr std::size_t kDespAsignacion1 = 2474;
-constexpr std::size_t kDespAsignacion2 = 2479;
+constexpr std::size_t kDespAsignacion1 = Desp(ximardol::Identificacion::AsignacionIglesia);
+constexpr std::size_t kDespAsignacion2 = Desp(ximardol::Identificacion::AsignacionOtros);
 
 constexpr std::array<SLugarPdf, CControlesPAGPDF::kCasillas> kLugaresPdf{{
-    Unico(452, 18),    // 1 delegation
-    Unico(473, 18),    // 2 administration
-    Unico(450, 2),     // 3 delegation code
-    Unico(470, 3),     // 4 administration code
-    Persona(511, 9),   // 5 tax id
-    Persona(631, 15),  // 6-8 first surname, second surname, name
-    Persona(706, 15),
-    Persona(556, 15),
+    Unico(kDespNombreDelegacion, 18),       // 1 delegation
+    Unico(kDespNombreAdministracion, 18),   // 2 administration
+    Unico(kDespCodigoDelegacion, 2),        // 3 delegation code
+    Unico(kDespCodigoAdministracion, 3),    // 4 administration code
+    Persona(kDespNif, kAnchoNif),           // 5 tax id
+    Persona(kDespApellido1, kAnchoNombre),  // 6-8 first surname, second surname, name
+    Persona(kDespApellido2, kAnchoNombre),
+    Persona(kDespNombre, kAnchoNombre),
     Persona(kDespAsignacion1, 1),  // 9, 10 tax allocation marks
     Persona(kDespAsignacion2, 1),
-    Persona(1263, 9),   // 11 spouse's tax id
-    Persona(1383, 15),  // 12-14 spouse's surnames and name
-    Persona(1458, 15),
-    Persona(1308, 15),
-    Unico(3536, 20),  // 15 account
-    Unico(3556, 2),   // 16-18 date of signing: day, month, year
-    Unico(3558, 10),
-    Unico(3568, 4),
-    Persona(105, 60),  // 19 identification printed with the declaration
-    {EZonaPdf::NombreCabecera, 0, 40},  // 20 name of the person shown
-    {EZonaPdf::Marca, 0, 1},            // 21 print marker
+    Persona(kDespNifConyuge, kAnchoNif),                                      // 11 spouse's tax id
+    Persona(Desp(ximardol::Identificacion::Apellido1Conyuge), kAnchoNombre),  // 12-14 spouse's surnames and name
+    Persona(Desp(ximardol::Identificacion::Apellido2Conyuge), kAnchoNombre),
+    Persona(Desp(ximardol::Identificacion::NombreConyuge), kAnchoNombre),
+    Unico(kDespCuenta, 20),  // 15 account
+    Unico(kDespFecha, 2),    // 16-18 date of signing: day, month, year
+    Unico(kDespMesFecha, kAnchoMesFecha),
+    Unico(kDespAnoFecha, 4),
+    Persona(kDespIdentificacion, kAnchoIdentificacion),  // 19 identification printed with the declaration
+    {EZonaPdf::NombreCabecera, 0, 40},                   // 20 name of the person shown
+    {EZonaPdf::Marca, 0, 1},                             // 21 print marker
 }};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "income/RentaValidacion.h"
 #include "platform/Nombres.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
 
 namespace renta {
 
@@ -66,8 +67,8 @@ std::string Recortado(const RegIdentificacion& id, std::size_t desplazamiento, s
 }  // namespace
 
 int TipoUnidadFamiliar(const RegDatosFamilia& familia) {
-  const int tipo = familia.octetos[0];
-  if (tipo == 2 && familia.octetos[3] == 1) return 1;
+  const int tipo = ximardol::Lee(&familia, ximardol::DatosFamilia::IndicadorUnidadFamiliar);
+  if (tipo == 2 && ximardol::Lee(&familia, ximardol::DatosFamilia::IndicadorConjunta) == 1) return 1;
   return tipo;
 }
 
@@ -75,7 +76,7 @@ SSujetos DerivarSujetos(const RegDatosFamilia& familia) {
   SSujetos s;
   s.presentes[marco::kSujetoDeclarante - 1] = 1;
   if (TipoUnidadFamiliar(familia) == 1) s.presentes[marco::kSujetoConyuge - 1] = 1;
-  if (familia.octetos[1] != 0) {
+  if (ximardol::Lee(&familia, ximardol::DatosFamilia::Hijos) != 0) {
     s.presentes[marco::kSujetoHijo1 - 1] = 1;
     s.presentes[marco::kSujetoHijo2 - 1] = 1;
   }

@@ -15,6 +15,9 @@
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
 #include "ValidacionCampos.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegIdentificacion.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
 
 namespace renta {
 
@@ -22,22 +25,20 @@ namespace {
 
 using namespace validacion;
 
-// ---- places inside RegIdentificacion; a per-person field of stride S for person p lies at base + S * p ----
-constexpr std::size_t kDespDato1 = 0x1c4;  // 21 characters, one for the declaration
-constexpr std::size_t kDespDato2 = 0x1d9;
+namespace ident = ximardol::Identificacion;
+namespace dfam = ximardol::DatosFamilia;
+namespace rtrab = ximardol::RendTrabajo;
+
+// ---- places inside RegIdentificacion; a per-person field's element for person p (1 to 5) is p - 1 ----
+// The names of the delegation and of the administration, each tested over 21 characters.
+constexpr std::size_t kDespDato1 = Desp(ident::NombreDelegacion);
+constexpr std::size_t kDespDato2 = Desp(ident::NombreAdministracion);
 constexpr std::size_t kAnchoDato = 21;
-constexpr std::size_t kBaseNif = 0x1f6;  // 9 per person
-constexpr std::size_t kBaseNombre = kDespNombre - kAnchoNombre;  // the three name fields, 15 per person
-constexpr std::size_t kBaseApellido1 = kDespApellido1 - kAnchoNombre;
-constexpr std::size_t kBaseApellido2 = kDespApellido2 - kAnchoNombre;
-constexpr std::size_t kBaseDomicilio[4] = {0x302, 0x3c1, 0x40e, 0x457};
-constexpr std::size_t kAnchoDomicilio[4] = {26, 15, 13, 5};
-constexpr std::size_t kBaseDatoPersonal = 0x4af;  // one character tested, 9 per person
-constexpr std::size_t kBaseNifConyuge = 0x4e6;  // 9 per person
-constexpr std::size_t kBaseNombreConyuge = 0x50d;  // two fields, 15 per person
-constexpr std::size_t kBaseApellidoConyuge = 0x558;
-constexpr std::size_t kBaseAsignacion1 = 0x9a9;  // one byte per person each
-constexpr std::size_t kBaseAsignacion2 = 0x9ae;
+// The address: street, town, province and postcode.
+constexpr std::size_t kDespDomicilio[4] = {Desp(ident::NombreVia), Desp(ident::Municipio), Desp(ident::Provincia),
+                                           Desp(ident::CodigoPostal)};
+constexpr std::size_t kAnchoDomicilio[4] = {ident::NombreVia.paso, ident::Municipio.paso, ident::Provincia.paso,
+                                            ident::CodigoPostal.paso};
 // The boxes of the delegation and the administration codes on page 1 (from 0, in the page's box order).
 constexpr int kCasillaDelegacion = 2;
 constexpr int kCasillaAdministracion = 3;
@@ -49,15 +50,15 @@ struct SPlazasHijo {
   std::size_t marca2;
   std::size_t dato;
 };
-constexpr SPlazasHijo kHijo1{0x90, 0x1ee, 0x1f8, 0x481};
-constexpr SPlazasHijo kHijo2{0xb0, 0x1ef, 0x1f9, 0x485};
+// The child's element of each per-person field (person code - 1).
+constexpr SPlazasHijo PlazasHijo(std::size_t plaza) {
+  return {Desp(dfam::CodigoComunidad, plaza), Desp(ident::EstadoCivilSoltero, plaza),
+          Desp(ident::EstadoCivilCasado, plaza), Desp(ident::AnioNacimiento, plaza)};
+}
+constexpr SPlazasHijo kHijo1 = PlazasHijo(marco::kSujetoHijo1 - 1);
+constexpr SPlazasHijo kHijo2 = PlazasHijo(marco::kSujetoHijo2 - 1);
 
-// ---- work income: six rows of 104 bytes; the holder's age in RegDatosFamilia ----
-constexpr std::size_t kDespFilasTrabajo = 0x28;
-constexpr std::size_t kFilasTrabajo = 6;
-constexpr std::size_t kAnchoFilaTrabajo = 104;
-constexpr std::size_t kFilaTrabajoImporte = 0x38;
-constexpr std::size_t kDespEdades = 0x10;  // doubles for the person codes 2 to 5
+// ---- work income: the payer rows; the holder's degree in RegDatosFamilia ----
 constexpr double kEdadMinima = 65.0;
 
 // The rows of one list that qualify, compacted into `destino` (zeroed first).
@@ -109,10 +110,11 @@ class CReglas {
     const std::string administracion(Campo(m_id, kDespCodigoAdministracion, 3));
     CodigoDeLista(marco::EListaIncompleta::Administraciones, administracion, delegacion + administracion,
                   kCasillaAdministracion);
-    const std::size_t nif = kBaseNif + kAnchoNif * m_p;
+    const std::size_t q = m_p - 1;
+    const std::size_t nif = Desp(ident::Nif, q);
     if (Vacio(m_id, nif, kAnchoNif)) Anadir("104R002", 1, 4, 1);
-    const std::size_t nombre = kBaseNombre + kAnchoNombre * m_p;
-    const std::size_t apellido = kBaseApellido1 + kAnchoNombre * m_p;
+    const std::size_t nombre = Desp(ident::Nombre, q);
+    const std::size_t apellido = Desp(ident::Apellido1, q);
     if (Vacio(m_id, nombre, kAnchoNombre) || Vacio(m_id, apellido, kAnchoNombre)) {
       Anadir("104R004", 1, 5, 1);
     } else {
@@ -123,19 +125,21 @@ class CReglas {
       }
     }
     if (TipoUnidadFamiliar(m_datos.DatosFamilia) == 1 && m_ctx.sujeto < marco::kSujetoHijo1) {
-      if (Vacio(m_id, kBaseNifConyuge + kAnchoNif * m_p, kAnchoNif)) Anadir("104R003", 1, 24, 1);
-      if (Vacio(m_id, kBaseNombreConyuge + kAnchoNombre * m_p, kAnchoNombre) ||
-          Vacio(m_id, kBaseApellidoConyuge + kAnchoNombre * m_p, kAnchoNombre)) {
+      if (Vacio(m_id, Desp(ident::NifConyuge, q), kAnchoNif)) Anadir("104R003", 1, 24, 1);
+      if (Vacio(m_id, Desp(ident::NombreConyuge, q), kAnchoNombre) ||
+          Vacio(m_id, Desp(ident::Apellido1Conyuge, q), kAnchoNombre)) {
         Anadir("104R005", 1, 25, 1);
       }
     }
-    if (Blanco(m_id, kBaseDatoPersonal + 9 * m_p)) Anadir("100V139", 1, 23, 0);
+    if (Blanco(m_id, Desp(ident::Telefono, q))) Anadir("100V139", 1, 23, 0);
     bool sinDomicilio = true;
     for (std::size_t i = 0; i < 4; ++i) {
-      sinDomicilio = sinDomicilio && Vacio(m_id, kBaseDomicilio[i] + kAnchoDomicilio[i] * m_p, kAnchoDomicilio[i]);
+      sinDomicilio = sinDomicilio && Vacio(m_id, kDespDomicilio[i] + kAnchoDomicilio[i] * q, kAnchoDomicilio[i]);
     }
     if (sinDomicilio) Anadir("104V001", 1, 8, 0);
-    if (m_id[kBaseAsignacion1 + m_p] == 0 && m_id[kBaseAsignacion2 + m_p] == 0) Anadir("100R202", 1, 132, 0);
+    if (m_id[Desp(ident::AsignacionIglesia, q)] == 0 && m_id[Desp(ident::AsignacionOtros, q)] == 0) {
+      Anadir("100R202", 1, 132, 0);
+    }
     // One marital status at most (boxes 18 to 21 of page 1): the finding leads to the first one ticked.
     constexpr std::size_t kEstadosCiviles[] = {kDespEstadoCivil1, kDespEstadoCivil2, kDespEstadoCivil3,
                                                kDespEstadoCivil4};
@@ -170,14 +174,14 @@ class CReglas {
 
   void RendimientosTrabajo() {
     const unsigned char* trabajo = m_datos.RendTrabajo.octetos;
-    for (std::size_t f = 0; f < kFilasTrabajo; ++f) {
-      const unsigned char* fila = trabajo + kDespFilasTrabajo + f * kAnchoFilaTrabajo;
-      const int titular = fila[0];
-      if (Doble(fila, kFilaTrabajoImporte) == 0 || titular < marco::kSujetoDeclarante ||
+    for (std::size_t f = 0; f < rtrab::Pagadores.cuantas; ++f) {
+      const int titular = trabajo[Desp(rtrab::CodigoMiembro, f)];
+      if (Doble(trabajo, Desp(rtrab::Importe7, f)) == 0 || titular < marco::kSujetoDeclarante ||
           titular > marco::kSujetoHijo2) {
         continue;
       }
-      const double edad = Doble(m_familia, kDespEdades + 8 * static_cast<std::size_t>(titular - 2));
+      const double edad =
+          Doble(m_familia, Desp(dfam::GradoMinusvalia, static_cast<std::size_t>(titular - marco::kSujetoDeclarante)));
       if (edad < kEdadMinima) Anadir("100R136", 2, 2, 1);
     }
   }
@@ -280,14 +284,14 @@ SHijosFueraDeLista HijosFueraDeLista(const DatosRenta& datos) {
 
 std::string NombreCompuesto(const RegIdentificacion& identificacion, int sujeto) {
   if (sujeto < 1 || sujeto > kNumeroSujetos) return {};
-  const std::size_t p = static_cast<std::size_t>(sujeto);
-  auto parte = [&](std::size_t base) {
-    return std::string(plataforma::RecortaDerecha(Campo(identificacion.octetos, base + kAnchoNombre * p, kAnchoNombre)));
+  const std::size_t q = static_cast<std::size_t>(sujeto - 1);
+  auto parte = [&](std::size_t desp) {
+    return std::string(plataforma::RecortaDerecha(Campo(identificacion.octetos, desp, kAnchoNombre)));
   };
-  std::string apellidos = parte(kBaseApellido1);
-  const std::string apellido2 = parte(kBaseApellido2);
+  std::string apellidos = parte(Desp(ximardol::Identificacion::Apellido1, q));
+  const std::string apellido2 = parte(Desp(ximardol::Identificacion::Apellido2, q));
   if (!apellido2.empty()) apellidos += (apellidos.empty() ? "" : " ") + apellido2;
-  return marco::ComponerApellidosNombre(apellidos, parte(kBaseNombre));
+  return marco::ComponerApellidosNombre(apellidos, parte(Desp(ximardol::Identificacion::Nombre, q)));
 }
 
 std::vector<marco::SHallazgo> ReglasDeclaracion(const DatosRenta& datos, const SContextoValidacion& contexto,

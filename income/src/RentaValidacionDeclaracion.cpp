@@ -20,9 +20,18 @@
 #include "income/RentaValidacion.h"
 #include "ValidacionCampos.h"
 #include "ximardol.h"
-#include "ximardol/bloques/RegBaseImponible.h"
-#include "ximardol/bloques/RegResultados.h"
+#include "ximardol/bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegApartadoF2.h"
+#include "ximardol/bloques/RegApartadoF3.h"
 #include "ximardol/bloques/RegApartadoF4.h"
+#include "ximardol/bloques/RegApartadoJ.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegIdentificacion.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace renta {
 
@@ -46,44 +55,34 @@ constexpr int kPaginaIngresoDevolucion = 17;
 constexpr int kAviso = 0;
 constexpr int kError = 1;
 
-// ---- RegDatosFamilia ----
-constexpr std::size_t kDespAnoDeclarante = 4;  // four characters each
-constexpr std::size_t kDespAnoConyuge = 8;
-constexpr std::size_t kDespGrados = 0x10;       // degree of disability, doubles for person codes 2 to 5
-constexpr std::size_t kDespComunidades = 48;    // two characters per slot (family unit, then the members), 32 apart
-constexpr std::size_t kAnchoPlazaComunidad = 32;
-
-// ---- RegIdentificacion: the two marks of the final difference, one byte per person ----
-constexpr std::size_t kDespMarcaDiferenciaA = 2484;
-constexpr std::size_t kDespMarcaDiferenciaB = 2489;
-
-// ---- RegRendTrabajo: six payer rows of 104 bytes (holder, key of the disabled worker) ----
-constexpr std::size_t kDespFilasTrabajo = 40;
-constexpr std::size_t kFilasTrabajo = 6;
-constexpr std::size_t kAnchoFilaTrabajo = 104;
-constexpr std::size_t kFilaTrabajoClave = 1;
+// The blocks' fields, named in their headers.
+namespace dfam = ximardol::DatosFamilia;
+namespace ident = ximardol::Identificacion;
+namespace rtrab = ximardol::RendTrabajo;
+namespace bi = ximardol::BaseImponible;
+namespace plj = ximardol::ApartadoJ;
+namespace f4 = ximardol::ApartadoF4;
+namespace res = ximardol::Resultados;
+namespace d4 = ximardol::ApartadoD4;
+namespace d5 = ximardol::ApartadoD5;
+namespace e2 = ximardol::ApartadoE2;
 
 // ---- RegBaseImponible, five-slot arrays ----
-constexpr std::size_t kBaseReducciones[] = {1120, 1160, 1352, 1392, 1432, 1472};
+constexpr std::size_t kBaseReducciones[] = {Desp(bi::PrimeraReduccion),
+                                            Desp(bi::SegundaReduccion),
+                                            Desp(bi::PlanesPensionesPrimeraClase),
+                                            Desp(bi::PlanesPensionesSegundaClase),
+                                            Desp(bi::PlanesPensionesTerceraClase),
+                                            Desp(bi::TerceraReduccion)};
 constexpr std::size_t kBaseGeneralLiquidable = Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo);
 // The deduction of the special base as applied (box 311).
 constexpr std::size_t kBaseDeduccionEspecial = Desp(ximardol::BaseImponible::DeduccionBaseEspecial);
 constexpr std::size_t kBaseEspecialLiquidable = Desp(ximardol::BaseImponible::BaseEspecialLiquidable);
 
 // ---- RegApartadoJ: pension plans ----
-constexpr std::size_t kPlanesPrimeraClase = 0;  // two rows of 48: holder, contributions at 16, 24 and 32
-constexpr std::size_t kAnchoPlanPrimeraClase = 48;
-constexpr std::size_t kPlanesSegundaClase = 136;  // two rows of 72: holder, first group at 32 and 40, second at 48
-constexpr std::size_t kAnchoPlanSegundaClase = 72;
-constexpr std::size_t kExcesoPrimeraClaseDeclarante = 104;
-constexpr std::size_t kExcesoPrimeraClaseConyuge = 112;
 // The caps of the second kind per person, as section J of the calculation applies them.
 constexpr double kTopePlanesGrupo1 = 2200000.0;
 constexpr double kTopePlanesGrupo2 = 1100000.0;
-
-// ---- RegApartadoF4: the one-row group of page 10 (holder, five amounts) ----
-constexpr std::size_t kFilaReduccionF4 = 240;
-constexpr std::size_t kImportesFilaReduccionF4 = 5;  // the balances of earlier years, doubles from +8
 
 // ---- RegResultados, five-slot arrays and per-person bytes ----
 constexpr std::size_t kResCuotaLiquida1 = Desp(ximardol::Resultados::CuotaLiquida1);
@@ -92,34 +91,49 @@ constexpr std::size_t kResDeducciones = Desp(ximardol::Resultados::SumaDeduccion
 constexpr std::size_t kResAdmitidosM4Bloque2 = Desp(ximardol::Resultados::AdmitidosM4Bloque2);
 constexpr std::size_t kResResultadoCuota = Desp(ximardol::Resultados::ResultadoCuota);
 constexpr std::size_t kResRestaDiferencia = Desp(ximardol::Resultados::RestaDiferenciaFinal);
-constexpr std::size_t kResMarcaA1 = 6688, kResMarcaA2 = 6693;
-constexpr std::size_t kResMarcaB1 = 6698, kResMarcaB2 = 6703;
-constexpr std::size_t kResMarcaC1 = 6848, kResMarcaC2 = 6853;
-constexpr std::size_t kResMarcaD1 = 7000, kResMarcaD2 = 7005;
+constexpr std::size_t kResMarcaA1 = Desp(res::MarcaIngresoUnaVez), kResMarcaA2 = Desp(res::MarcaIngresoDosPlazos);
+constexpr std::size_t kResMarcaB2 = Desp(res::MarcaPrimerImporteDomiciliado);
+constexpr std::size_t kResMarcaC2 = Desp(res::MarcaSegundoPlazoDomiciliado);
+constexpr std::size_t kResMarcaD1 = Desp(res::MarcaDevolucionSinCuenta), kResMarcaD2 = Desp(res::MarcaDevolucionCuenta);
 // The three bank accounts: bank (4), branch (4), check digits (2) and number (10), each per person.
 struct SCuenta {
   std::size_t banco, sucursal, control, numero;
 };
-constexpr SCuenta kCuentaIngreso{6708, 6728, 6748, 6758};
-constexpr SCuenta kCuentaSegundoPlazo{6858, 6878, 6898, 6908};
-constexpr SCuenta kCuentaDevolucion{7010, 7030, 7050, 7060};
+constexpr SCuenta kCuentaIngreso{Desp(res::BancoCuentaIngreso), Desp(res::SucursalCuentaIngreso),
+                                 Desp(res::ControlCuentaIngreso), Desp(res::NumeroCuentaIngreso)};
+constexpr SCuenta kCuentaSegundoPlazo{Desp(res::BancoCuentaSegundoPlazo), Desp(res::SucursalCuentaSegundoPlazo),
+                                      Desp(res::ControlCuentaSegundoPlazo), Desp(res::NumeroCuentaSegundoPlazo)};
+constexpr SCuenta kCuentaDevolucion{Desp(res::BancoCuentaDevolucion), Desp(res::SucursalCuentaDevolucion),
+                                    Desp(res::ControlCuentaDevolucion), Desp(res::NumeroCuentaDevolucion)};
 // Payments on account of page 16 and the box (from 0) that shows each.
 struct SPagoCuenta {
   std::size_t desp;
   int casilla;
 };
-constexpr SPagoCuenta kPagosCuenta[] = {{5728, 31}, {5768, 32}, {5808, 33}, {5968, 34}, {6040, 35},
-                                        {6112, 36}, {6152, 37}, {6232, 39}, {6272, 40}};
+constexpr SPagoCuenta kPagosCuenta[] = {{Desp(res::ImportesTrabajo), 31},
+                                        {Desp(res::ImportesCapitalMobiliario), 32},
+                                        {Desp(res::ImportesEntradas), 33},
+                                        {Desp(res::PagosA), 34},
+                                        {Desp(res::PagosB), 35},
+                                        {Desp(res::RetencionesF1), 36},
+                                        {Desp(res::LimitesApartadoE2), 37},
+                                        {Desp(res::PagosApartadoE4), 39},
+                                        {Desp(res::PagosC), 40}};
 // The lists of entries of page 16 (holder byte, then amounts) and the box that shows each list.
 struct SListaEntradas {
   std::size_t desp;
   std::size_t ancho;
   std::size_t entradas;
-  std::size_t importes;  // doubles after the holder, from offset 8
+  std::size_t primerImporte;  // the entry's first amount; the others follow it
+  std::size_t importes;
   int casilla;
 };
 constexpr SListaEntradas kListasEntradas[] = {
-    {5848, 24, 5, 2, 33}, {6008, 16, 2, 1, 34}, {6080, 16, 2, 1, 35}, {6312, 16, 2, 1, 40}};
+    {Desp(res::CodigoPagosVarios), res::CodigoPagosVarios.paso, res::CodigoPagosVarios.cuantos,
+     Desp(res::PagosVariosImporte1), 2, 33},
+    {Desp(res::CodigoPagosA), res::CodigoPagosA.paso, res::CodigoPagosA.cuantos, Desp(res::ImportePagosA), 1, 34},
+    {Desp(res::CodigoPagosB), res::CodigoPagosB.paso, res::CodigoPagosB.cuantos, Desp(res::ImportePagosB), 1, 35},
+    {Desp(res::CodigoPagosC), res::CodigoPagosC.paso, res::CodigoPagosC.cuantos, Desp(res::ImportePagosC), 1, 40}};
 
 // ---- section D, pages 3 and 4: six groups of two rows (FilasSecciones.h) ----
 // Boxes (from 0) of each group's holder and key; the pair of amounts of groups 4 to 6 and the tax number.
@@ -130,22 +144,6 @@ constexpr std::size_t kNifGrupoD[6] = {0, 0, 0, 6, 2, 7};
 constexpr std::size_t kPorcentajeFilaD = 16, kRendimientoFilaD = 24, kComputadoFilaD = 32;
 constexpr int kCasillaPorcentajeGrupoD[6] = {0, 0, 0, 81, 88, 94};  // rendimiento and computado follow
 
-// ---- section D, page 5: four module records of 1,560 bytes ----
-constexpr std::size_t kFilasModulos = 4;
-constexpr std::size_t kAnchoFilaModulos = 1560;
-constexpr std::size_t kModulosTitular = 24;
-constexpr std::size_t kModulosEmpleados = 104;
-constexpr std::size_t kModulosPrimeraPlaza = 120;
-constexpr std::size_t kAnchoPlazaModulo = 176;
-// ---- page 6: four agricultural records of 2,064 bytes after a 16-byte header ----
-constexpr std::size_t kDespFilasAgrarias = 16;
-constexpr std::size_t kAnchoFilaAgraria = 2064;
-constexpr std::size_t kAgrariaTitular = 8;
-
-// ---- section E2, page 7: three rows of 160 bytes from 24 ----
-constexpr std::size_t kDespFilasE2 = 24;
-constexpr std::size_t kAnchoFilaE2 = 160;
-
 // ---- the rows of two amounts of pages 8 and 9: holder, amounts at 8 and 16 ----
 struct SGrupoDosImportes {
   int pagina;
@@ -153,25 +151,27 @@ struct SGrupoDosImportes {
   int bloque;  // 2: RegApartadoF2, 3: RegApartadoF3
   std::size_t desp;
   std::size_t ancho;
+  std::size_t filas;
 };
+template <typename Bloque>
+constexpr SGrupoDosImportes GrupoDosImportes(int pagina, int casilla, int bloque, ximardol::Filas<Bloque> filas) {
+  return {pagina, casilla, bloque, Desp(filas), filas.paso, filas.cuantas};
+}
 constexpr SGrupoDosImportes kGruposDosImportes[] = {
-    {kPaginaGanancias1, 50, 2, 3072, 24}, {kPaginaGanancias1, 50, 2, 3328, 24}, {kPaginaGanancias2, 4, 2, 3584, 32},
-    {kPaginaGanancias2, 80, 3, 5880, 24}, {kPaginaGanancias2, 90, 3, 6136, 24}};
-constexpr std::size_t kFilasGrupoDosImportes = 9;
+    GrupoDosImportes(kPaginaGanancias1, 50, 2, ximardol::ApartadoF2::FilasInstancia2),
+    GrupoDosImportes(kPaginaGanancias1, 50, 2, ximardol::ApartadoF2::FilasInstancia2Segunda),
+    GrupoDosImportes(kPaginaGanancias2, 4, 2, ximardol::ApartadoF2::FilasInstancia3),
+    GrupoDosImportes(kPaginaGanancias2, 80, 3, ximardol::ApartadoF3::FilasGanancias),
+    GrupoDosImportes(kPaginaGanancias2, 90, 3, ximardol::ApartadoF3::FilasPerdidas)};
 
 bool Distintos(double a, double b) { return std::fabs(a - b) > 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 // ---- absolute places in DatosRenta ----
-constexpr std::uint32_t kAbsId = offsetof(DatosRenta, Identificacion);
 constexpr std::uint32_t kAbsD1 = offsetof(DatosRenta, ApartadoD1);
 constexpr std::uint32_t kAbsD2 = offsetof(DatosRenta, ApartadoD2);
 constexpr std::uint32_t kAbsD4 = offsetof(DatosRenta, ApartadoD4);
-constexpr std::uint32_t kAbsD5 = offsetof(DatosRenta, ApartadoD5);
-constexpr std::uint32_t kAbsE2 = offsetof(DatosRenta, ApartadoE2);
 constexpr std::uint32_t kAbsF2 = offsetof(DatosRenta, ApartadoF2);
 constexpr std::uint32_t kAbsF3 = offsetof(DatosRenta, ApartadoF3);
-constexpr std::uint32_t kAbsF4 = offsetof(DatosRenta, ApartadoF4);
-constexpr std::uint32_t kAbsJ = offsetof(DatosRenta, ApartadoJ);
 constexpr std::uint32_t kAbsBI = offsetof(DatosRenta, BaseImponible);
 constexpr std::uint32_t kAbsRS = offsetof(DatosRenta, Resultados);
 
@@ -180,8 +180,6 @@ constexpr std::uint32_t kAbsRS = offsetof(DatosRenta, Resultados);
 // and +1904, per person), and on the ordinary form the split-payment mark (+2484, per person).
 constexpr int kCasillaGradoPropio = 22;
 constexpr int kCasillaGradoConyuge = 37;
-constexpr std::uint32_t kIdGradoPropio = 1168;
-constexpr std::uint32_t kIdGradoConyuge = 1904;
 constexpr int kCasillaFraccionamiento = 134;
 // Page 10 of D-100 and its twins on D-101 (page 3 for the group of earlier balances and the general part of the
 // base, page 4 for the pension plans).
@@ -211,7 +209,8 @@ constexpr int kCasillaAdmitidosM4Bloque2 = 3;  // +80
 // Page 5 (activities under modules, two shown): the first module's quantity and the holder of shown row j.
 constexpr int kCasillaModuloPersonal[2] = {8, 51};
 constexpr int kCasillaTitularModulos[2] = {6, 49};
-constexpr std::size_t kModulosCantidad = 160;  // module slot 0 (+120) and its quantity (+40)
+// The quantity of module slot 0 of a module record, from the record's start.
+constexpr std::size_t kModulosCantidad = d4::Modulo::Inicio + d4::Modulo::Unidades;
 // Page 6 (agricultural activities, two shown): the holder of shown row j.
 constexpr int kCasillaTitularAgrarias[2] = {5, 65};
 // Page 7, group A (the rows of RegApartadoE2, three shown): the kind (+9) and the option (+10) of row j.
@@ -345,7 +344,8 @@ class CReglasDeclaracion {
   double Resultado() const { return Plazas(m_d.Resultados.octetos, Desp(ximardol::Resultados::ResultadoTrasPagos)); }
   bool ConMarcaDiferencia() const {
     const unsigned char* id = m_d.Identificacion.octetos;
-    return id[Plaza(kDespMarcaDiferenciaA, m_p, 1)] == 1 || id[Plaza(kDespMarcaDiferenciaB, m_p, 1)] == 1;
+    return id[Plaza(Desp(ident::MarcaDiferenciaA), m_p, 1)] == 1 ||
+           id[Plaza(Desp(ident::MarcaDiferenciaB), m_p, 1)] == 1;
   }
   // A place on the payment page, the same on both forms.
   SLugar Pago(int casilla, SDatoHallazgo dato) const { return {PaginaIngreso(), casilla, dato}; }
@@ -358,7 +358,7 @@ class CReglasDeclaracion {
     if (!EsUnidad()) return;
     const unsigned char* fam = m_d.DatosFamilia.octetos;
     const unsigned char* base = m_d.BaseImponible.octetos;
-    auto comunidad = [&](std::size_t plaza) { return Campo(fam, kDespComunidades + kAnchoPlazaComunidad * plaza, 2); };
+    auto comunidad = [&](std::size_t plaza) { return Campo(fam, Desp(dfam::CodigoComunidad, plaza), 2); };
     if (marco::EsCadenaEnBlanco(comunidad(0))) return;
     bool distintas = false;
     int mayor = -1;
@@ -385,19 +385,19 @@ class CReglasDeclaracion {
   // is not the spouse's own (the identification page of both forms has the same boxes).
   void ClaveMinusvalidoTrabajo() {
     const unsigned char* trabajo = m_d.RendTrabajo.octetos;
-    for (std::size_t f = 0; f < kFilasTrabajo; ++f) {
-      const unsigned char* fila = trabajo + kDespFilasTrabajo + f * kAnchoFilaTrabajo;
-      const int titular = fila[0];
+    for (std::size_t f = 0; f < rtrab::Pagadores.cuantas; ++f) {
+      const int titular = trabajo[Desp(rtrab::CodigoMiembro, f)];
       if (titular < marco::kSujetoDeclarante || titular > marco::kSujetoHijo2 || !DelSujeto(titular)) continue;
-      const int clave = ClaveTrabajadorMinusvalido(fila[kFilaTrabajoClave]);
+      const int clave = ClaveTrabajadorMinusvalido(trabajo[Desp(rtrab::GradoMinusvalia, f)]);
       if (clave == 0) continue;
       const double grado =
-          Doble(m_d.DatosFamilia.octetos, kDespGrados + 8 * static_cast<std::size_t>(titular - marco::kSujetoDeclarante));
+          Doble(m_d.DatosFamilia.octetos,
+                Desp(dfam::GradoMinusvalia, static_cast<std::size_t>(titular - marco::kSujetoDeclarante)));
       if (clave != ClaveEsperadaMinusvalia(grado)) {
         const bool conyuge = titular == marco::kSujetoConyuge && m_p != marco::kSujetoConyuge;
         Anadir("100V136", kAviso,
                {kPaginaIdentificacion, conyuge ? kCasillaGradoConyuge : kCasillaGradoPropio,
-                Importe(kAbsId + (conyuge ? kIdGradoConyuge : kIdGradoPropio))});
+                Importe(conyuge ? EnArea(ident::GradoMinusvaliaConyuge) : EnArea(ident::GradoMinusvalia))});
       }
     }
   }
@@ -554,7 +554,8 @@ class CReglasDeclaracion {
         const unsigned char* p = r + lista.desp + lista.ancho * e;
         if (!DelSujeto(p[0])) continue;
         bool conImporte = false;
-        for (std::size_t k = 0; k < lista.importes; ++k) conImporte = conImporte || Doble(p, 8 + 8 * k) != 0;
+        const std::size_t importe = lista.primerImporte + lista.ancho * e;
+        for (std::size_t k = 0; k < lista.importes; ++k) conImporte = conImporte || Doble(r, importe + 8 * k) != 0;
         entradas.push_back({lista.casilla, p[0], conImporte, l});
       }
     }
@@ -613,24 +614,27 @@ class CReglasDeclaracion {
     const unsigned char* j = m_d.ApartadoJ.octetos;
     const bool declarante = EsUnidad() || m_p == marco::kSujetoDeclarante;
     const bool conyuge = EsUnidad() || m_p == marco::kSujetoConyuge;
-    if ((declarante && Doble(j, kExcesoPrimeraClaseDeclarante) > 0) ||
-        (conyuge && Doble(j, kExcesoPrimeraClaseConyuge) > 0)) {
+    if ((declarante && Doble(j, Desp(plj::ExcesoPrimeraClaseDeclarante)) > 0) ||
+        (conyuge && Doble(j, Desp(plj::ExcesoPrimeraClaseConyuge)) > 0)) {
       // The excess of the person shown (the family unit's is both persons'), RegApartadoJ +96 per person.
-      const SDatoHallazgo exceso = Importe(kAbsJ + kExcesoPrimeraClaseDeclarante - 8);
+      const SDatoHallazgo exceso = Importe(EnArea(plj::ExcesoPrimeraClase));
       Anadir("100V169", kAviso, {v, kCasillaExcesoPlanes, exceso},
              {kPaginaSimplificadaReducciones, kCasillaExcesoPlanesSimplificada, exceso});
     }
 
     if (EsUnidad()) {
-      const unsigned char* fila = m_d.ApartadoF4.octetos + kFilaReduccionF4;
+      const unsigned char* f4b = m_d.ApartadoF4.octetos;
+      const unsigned char titularSaldos = f4b[Desp(f4::CodigoMiembroSaldos)];
       bool importes = false;
-      for (std::size_t k = 0; k < 5; ++k) importes = importes || Doble(fila, 8 + 8 * k) != 0;
+      for (std::size_t k = 0; k < f4::SaldosAnteriores.cuantos; ++k) {
+        importes = importes || Doble(f4b, Desp(f4::SaldosAnteriores, k)) != 0;
+      }
       // Both lead to the row's holder, the box to write or to correct.
-      const SDatoHallazgo titular = Lugar(kAbsF4 + kFilaReduccionF4, 1);
+      const SDatoHallazgo titular = Lugar(EnArea(f4::CodigoMiembroSaldos), 1);
       const SLugar ordinaria{v, kCasillaTitularSaldos, titular};
       const SLugar simplificada{kPaginaSimplificadaGanancias, kCasillaTitularSaldosSimplificada, titular};
-      if (fila[0] == 0 && importes) Anadir("100R180", kAviso, ordinaria, simplificada);
-      if (fila[0] != 0 && !Miembro(fila[0])) Anadir("100R181", kAviso, ordinaria, simplificada);
+      if (titularSaldos == 0 && importes) Anadir("100R180", kAviso, ordinaria, simplificada);
+      if (titularSaldos != 0 && !Miembro(titularSaldos)) Anadir("100R181", kAviso, ordinaria, simplificada);
     }
     DeduccionBaseEspecial();
   }
@@ -641,11 +645,11 @@ class CReglasDeclaracion {
   // is an error. The balances are shared among the persons as the calculation shares a holder's amount (the family
   // unit's half and half to the spouses); the family unit shown looks at every person, a member at their own.
   void DeduccionBaseEspecial() {
-    const unsigned char* fila = m_d.ApartadoF4.octetos + kFilaReduccionF4;
+    const unsigned char* f4b = m_d.ApartadoF4.octetos;
     double total = 0;
-    for (std::size_t k = 0; k < kImportesFilaReduccionF4; ++k) total += Doble(fila, 8 + 8 * k);
+    for (std::size_t k = 0; k < f4::SaldosAnteriores.cuantos; ++k) total += Doble(f4b, Desp(f4::SaldosAnteriores, k));
     std::array<double, kNumeroSujetos> saldos{};
-    const int titular = fila[0];
+    const int titular = f4b[Desp(f4::CodigoMiembroSaldos)];
     if (titular >= marco::kSujetoUnidadFamiliar && titular <= marco::kSujetoHijo2) {
       saldos[0] = total;
       if (titular == marco::kSujetoUnidadFamiliar) {
@@ -668,16 +672,16 @@ class CReglasDeclaracion {
     const SDatoHallazgo deduccion = Importe(kAbsBI + kBaseDeduccionEspecial);
     Anadir("SALDO01", kError, {kPaginaReducciones, kCasillaDeduccionEspecial, deduccion},
            Sustituto(kPaginaSimplificadaGanancias, kCasillaTitularSaldosSimplificada,
-                     Lugar(kAbsF4 + kFilaReduccionF4, 1)));
+                     Lugar(EnArea(f4::CodigoMiembroSaldos), 1)));
   }
 
   // The entities of page 7: an option that names a person the declaration does not have (both spouses or the
   // spouse, without a spouse) gives the entity's base, or half of it, to nobody. Its box is where it is corrected.
   void OpcionesImputacion() {
-    for (std::size_t f = 0; f < 3; ++f) {
-      const unsigned char* fila = m_d.ApartadoE2.octetos + kDespFilasE2 + kAnchoFilaE2 * f;
+    for (std::size_t f = 0; f < e2::Deducciones.cuantas; ++f) {
+      const unsigned char* fila = m_d.ApartadoE2.octetos + Desp(e2::Deducciones, f);
       if (OpcionE2ConPersona(OpcionFilaE2(fila), m_presentes)) continue;
-      const auto desp = kAbsE2 + static_cast<std::uint32_t>(kDespFilasE2 + kAnchoFilaE2 * f + kE2Opcion);
+      const auto desp = static_cast<std::uint32_t>(EnArea(e2::CodigoMiembro, f));
       Anadir(kMensajeOpcionE2SinPersona, kError,
              {kPaginaImputaciones, kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f), Lugar(desp, 1)},
              SustitutoBase());
@@ -691,45 +695,46 @@ class CReglasDeclaracion {
     const unsigned char* fam = m_d.DatosFamilia.octetos;
     for (int persona : {marco::kSujetoDeclarante, marco::kSujetoConyuge}) {
       if (!DelSujeto(persona)) continue;
-      const std::size_t desp = persona == marco::kSujetoDeclarante ? kDespAnoDeclarante : kDespAnoConyuge;
+      const std::size_t desp = persona == marco::kSujetoDeclarante ? Desp(dfam::AnioNacimientoDeclarante)
+                                                                   : Desp(dfam::AnioNacimientoConyuge);
       const double maximo = DameCuantiaMaximaPlanPensiones(marco::NumeroDeCadena(Campo(fam, desp, 4), 4));
       double primera = 0;
       int filaPrimera = -1;
-      for (std::size_t f = 0; f < 2; ++f) {
-        const unsigned char* fila = j + kPlanesPrimeraClase + kAnchoPlanPrimeraClase * f;
-        if (fila[0] != persona) continue;
-        primera += Doble(fila, 16) + Doble(fila, 24) + Doble(fila, 32);
+      for (std::size_t f = 0; f < plj::FilasPrimeraClase.cuantas; ++f) {
+        if (j[Desp(plj::CodigoMiembroPrimeraClase, f)] != persona) continue;
+        primera += Doble(j, Desp(plj::Aportacion1, f)) + Doble(j, Desp(plj::Aportacion2, f)) +
+                   Doble(j, Desp(plj::Aportacion3, f));
         if (filaPrimera < 0) filaPrimera = static_cast<int>(f);
       }
       if (filaPrimera >= 0 && primera > maximo) {
-        const int m = Mostrada(j + kPlanesPrimeraClase, kAnchoPlanPrimeraClase, filaPrimera);
-        const auto fila = kAbsJ + static_cast<std::uint32_t>(kPlanesPrimeraClase + kAnchoPlanPrimeraClase *
-                                                                                      static_cast<std::size_t>(filaPrimera));
-        // The ordinary form shows the row's first contribution as its copy (+8), the simplified form itself (+16).
-        Anadir("100R147", kError, {kPaginaReducciones, kPrimeraCasillaPlanes1 + 3 * m + 1, Lugar(fila + 8, 8)},
-               {kPaginaSimplificadaReducciones, kPrimeraCasillaPlanes1Simplificada + 3 * m + 1, Lugar(fila + 16, 8)});
+        const int m = Mostrada(j + Desp(plj::FilasPrimeraClase), plj::FilasPrimeraClase.paso, filaPrimera);
+        const auto f = static_cast<std::size_t>(filaPrimera);
+        // The ordinary form shows the row's first contribution as its copy, the simplified form itself.
+        Anadir("100R147", kError,
+               {kPaginaReducciones, kPrimeraCasillaPlanes1 + 3 * m + 1, Lugar(EnArea(plj::CopiaAportacion1, f), 8)},
+               {kPaginaSimplificadaReducciones, kPrimeraCasillaPlanes1Simplificada + 3 * m + 1,
+                Lugar(EnArea(plj::Aportacion1, f), 8)});
       }
       double grupo1 = 0;
       double grupo2 = 0;
       int filaSegunda = -1;
-      for (std::size_t f = 0; f < 2; ++f) {
-        const unsigned char* fila = j + kPlanesSegundaClase + kAnchoPlanSegundaClase * f;
-        if (fila[0] != persona) continue;
-        grupo1 += Doble(fila, 32) + Doble(fila, 40);
-        grupo2 += Doble(fila, 48);
+      for (std::size_t f = 0; f < plj::FilasSegundaClase.cuantas; ++f) {
+        if (j[Desp(plj::CodigoMiembroSegundaClase, f)] != persona) continue;
+        grupo1 += Doble(j, Desp(plj::ImporteGrupo1A, f)) + Doble(j, Desp(plj::ImporteGrupo1B, f));
+        grupo2 += Doble(j, Desp(plj::ImporteGrupo2, f));
         if (filaSegunda < 0) filaSegunda = static_cast<int>(f);
       }
       const bool sobre1 = grupo1 > kTopePlanesGrupo1;
       if (filaSegunda >= 0 && (sobre1 || grupo2 > kTopePlanesGrupo2)) {
-        const int m = Mostrada(j + kPlanesSegundaClase, kAnchoPlanSegundaClase, filaSegunda);
-        const auto fila = kAbsJ + static_cast<std::uint32_t>(kPlanesSegundaClase + kAnchoPlanSegundaClase *
-                                                                                      static_cast<std::size_t>(filaSegunda));
-        // The ordinary form shows the first group's sum (+56) and the second group (+64, its copy); the simplified
-        // form the first group's first amount (+32) and the second group (+48).
+        const int m = Mostrada(j + Desp(plj::FilasSegundaClase), plj::FilasSegundaClase.paso, filaSegunda);
+        const auto f = static_cast<std::size_t>(filaSegunda);
+        // The ordinary form shows the first group's sum and the second group (its copy); the simplified form the
+        // first group's first amount and the second group.
         Anadir("100R147", kError,
-               {kPaginaReducciones, kPrimeraCasillaPlanes2 + 4 * m + (sobre1 ? 2 : 3), Lugar(fila + (sobre1 ? 56 : 64), 8)},
+               {kPaginaReducciones, kPrimeraCasillaPlanes2 + 4 * m + (sobre1 ? 2 : 3),
+                Lugar(sobre1 ? EnArea(plj::SumaGrupo1, f) : EnArea(plj::CopiaGrupo2, f), 8)},
                {kPaginaSimplificadaReducciones, kPrimeraCasillaPlanes2Simplificada + 4 * m + (sobre1 ? 1 : 3),
-                Lugar(fila + (sobre1 ? 32 : 48), 8)});
+                Lugar(sobre1 ? EnArea(plj::ImporteGrupo1A, f) : EnArea(plj::ImporteGrupo2, f), 8)});
       }
     }
   }
@@ -768,17 +773,19 @@ class CReglasDeclaracion {
   // module's quantity of the activity.
   void PersonalModulos() {
     const unsigned char* bloque = m_d.ApartadoD4.octetos;
-    for (std::size_t f = 0; f < kFilasModulos; ++f) {
-      const unsigned char* fila = bloque + kAnchoFilaModulos * f;
-      if (!ActividadModulosRellena(fila) || !DelSujeto(fila[kModulosTitular])) continue;
-      const unsigned char* plaza0 = fila + kModulosPrimeraPlaza;
-      const unsigned char* plaza1 = plaza0 + kAnchoPlazaModulo;
-      double personal = std::trunc(Doble(plaza0, 48) + Doble(plaza0, 56));
-      if (EsModuloPersonal(plaza1[0])) personal += std::trunc(Doble(plaza1, 48) + Doble(plaza1, 56));
-      const double empleados = Doble(fila, kModulosEmpleados);
+    for (std::size_t f = 0; f < d4::Actividades.cuantas; ++f) {
+      const unsigned char* fila = bloque + Desp(d4::Actividades, f);
+      if (!ActividadModulosRellena(fila) || !DelSujeto(bloque[Desp(d4::CodigoMiembro, f)])) continue;
+      const unsigned char* plaza0 = fila + d4::Modulo::Inicio;
+      const unsigned char* plaza1 = plaza0 + d4::Modulo::Paso;
+      double personal = std::trunc(Doble(plaza0, d4::Modulo::Entrada1) + Doble(plaza0, d4::Modulo::Entrada2));
+      if (EsModuloPersonal(plaza1[d4::Modulo::Tipo])) {
+        personal += std::trunc(Doble(plaza1, d4::Modulo::Entrada1) + Doble(plaza1, d4::Modulo::Entrada2));
+      }
+      const double empleados = Doble(bloque, Desp(d4::CuentaR, f));
       if ((empleados > 0 && personal == 0) || (empleados == 0 && personal > 0)) {
-        const int m = Mostrada(bloque, kAnchoFilaModulos, static_cast<int>(f), kModulosTitular) % 2;
-        const auto desp = kAbsD4 + static_cast<std::uint32_t>(kAnchoFilaModulos * f + kModulosCantidad);
+        const int m = Mostrada(bloque, d4::Actividades.paso, static_cast<int>(f), Desp(d4::CodigoMiembro)) % 2;
+        const auto desp = kAbsD4 + static_cast<std::uint32_t>(Desp(d4::Actividades, f) + kModulosCantidad);
         Anadir("100M012", kError, {kPaginaModulos, kCasillaModuloPersonal[m], Lugar(desp, 8)}, SustitutoBase());
       }
     }
@@ -821,41 +828,43 @@ class CReglasDeclaracion {
 
   // What the Internet file cannot carry (only when the declaration is to be filed that way).
   void Internet() {
-    for (std::size_t f = 0; f < kFilasModulos; ++f) {
-      const unsigned char* fila = m_d.ApartadoD4.octetos + kAnchoFilaModulos * f;
-      if (ActividadModulosRellena(fila) && fila[kModulosTitular] == 0) {
-        const int m = Mostrada(m_d.ApartadoD4.octetos, kAnchoFilaModulos, static_cast<int>(f), kModulosTitular) % 2;
-        const auto desp = kAbsD4 + static_cast<std::uint32_t>(kAnchoFilaModulos * f + kModulosTitular);
+    const unsigned char* modulos = m_d.ApartadoD4.octetos;
+    for (std::size_t f = 0; f < d4::Actividades.cuantas; ++f) {
+      const unsigned char* fila = modulos + Desp(d4::Actividades, f);
+      if (ActividadModulosRellena(fila) && modulos[Desp(d4::CodigoMiembro, f)] == 0) {
+        const int m = Mostrada(modulos, d4::Actividades.paso, static_cast<int>(f), Desp(d4::CodigoMiembro)) % 2;
+        const auto desp = static_cast<std::uint32_t>(EnArea(d4::CodigoMiembro, f));
         Anadir("INET002", kError, {kPaginaModulos, kCasillaTitularModulos[m], Lugar(desp, 1)}, SustitutoBase());
       }
     }
-    const unsigned char* agrarias = m_d.ApartadoD5.octetos + kDespFilasAgrarias;
-    for (std::size_t f = 0; f < kFilasModulos; ++f) {
-      const unsigned char* fila = agrarias + kAnchoFilaAgraria * f;
-      if (ActividadAgrariaRellena(fila) && fila[kAgrariaTitular] == 0) {
-        const int m = Mostrada(agrarias, kAnchoFilaAgraria, static_cast<int>(f), kAgrariaTitular) % 2;
-        const auto desp = kAbsD5 + static_cast<std::uint32_t>(kDespFilasAgrarias + kAnchoFilaAgraria * f + kAgrariaTitular);
+    const unsigned char* agrarias = m_d.ApartadoD5.octetos;
+    for (std::size_t f = 0; f < d5::Actividades.cuantas; ++f) {
+      const unsigned char* fila = agrarias + Desp(d5::Actividades, f);
+      if (ActividadAgrariaRellena(fila) && agrarias[Desp(d5::CodigoMiembro, f)] == 0) {
+        const int m = Mostrada(agrarias, d5::Actividades.paso, static_cast<int>(f), Desp(d5::CodigoMiembro)) % 2;
+        const auto desp = static_cast<std::uint32_t>(EnArea(d5::CodigoMiembro, f));
         Anadir("INET002", kError, {kPaginaAgrarias, kCasillaTitularAgrarias[m], Lugar(desp, 1)}, SustitutoBase());
       }
     }
-    for (std::size_t f = 0; f < 3; ++f) {
-      const unsigned char* fila = m_d.ApartadoE2.octetos + kDespFilasE2 + kAnchoFilaE2 * f;
-      const char clase = static_cast<char>(fila[9]);
+    const unsigned char* e2b = m_d.ApartadoE2.octetos;
+    for (std::size_t f = 0; f < e2::Deducciones.cuantas; ++f) {
+      const unsigned char* fila = e2b + Desp(e2::Deducciones, f);
+      const char clase = static_cast<char>(e2b[Desp(e2::Clase, f)]);
       const bool claseValida = clase == '1' || clase == '2' || clase == '3';
       // A row without its option, the person the entity's base goes to.
       const bool sinTitular = OpcionFilaE2(fila) == 0;
-      if (Doble(fila, 16) != 0 && (sinTitular || !claseValida)) {
+      if (Doble(e2b, Desp(e2::Renta, f)) != 0 && (sinTitular || !claseValida)) {
         // The rows of this group are shown to every person, in their stored places.
         const int casilla = (sinTitular ? kCasillaOpcionE2 : kCasillaClaseE2) + kCasillasFilaE2 * static_cast<int>(f);
-        const auto desp = kAbsE2 + static_cast<std::uint32_t>(kDespFilasE2 + kAnchoFilaE2 * f +
-                                                              (sinTitular ? kE2Opcion : kE2Clase));
+        const auto desp = static_cast<std::uint32_t>(sinTitular ? EnArea(e2::CodigoMiembro, f) : EnArea(e2::Clase, f));
         Anadir("INET003", kError, {kPaginaImputaciones, casilla, Lugar(desp, 1)}, SustitutoBase());
       }
     }
     const unsigned char* r = m_d.Resultados.octetos;
     if (Marca(r, kResMarcaA2) == 1 && ConMarcaDiferencia()) {
       // The simplified form's page 1 has no split-payment mark: its payment page shows the two instalments chosen.
-      Anadir("INET004", kError, {kPaginaIdentificacion, kCasillaFraccionamiento, DePersona(kAbsId + kDespMarcaDiferenciaA, 1)},
+      Anadir("INET004", kError,
+             {kPaginaIdentificacion, kCasillaFraccionamiento, DePersona(EnArea(ident::MarcaDiferenciaA), 1)},
              Sustituto(kPaginaSimplificadaIngreso, kCasillaDosPlazos, DePersona(kAbsRS + kResMarcaA2, 1)));
     }
     if (!ConMarcaDiferencia() && Plazas(r, kResRestaDiferencia) != 0) {
@@ -869,7 +878,7 @@ class CReglasDeclaracion {
       const SGrupoDosImportes& g = kGruposDosImportes[k];
       const SCasillasDosImportes& c = kCasillasDosImportes[k];
       const unsigned char* bloque = Bloque(g.bloque);
-      for (std::size_t f = 0; f < kFilasGrupoDosImportes; ++f) {
+      for (std::size_t f = 0; f < g.filas; ++f) {
         const unsigned char* fila = bloque + g.desp + g.ancho * f;
         if (!DelSujeto(fila[0])) continue;
         const bool falta1 = Doble(fila, 8) == 0;

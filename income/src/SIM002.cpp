@@ -9,7 +9,10 @@
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegBaseImponible.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 #include "ximardol/bloques/RegRendCapInmobiliario.h"
+#include "ximardol/bloques/RegRendCapMobiliario.h"
 #include "ximardol/bloques/RegRendTrabajo.h"
 
 namespace renta {
@@ -21,68 +24,76 @@ namespace {
 
 using Z = EZonaCasilla;
 
+namespace bi = ximardol::BaseImponible;
+namespace rt = ximardol::RendTrabajo;
+namespace rci = ximardol::RendCapInmobiliario;
+namespace rcm = ximardol::RendCapMobiliario;
+
 // Bytes of the places.
 constexpr std::uint16_t kImporte = 5 * sizeof(double);  // an ImportesMiembro
-constexpr std::uint16_t kFilasTrabajo = 6 * 104;         // the six work-income detail rows
-constexpr std::uint16_t kFilasInmobiliario = 6 * 72;     // the six real-estate detail rows
-constexpr std::uint16_t kBloqueDividendos = 6 * 48;
-constexpr std::uint16_t kBloqueIngresosRetenciones = 6 * 24;
-constexpr std::uint16_t kBloqueIngresosGastos = 6 * 32;
-constexpr std::uint16_t kBloqueReducciones = 6 * 16;
 constexpr std::uint16_t kTextoReferencia = 20;
 
-constexpr SLugarCasilla Importe(Z zona, std::uint16_t desplazamiento) { return {zona, desplazamiento, kImporte}; }
+// A five-slot amount of a block.
+template <typename Bloque>
+constexpr SLugarCasilla Importe(Z zona, ximardol::CampoMiembro<Bloque> campo) {
+  return {zona, static_cast<std::uint16_t>(Desp(campo)), kImporte};
+}
+// The rows of a block a detail box shows, all of them.
+template <typename Bloque>
+constexpr SLugarCasilla Detalle(Z zona, ximardol::Filas<Bloque> filas) {
+  return {zona, static_cast<std::uint16_t>(Desp(filas)), static_cast<std::uint16_t>(filas.paso * filas.cuantas)};
+}
 constexpr SLugarCasilla Nada() { return {}; }
 
-constexpr SLugarCasilla kDetalleTrabajo{Z::RendTrabajo, 40, kFilasTrabajo};
-constexpr SLugarCasilla kDetalleInmobiliario{Z::RendCapInmobiliario, 40, kFilasInmobiliario};
+constexpr SLugarCasilla kDetalleTrabajo = Detalle(Z::RendTrabajo, rt::Pagadores);
+constexpr SLugarCasilla kDetalleInmobiliario = Detalle(Z::RendCapInmobiliario, rci::Inmuebles);
 
 constexpr std::array<SEnlaceCasilla, kCasillasTrabajoCapital> kEnlaces{{
-    {{Z::NifCabecera, 0, 9}, Nada()},                                                       // 1
-    {{Z::NombreCabecera, 0, 40}, Nada()},                                                   // 2
-    {Importe(Z::BaseImponible, 0), kDetalleTrabajo},                                        // 3
-    {Importe(Z::RendTrabajo, 664), kDetalleTrabajo},                                        // 4
-    {Importe(Z::RendTrabajo, 704), kDetalleTrabajo},                                        // 5
-    {Importe(Z::RendTrabajo, 744), kDetalleTrabajo},                                        // 6
-    {Importe(Z::BaseImponible, 40), kDetalleTrabajo},                                       // 7
-    {Importe(Z::BaseImponible, 80), kDetalleTrabajo},                                       // 8
-    {Importe(Z::BaseImponible, 120), kDetalleTrabajo},                                      // 9
-    {Importe(Z::RendTrabajo, 784), kDetalleTrabajo},                                        // 10
-    {Importe(Z::RendTrabajo, 824), kDetalleTrabajo},                                        // 11
-    {Importe(Z::RendTrabajo, 864), kDetalleTrabajo},                                        // 12
-    {Importe(Z::RendTrabajo, 904), kDetalleTrabajo},                                        // 13
-    {Importe(Z::BaseImponible, 160), kDetalleTrabajo},                                      // 14
-    {Importe(Z::RendTrabajo, 944), kDetalleTrabajo},                                        // 15
-    {Importe(Z::BaseImponible, 200), kDetalleTrabajo},                                      // 16
-    {Importe(Z::BaseImponible, 240), kDetalleTrabajo},                                      // 17
-    {Importe(Z::RendCapInmobiliario, 0), kDetalleInmobiliario},                             // 18
-    {Importe(Z::RendCapInmobiliario, 472), kDetalleInmobiliario, 2},                        // 19
-    {Importe(Z::BaseImponible, 280), Nada()},                                               // 20
-    {Importe(Z::RendCapInmobiliario, 512), kDetalleInmobiliario, 3},                        // 21
-    {Importe(Z::RendCapInmobiliario, 552), kDetalleInmobiliario, 4},                        // 22
-    {Importe(Z::RendCapInmobiliario, 592), kDetalleInmobiliario, 5},                        // 23
-    {Importe(Z::RendCapInmobiliario, 632), kDetalleInmobiliario, 6},                        // 24
-    {Importe(Z::BaseImponible, 320), Nada()},                                               // 25
-    {Importe(Z::RendCapInmobiliario, 672), Nada()},                                         // 26
-    {Importe(Z::BaseImponible, 360), Nada()},                                               // 27
-    {Importe(Z::BaseImponible, 400), Nada()},                                               // 28
-    {Importe(Z::RendCapMobiliario, 0), {Z::RendCapMobiliario, 40, kBloqueDividendos}},      // 29
-    {Importe(Z::RendCapMobiliario, 328), {Z::RendCapMobiliario, 368, kBloqueIngresosRetenciones}},  // 30
-    {Importe(Z::RendCapMobiliario, 512), {Z::RendCapMobiliario, 552, kBloqueIngresosGastos}},       // 31
-    {Importe(Z::RendCapMobiliario, 744), {Z::RendCapMobiliario, 784, kBloqueIngresosRetenciones}},  // 32
-    {Importe(Z::RendCapMobiliario, 928), {Z::RendCapMobiliario, 968, kBloqueIngresosGastos}},       // 33
-    {Importe(Z::BaseImponible, 440), Nada()},                                               // 34
-    {Importe(Z::RendCapMobiliario, 1160), Nada()},                                          // 35
-    {Importe(Z::RendCapMobiliario, 1200), Nada()},                                          // 36
-    {Importe(Z::BaseImponible, 480), Nada()},                                               // 37
-    {Importe(Z::RendCapMobiliario, 1240), Nada()},                                          // 38
-    {Importe(Z::BaseImponible, 520), {Z::RendCapMobiliario, 1280, kBloqueReducciones}},     // 39
-    {Importe(Z::BaseImponible, 560), {Z::RendCapMobiliario, 1376, kBloqueReducciones}},     // 40
-    {Importe(Z::BaseImponible, 600), Nada()},                                               // 41
-    {Importe(Z::RendCapMobiliario, 1512), {Z::RendCapMobiliario, 1592, kBloqueReducciones}},  // 42
-    {Importe(Z::RendCapMobiliario, 1552), {Z::RendCapMobiliario, 1592, kBloqueReducciones}},  // 43
-    {{Z::Identificacion, 105, kTextoReferencia}, Nada()},                                   // 44
-    {{Z::Ejemplar, 0, 40}, Nada()},                                                         // 45
+    {{Z::NifCabecera, 0, 9}, Nada()},                                                                        // 1
+    {{Z::NombreCabecera, 0, 40}, Nada()},                                                                    // 2
+    {Importe(Z::BaseImponible, bi::TrabajoIntegro), kDetalleTrabajo},                                        // 3
+    {Importe(Z::RendTrabajo, rt::Importes3), kDetalleTrabajo},                                               // 4
+    {Importe(Z::RendTrabajo, rt::Importes4), kDetalleTrabajo},                                               // 5
+    {Importe(Z::RendTrabajo, rt::Importes5), kDetalleTrabajo},                                               // 6
+    {Importe(Z::BaseImponible, bi::TrabajoImportes3Mas4Menos5), kDetalleTrabajo},                            // 7
+    {Importe(Z::BaseImponible, bi::TrabajoImportes6Mas7), kDetalleTrabajo},                                  // 8
+    {Importe(Z::BaseImponible, bi::TrabajoImporte8), kDetalleTrabajo},                                       // 9
+    {Importe(Z::RendTrabajo, rt::Importes9), kDetalleTrabajo},                                               // 10
+    {Importe(Z::RendTrabajo, rt::Importes10), kDetalleTrabajo},                                              // 11
+    {Importe(Z::RendTrabajo, rt::Importes11), kDetalleTrabajo},                                              // 12
+    {Importe(Z::RendTrabajo, rt::Importes12), kDetalleTrabajo},                                              // 13
+    {Importe(Z::BaseImponible, bi::TrabajoGastosDeducibles), kDetalleTrabajo},                               // 14
+    {Importe(Z::RendTrabajo, rt::RendimientoNeto), kDetalleTrabajo},                                         // 15
+    {Importe(Z::BaseImponible, bi::TrabajoReduccion), kDetalleTrabajo},                                      // 16
+    {Importe(Z::BaseImponible, bi::TrabajoNeto), kDetalleTrabajo},                                           // 17
+    {Importe(Z::RendCapInmobiliario, rci::Importes1), kDetalleInmobiliario},                                 // 18
+    {Importe(Z::RendCapInmobiliario, rci::Importes2), kDetalleInmobiliario, 2},                              // 19
+    {Importe(Z::BaseImponible, bi::InmobiliarioIngresos), Nada()},                                           // 20
+    {Importe(Z::RendCapInmobiliario, rci::Importes3), kDetalleInmobiliario, 3},                              // 21
+    {Importe(Z::RendCapInmobiliario, rci::Importes4), kDetalleInmobiliario, 4},                              // 22
+    {Importe(Z::RendCapInmobiliario, rci::Importes5), kDetalleInmobiliario, 5},                              // 23
+    {Importe(Z::RendCapInmobiliario, rci::Importes6), kDetalleInmobiliario, 6},                              // 24
+    {Importe(Z::BaseImponible, bi::InmobiliarioGastos), Nada()},                                             // 25
+    {Importe(Z::RendCapInmobiliario, rci::RendimientoNetoPrevio), Nada()},                                   // 26
+    {Importe(Z::BaseImponible, bi::InmobiliarioImporte7), Nada()},                                           // 27
+    {Importe(Z::BaseImponible, bi::InmobiliarioNeto), Nada()},                                               // 28
+    {Importe(Z::RendCapMobiliario, rcm::Ingresos1), Detalle(Z::RendCapMobiliario, rcm::Filas1)},             // 29
+    {Importe(Z::RendCapMobiliario, rcm::Ingresos2), Detalle(Z::RendCapMobiliario, rcm::Filas2)},             // 30
+    {Importe(Z::RendCapMobiliario, rcm::Ingresos3), Detalle(Z::RendCapMobiliario, rcm::Filas3)},             // 31
+    {Importe(Z::RendCapMobiliario, rcm::Ingresos4), Detalle(Z::RendCapMobiliario, rcm::Filas4)},             // 32
+    {Importe(Z::RendCapMobiliario, rcm::Ingresos5), Detalle(Z::RendCapMobiliario, rcm::Filas5)},             // 33
+    {Importe(Z::BaseImponible, bi::MobiliarioIntegro), Nada()},                                              // 34
+    {Importe(Z::RendCapMobiliario, rcm::Gastos1Y3), Nada()},                                                 // 35
+    {Importe(Z::RendCapMobiliario, rcm::Gastos5), Nada()},                                                   // 36
+    {Importe(Z::BaseImponible, bi::MobiliarioGastos), Nada()},                                               // 37
+    {Importe(Z::RendCapMobiliario, rcm::RendimientoNeto), Nada()},                                           // 38
+    {Importe(Z::BaseImponible, bi::MobiliarioSubapartado6), Detalle(Z::RendCapMobiliario, rcm::Filas6)},     // 39
+    {Importe(Z::BaseImponible, bi::MobiliarioSubapartado7), Detalle(Z::RendCapMobiliario, rcm::Filas7)},     // 40
+    {Importe(Z::BaseImponible, bi::MobiliarioNeto), Nada()},                                                 // 41
+    {Importe(Z::RendCapMobiliario, rcm::Subapartado8Positivo), Detalle(Z::RendCapMobiliario, rcm::Filas8)},  // 42
+    {Importe(Z::RendCapMobiliario, rcm::Subapartado8Negativo), Detalle(Z::RendCapMobiliario, rcm::Filas8)},  // 43
+    {{Z::Identificacion, Desp(ximardol::Identificacion::IdentificacionImpresa), kTextoReferencia}, Nada()},  // 44
+    {{Z::Ejemplar, 0, 40}, Nada()},                                                                          // 45
 }};
 
 // The bytes of each area, so that every place of the table is checked to lie inside its area.

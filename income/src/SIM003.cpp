@@ -133,6 +133,13 @@ constexpr std::uint32_t kBI = offsetof(DatosRenta, BaseImponible);
 constexpr std::uint32_t kMiembro = 5 * sizeof(double);
 
 constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
+// The rows of an instance of section F1, all of them, as the detail of a box.
+template <typename Bloque>
+constexpr SLugarDatos Filas(ximardol::Filas<Bloque> filas) {
+  return {static_cast<std::uint32_t>(EnArea(filas)), static_cast<std::uint32_t>(filas.paso * filas.cuantas)};
+}
+constexpr SLugarDatos kFilasInstancia1 = Filas(ximardol::ApartadoF1::FilasInstancia1);
+constexpr SLugarDatos kFilasInstancia2 = Filas(ximardol::ApartadoF1::FilasInstancia2);
 
 // The boxes bound to fixed places (the header texts and the rows are bound apart). Boxes 4 and 56 show the
 // general part after the reductions and the part of the minimum taken by the general base.
@@ -143,10 +150,10 @@ constexpr SCasillaDatos kCasillasFijas[] = {
     {27, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo1)), {}},
     {28, Importe(kF1, Desp(ximardol::ApartadoF1::GananciasGrupo2)), {}},
     {29, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo2)), {}},
-    {30, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia1)), {EnArea(ximardol::ApartadoF1::FilasInstancia1), 2 * 24}},
-    {31, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe1)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}},
-    {32, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe2)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 2},
-    {33, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe3)), {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 3},
+    {30, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia1)), kFilasInstancia1},
+    {31, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe1)), kFilasInstancia2},
+    {32, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe2)), kFilasInstancia2, 2},
+    {33, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe3)), kFilasInstancia2, 3},
     {34, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Neto)), {}},
     {35, Importe(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo1)), {}},
     {36, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo1)), {}},
@@ -172,7 +179,6 @@ constexpr SCasillaDatos kCasillasFijas[] = {
 constexpr int kCasillaSaldosMarca = 43;
 constexpr int kPrimeraCasillaSaldos = 44;
 constexpr int kUltimaCasillaSaldos = 46;
-constexpr std::size_t kSaldosImportes = 8;  // the five amounts follow the mark at +248
 
 // Offsets inside an F1 row by column.
 constexpr int kCamposF1[kCasillasFilaF1] = {0, 1, 16, 24, 32, 40, 48};
@@ -342,7 +348,10 @@ void CControlesSIM003::AplicarMarcaSaldos() {
   NavegarGrupo(kGrupoSaldosF4, 0, kAccionGuardarSaldos, 0);
   unsigned char* saldos = m_pDatos->ApartadoF4.octetos + kDespSaldosF4;
   // Balances without their mark are cleared, so that nothing unmarked stays stored.
-  if (saldos[0] == 0) std::memset(saldos + kSaldosImportes, 0, kAnchoSaldosF4 - kSaldosImportes);
+  if (saldos[0] == 0) {
+    std::memset(m_pDatos->ApartadoF4.octetos + Desp(ximardol::ApartadoF4::SaldosAnteriores), 0,
+                ximardol::ApartadoF4::SaldosAnteriores.cuantos * sizeof(double));
+  }
   NavegarGrupo(kGrupoSaldosF4, 0, kOrdenRevertirFila, 0);
 }
 

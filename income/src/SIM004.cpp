@@ -10,6 +10,7 @@
 #include "income/RentaReglas.h"
 #include "ximardol/bloques/RegApartadoG.h"
 #include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegApartadoJ.h"
 #include "ximardol/bloques/RegApartadoK.h"
 #include "ximardol/bloques/RegApartadoL.h"
 #include "ximardol/bloques/RegApartadoM.h"
@@ -34,9 +35,14 @@ constexpr std::uint32_t kMiembro = 5 * sizeof(double);
 constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
 
 // The rows that the deduction boxes of section M open in their detail windows.
-constexpr SLugarDatos kEntradasPrimerGrupo{EnArea(ximardol::ApartadoM::CodigoPrimerGrupo), 3 * 16};
-constexpr SLugarDatos kEntradasClases{EnArea(ximardol::ApartadoM::EntradasClases), 3 * 32};
-constexpr SLugarDatos kEntradasConTope{EnArea(ximardol::ApartadoM::Entradas3), 3 * 80};
+constexpr SLugarDatos kEntradasPrimerGrupo{
+    EnArea(ximardol::ApartadoM::CodigoPrimerGrupo),
+    ximardol::ApartadoM::CodigoPrimerGrupo.cuantos * ximardol::ApartadoM::CodigoPrimerGrupo.paso};
+constexpr SLugarDatos kEntradasClases{EnArea(ximardol::ApartadoM::EntradasClases),
+                                      ximardol::ApartadoM::EntradasClases.cuantas *
+                                          ximardol::ApartadoM::EntradasClases.paso};
+constexpr SLugarDatos kEntradasConTope{EnArea(ximardol::ApartadoM::Entradas3),
+                                       ximardol::ApartadoM::Entradas3.cuantas * ximardol::ApartadoM::Entradas3.paso};
 
 constexpr SCasillaDatos kCasillasFijas[] = {
     {3, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
@@ -93,10 +99,13 @@ struct SDisenoJ {
   std::size_t anchoClave;
 };
 constexpr SDisenoJ kDisenos[3] = {
-    {0, 48, {0, 16, 24, 0}, {1, 8, 8, 0}, 3, 0, 0},
-    {136, 72, {0, 32, 40, 48}, {1, 8, 8, 8}, 4, 0, 0},
+    {Desp(ximardol::ApartadoJ::FilasPrimeraClase), ximardol::ApartadoJ::FilasPrimeraClase.paso, {0, 16, 24, 0},
+     {1, 8, 8, 0}, 3, 0, 0},
+    {Desp(ximardol::ApartadoJ::FilasSegundaClase), ximardol::ApartadoJ::FilasSegundaClase.paso, {0, 32, 40, 48},
+     {1, 8, 8, 8}, 4, 0, 0},
     // The same row as page 10 of D-100 shows it: the relationship (20 characters at 1), then the tax number at 21.
-    {280, 40, {0, 21, 1, 32}, {1, 9, 20, 8}, 4, 21, 9},
+    {Desp(ximardol::ApartadoJ::CodigoMiembroTerceraClase), ximardol::ApartadoJ::CodigoMiembroTerceraClase.paso,
+     {0, 21, 1, 32}, {1, 9, 20, 8}, 4, 21, 9},
 };
 
 int IndiceTabla(char tabla) {

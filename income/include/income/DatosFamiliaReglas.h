@@ -13,23 +13,31 @@
 
 #include "income/RentaReglas.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegApartadoJ.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegIdentificacion.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
 
 namespace renta {
 
 // ---- places inside RegDatosFamilia ----
-inline constexpr std::size_t kDespEstadoCivil = 0;       // 0 single, 1 married, 2 widowed/divorced, 3 separated
-inline constexpr std::size_t kDespHijos = 1;             // children flag: 0 no, 1 yes
-inline constexpr std::size_t kDespConyugeFallecido = 3;  // the spouse died in the year (joint filing)
-inline constexpr std::size_t kDespAnioDeclarante = 4;    // four characters
-inline constexpr std::size_t kDespAnioConyuge = 8;
+// 0 single, 1 married, 2 widowed/divorced, 3 separated
+inline constexpr std::size_t kDespEstadoCivil = Desp(ximardol::DatosFamilia::IndicadorUnidadFamiliar);
+inline constexpr std::size_t kDespHijos = Desp(ximardol::DatosFamilia::Hijos);  // children flag: 0 no, 1 yes
+// The spouse died in the year (joint filing).
+inline constexpr std::size_t kDespConyugeFallecido = Desp(ximardol::DatosFamilia::IndicadorConjunta);
+inline constexpr std::size_t kDespAnioDeclarante = Desp(ximardol::DatosFamilia::AnioNacimientoDeclarante);
+inline constexpr std::size_t kDespAnioConyuge = Desp(ximardol::DatosFamilia::AnioNacimientoConyuge);
 inline constexpr std::size_t kAnchoAnio = 4;
-inline constexpr std::size_t kDespMinusvalia = 16;       // doubles: declarant, spouse, first child, second child
-inline constexpr std::size_t kDespComunidades = 48;      // 5 entries of 32 bytes: code (2) and name (30)
-inline constexpr std::size_t kPasoComunidad = 32;
+// Doubles: declarant, spouse, first child, second child.
+inline constexpr std::size_t kDespMinusvalia = Desp(ximardol::DatosFamilia::GradoMinusvalia);
+// Five entries (the joint declaration, then the members): code (2) and name (30).
+inline constexpr std::size_t kDespComunidades = Desp(ximardol::DatosFamilia::CodigoComunidad);
+inline constexpr std::size_t kPasoComunidad = ximardol::DatosFamilia::CodigoComunidad.paso;
 inline constexpr std::size_t kAnchoCodigoComunidad = 2;
 inline constexpr std::size_t kAnchoNombreComunidad = 30;
-inline constexpr std::size_t kDespContadores = 208;      // 38 doubles, every 8 bytes up to 504
-inline constexpr std::size_t kNumeroContadores = 38;
+inline constexpr std::size_t kDespContadores = Desp(ximardol::DatosFamilia::Contadores);
+inline constexpr std::size_t kNumeroContadores = ximardol::DatosFamilia::Contadores.cuantos;
 
 // Marital status values of byte 0.
 inline constexpr int kEstadoSoltero = 0;
@@ -47,20 +55,24 @@ enum EMiembroFamilia : int {
 };
 
 // The year of birth of each person in RegIdentificacion: 4 characters per person code, index person - 1.
-inline constexpr std::size_t kDespAnioNacimientoSujeto = 1141;
+inline constexpr std::size_t kDespAnioNacimientoSujeto = Desp(ximardol::Identificacion::AnioNacimiento);
 
 // ---- reading and writing the fields ----
 double LeerDoble(const RegDatosFamilia& familia, std::size_t desp);
 void PonerDoble(RegDatosFamilia& familia, std::size_t desp, double valor);
 // The offset of count i (0 to 37).
-constexpr std::size_t DespContador(std::size_t i) { return kDespContadores + 8 * i; }
+constexpr std::size_t DespContador(std::size_t i) { return Desp(ximardol::DatosFamilia::Contadores, i); }
 // The offset of a member's disability degree (declarant to second child).
-constexpr std::size_t DespMinusvalia(int miembro) { return kDespMinusvalia + 8 * static_cast<std::size_t>(miembro - 1); }
+constexpr std::size_t DespMinusvalia(int miembro) {
+  return Desp(ximardol::DatosFamilia::GradoMinusvalia, static_cast<std::size_t>(miembro - 1));
+}
 // The offsets of a member's community code and name.
 constexpr std::size_t DespCodigoComunidad(int miembro) {
-  return kDespComunidades + kPasoComunidad * static_cast<std::size_t>(miembro);
+  return Desp(ximardol::DatosFamilia::CodigoComunidad, static_cast<std::size_t>(miembro));
 }
-constexpr std::size_t DespNombreComunidad(int miembro) { return DespCodigoComunidad(miembro) + kAnchoCodigoComunidad; }
+constexpr std::size_t DespNombreComunidad(int miembro) {
+  return Desp(ximardol::DatosFamilia::NombreComunidad, static_cast<std::size_t>(miembro));
+}
 // The two characters of a member's community code as stored (NULs included).
 std::string CodigoComunidad(const RegDatosFamilia& familia, int miembro);
 // Writes a community: code and name blank-padded; an empty code empties both (zeros, as a new declaration has).
@@ -147,14 +159,14 @@ void CopiarDatosPersonales(const RegDatosFamilia& familia, const AniosHijos& hij
 // Where the pension-plan amounts of a person lie: the six 104-byte rows of work income (person code in the first
 // byte, contribution at row offset 48) and the two 48-byte entries of section J (person code, amounts at 24 and
 // 32).
-inline constexpr std::size_t kDespFilasPlanes = 40;  // in RegRendTrabajo (4,168 in DatosRenta)
-inline constexpr std::size_t kPasoFilaPlanes = 104;
-inline constexpr std::size_t kFilasPlanes = 6;
-inline constexpr std::size_t kDespImporteFilaPlanes = 48;
-inline constexpr std::size_t kPasoEntradaJ = 48;
-inline constexpr std::size_t kEntradasJ = 2;
-inline constexpr std::size_t kDespImporteJ1 = 24;
-inline constexpr std::size_t kDespImporteJ2 = 32;
+inline constexpr std::size_t kDespFilasPlanes = Desp(ximardol::RendTrabajo::Pagadores);  // in RegRendTrabajo
+inline constexpr std::size_t kPasoFilaPlanes = ximardol::RendTrabajo::Pagadores.paso;
+inline constexpr std::size_t kFilasPlanes = ximardol::RendTrabajo::Pagadores.cuantas;
+inline constexpr std::size_t kDespImporteFilaPlanes = 48;  // inside a row: ximardol::RendTrabajo::Importe6
+inline constexpr std::size_t kPasoEntradaJ = ximardol::ApartadoJ::FilasPrimeraClase.paso;
+inline constexpr std::size_t kEntradasJ = ximardol::ApartadoJ::FilasPrimeraClase.cuantas;
+inline constexpr std::size_t kDespImporteJ1 = 24;  // inside an entry: ximardol::ApartadoJ::Aportacion2
+inline constexpr std::size_t kDespImporteJ2 = 32;  // inside an entry: ximardol::ApartadoJ::Aportacion3
 
 // Brings the pension-plan amounts of one person (2 declarant, 3 spouse) within `tope`. `seguir` is asked (with
 // the warning shown) each time an amount above the cap is found; when it answers false the user wants to correct

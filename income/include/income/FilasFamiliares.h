@@ -8,16 +8,17 @@
 #include <cstdint>
 
 #include "ximardol.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace renta {
 
 // ---- the family lists of RegIdentificacion ----
-inline constexpr std::size_t kDespDescendientes = 0x9c0;  // 10 rows of 72 bytes
-inline constexpr std::size_t kFilasDescendientes = 10;
-inline constexpr std::size_t kAnchoDescendiente = 72;
-inline constexpr std::size_t kDespAscendientes = 0xc90;   // 4 rows of 80 bytes
-inline constexpr std::size_t kFilasAscendientes = 4;
-inline constexpr std::size_t kAnchoAscendiente = 80;
+inline constexpr std::size_t kDespDescendientes = Desp(ximardol::Identificacion::Descendientes);
+inline constexpr std::size_t kFilasDescendientes = ximardol::Identificacion::Descendientes.cuantas;
+inline constexpr std::size_t kAnchoDescendiente = ximardol::Identificacion::Descendientes.paso;
+inline constexpr std::size_t kDespAscendientes = Desp(ximardol::Identificacion::Ascendientes);
+inline constexpr std::size_t kFilasAscendientes = ximardol::Identificacion::Ascendientes.cuantas;
+inline constexpr std::size_t kAnchoAscendiente = ximardol::Identificacion::Ascendientes.paso;
 // Places inside a row of either list.
 inline constexpr std::size_t kFilaFamiliarFecha = 0;        // 6 characters
 inline constexpr std::size_t kFilaFamiliarNif = 9;          // 4 characters tested

@@ -13,6 +13,16 @@
 
 #include "income/ModeloFilas.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegApartadoD1.h"
+#include "ximardol/bloques/RegApartadoD2.h"
+#include "ximardol/bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegApartadoE3.h"
+#include "ximardol/bloques/RegApartadoE5.h"
+#include "ximardol/bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoF2.h"
+#include "ximardol/bloques/RegApartadoF3.h"
 
 namespace marco {
 class CBaseDatos;
@@ -22,10 +32,22 @@ namespace renta {
 
 // ---- section D (ORD003 over RegApartadoD1, ORD004 over RegApartadoD2) ----
 
-// Groups 1 to 6 of a section D block: offset in the block, row size, 2 rows of which 1 is shown.
-inline constexpr std::size_t kDespGruposD[6] = {0x10, 0x180, 0x2f0, 0x460, 0x4b0, 0x500};
-inline constexpr std::size_t kAnchoGruposD[6] = {184, 184, 184, 40, 40, 40};
+// Groups 1 to 6 of a section D block: offset in the block, row size, 2 rows of which 1 is shown. Groups 1 to 3 are
+// the activity rows two by two, groups 4 to 6 the other rows; both blocks lay them out alike.
 inline constexpr int kFilasGrupoD = 2;
+inline constexpr std::size_t kDespGruposD[6] = {
+    Desp(ximardol::ApartadoD1::Actividades, 0), Desp(ximardol::ApartadoD1::Actividades, 2),
+    Desp(ximardol::ApartadoD1::Actividades, 4), Desp(ximardol::ApartadoD1::OtrasFilas, 0),
+    Desp(ximardol::ApartadoD1::OtrasFilas, 2),  Desp(ximardol::ApartadoD1::OtrasFilas, 4)};
+inline constexpr std::size_t kAnchoGruposD[6] = {
+    ximardol::ApartadoD1::Actividades.paso, ximardol::ApartadoD1::Actividades.paso,
+    ximardol::ApartadoD1::Actividades.paso, ximardol::ApartadoD1::OtrasFilas.paso,
+    ximardol::ApartadoD1::OtrasFilas.paso,  ximardol::ApartadoD1::OtrasFilas.paso};
+static_assert(Desp(ximardol::ApartadoD1::Actividades) == Desp(ximardol::ApartadoD2::Actividades) &&
+                  ximardol::ApartadoD1::Actividades.paso == ximardol::ApartadoD2::Actividades.paso &&
+                  Desp(ximardol::ApartadoD1::OtrasFilas) == Desp(ximardol::ApartadoD2::OtrasFilas) &&
+                  ximardol::ApartadoD1::OtrasFilas.paso == ximardol::ApartadoD2::OtrasFilas.paso,
+              "the groups of both section D blocks lie in the same places");
 inline constexpr int kMostradasGrupoD = 1;
 
 // Fields of a row, by group:
@@ -116,10 +138,10 @@ class CFilasORD004F : public CFilasApartadoD {
 
 inline constexpr int kFilasGrupoF = 9;
 inline constexpr int kMostradasGrupoF = 3;
-inline constexpr std::size_t kDespORD009A = 0xe00;   // in RegApartadoF2, rows of 32 bytes
-inline constexpr std::size_t kDespORD009B = 0;       // in RegApartadoF3, rows of 640 bytes
-inline constexpr std::size_t kDespORD009C = 0x16f8;  // in RegApartadoF3, rows of 24 bytes
-inline constexpr std::size_t kDespORD009D = 0x17f8;  // in RegApartadoF3, rows of 24 bytes
+inline constexpr std::size_t kDespORD009A = Desp(ximardol::ApartadoF2::FilasInstancia3);  // in RegApartadoF2
+inline constexpr std::size_t kDespORD009B = Desp(ximardol::ApartadoF3::Bienes);           // in RegApartadoF3
+inline constexpr std::size_t kDespORD009C = Desp(ximardol::ApartadoF3::FilasGanancias);   // in RegApartadoF3
+inline constexpr std::size_t kDespORD009D = Desp(ximardol::ApartadoF3::FilasPerdidas);    // in RegApartadoF3
 // The element type of a row of group B (an int at 24: the row of the "elempate" list, 1-based, 0 none) and its
 // value (the double at 32): the element-type list edits them as one block of 16 bytes under this window name.
 inline constexpr std::size_t kDespTipoElementoB = 24;
@@ -202,8 +224,8 @@ class CFilasORD009D : public CFilasApartadoF {
 //   B: 0 tax number (+0), 1 holder (+24), 2 and 3 the two marks (+25, +26), 4-6 the doubles at 32, 40, 48
 //   C: 0 holder (+0), 1 identification (+1), 2 country (+26), 3-5 the doubles at 56, 64, 72
 //   D: 0 tax number (+0), 1 holder (+24), 2 the double at 32, 3 at 64, 4 at 72, 5 the double at 40
-inline constexpr std::size_t kDespORD007A = 24;
-inline constexpr std::size_t kAnchoORD007A = 160;
+inline constexpr std::size_t kDespORD007A = Desp(ximardol::ApartadoE2::Deducciones);
+inline constexpr std::size_t kAnchoORD007A = ximardol::ApartadoE2::Deducciones.paso;
 // Inside a row of group A: the kind and the option. The option is the member code of whom the entity's base is
 // imputed to, the one the calculation reads: 1 both spouses (half each), 2 the declarant, 3 the spouse. The answers
 // of the activity question: the declarant's for option 2, the spouse's for option 3.
@@ -231,9 +253,9 @@ inline constexpr const char* kMensajeOpcionE2SinPersona = "OPCE001";
 // the income stays where it was; the number at 12 is cleared. The activity answer was kept in the byte of that
 // person (24, or 25 for the spouse), which is where the option reads it. True when a row changed.
 bool LeerFilasE2Apartadas(RegApartadoE2& e2);
-inline constexpr std::size_t kAnchoORD007B = 56;
-inline constexpr std::size_t kAnchoORD007C = 80;
-inline constexpr std::size_t kAnchoORD007D = 80;
+inline constexpr std::size_t kAnchoORD007B = ximardol::ApartadoE3::CodigoMiembro.paso;
+inline constexpr std::size_t kAnchoORD007C = sizeof(RegApartadoE4);  // the block's one row
+inline constexpr std::size_t kAnchoORD007D = ximardol::ApartadoE5::CodigoMiembro.paso;
 SFormatoFilas FormatoGrupoE(char grupo);
 
 class CFilasORD007A : public CFilasApartadoF {
@@ -267,10 +289,10 @@ int ComprobarGrupoORD007B(RegApartadoE4& fila);
 //   B: 11 text (+0), 12 holder (+20), 13 mark (+21), 14 and 15 the dates (+22, +30), 16 the double at 40, 17 the
 //      row, 18 the double at 104, 19 the row, 20-29 the doubles at 248 ... 320
 //   C: 30 holder, 31 and 32 the doubles at 8 and 16;  D: 33 holder, 34 and 35 the doubles at 8 and 16
-inline constexpr std::size_t kAnchoORD008A = 56;
-inline constexpr std::size_t kAnchoORD008B = 328;
-inline constexpr std::size_t kDespORD008C = 3072;
-inline constexpr std::size_t kDespORD008D = 3328;
+inline constexpr std::size_t kAnchoORD008A = ximardol::ApartadoF1::FilasImportes.paso;
+inline constexpr std::size_t kAnchoORD008B = ximardol::ApartadoF2::Bienes.paso;
+inline constexpr std::size_t kDespORD008C = Desp(ximardol::ApartadoF2::FilasInstancia2);
+inline constexpr std::size_t kDespORD008D = Desp(ximardol::ApartadoF2::FilasInstancia2Segunda);
 SFormatoFilas FormatoGrupoF2(char grupo);
 
 // A and B have no row check; C and D check their two amounts as the ORD009 groups do (100R174). A row of A whose
@@ -304,11 +326,11 @@ class CFilasORD008D : public CFilasApartadoF {
 
 // Four activity rows, two shown: RegApartadoD4 from its start, rows of 1,560 bytes with the holder at 24;
 // RegApartadoD5 after its 16-byte head, rows of 2,064 bytes with the holder at 8.
-inline constexpr int kFilasActividades = 4;
+inline constexpr int kFilasActividades = static_cast<int>(ximardol::ApartadoD4::Actividades.cuantas);
 inline constexpr int kMostradasActividades = 2;
-inline constexpr std::size_t kAnchoORD005 = 1560;
-inline constexpr std::size_t kAnchoORD006 = 2064;
-inline constexpr std::size_t kDespORD006 = 16;
+inline constexpr std::size_t kAnchoORD005 = ximardol::ApartadoD4::Actividades.paso;
+inline constexpr std::size_t kAnchoORD006 = ximardol::ApartadoD5::Actividades.paso;
+inline constexpr std::size_t kDespORD006 = Desp(ximardol::ApartadoD5::Actividades);
 
 // The row commands of the two pages on shown row j (row i = first shown row + j); -1 for a row outside the table.
 // ORD005: 101 stores row i; when its activity number (int32 at 8) differs from a non-zero stored one, 390E013 asks

@@ -28,38 +28,39 @@
 #include "income/FilasFamiliares.h"
 #include "income/RentaVista.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace renta {
 
 class CRentaDoc;
 
-// ---- places inside RegIdentificacion (offsets within the block) ----
-inline constexpr std::size_t kDespIdentificacionImpresa = 105;  // 60 per person, composed before a save
-inline constexpr std::size_t kDespCodigoPersona = 405;          // 9 per person, read-only
-inline constexpr std::size_t kDespCodigoDelegacion = 450;       // 2
-inline constexpr std::size_t kDespNombreDelegacion = 452;       // 18
-inline constexpr std::size_t kDespCodigoAdministracion = 470;   // 3
-inline constexpr std::size_t kDespNombreAdministracion = 473;   // 18
+// ---- places inside RegIdentificacion (offsets within the block; the widths are the fields') ----
+inline constexpr std::size_t kDespIdentificacionImpresa = Desp(ximardol::Identificacion::IdentificacionImpresa);
+inline constexpr std::size_t kDespCodigoPersona = Desp(ximardol::Identificacion::CodigoPersona);
+inline constexpr std::size_t kDespCodigoDelegacion = Desp(ximardol::Identificacion::CodigoDelegacion);
+inline constexpr std::size_t kDespNombreDelegacion = Desp(ximardol::Identificacion::NombreDelegacion);
+inline constexpr std::size_t kDespCodigoAdministracion = Desp(ximardol::Identificacion::CodigoAdministracion);
+inline constexpr std::size_t kDespNombreAdministracion = Desp(ximardol::Identificacion::NombreAdministracion);
 inline constexpr std::size_t kAnchoAdministracion = 21;         // code and name of the administration
-inline constexpr std::size_t kDespAnoNacimiento = 1141;         // 4 per person
-inline constexpr std::size_t kDespMinusvaliaDeclarante = 1168;  // double per person
-inline constexpr std::size_t kDespNifConyuge = 1263;            // 9 per person
-inline constexpr std::size_t kDespMinusvaliaConyuge = 1904;     // double per person
-inline constexpr std::size_t kDespNifRepresentante = 1954;      // 9 per person
-inline constexpr std::size_t kDespCodigoPostal = 1116;          // 5 per person
-inline constexpr std::size_t kDespCodigoPostalConyuge = 1853;
-inline constexpr std::size_t kDespCodigoPostalRepresentante = 2449;
-inline constexpr std::size_t kDespAsignacionIglesia = 2474;     // one byte per person
-inline constexpr std::size_t kDespAsignacionOtros = 2479;
+inline constexpr std::size_t kDespAnoNacimiento = Desp(ximardol::Identificacion::AnioNacimiento);
+inline constexpr std::size_t kDespMinusvaliaDeclarante = Desp(ximardol::Identificacion::GradoMinusvalia);
+inline constexpr std::size_t kDespNifConyuge = Desp(ximardol::Identificacion::NifConyuge);
+inline constexpr std::size_t kDespMinusvaliaConyuge = Desp(ximardol::Identificacion::GradoMinusvaliaConyuge);
+inline constexpr std::size_t kDespNifRepresentante = Desp(ximardol::Identificacion::NifRepresentante);
+inline constexpr std::size_t kDespCodigoPostal = Desp(ximardol::Identificacion::CodigoPostal);
+inline constexpr std::size_t kDespCodigoPostalConyuge = Desp(ximardol::Identificacion::CodigoPostalConyuge);
+inline constexpr std::size_t kDespCodigoPostalRepresentante = Desp(ximardol::Identificacion::CodigoPostalRepresentante);
+inline constexpr std::size_t kDespAsignacionIglesia = Desp(ximardol::Identificacion::AsignacionIglesia);
+inline constexpr std::size_t kDespAsignacionOtros = Desp(ximardol::Identificacion::AsignacionOtros);
 // The two marks of a complementary declaration (one byte per person): either makes the final difference count
 // (pages 16 and 17); the second needs the first.
-inline constexpr std::size_t kDespComplementaria = 2484;
-inline constexpr std::size_t kDespComplementariaSobrevenida = 2489;
-inline constexpr std::size_t kDespCuenta = 3536;                // 20
-inline constexpr std::size_t kDespFecha = 3556;                 // day 2, month name 10, year 4
-inline constexpr std::size_t kDespMesFecha = 3558;
+inline constexpr std::size_t kDespComplementaria = Desp(ximardol::Identificacion::MarcaDiferenciaA);
+inline constexpr std::size_t kDespComplementariaSobrevenida = Desp(ximardol::Identificacion::MarcaDiferenciaB);
+inline constexpr std::size_t kDespCuenta = Desp(ximardol::Identificacion::Cuenta);
+inline constexpr std::size_t kDespFecha = Desp(ximardol::Identificacion::DiaFecha);
+inline constexpr std::size_t kDespMesFecha = Desp(ximardol::Identificacion::MesFecha);
 inline constexpr std::size_t kAnchoMesFecha = 10;
-inline constexpr std::size_t kDespAnoFecha = 3568;
+inline constexpr std::size_t kDespAnoFecha = Desp(ximardol::Identificacion::AnioFecha);
 
 // ---- the two pages ----
 enum class EPaginaIdentificacion : std::uint8_t { ORD001, SIM001 };

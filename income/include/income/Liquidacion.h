@@ -20,6 +20,8 @@
 #include "income/SIM003.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 class wxClassInfo;
 
@@ -34,13 +36,15 @@ inline constexpr int kIdPaginaORD016 = 216;
 
 // The two per-person marks of RegIdentificacion that open boxes 44 and 45 of the results and decide how the payment
 // page treats the result (a byte per person, 1 when set).
-inline constexpr std::size_t kDespMarcaDiferenciaA = 2484;
-inline constexpr std::size_t kDespMarcaDiferenciaB = 2489;
+inline constexpr std::size_t kDespMarcaDiferenciaA = Desp(ximardol::Identificacion::MarcaDiferenciaA);
+inline constexpr std::size_t kDespMarcaDiferenciaB = Desp(ximardol::Identificacion::MarcaDiferenciaB);
 // Whether either mark is set for a person (1 to 5); false for another code.
 bool TieneMarcaDiferencia(const DatosRenta& datos, int sujeto);
 
 // Where the family data keep the community code of the declarant, spouse, first and second child.
-inline constexpr std::size_t kDespCodigosComunidad[4] = {80, 112, 144, 176};
+inline constexpr std::size_t kDespCodigosComunidad[4] = {
+    Desp(ximardol::DatosFamilia::CodigoComunidad, 1), Desp(ximardol::DatosFamilia::CodigoComunidad, 2),
+    Desp(ximardol::DatosFamilia::CodigoComunidad, 3), Desp(ximardol::DatosFamilia::CodigoComunidad, 4)};
 
 // How a page's boxes are laid on the data area: the boxes bound to fixed places, and the numbers of the header boxes
 // (tax number, name) and of the copy label (0: the page has none).

@@ -41,15 +41,34 @@ inline constexpr double kPartePrimerPlazo = 0.6;
 // The places of the payment choices in RegResultados (a byte or a double per person, a text per person for the
 // account parts). The result they follow is ximardol::Resultados::ResultadoTrasPagos.
 struct SMarcasPago {
-  static constexpr std::size_t kA1 = 6688, kA2 = 6693;  // pay at once / in two instalments
-  static constexpr std::size_t kB1 = 6698, kB2 = 6703;  // first amount: in cash / charged to account 1
-  static constexpr std::size_t kC1 = 6848, kC2 = 6853;  // second instalment: not charged / charged to account 2
-  static constexpr std::size_t kD1 = 7000, kD2 = 7005;  // refund: without account / to account 3
-  static constexpr std::size_t kDiferencia = ximardol::Desp(ximardol::Resultados::DiferenciaFinal);  // per person
-  static constexpr std::size_t kPrimerImporte = 6808;
-  static constexpr std::size_t kSegundoImporte = 6960;
-  static constexpr std::size_t kDevolucion = 7112;
-  static constexpr std::size_t kCuentas[3] = {6708, 6858, 7010};  // bank; branch +20, check digits +40, number +50
+  // pay at once / in two instalments
+  static constexpr std::size_t kA1 = Desp(ximardol::Resultados::MarcaIngresoUnaVez);
+  static constexpr std::size_t kA2 = Desp(ximardol::Resultados::MarcaIngresoDosPlazos);
+  // first amount: in cash / charged to account 1
+  static constexpr std::size_t kB1 = Desp(ximardol::Resultados::MarcaPrimerImporteEfectivo);
+  static constexpr std::size_t kB2 = Desp(ximardol::Resultados::MarcaPrimerImporteDomiciliado);
+  // second instalment: not charged / charged to account 2
+  static constexpr std::size_t kC1 = Desp(ximardol::Resultados::MarcaSegundoPlazoSinDomiciliar);
+  static constexpr std::size_t kC2 = Desp(ximardol::Resultados::MarcaSegundoPlazoDomiciliado);
+  // refund: without account / to account 3
+  static constexpr std::size_t kD1 = Desp(ximardol::Resultados::MarcaDevolucionSinCuenta);
+  static constexpr std::size_t kD2 = Desp(ximardol::Resultados::MarcaDevolucionCuenta);
+  static constexpr std::size_t kDiferencia = Desp(ximardol::Resultados::DiferenciaFinal);  // per person
+  static constexpr std::size_t kPrimerImporte = Desp(ximardol::Resultados::PrimerImporte);
+  static constexpr std::size_t kSegundoImporte = Desp(ximardol::Resultados::SegundoImporte);
+  static constexpr std::size_t kDevolucion = Desp(ximardol::Resultados::ImporteDevolucion);
+  // The bank of each account; the four parts of each are kPartesCuentas.
+  static constexpr std::size_t kCuentas[3] = {Desp(ximardol::Resultados::BancoCuentaIngreso),
+                                              Desp(ximardol::Resultados::BancoCuentaSegundoPlazo),
+                                              Desp(ximardol::Resultados::BancoCuentaDevolucion)};
+  // Bank, branch, check digits and number of each account.
+  static constexpr std::size_t kPartesCuentas[3][4] = {
+      {Desp(ximardol::Resultados::BancoCuentaIngreso), Desp(ximardol::Resultados::SucursalCuentaIngreso),
+       Desp(ximardol::Resultados::ControlCuentaIngreso), Desp(ximardol::Resultados::NumeroCuentaIngreso)},
+      {Desp(ximardol::Resultados::BancoCuentaSegundoPlazo), Desp(ximardol::Resultados::SucursalCuentaSegundoPlazo),
+       Desp(ximardol::Resultados::ControlCuentaSegundoPlazo), Desp(ximardol::Resultados::NumeroCuentaSegundoPlazo)},
+      {Desp(ximardol::Resultados::BancoCuentaDevolucion), Desp(ximardol::Resultados::SucursalCuentaDevolucion),
+       Desp(ximardol::Resultados::ControlCuentaDevolucion), Desp(ximardol::Resultados::NumeroCuentaDevolucion)}};
 };
 
 // The boxes a rule left read-only (index = box number).

@@ -12,36 +12,38 @@
 #include <string_view>
 
 #include "ximardol.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace renta {
 
 // ---- places inside RegIdentificacion (offsets within the block; k is the person code - 1) ----
-inline constexpr std::size_t kDespMarcaSujeto = 0;        // one print-mark byte per person
-inline constexpr std::size_t kDespReferencia = 5;         // reference number, 20 characters per person
+// The print-mark byte, the reference number and the composed identification text of each person.
+inline constexpr std::size_t kDespMarcaSujeto = Desp(ximardol::Identificacion::MarcaSujeto);
+inline constexpr std::size_t kDespReferencia = Desp(ximardol::Identificacion::Referencia);
 inline constexpr std::size_t kAnchoReferencia = 20;
-inline constexpr std::size_t kDespIdentificacion = 105;   // composed identification text, 60 per person
+inline constexpr std::size_t kDespIdentificacion = Desp(ximardol::Identificacion::IdentificacionImpresa);
 inline constexpr std::size_t kAnchoIdentificacion = 60;
-inline constexpr std::size_t kDespNif = 511;              // tax id, 9 per person
+inline constexpr std::size_t kDespNif = Desp(ximardol::Identificacion::Nif);  // tax id, 9 per person
 inline constexpr std::size_t kAnchoNif = 9;
 // The name, the first surname and the second surname, 15 characters per person each. The header, the printed sheets
 // and the bar code show them composed as "first surname second surname, name" (NombreCompuesto).
-inline constexpr std::size_t kDespNombre = 556;
-inline constexpr std::size_t kDespApellido1 = 631;
-inline constexpr std::size_t kDespApellido2 = 706;
+inline constexpr std::size_t kDespNombre = Desp(ximardol::Identificacion::Nombre);
+inline constexpr std::size_t kDespApellido1 = Desp(ximardol::Identificacion::Apellido1);
+inline constexpr std::size_t kDespApellido2 = Desp(ximardol::Identificacion::Apellido2);
 inline constexpr std::size_t kAnchoNombre = 15;
 // The first two of them under the names older code and tests use: field 1 the name, field 2 the first surname.
 inline constexpr std::size_t kDespNombre1 = kDespNombre;
 inline constexpr std::size_t kDespNombre2 = kDespApellido1;
 // Page 1's marital status of each person: four marks (single, widowed, married, divorced or legally separated),
 // one byte per person each (1 ticked); and its taxation marks (individual, joint), one byte per person each.
-inline constexpr std::size_t kDespEstadoCivil1 = 491;
-inline constexpr std::size_t kDespEstadoCivil2 = 496;
-inline constexpr std::size_t kDespEstadoCivil3 = 501;
-inline constexpr std::size_t kDespEstadoCivil4 = 506;
-inline constexpr std::size_t kDespTributacion1 = 1253;
-inline constexpr std::size_t kDespTributacion2 = 1258;
+inline constexpr std::size_t kDespEstadoCivil1 = Desp(ximardol::Identificacion::EstadoCivilSoltero);
+inline constexpr std::size_t kDespEstadoCivil2 = Desp(ximardol::Identificacion::EstadoCivilViudo);
+inline constexpr std::size_t kDespEstadoCivil3 = Desp(ximardol::Identificacion::EstadoCivilCasado);
+inline constexpr std::size_t kDespEstadoCivil4 = Desp(ximardol::Identificacion::EstadoCivilDivorciado);
+inline constexpr std::size_t kDespTributacion1 = Desp(ximardol::Identificacion::TributacionIndividual);
+inline constexpr std::size_t kDespTributacion2 = Desp(ximardol::Identificacion::TributacionConjunta);
 // Page 1's year of birth of the spouse of each person (the spouse section of the page), 4 per person.
-inline constexpr std::size_t kDespAnioDelConyuge = 1878;
+inline constexpr std::size_t kDespAnioDelConyuge = Desp(ximardol::Identificacion::AnioNacimientoConyuge);
 inline constexpr int kNumeroSujetos = 5;
 // The years of birth of the first and the second child, 4 characters each: the identification block keeps them
 // (the persons' year of birth, persons 4 and 5); the family-data wizard edits them with the family data.

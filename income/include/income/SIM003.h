@@ -24,6 +24,8 @@
 #include "income/RentaVista.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegApartadoF1.h"
+#include "ximardol/bloques/RegApartadoF4.h"
 
 class wxClassInfo;
 
@@ -122,9 +124,9 @@ inline constexpr int kCasillasSIM003 = 58;
 // The rows of section F1: nine rows of 56 bytes at the start of RegApartadoF1, three shown. Fields (columns): 0
 // holder, 1 concept (7 characters at 1), 2 withholding (8), 3 and 4 gain and loss of the general part (24, 32), 5
 // and 6 gain and loss of the special part (40, 48).
-inline constexpr int kFilasF1 = 9;
+inline constexpr int kFilasF1 = static_cast<int>(ximardol::ApartadoF1::FilasImportes.cuantas);
 inline constexpr int kMostradasF1 = 3;
-inline constexpr std::size_t kAnchoFilaF1 = 56;
+inline constexpr std::size_t kAnchoFilaF1 = ximardol::ApartadoF1::FilasImportes.paso;
 inline constexpr int kCasillasFilaF1 = 7;
 inline constexpr int kPrimeraCasillaF1 = 5;
 // The columns of the boxes of a shown row, in box order.
@@ -133,8 +135,8 @@ SFormatoFilas FormatoFilasF1();
 
 // Earlier years' negative balances: one row of 48 bytes at RegApartadoF4 +240, its holder mark first, then five
 // amounts (columns 1 to 5 at 8 ... 40); boxes 44-46 show columns 2-4 and box 43 links column 5.
-inline constexpr std::size_t kDespSaldosF4 = 240;
-inline constexpr std::size_t kAnchoSaldosF4 = 48;
+inline constexpr std::size_t kDespSaldosF4 = Desp(ximardol::ApartadoF4::FilaSaldos);
+inline constexpr std::size_t kAnchoSaldosF4 = ximardol::ApartadoF4::FilaSaldos.paso;
 SFormatoFilas FormatoSaldosF4();
 
 // NavegarGrupo's groups on this page and the actions it takes (others give 0):

@@ -14,5 +14,9 @@ inline constexpr CampoMiembro<RegApartadoF4> PerdidaNetaGrupo1{80};
 inline constexpr CampoMiembro<RegApartadoF4> GananciasGrupo2{120};
 inline constexpr CampoMiembro<RegApartadoF4> PerdidasGrupo2{160};
 inline constexpr CampoMiembro<RegApartadoF4> PerdidaNetaGrupo2{200};
+// The row of the balances of earlier years (one row of 48 bytes): member code, then five amounts.
+inline constexpr Filas<RegApartadoF4> FilaSaldos{240, 48, 1};
+inline constexpr auto CodigoMiembroSaldos = FilaSaldos.Columna<std::uint8_t>(0);
+inline constexpr Columna<RegApartadoF4, double> SaldosAnteriores{248, 8, 5};
 
 }  // namespace ximardol::ApartadoF4

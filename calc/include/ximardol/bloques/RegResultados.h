@@ -107,5 +107,30 @@ inline constexpr CampoMiembro<RegResultados> ResultadoTrasPagos{6384};         /
 inline constexpr CampoMiembro<RegResultados> RestaDiferenciaFinal{6424};       // subtracted in the final difference
 inline constexpr CampoMiembro<RegResultados> SumaDiferenciaFinal{6536};        // added in the final difference
 inline constexpr CampoMiembro<RegResultados> DiferenciaFinal{6648};            // final difference
+// The payment page: a mark byte per slot (1 = chosen), the three bank accounts (bank 4, branch 4, check digits 2,
+// number 10 characters, per slot) and the amounts the choices give.
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaIngresoUnaVez{6688, 1, 5};
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaIngresoDosPlazos{6693, 1, 5};
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaPrimerImporteEfectivo{6698, 1, 5};
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaPrimerImporteDomiciliado{6703, 1, 5};  // to account 1
+inline constexpr Columna<RegResultados, Texto<4>> BancoCuentaIngreso{6708, 4, 5};
+inline constexpr Columna<RegResultados, Texto<4>> SucursalCuentaIngreso{6728, 4, 5};
+inline constexpr Columna<RegResultados, Texto<2>> ControlCuentaIngreso{6748, 2, 5};
+inline constexpr Columna<RegResultados, Texto<10>> NumeroCuentaIngreso{6758, 10, 5};
+inline constexpr CampoMiembro<RegResultados> PrimerImporte{6808};                // at once, or the first instalment
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaSegundoPlazoSinDomiciliar{6848, 1, 5};
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaSegundoPlazoDomiciliado{6853, 1, 5};  // to account 2
+inline constexpr Columna<RegResultados, Texto<4>> BancoCuentaSegundoPlazo{6858, 4, 5};
+inline constexpr Columna<RegResultados, Texto<4>> SucursalCuentaSegundoPlazo{6878, 4, 5};
+inline constexpr Columna<RegResultados, Texto<2>> ControlCuentaSegundoPlazo{6898, 2, 5};
+inline constexpr Columna<RegResultados, Texto<10>> NumeroCuentaSegundoPlazo{6908, 10, 5};
+inline constexpr CampoMiembro<RegResultados> SegundoImporte{6960};               // the second instalment
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaDevolucionSinCuenta{7000, 1, 5};
+inline constexpr Columna<RegResultados, std::uint8_t> MarcaDevolucionCuenta{7005, 1, 5};  // to account 3
+inline constexpr Columna<RegResultados, Texto<4>> BancoCuentaDevolucion{7010, 4, 5};
+inline constexpr Columna<RegResultados, Texto<4>> SucursalCuentaDevolucion{7030, 4, 5};
+inline constexpr Columna<RegResultados, Texto<2>> ControlCuentaDevolucion{7050, 2, 5};
+inline constexpr Columna<RegResultados, Texto<10>> NumeroCuentaDevolucion{7060, 10, 5};
+inline constexpr CampoMiembro<RegResultados> ImporteDevolucion{7112};            // the refund asked for
 
 }  // namespace ximardol::Resultados
