@@ -9,6 +9,7 @@ namespace ximardol::DatosFamilia {
 
 // Family-unit bytes: the value 1 in either marks the joint computation of the minimum.
 inline constexpr CampoByte<RegDatosFamilia> IndicadorUnidadFamiliar{0};
+inline constexpr CampoByte<RegDatosFamilia> IndicadorHijos{1};  // 1: the family unit has children
 inline constexpr CampoByte<RegDatosFamilia> IndicadorConjunta{3};
 inline constexpr CampoTexto<RegDatosFamilia, 4> AnioNacimientoDeclarante{4};  // four characters
 inline constexpr CampoTexto<RegDatosFamilia, 4> AnioNacimientoConyuge{8};

@@ -9,6 +9,12 @@ namespace ximardol::Identificacion {
 
 // One byte per person code 1 to 5 (index = code - 1): the person is present.
 inline constexpr Columna<RegIdentificacion, std::uint8_t> MarcaSujeto{0, 1, 5};
+// The tax number (N.I.F.) of each person code 1 to 5, nine characters.
+inline constexpr Columna<RegIdentificacion, Texto<9>> Nif{511, 9, 5};
+// The tax allocation, one byte per slot (joint declaration and four persons), 1 marked: part of the tax to the
+// Catholic Church, part to social ends.
+inline constexpr Columna<RegIdentificacion, std::uint8_t> AsignacionIglesia{2474, 1, 5};
+inline constexpr Columna<RegIdentificacion, std::uint8_t> AsignacionFinesSociales{2479, 1, 5};
 // One byte per slot (total and four persons): either set makes the final difference count for that slot.
 inline constexpr Columna<RegIdentificacion, std::uint8_t> MarcaDiferenciaA{2484, 1, 5};
 inline constexpr Columna<RegIdentificacion, std::uint8_t> MarcaDiferenciaB{2489, 1, 5};
