@@ -196,10 +196,10 @@ std::vector<SCasilla714> Mapa(int pagina) {
                 EnDatos(P::EscaleraRepresentante), EnDatos(P::PisoRepresentante), EnDatos(P::PuertaRepresentante),
                 EnDatos(P::TelefonoRepresentante), EnDatos(P::MunicipioRepresentante),
                 EnDatos(P::ProvinciaRepresentante), EnDatos(P::CodigoPostalRepresentante)});
-      for (std::size_t i = 0; i < P::MarcasExclusivas.cuantos; ++i) {
-        m.push_back(EnDatos(P::MarcasExclusivas, i));
+      for (std::size_t i = 0; i < P::ClaseSujetoPasivo.cuantos; ++i) {
+        m.push_back(EnDatos(P::ClaseSujetoPasivo, i));
       }
-      m.push_back(EnDatos(P::CodigoPrimeraPagina));
+      m.push_back(EnDatos(P::ComunidadResidencia));
       m.push_back(EnDatos(P::CalculoDI));
       Firma(m);
       Pie(m);
@@ -505,7 +505,7 @@ void CControlesPAT001::AvisoCampo(int numero) {
   if (datos == nullptr) return;
   RegPatDatosPersonales& dp = datos->PatDatosPersonales;
   // Boxes 30 to 32 are the three exclusive marks: setting one clears the other two.
-  constexpr auto marcas = ximardol::PatDatosPersonales::MarcasExclusivas;
+  constexpr auto marcas = ximardol::PatDatosPersonales::ClaseSujetoPasivo;
   if (numero >= 30 && numero < 30 + static_cast<int>(marcas.cuantos)) {
     const std::size_t propia = static_cast<std::size_t>(numero - 30);
     if (ximardol::Lee(&dp, marcas, propia) == 1) {
@@ -537,7 +537,7 @@ int CControlesPAT001::RellenaCabecera(char letraWindows) {
   if (datos == nullptr) return 1;
   const RegPatDatosPersonales& dp = datos->PatDatosPersonales;
   // The first of the three exclusive marks that is set gives the class '3', '4' or '5'.
-  constexpr auto marcas = ximardol::PatDatosPersonales::MarcasExclusivas;
+  constexpr auto marcas = ximardol::PatDatosPersonales::ClaseSujetoPasivo;
   char clase = ' ';
   for (std::size_t i = 0; i < marcas.cuantos; ++i) {
     if (ximardol::Lee(&dp, marcas, i) == 1) {

@@ -29,10 +29,10 @@ inline constexpr std::size_t kApellidos = Desp(ximardol::PatDatosPersonales::Ape
 inline constexpr std::size_t kNombre = Desp(ximardol::PatDatosPersonales::Nombre), kAnchoNombre = 15;
 // The declarant kind: three one-byte choices, written "3", "4" and "5"; the first set one counts.
 inline constexpr std::array<std::size_t, 3> kClaseDeclarante = {
-    Desp(ximardol::PatDatosPersonales::MarcasExclusivas, 0), Desp(ximardol::PatDatosPersonales::MarcasExclusivas, 1),
-    Desp(ximardol::PatDatosPersonales::MarcasExclusivas, 2)};
+    Desp(ximardol::PatDatosPersonales::ClaseSujetoPasivo, 0), Desp(ximardol::PatDatosPersonales::ClaseSujetoPasivo, 1),
+    Desp(ximardol::PatDatosPersonales::ClaseSujetoPasivo, 2)};
 // 3 characters, the record takes 2.
-inline constexpr std::size_t kCodigoPagina1 = Desp(ximardol::PatDatosPersonales::CodigoPrimeraPagina);
+inline constexpr std::size_t kCodigoPagina1 = Desp(ximardol::PatDatosPersonales::ComunidadResidencia);
 inline constexpr std::size_t kCalculoDI = Desp(ximardol::PatDatosPersonales::CalculoDI);
 
 // RegPatDI: the result that decides pages 11 and 12.

@@ -51,7 +51,7 @@ inline constexpr SCampo Nif = CampoDe(P::Nif);                               // 
 inline constexpr SCampo NifCopia{Nif.desplazamiento, Nif.ancho + 1};
 inline constexpr SCampo Apellidos = CampoDe(P::Apellidos);
 inline constexpr SCampo Nombre = CampoDe(P::Nombre);
-inline constexpr SCampo CodigoPagina1 = CampoDe(P::CodigoPrimeraPagina);
+inline constexpr SCampo CodigoPagina1 = CampoDe(P::ComunidadResidencia);
 inline constexpr SCampo CalculoCuota = CampoDe(P::CalculoDI);  // the quota-computation mark
 }  // namespace personales
 

@@ -43,9 +43,10 @@ inline constexpr CampoTexto<RegPatDatosPersonales, 10> TelefonoRepresentante{391
 inline constexpr CampoTexto<RegPatDatosPersonales, 15> MunicipioRepresentante{401};
 inline constexpr CampoTexto<RegPatDatosPersonales, 15> ProvinciaRepresentante{435};
 inline constexpr CampoTexto<RegPatDatosPersonales, 5> CodigoPostalRepresentante{455};
-// Three marks of the first page, one of which may be set.
-inline constexpr Columna<RegPatDatosPersonales, std::uint8_t> MarcasExclusivas{461, 1, 3};
-inline constexpr CampoTexto<RegPatDatosPersonales, 3> CodigoPrimeraPagina{464};  // the code box of the first page
+// The kind of taxpayer, one mark of three: personal obligation, real obligation, real obligation with a
+// representative.
+inline constexpr Columna<RegPatDatosPersonales, std::uint8_t> ClaseSujetoPasivo{461, 1, 3};
+inline constexpr CampoTexto<RegPatDatosPersonales, 3> ComunidadResidencia{464};  // code of the region of residence
 inline constexpr CampoByte<RegPatDatosPersonales> CalculoDI{486};        // the DI result is asked for
 // Place and date of signing: place, day, month and year.
 inline constexpr CampoTexto<RegPatDatosPersonales, 20> LugarFirma{487};
