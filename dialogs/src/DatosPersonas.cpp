@@ -8,20 +8,11 @@
 #include "framework/DocumentoServicios.h"
 #include "framework/Utilidades.h"
 #include "income/RentaDoc.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
 
 namespace dialogos {
 
 namespace {
-
-constexpr std::size_t kDespAnioDeclarante = 4;
-constexpr std::size_t kDespAnioConyuge = 8;
-constexpr std::size_t kDespGrados = 16;
-
-double LeerDoble(const unsigned char* p) {
-  double valor = 0.0;
-  std::memcpy(&valor, p, sizeof valor);
-  return valor;
-}
 
 int LeerAnio(const RegDatosFamilia& familia, std::size_t desplazamiento) {
   const std::string_view texto(reinterpret_cast<const char*>(familia.octetos + desplazamiento), 4);
@@ -48,10 +39,10 @@ int SDatosPersonas::Anio(std::uint8_t titular) const {
 
 SDatosPersonas LeerDatosPersonas(const RegDatosFamilia& familia) {
   SDatosPersonas datos;
-  datos.anioDeclarante = LeerAnio(familia, kDespAnioDeclarante);
-  datos.anioConyuge = LeerAnio(familia, kDespAnioConyuge);
+  datos.anioDeclarante = LeerAnio(familia, ximardol::Desp(ximardol::DatosFamilia::AnioNacimientoDeclarante));
+  datos.anioConyuge = LeerAnio(familia, ximardol::Desp(ximardol::DatosFamilia::AnioNacimientoConyuge));
   for (std::size_t i = 0; i < datos.grados.size(); ++i) {
-    datos.grados[i] = LeerDoble(familia.octetos + kDespGrados + 8 * i);
+    datos.grados[i] = ximardol::Lee(&familia, ximardol::DatosFamilia::GradoMinusvalia, i);
   }
   return datos;
 }

@@ -12,12 +12,11 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
 
 namespace dialogos {
 
 namespace {
-
-constexpr std::size_t kDespHijos = 1;  // RegDatosFamilia: the children flag
 
 // A mark box: "X" (either case) marks it.
 marco::SEnlaceControl EnlaceMarca(unsigned char* marca) {
@@ -109,7 +108,7 @@ int CDlgAsignacionTributaria::OnInitDialog() {
 void CDlgAsignacionTributaria::HabilitarCasillas() {
   const RegDatosFamilia* familia = m_pDatos != nullptr ? &m_pDatos->DatosFamilia : nullptr;
   const bool conjunta = familia != nullptr && renta::TipoUnidadFamiliar(*familia) == 1;
-  const bool hijos = familia != nullptr && familia->octetos[kDespHijos] == 1;
+  const bool hijos = familia != nullptr && ximardol::Lee(familia, ximardol::DatosFamilia::IndicadorHijos) == 1;
   const bool habilitar[5] = {conjunta || hijos, true, conjunta, hijos, hijos};
   for (int k = 0; k < 5; ++k) {
     HabilitarControl(kIdIglesia + 2 * k, habilitar[k]);
@@ -130,7 +129,7 @@ void CDlgAsignacionTributaria::OnOK() {
 // ---- births of children ----
 
 SFamiliaNacimientos LeerFamiliaNacimientos(const RegDatosFamilia& familia) {
-  return {renta::TipoUnidadFamiliar(familia), familia.octetos[kDespHijos] == 1};
+  return {renta::TipoUnidadFamiliar(familia), ximardol::Lee(&familia, ximardol::DatosFamilia::IndicadorHijos) == 1};
 }
 
 CDlgNacimientoTercerHijo::CDlgNacimientoTercerHijo(wxWindow* padre, std::int32_t segundoParametro, int decimales)

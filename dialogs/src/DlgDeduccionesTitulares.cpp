@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/DlgMensaje.h"
 #include "dialogs/DatosPersonas.h"
+#include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Mensajes.h"
 #include "framework/Utilidades.h"
 #include "framework/Validador.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegApartadoM.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
+#include "ximardol/bloques/RegLiquidacion.h"
 
 namespace dialogos {
 
@@ -80,8 +83,6 @@ const std::vector<int> kIdsCompensacion = Unir({{1273, 1284, 1295},
                                                 {1291, 1292, 1257}});
 constexpr SFormaBloque kFormaCompensacion{3, 8, 72, 0, false};
 constexpr int kImporteDeduccionCompensacion = 7;  // the amount at 64: the deduction, outside the grid
-constexpr std::size_t kFilasViviendaM = 544;      // the housing rows of section M
-constexpr std::size_t kTamanoFilaViviendaM = 80;
 
 constexpr int kContextoFundaciones = 187;
 constexpr int kContextoVivienda = 707;
@@ -395,8 +396,9 @@ void CDlgCompensacionVivienda::ActualizarEntradas() {
 
 void CDlgCompensacionVivienda::Topes() {
   const auto tope = [this](int slot) {
-    const unsigned char* l = m_liquidacion.octetos;
-    return LeerDoble(l + 1360 + 8 * slot) + LeerDoble(l + 1320 + 8 * slot);
+    namespace L = ximardol::Liquidacion;
+    const unsigned char* l = m_liquidacion.octetos + sizeof(double) * static_cast<std::size_t>(slot);
+    return LeerDoble(l + Desp(L::DeduccionImportes3M3)) + LeerDoble(l + Desp(L::DeduccionImportes12M3));
   };
   const auto acotar = [](double& deduccion, double maximo, bool cabe) {
     if (!cabe) {
@@ -442,9 +444,14 @@ void CDlgCompensacionVivienda::Habilitar() {
 
 int CDlgCompensacionVivienda::ComprobarEntradas() {
   std::array<double, 4> s{};  // by holder code 1, 2, 3
-  for (std::size_t f = 0; f < 3; ++f) {
-    const unsigned char* fila = m_apartadoM.octetos + kFilasViviendaM + f * kTamanoFilaViviendaM;
-    if (fila[0] >= 1 && fila[0] <= 3) s[fila[0]] += LeerDoble(fila + 8) + LeerDoble(fila + 16) + LeerDoble(fila + 24);
+  namespace M = ximardol::ApartadoM;
+  for (std::size_t f = 0; f < M::Entradas3.cuantas; ++f) {
+    const std::uint8_t titular = ximardol::Lee(&m_apartadoM, M::CodigoEntrada3, f);
+    if (titular >= 1 && titular <= 3) {
+      const unsigned char* m = m_apartadoM.octetos;
+      s[titular] += LeerDoble(m + Desp(M::Importe1Entrada3, f)) + LeerDoble(m + Desp(M::Importe2Entrada3, f)) +
+                    LeerDoble(m + Desp(M::Importe3Entrada3, f));
+    }
   }
   std::array<double, 4> t{};
   for (int e = 0; e < 3; ++e) {
@@ -466,7 +473,7 @@ void AbrirCompensacionDatos(CDlgCompensacionVivienda& dlg, const DatosRenta& dat
   dlg.m_liquidacion = datos.Liquidacion;
   dlg.m_apartadoM = datos.ApartadoM;
   dlg.m_nTipoUnidad = renta::TipoUnidadFamiliar(datos.DatosFamilia);
-  dlg.m_bHijos = datos.DatosFamilia.octetos[1] == 1;
+  dlg.m_bHijos = ximardol::Lee(&datos.DatosFamilia, ximardol::DatosFamilia::IndicadorHijos) == 1;
 }
 
 }  // namespace

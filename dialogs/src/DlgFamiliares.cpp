@@ -22,6 +22,7 @@
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
 
 namespace dialogos {
 
@@ -29,10 +30,6 @@ namespace D = descendiente;
 namespace A = ascendiente;
 
 namespace {
-
-constexpr std::size_t kDespConjuntaViudo = 3;  // RegDatosFamilia: a widowed person filing jointly
-constexpr std::size_t kDespAnioDeclarante = 4;
-constexpr std::size_t kDespAnioConyuge = 8;
 
 std::string_view Texto(const unsigned char* p, std::size_t n) { return {reinterpret_cast<const char*>(p), n}; }
 
@@ -65,9 +62,11 @@ int Mensaje(std::string_view codigo, int icono) { return marco::CDlgMensaje().Mo
 SFamiliaListas LeerFamiliaListas(const RegDatosFamilia& familia) {
   SFamiliaListas f;
   f.tipoUnidad = renta::TipoUnidadFamiliar(familia);
-  f.conjuntaViudo = familia.octetos[kDespConjuntaViudo] == 1;
-  f.anioDeclarante = marco::NumeroDeCadena(Texto(familia.octetos + kDespAnioDeclarante, 4), 4);
-  f.anioConyuge = marco::NumeroDeCadena(Texto(familia.octetos + kDespAnioConyuge, 4), 4);
+  namespace F = ximardol::DatosFamilia;
+  // The joint-computation byte, set for a widowed person filing jointly.
+  f.conjuntaViudo = ximardol::Lee(&familia, F::IndicadorConjunta) == 1;
+  f.anioDeclarante = marco::NumeroDeCadena(Texto(familia.octetos + Desp(F::AnioNacimientoDeclarante), 4), 4);
+  f.anioConyuge = marco::NumeroDeCadena(Texto(familia.octetos + Desp(F::AnioNacimientoConyuge), 4), 4);
   return f;
 }
 

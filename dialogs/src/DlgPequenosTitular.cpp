@@ -13,6 +13,7 @@
 #include "framework/Utilidades.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegDatosFamilia.h"
 
 namespace dialogos {
 
@@ -430,7 +431,7 @@ int AbrirBloque(marco::SPeticionDetalle& p) {
   if (!dlg.Recibir(p.bloque)) return marco::kDialogoCancelado;
   if (const auto* documento = dynamic_cast<const renta::CRentaDoc*>(marco::DameDocumentoActivo())) {
     dlg.m_nTipoUnidad = renta::TipoUnidadFamiliar(documento->Datos().DatosFamilia);
-    dlg.m_bHijos = documento->Datos().DatosFamilia.octetos[1] == 1;
+    dlg.m_bHijos = ximardol::Lee(&documento->Datos().DatosFamilia, ximardol::DatosFamilia::IndicadorHijos) == 1;
   }
   marco::PrepararDialogoDetalle(dlg, p);
   const int resultado = dlg.DoModal();

@@ -6,14 +6,15 @@
 #include <span>
 #include <string>
 
-#include "framework/DlgMensaje.h"
 #include "dialogs/DatosPersonas.h"
+#include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/EditDetalleDialogos.h"
 #include "framework/Mensajes.h"
 #include "framework/Utilidades.h"
 #include "framework/Validador.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegApartadoJ.h"
 
 namespace dialogos {
 
@@ -26,13 +27,6 @@ constexpr std::size_t kAnchoNif = 9;
 // The person check of a N.I.F. typed in a dialog.
 constexpr int kValidacionNifPersona = 2;
 
-// The rows of section J.
-constexpr std::size_t kFilasJ = 2;
-constexpr std::size_t kDespFilasGenerales = 0;
-constexpr std::size_t kTamanoFilaGeneral = 48;
-constexpr std::size_t kDespFilasMinusvalidos = 136;
-constexpr std::size_t kTamanoFilaMinusvalido = 72;
-
 double LeerDoble(const unsigned char* p) {
   double valor = 0.0;
   std::memcpy(&valor, p, sizeof valor);
@@ -44,12 +38,15 @@ void Sanear(double& valor) {
   if (!std::isfinite(valor)) valor = 0.0;
 }
 
-SPlanesPorPersona SumarFilas(const RegApartadoJ& apartado, std::size_t inicio, std::size_t tamano,
-                             std::size_t despPromotor, std::size_t despPropias) {
+// The promoter's and the person's own contributions of the rows of section J, added up by the row's holder.
+SPlanesPorPersona SumarFilas(const RegApartadoJ& apartado, ximardol::Columna<RegApartadoJ, std::uint8_t> titular,
+                             ximardol::Columna<RegApartadoJ, double> promotor,
+                             ximardol::Columna<RegApartadoJ, double> propias) {
   SPlanesPorPersona sumas;
-  for (std::size_t f = 0; f < kFilasJ; ++f) {
-    const unsigned char* fila = apartado.octetos + inicio + f * tamano;
-    if (double* suma = sumas.De(fila[0])) *suma += LeerDoble(fila + despPromotor) + LeerDoble(fila + despPropias);
+  for (std::size_t f = 0; f < titular.cuantos; ++f) {
+    if (double* suma = sumas.De(ximardol::Lee(&apartado, titular, f))) {
+      *suma += LeerDoble(apartado.octetos + Desp(promotor, f)) + LeerDoble(apartado.octetos + Desp(propias, f));
+    }
   }
   return sumas;
 }
@@ -101,11 +98,13 @@ double* SPlanesPorPersona::De(std::uint8_t titular) {
 }
 
 SPlanesPorPersona SumarPlanesGenerales(const RegApartadoJ& apartado) {
-  return SumarFilas(apartado, kDespFilasGenerales, kTamanoFilaGeneral, 24, 32);
+  namespace J = ximardol::ApartadoJ;
+  return SumarFilas(apartado, J::CodigoMiembroPrimeraClase, J::Aportacion2, J::Aportacion3);
 }
 
 SPlanesPorPersona SumarPlanesMinusvalidos(const RegApartadoJ& apartado) {
-  return SumarFilas(apartado, kDespFilasMinusvalidos, kTamanoFilaMinusvalido, 32, 40);
+  namespace J = ximardol::ApartadoJ;
+  return SumarFilas(apartado, J::CodigoMiembroSegundaClase, J::ImporteGrupo1A, J::ImporteGrupo1B);
 }
 
 marco::SEnlaceControl EnlaceImportePesetas(double* valor) {

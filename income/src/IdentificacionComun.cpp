@@ -86,7 +86,7 @@ constexpr std::array<L, 10> kRepresentante{
     Persona(Desp(ident::CodigoPostalRepresentante), 5),
     Persona(Desp(ident::AsignacionIglesia), 1, true),  // 133, 134 tax allocation, whose dialog works on the box's own
                                                        // marks
-    Persona(Desp(ident::AsignacionOtros), 1, true),
+    Persona(Desp(ident::AsignacionFinesSociales), 1, true),
 };
 
 constexpr std::array<L, 6> kFecha{

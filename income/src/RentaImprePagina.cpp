@@ -30,7 +30,7 @@ constexpr SLugarPdf Persona(std::uint16_t d, std::uint16_t ancho) {
 
 // The two per-person tax allocation marks; with neither set for the person shown the page prints the marker.
 constexpr std::size_t kDespAsignacion1 = Desp(ximardol::Identificacion::AsignacionIglesia);
-constexpr std::size_t kDespAsignacion2 = Desp(ximardol::Identificacion::AsignacionOtros);
+constexpr std::size_t kDespAsignacion2 = Desp(ximardol::Identificacion::AsignacionFinesSociales);
 
 constexpr std::array<SLugarPdf, CControlesPAGPDF::kCasillas> kLugaresPdf{{
     Unico(kDespNombreDelegacion, 18),       // 1 delegation

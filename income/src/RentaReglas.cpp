@@ -76,7 +76,7 @@ SSujetos DerivarSujetos(const RegDatosFamilia& familia) {
   SSujetos s;
   s.presentes[marco::kSujetoDeclarante - 1] = 1;
   if (TipoUnidadFamiliar(familia) == 1) s.presentes[marco::kSujetoConyuge - 1] = 1;
-  if (ximardol::Lee(&familia, ximardol::DatosFamilia::Hijos) != 0) {
+  if (ximardol::Lee(&familia, ximardol::DatosFamilia::IndicadorHijos) != 0) {
     s.presentes[marco::kSujetoHijo1 - 1] = 1;
     s.presentes[marco::kSujetoHijo2 - 1] = 1;
   }

@@ -137,7 +137,7 @@ class CReglas {
       sinDomicilio = sinDomicilio && Vacio(m_id, kDespDomicilio[i] + kAnchoDomicilio[i] * q, kAnchoDomicilio[i]);
     }
     if (sinDomicilio) Anadir("104V001", 1, 8, 0);
-    if (m_id[Desp(ident::AsignacionIglesia, q)] == 0 && m_id[Desp(ident::AsignacionOtros, q)] == 0) {
+    if (m_id[Desp(ident::AsignacionIglesia, q)] == 0 && m_id[Desp(ident::AsignacionFinesSociales, q)] == 0) {
       Anadir("100R202", 1, 132, 0);
     }
     // One marital status at most (boxes 18 to 21 of page 1): the finding leads to the first one ticked.

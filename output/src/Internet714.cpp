@@ -1,9 +1,8 @@
 #include "output/Internet714.h"
 
-#include <cstring>
-
 #include "framework/ControlesPagina.h"
 #include "framework/Prog32DocReglas.h"
+#include "ximardol/bloques/RegPatDI.h"
 
 namespace salida {
 
@@ -12,15 +11,10 @@ namespace {
 constexpr int kModelo714 = 714;
 constexpr int kBasePaginas714 = 300;
 constexpr int kPaginas714 = 12;
-constexpr std::size_t kDesplazamientoDatoDI = 16;
 
 }  // namespace
 
-double DatoDIInternet(const DatosPatrimonio& datos) {
-  double valor = 0.0;
-  std::memcpy(&valor, datos.PatDI.octetos + kDesplazamientoDatoDI, sizeof valor);
-  return valor;
-}
+double DatoDIInternet(const DatosPatrimonio& datos) { return ximardol::Lee(&datos.PatDI, ximardol::PatDI::Diferencia); }
 
 void C714Inet::PrepararPaginas() {
   m_p714 = nullptr;

@@ -1,9 +1,9 @@
 #include "output/InternetRenta.h"
 
-#include <cstring>
-
 #include "framework/ControlesPagina.h"
 #include "framework/ServiciosAplicacion.h"
+#include "ximardol/bloques/RegIdentificacion.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace salida {
 
@@ -18,22 +18,19 @@ constexpr int kPaginasOrdinario = 18;
 // The payment page of the printed form: its boxes fill page 8 of D-101 and page 17 of D-100.
 constexpr int kIdPaginaPago = 217;
 
-// Where the payment condition reads, per person p = code - 1.
-constexpr std::size_t kMarcaPago1 = 2484;
-constexpr std::size_t kMarcaPago2 = 2489;
-constexpr std::size_t kResultadoPago = 6648;
-
 int PersonaValida(int sujeto) { return sujeto >= 1 && sujeto <= 5 ? sujeto : 1; }
 
 }  // namespace
 
 bool CondicionPagoInternet(const DatosRenta& datos, int sujeto) {
+  // The payment condition reads the person's slot, p = code - 1, of the two marks and of the final difference.
   const std::size_t p = static_cast<std::size_t>(PersonaValida(sujeto) - 1);
-  const unsigned char* identificacion = datos.Identificacion.octetos;
-  if (identificacion[kMarcaPago1 + p] == 0 && identificacion[kMarcaPago2 + p] == 0) return true;
-  double resultado = 0.0;
-  std::memcpy(&resultado, datos.Resultados.octetos + kResultadoPago + 8 * p, sizeof resultado);
-  return resultado > 0.0;
+  namespace I = ximardol::Identificacion;
+  if (ximardol::Lee(&datos.Identificacion, I::MarcaDiferenciaA, p) == 0 &&
+      ximardol::Lee(&datos.Identificacion, I::MarcaDiferenciaB, p) == 0) {
+    return true;
+  }
+  return ximardol::Lee(&datos.Resultados, ximardol::Resultados::DiferenciaFinal)[p] > 0.0;
 }
 
 void CRentaInet::PrepararPaginas() {

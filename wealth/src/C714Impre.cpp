@@ -23,8 +23,6 @@ namespace patrimonio {
 
 namespace {
 
-// Where the result difference lies in RegPatDI.
-constexpr std::size_t kDespDatoDI = 16;
 // The identification sets the data test of pages 2-7 and of page 8 leaves out.
 constexpr int kConjuntoSecciones = 0;
 constexpr int kConjuntoPagina8 = 3;
@@ -41,11 +39,7 @@ void CopiarCon0(std::array<char, N>& destino, std::string_view texto) {
 
 }  // namespace
 
-double DatoDI(const DatosPatrimonio& datos) {
-  double valor = 0.0;
-  std::memcpy(&valor, datos.PatDI.octetos + kDespDatoDI, sizeof valor);
-  return valor;
-}
+double DatoDI(const DatosPatrimonio& datos) { return ximardol::Lee(&datos.PatDI, ximardol::PatDI::Diferencia); }
 
 std::string Nif714(const DatosPatrimonio& datos) {
   return std::string(reinterpret_cast<const char*>(datos.PatDatosPersonales.octetos) + personales::Nif.desplazamiento,

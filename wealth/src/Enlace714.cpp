@@ -10,8 +10,31 @@
 #include "wealth/C714Reglas.h"
 #include "wealth/CamposPatrimonio.h"
 #include "wealth/PAT0Reglas.h"
+#include "ximardol/bloques/RegPatA.h"
+#include "ximardol/bloques/RegPatB.h"
 #include "ximardol/bloques/RegPatC.h"
+#include "ximardol/bloques/RegPatD.h"
 #include "ximardol/bloques/RegPatDI.h"
+#include "ximardol/bloques/RegPatDatosPersonales.h"
+#include "ximardol/bloques/RegPatDeudas.h"
+#include "ximardol/bloques/RegPatE.h"
+#include "ximardol/bloques/RegPatF1.h"
+#include "ximardol/bloques/RegPatF2.h"
+#include "ximardol/bloques/RegPatG1.h"
+#include "ximardol/bloques/RegPatG2.h"
+#include "ximardol/bloques/RegPatG3.h"
+#include "ximardol/bloques/RegPatG4.h"
+#include "ximardol/bloques/RegPatH1.h"
+#include "ximardol/bloques/RegPatH2.h"
+#include "ximardol/bloques/RegPatI.h"
+#include "ximardol/bloques/RegPatJ.h"
+#include "ximardol/bloques/RegPatK.h"
+#include "ximardol/bloques/RegPatL.h"
+#include "ximardol/bloques/RegPatM.h"
+#include "ximardol/bloques/RegPatN.h"
+#include "ximardol/bloques/RegPatO.h"
+#include "ximardol/bloques/RegPatP.h"
+#include "ximardol/bloques/RegPatQ.h"
 #include "ximardol/bloques/RegPatResumen.h"
 
 namespace patrimonio {
@@ -22,18 +45,29 @@ constexpr std::size_t kDouble = sizeof(double);
 SCasilla714 EnDatos(std::size_t desplazamiento, std::size_t hueco) {
   return {EOrigen714::Datos, desplazamiento, hueco};
 }
+// A field of a block, or element i of a column, as wide as its value.
+template <typename Bloque, typename T>
+SCasilla714 EnDatos(ximardol::Campo<Bloque, T> campo) {
+  return EnDatos(EnArea(campo), sizeof(T));
+}
+template <typename Bloque, typename T>
+SCasilla714 EnDatos(ximardol::Columna<Bloque, T> columna, std::size_t i) {
+  return EnDatos(EnArea(columna, i), sizeof(T));
+}
 SCasilla714 Personal(std::size_t desplazamiento, std::size_t hueco) {
   return EnDatos(kBloquePersonales + desplazamiento, hueco);
 }
 SCasilla714 Resumen(std::size_t desplazamiento) { return EnDatos(kBloqueResumen + desplazamiento, kDouble); }
 SCasilla714 DI(std::size_t desplazamiento, std::size_t hueco) { return EnDatos(kBloqueDI + desplazamiento, hueco); }
+// The declarant's tax number as its box binds it: the number and the byte after it.
+SCasilla714 NifDeclarante() { return Personal(personales::NifCopia.desplazamiento, personales::NifCopia.ancho); }
 SCasilla714 Nombre() { return {EOrigen714::TextoNombre, 0, kAnchoTextoNombre}; }
 SCasilla714 Ejercicio() { return {EOrigen714::Ejercicio, 0, 4}; }
 constexpr std::size_t kAnchoEjemplar = 40;
 
 // The header every page starts with (tax number and name) and ends with (identification text and fiscal year).
 void Cabecera(std::vector<SCasilla714>& m) {
-  m.push_back(Personal(personales::Nif.desplazamiento, 10));
+  m.push_back(NifDeclarante());
   m.push_back(Nombre());
 }
 void Pie(std::vector<SCasilla714>& m) {
@@ -44,80 +78,85 @@ void Pie(std::vector<SCasilla714>& m) {
 // The address of the declarant as pages 1, 11 and 12 show it: street kind, street, number, stair, floor, door,
 // telephone, municipality, province, postal code.
 void Domicilio(std::vector<SCasilla714>& m) {
-  for (const auto& [d, h] : std::array<std::pair<std::size_t, std::size_t>, 10>{
-           {{184, 3}, {187, 28}, {215, 5}, {220, 3}, {223, 3}, {226, 3}, {229, 10}, {239, 15}, {273, 15}, {293, 5}}}) {
-    m.push_back(Personal(d, h));
-  }
+  namespace P = ximardol::PatDatosPersonales;
+  m.insert(m.end(), {EnDatos(P::TipoVia), EnDatos(P::NombreVia), EnDatos(P::NumeroVia), EnDatos(P::Escalera),
+                     EnDatos(P::Piso), EnDatos(P::Puerta), EnDatos(P::Telefono), EnDatos(P::Municipio),
+                     EnDatos(P::Provincia), EnDatos(P::CodigoPostal)});
 }
 
 // The bank account in its four parts (entity, office, check digits, number).
 void Cuenta(std::vector<SCasilla714>& m) {
-  m.push_back(DI(26, 4));
-  m.push_back(DI(30, 4));
-  m.push_back(DI(34, 2));
-  m.push_back(DI(36, 10));
+  // The entity is the account's first four characters.
+  m.push_back(DI(Desp(ximardol::PatDI::TextoResultado), 4));
+  m.push_back(EnDatos(ximardol::PatDI::CuentaOficina));
+  m.push_back(EnDatos(ximardol::PatDI::CuentaDigitosControl));
+  m.push_back(EnDatos(ximardol::PatDI::CuentaNumero));
 }
 
 // Place and date of signing.
 void Firma(std::vector<SCasilla714>& m) {
-  m.push_back(Personal(487, 20));
-  m.push_back(Personal(507, 2));
-  m.push_back(Personal(509, 10));
-  m.push_back(Personal(519, 4));
+  namespace P = ximardol::PatDatosPersonales;
+  m.push_back(EnDatos(P::LugarFirma));
+  m.push_back(EnDatos(P::DiaFirma));
+  m.push_back(EnDatos(P::MesFirma));
+  m.push_back(EnDatos(P::AnioFirma));
+}
+
+// A group of rows of a section block: its value column gives the row stride, its total the total's place. The room
+// of a row's text fields runs to the next field; values are doubles.
+template <typename Bloque>
+SGrupoFilas714 Grupo(std::string_view seccion, int primera, int filas, std::vector<std::size_t> campos,
+                     ximardol::Columna<Bloque, double> valores, std::size_t primeraFila, std::size_t valor,
+                     ximardol::CampoDouble<Bloque> total) {
+  SGrupoFilas714 r;
+  r.seccion = seccion;
+  r.bloque = ximardol::BloqueEnArea<Bloque>::inicio;
+  r.primeraCasilla = primera;
+  r.filas = filas;
+  r.campos = std::move(campos);
+  r.paso = valores.paso;
+  r.primeraFila = primeraFila;
+  r.valor = valor;
+  // The row's amounts: the value, and in section M the amount before it.
+  r.primerImporte = seccion == "M" ? 48 : valor;
+  r.casillaTotal = primera + filas * static_cast<int>(r.campos.size());
+  r.total = Desp(total);
+  return r;
 }
 
 std::vector<SGrupoFilas714> Grupos(int pagina) {
-  // The room of a row's text fields runs to the next field; values are doubles.
-  const auto g = [](std::string_view seccion, std::size_t bloque, int primera, int filas,
-                    std::vector<std::size_t> campos, std::size_t paso, std::size_t primeraFila, std::size_t valor,
-                    std::size_t total) {
-    SGrupoFilas714 r;
-    r.seccion = seccion;
-    r.bloque = bloque;
-    r.primeraCasilla = primera;
-    r.filas = filas;
-    r.campos = std::move(campos);
-    r.paso = paso;
-    r.primeraFila = primeraFila;
-    r.valor = valor;
-    // The row's amounts: the value, and in section M the amount before it.
-    r.primerImporte = seccion == "M" ? 48 : valor;
-    r.casillaTotal = primera + filas * static_cast<int>(r.campos.size());
-    r.total = total;
-    return r;
-  };
-  using D = DatosPatrimonio;
+  namespace X = ximardol;
   switch (pagina) {
     case 2:
-      return {g("A", offsetof(D, PatA), 2, 28, {0, 1, 2, 23, 64}, 72, 0, 64, 2088),
-              g("B", offsetof(D, PatB), 143, 23, {0, 1, 22, 64}, 72, 0, 64, 1728)};
+      return {Grupo("A", 2, 28, {0, 1, 2, 23, 64}, X::PatA::Valores, 0, 64, X::PatA::Total),
+              Grupo("B", 143, 23, {0, 1, 22, 64}, X::PatB::Valores, 0, 64, X::PatB::Total)};
     case 3:
-      return {g("C1", offsetof(D, PatC), 2, 13, {0, 6, 35, 64}, 72, 0, 64, 1008),
-              g("C2", offsetof(D, PatC), 55, 12, {0, 6, 7, 28, 64}, 72, 1016, 64, 1952),
-              g("D", offsetof(D, PatD), 117, 13, {0, 6, 7, 28, 64}, 72, 0, 64, 1008)};
+      return {Grupo("C1", 2, 13, {0, 6, 35, 64}, X::PatC::ValoresC1, Desp(X::PatC::FilasC1), 64, X::PatC::TotalC1),
+              Grupo("C2", 55, 12, {0, 6, 7, 28, 64}, X::PatC::ValoresC2, Desp(X::PatC::FilasC2), 64, X::PatC::TotalC2),
+              Grupo("D", 117, 13, {0, 6, 7, 28, 64}, X::PatD::Valores, 0, 64, X::PatD::Total)};
     case 4:
-      return {g("E", offsetof(D, PatE), 2, 15, {0, 42, 64}, 72, 0, 64, 1152),
-              g("F1", offsetof(D, PatF1), 48, 15, {0, 64}, 72, 0, 64, 1152),
-              g("F2", offsetof(D, PatF2), 79, 14, {0, 64}, 72, 0, 64, 1080)};
+      return {Grupo("E", 2, 15, {0, 42, 64}, X::PatE::Valores, 0, 64, X::PatE::Total),
+              Grupo("F1", 48, 15, {0, 64}, X::PatF1::Valores, 0, 64, X::PatF1::Total),
+              Grupo("F2", 79, 14, {0, 64}, X::PatF2::Valores, 0, 64, X::PatF2::Total)};
     case 5:
-      return {g("G1", offsetof(D, PatG1), 2, 12, {0, 64}, 72, 0, 64, 936),
-              g("G2", offsetof(D, PatG2), 27, 18, {0, 64}, 72, 0, 64, 1368),
-              g("G3", offsetof(D, PatG3), 64, 13, {0, 64}, 72, 0, 64, 1008)};
+      return {Grupo("G1", 2, 12, {0, 64}, X::PatG1::Valores, 0, 64, X::PatG1::Total),
+              Grupo("G2", 27, 18, {0, 64}, X::PatG2::Valores, 0, 64, X::PatG2::Total),
+              Grupo("G3", 64, 13, {0, 64}, X::PatG3::Valores, 0, 64, X::PatG3::Total)};
     case 6:
-      return {g("G4", offsetof(D, PatG4), 2, 11, {0, 64}, 72, 0, 64, 864),
-              g("H1", offsetof(D, PatH1), 25, 5, {0, 64}, 72, 0, 64, 432),
-              g("H2", offsetof(D, PatH2), 36, 5, {0, 64}, 72, 0, 64, 432),
-              g("I", offsetof(D, PatI), 47, 5, {0, 64}, 72, 0, 64, 432)};
+      return {Grupo("G4", 2, 11, {0, 64}, X::PatG4::Valores, 0, 64, X::PatG4::Total),
+              Grupo("H1", 25, 5, {0, 64}, X::PatH1::Valores, 0, 64, X::PatH1::Total),
+              Grupo("H2", 36, 5, {0, 64}, X::PatH2::Valores, 0, 64, X::PatH2::Total),
+              Grupo("I", 47, 5, {0, 64}, X::PatI::Valores, 0, 64, X::PatI::Total)};
     case 7:
-      return {g("K", offsetof(D, PatK), 2, 13, {0, 64}, 72, 0, 64, 1008),
-              g("L", offsetof(D, PatL), 29, 9, {0, 64}, 72, 0, 64, 720),
-              g("M", offsetof(D, PatM), 48, 8, {0, 1, 22, 48, 56}, 64, 0, 56, 576),
-              g("N", offsetof(D, PatN), 89, 6, {0, 64}, 72, 0, 64, 504)};
+      return {Grupo("K", 2, 13, {0, 64}, X::PatK::Valores, 0, 64, X::PatK::Total),
+              Grupo("L", 29, 9, {0, 64}, X::PatL::Valores, 0, 64, X::PatL::Total),
+              Grupo("M", 48, 8, {0, 1, 22, 48, 56}, X::PatM::Valores, 0, 56, X::PatM::Total),
+              Grupo("N", 89, 6, {0, 64}, X::PatN::Valores, 0, 64, X::PatN::Total)};
     case 8:
-      return {g("O", offsetof(D, PatO), 2, 5, {0, 64}, 72, 0, 64, 360),
-              g("P", offsetof(D, PatP), 13, 5, {0, 64}, 72, 0, 64, 360),
-              g("Q", offsetof(D, PatQ), 24, 12, {0, 64}, 72, 0, 64, 864),
-              g("DEUDAS", offsetof(D, PatDeudas), 50, 11, {0, 64}, 72, 0, 64, 792)};
+      return {Grupo("O", 2, 5, {0, 64}, X::PatO::Valores, 0, 64, X::PatO::Total),
+              Grupo("P", 13, 5, {0, 64}, X::PatP::Valores, 0, 64, X::PatP::Total),
+              Grupo("Q", 24, 12, {0, 64}, X::PatQ::Valores, 0, 64, X::PatQ::Total),
+              Grupo("DEUDAS", 50, 11, {0, 64}, X::PatDeudas::Valores, 0, 64, X::PatDeudas::Total)};
     default: return {};
   }
 }
@@ -142,19 +181,26 @@ std::vector<SCasilla714> Mapa(int pagina) {
   std::vector<SCasilla714> m;
   switch (pagina) {
     case 1: {
-      m = {Personal(84, 18), Personal(107, 18), Personal(81, 3), Personal(103, 4), Personal(126, 1),
-           Personal(127, 10), Nombre()};
-      for (const auto& [d, h] : std::array<std::pair<std::size_t, std::size_t>, 22>{
-               {{184, 3},  {187, 28}, {215, 5},  {220, 3},  {223, 3},  {226, 3},  {229, 10}, {239, 15},
-                {273, 15}, {293, 5},  {299, 10}, {309, 37}, {346, 3},  {349, 28}, {377, 5},  {382, 3},
-                {385, 3},  {388, 3},  {391, 10}, {401, 15}, {435, 15}, {455, 5}}}) {
-        m.push_back(Personal(d, h));
+      namespace P = ximardol::PatDatosPersonales;
+      m = {EnDatos(P::NombreDelegacion),
+           EnDatos(P::NombreAdministracion),
+           EnDatos(P::CodigoDelegacion),
+           EnDatos(P::CodigoAdministracion),
+           EnDatos(P::SinMinimoExento),
+           NifDeclarante(),
+           Nombre()};
+      Domicilio(m);
+      m.insert(m.end(),
+               {EnDatos(P::NifRepresentante), EnDatos(P::NombreRepresentante), EnDatos(P::TipoViaRepresentante),
+                EnDatos(P::NombreViaRepresentante), EnDatos(P::NumeroViaRepresentante),
+                EnDatos(P::EscaleraRepresentante), EnDatos(P::PisoRepresentante), EnDatos(P::PuertaRepresentante),
+                EnDatos(P::TelefonoRepresentante), EnDatos(P::MunicipioRepresentante),
+                EnDatos(P::ProvinciaRepresentante), EnDatos(P::CodigoPostalRepresentante)});
+      for (std::size_t i = 0; i < P::ClaseSujetoPasivo.cuantos; ++i) {
+        m.push_back(EnDatos(P::ClaseSujetoPasivo, i));
       }
-      m.push_back(Personal(461, 1));
-      m.push_back(Personal(462, 1));
-      m.push_back(Personal(463, 1));
-      m.push_back(Personal(464, 3));
-      m.push_back(Personal(486, 1));
+      m.push_back(EnDatos(P::ComunidadResidencia));
+      m.push_back(EnDatos(P::CalculoDI));
       Firma(m);
       Pie(m);
       return m;
@@ -163,7 +209,7 @@ std::vector<SCasilla714> Mapa(int pagina) {
       const std::vector<SGrupoFilas714> grupos = Grupos(pagina);
       // The header, the groups (each closed by its total), the identification text and the fiscal year.
       m.assign(static_cast<std::size_t>(grupos.back().casillaTotal) + 3, SCasilla714{});
-      m[0] = Personal(personales::Nif.desplazamiento, 10);
+      m[0] = NifDeclarante();
       m[1] = Nombre();
       for (const SGrupoFilas714& g : grupos) Colocar(m, g);
       // Page 3 shows the C1 + C2 total after the C2 total; page 8 the gross assets beside the debts.
@@ -175,45 +221,83 @@ std::vector<SCasilla714> Mapa(int pagina) {
     }
     case 6: {
       m.assign(81, SCasilla714{});
-      m[0] = Personal(personales::Nif.desplazamiento, 10);
+      m[0] = NifDeclarante();
       m[1] = Nombre();
       for (const SGrupoFilas714& g : Grupos(6)) Colocar(m, g);
-      // Section J: a text, then five rows of a 6-character text and three doubles (the fifth without its third).
-      const std::size_t j = offsetof(DatosPatrimonio, PatJ);
-      m[58] = EnDatos(j + 0, 42);
-      const std::array<std::pair<int, std::size_t>, 19> cajas{{{59, 42},  {60, 48},  {61, 56},  {62, 64},
-                                                               {67, 106}, {64, 112}, {65, 120}, {66, 128},
-                                                               {63, 170}, {68, 176}, {69, 184}, {70, 192},
-                                                               {71, 234}, {72, 240}, {73, 248}, {74, 256},
-                                                               {75, 298}, {76, 304}, {77, 312}}};
-      for (const auto& [caja, desde] : cajas) {
-        const bool texto = (desde - 42) % 64 == 0;
-        m[static_cast<std::size_t>(caja)] = EnDatos(j + desde, texto ? 6 : kDouble);
+      // Section J: a text, then five rows of a 6-character text and three doubles (the fifth without its third),
+      // the boxes of each row in the order of the row's fields (0: no box).
+      namespace J = ximardol::PatJ;
+      m[58] = EnDatos(J::Descripcion);
+      constexpr std::array<std::array<int, 4>, 5> cajas{
+          {{59, 60, 61, 62}, {67, 64, 65, 66}, {63, 68, 69, 70}, {71, 72, 73, 74}, {75, 76, 77, 0}}};
+      for (std::size_t fila = 0; fila < cajas.size(); ++fila) {
+        const auto& c = cajas[fila];
+        m[static_cast<std::size_t>(c[0])] = EnDatos(J::TextoFila, fila);
+        m[static_cast<std::size_t>(c[1])] = EnDatos(J::PrimerImporte, fila);
+        m[static_cast<std::size_t>(c[2])] = EnDatos(J::Valores, fila);
+        if (c[3] != 0) m[static_cast<std::size_t>(c[3])] = EnDatos(J::TercerImporte, fila);
       }
-      m[78] = EnDatos(j + 384, kDouble);
+      m[78] = EnDatos(J::Total);
       m[79] = Personal(personales::Identificacion.desplazamiento, personales::Identificacion.ancho);
       m[80] = Ejercicio();
       return m;
     }
     case 9: {
       Cabecera(m);
-      for (std::size_t k = 0; k <= 26; ++k) m.push_back(Resumen(8 * k));
+      namespace R = ximardol::PatResumen;
+      for (const auto total :
+           {R::TotalPaginaA,      R::TotalPaginaB,   R::TotalPaginaC,  R::TotalPaginaE,  R::TotalPaginaF1,
+            R::TotalPaginaF2,     R::TotalPaginaG1,  R::TotalPaginaG2, R::TotalPaginaG3, R::TotalPaginaG4,
+            R::TotalPaginaI,      R::TotalPaginaJ,   R::TotalPaginaK,  R::TotalPaginaL,  R::TotalPaginaM,
+            R::TotalPaginaN,      R::TotalPaginaO,   R::TotalPaginaP,  R::TotalPaginaQ,  R::ActivoBruto,
+            R::TotalPaginaDeudas, R::PatrimonioNeto, R::MinimoExento,  R::BaseImponible, R::TotalPaginaD,
+            R::TotalPaginaH1,     R::TotalPaginaH2}) {
+        m.push_back(EnDatos(total));
+      }
       Pie(m);
       return m;
     }
     case 10: {
       Cabecera(m);
-      for (const std::size_t d : {216, 224, 232, 240, 248, 264, 272, 280, 288, 352, 360, 368, 376, 384, 392, 400, 416,
-                                  472, 480, 488, 496, 504, 512}) {
-        m.push_back(Resumen(d));
+      namespace R = ximardol::PatResumen;
+      for (const auto importe : {R::BaseLiquidable,
+                                 R::LimiteEscala,
+                                 R::CuotaLimiteEscala,
+                                 R::RestoBase,
+                                 R::TipoMarginal,
+                                 R::CuotaRestoBase,
+                                 R::CuotaIntegra,
+                                 R::CuotaIntegraLimite,
+                                 R::CuotaRentaLimite,
+                                 R::CuotaPatrimonioLimite,
+                                 R::SumaCuotasLimite,
+                                 R::Limite,
+                                 R::Exceso,
+                                 R::ReduccionMaxima,
+                                 R::CuotaTrasLimite,
+                                 R::TipoMedio,
+                                 R::SumaImpuestosExtranjero,
+                                 R::SumaBasesExtranjero,
+                                 R::DeduccionExtranjero,
+                                 R::ValorBonificado,
+                                 R::CuotaBonificable,
+                                 R::Bonificacion,
+                                 R::CuotaResultante}) {
+        m.push_back(EnDatos(importe));
       }
       Pie(m);
       return m;
     }
     case 11: {
-      m = {Personal(81, 3), Personal(103, 4), Personal(84, 18), Personal(107, 18), Personal(127, 10), Nombre()};
+      namespace P = ximardol::PatDatosPersonales;
+      m = {EnDatos(P::CodigoDelegacion),
+           EnDatos(P::CodigoAdministracion),
+           EnDatos(P::NombreDelegacion),
+           EnDatos(P::NombreAdministracion),
+           NifDeclarante(),
+           Nombre()};
       Domicilio(m);
-      m.push_back(Personal(126, 1));
+      m.push_back(EnDatos(P::SinMinimoExento));
       m.push_back(Resumen(Desp(ximardol::PatResumen::CuotaResultante)));
       m.push_back(DI(Desp(ximardol::PatDI::Cuota), kDouble));
       m.push_back(DI(Desp(ximardol::PatDI::ImporteDeducido), kDouble));
@@ -229,9 +313,15 @@ std::vector<SCasilla714> Mapa(int pagina) {
       return m;
     }
     case 12: {
-      m = {Personal(84, 18), Personal(107, 18), Personal(81, 3), Personal(103, 4), Personal(127, 10), Nombre()};
+      namespace P = ximardol::PatDatosPersonales;
+      m = {EnDatos(P::NombreDelegacion),
+           EnDatos(P::NombreAdministracion),
+           EnDatos(P::CodigoDelegacion),
+           EnDatos(P::CodigoAdministracion),
+           NifDeclarante(),
+           Nombre()};
       Domicilio(m);
-      m.push_back(Personal(126, 1));
+      m.push_back(EnDatos(P::SinMinimoExento));
       m.push_back(Resumen(Desp(ximardol::PatResumen::CuotaResultante)));
       m.push_back(DI(Desp(ximardol::PatDI::Diferencia), kDouble));
       m.push_back(EnDatos(kBloqueAjuste, 1));
@@ -383,10 +473,15 @@ void CControlesPAT001::EnlazarPagina(const SAreaPatrimonio& area) {
   auto* p = reinterpret_cast<char*>(area.datos->PatDatosPersonales.octetos);
   // The office lists and codes: the list writes its key into the code, the code its description into the list's
   // field; the office is filtered by (and its code prefixed with) the delegation code.
-  EnlaceTabla(0, p + 81, 3, nullptr, 0);
-  EnlaceTabla(1, p + 103, 4, p + 81, 3);
-  EnlaceTabla(2, p + 84, 18, nullptr, 0);
-  EnlaceTabla(3, p + 107, 18, p + 81, 3);
+  namespace P = ximardol::PatDatosPersonales;
+  constexpr SCampo delegacion = CampoDe(P::CodigoDelegacion);
+  constexpr SCampo administracion = CampoDe(P::CodigoAdministracion);
+  char* codigoDelegacion = p + delegacion.desplazamiento;
+  EnlaceTabla(0, codigoDelegacion, delegacion.ancho, nullptr, 0);
+  EnlaceTabla(1, p + administracion.desplazamiento, administracion.ancho, codigoDelegacion, delegacion.ancho);
+  EnlaceTabla(2, p + personales::Identificacion1.desplazamiento, personales::Identificacion1.ancho, nullptr, 0);
+  EnlaceTabla(3, p + personales::Identificacion2.desplazamiento, personales::Identificacion2.ancho, codigoDelegacion,
+              delegacion.ancho);
   // The region list hands its key to the code box itself: the box keeps the region's code, typed or chosen.
   EnlaceTabla(32, p + personales::CodigoPagina1.desplazamiento, personales::CodigoPagina1.ancho, nullptr, 0, true);
   // The name box edits the surnames and the first name (47 bytes from the surnames) through the name dialog; it is a
@@ -409,13 +504,15 @@ void CControlesPAT001::AvisoCampo(int numero) {
   DatosPatrimonio* datos = Datos();
   if (datos == nullptr) return;
   RegPatDatosPersonales& dp = datos->PatDatosPersonales;
-  if (numero >= 30 && numero <= 32) {
-    const std::size_t propia = 461 + static_cast<std::size_t>(numero - 30);
-    if (LeeByte(dp, propia) == 1) {
-      for (std::size_t otra = 461; otra <= 463; ++otra) {
+  // Boxes 30 to 32 are the three exclusive marks: setting one clears the other two.
+  constexpr auto marcas = ximardol::PatDatosPersonales::ClaseSujetoPasivo;
+  if (numero >= 30 && numero < 30 + static_cast<int>(marcas.cuantos)) {
+    const std::size_t propia = static_cast<std::size_t>(numero - 30);
+    if (ximardol::Lee(&dp, marcas, propia) == 1) {
+      for (std::size_t otra = 0; otra < marcas.cuantos; ++otra) {
         if (otra == propia) continue;
-        EscribeByte(dp, otra, 0);
-        if (marco::CCampo* campo = CampoDeNumero(30 + static_cast<int>(otra - 461))) campo->ActualizarTexto();
+        ximardol::Escribe(&dp, marcas, otra, std::uint8_t{0});
+        if (marco::CCampo* campo = CampoDeNumero(30 + static_cast<int>(otra))) campo->ActualizarTexto();
       }
     }
   }
@@ -439,13 +536,14 @@ int CControlesPAT001::RellenaCabecera(char letraWindows) {
   DatosPatrimonio* datos = Datos();
   if (datos == nullptr) return 1;
   const RegPatDatosPersonales& dp = datos->PatDatosPersonales;
+  // The first of the three exclusive marks that is set gives the class '3', '4' or '5'.
+  constexpr auto marcas = ximardol::PatDatosPersonales::ClaseSujetoPasivo;
   char clase = ' ';
-  if (LeeByte(dp, 461) == 1) {
-    clase = '3';
-  } else if (LeeByte(dp, 462) == 1) {
-    clase = '4';
-  } else if (LeeByte(dp, 463) == 1) {
-    clase = '5';
+  for (std::size_t i = 0; i < marcas.cuantos; ++i) {
+    if (ximardol::Lee(&dp, marcas, i) == 1) {
+      clase = static_cast<char>('3' + i);
+      break;
+    }
   }
   m_sClase.assign(1, clase);
   m_sClase.push_back('\0');
@@ -483,7 +581,7 @@ void CControlesPAT003::EnlazarPagina(const SAreaPatrimonio& area) {
   auto* c1 = reinterpret_cast<char*>(area.datos->PatC.octetos);
   for (int r = 0; r < kFilasC1; ++r) {
     marco::SEnlaceEpigrafe& enlace = m_epigrafes[static_cast<std::size_t>(r)];
-    enlace.codigo = c1 + 72 * static_cast<std::size_t>(r);
+    enlace.codigo = c1 + Desp(ximardol::PatC::EpigrafeC1, static_cast<std::size_t>(r));
     enlace.grupo = &m_grupos[static_cast<std::size_t>(r)];
     EnlaceDirecto(2 + 4 * r, &enlace);
   }

@@ -146,6 +146,10 @@ int PAT001::ComprobarCampo(int numero) {
   RegPatDatosPersonales& dp = datos->PatDatosPersonales;
   auto* p = reinterpret_cast<char*>(dp.octetos);
   marco::CValidador& validador = doc->Validador();
+  // The date of signing: the day, the month and the year.
+  constexpr SCampo dia = CampoDe(ximardol::PatDatosPersonales::DiaFirma);
+  constexpr SCampo mes = CampoDe(ximardol::PatDatosPersonales::MesFirma);
+  constexpr SCampo anio = CampoDe(ximardol::PatDatosPersonales::AnioFirma);
   switch (numero) {
     case 3:
       BlanquearAdministracion714(dp);
@@ -176,10 +180,11 @@ int PAT001::ComprobarCampo(int numero) {
       return 1;
     case 16:
     case 28: {
-      const std::size_t nombre = numero == 16 ? 273 : 435;
-      const std::size_t postal = numero == 16 ? 293 : 455;
-      if (const auto prefijo = PrefijoProvincia714(nullptr, LeeTexto(dp, SCampo{nombre, 15}))) {
-        EscribeTexto(dp, SCampo{postal, 5}, CodigoPostalDeProvincia714(*prefijo));
+      namespace P = ximardol::PatDatosPersonales;
+      const SCampo nombre = numero == 16 ? CampoDe(P::Provincia) : CampoDe(P::ProvinciaRepresentante);
+      const SCampo postal = numero == 16 ? CampoDe(P::CodigoPostal) : CampoDe(P::CodigoPostalRepresentante);
+      if (const auto prefijo = PrefijoProvincia714(nullptr, LeeTexto(dp, nombre))) {
+        EscribeTexto(dp, postal, CodigoPostalDeProvincia714(*prefijo));
         RedibujarCampo(numero + 1);
         IrACampo(marco::CControlesPagina::PosicionDeNumero(numero + 1));
       }
@@ -190,25 +195,28 @@ int PAT001::ComprobarCampo(int numero) {
     case 29:
     case 18: {
       const int tipo = numero == 18 ? kValidarNifEntidad : kValidarCodigoPostal;
-      const std::size_t desde = numero == 17 ? 293 : numero == 29 ? 455 : 299;
+      namespace P = ximardol::PatDatosPersonales;
+      const std::size_t desde = numero == 17   ? Desp(P::CodigoPostal)
+                                : numero == 29 ? Desp(P::CodigoPostalRepresentante)
+                                               : Desp(P::NifRepresentante);
       if (validador.ValidarCampo(tipo, p + desde) == 1) return 1;
       ColaCodigo();
       return 0;
     }
     case 36:
-      if (validador.ValidarCampo(kValidarFechaFirma, p + 507) == 1) return 1;
-      ZeroBytes(dp, 507, 2);
+      if (validador.ValidarCampo(kValidarFechaFirma, p + dia.desplazamiento) == 1) return 1;
+      ZeroBytes(dp, dia.desplazamiento, dia.ancho);
       return 0;
     case 37:
-      if (validador.ValidarCampo(kValidarFechaFirma, p + 507) == 1) return 1;
-      ZeroBytes(dp, 509, 10);
+      if (validador.ValidarCampo(kValidarFechaFirma, p + dia.desplazamiento) == 1) return 1;
+      ZeroBytes(dp, mes.desplazamiento, mes.ancho);
       return 0;
     case 38:
-      if (validador.ValidarCampo(kValidarAno, p + 519) == 1 &&
-          validador.ValidarCampo(kValidarFechaFirma, p + 507) == 1) {
+      if (validador.ValidarCampo(kValidarAno, p + anio.desplazamiento) == 1 &&
+          validador.ValidarCampo(kValidarFechaFirma, p + dia.desplazamiento) == 1) {
         return 1;
       }
-      ZeroBytes(dp, 519, 4);
+      ZeroBytes(dp, anio.desplazamiento, anio.ancho);
       return 0;
     default: return 1;
   }
@@ -231,7 +239,7 @@ int PAT010::ComprobarCampo(int numero) {
   if (datos == nullptr) return 1;
   if (numero == 22 && !CeutaMelillaAdmitido714(datos->PatResumen)) {
     marco::AvisarError(kMensajeCeutaMelilla, marco::IconoMano, kTextoCeutaMelilla);
-    EscribeDouble(datos->PatResumen, 488, 0.0);
+    EscribeDouble(datos->PatResumen, Desp(ximardol::PatResumen::ValorBonificado), 0.0);
     RefrescarControles();
     return 0;
   }
@@ -310,12 +318,15 @@ int PAT011::ComprobarCampo(int numero) {
     }
     CuentaSegunMarcas();
   } else if (numero >= 26 && numero <= 29) {
-    auto* cuenta = reinterpret_cast<char*>(di.octetos + di::Cuenta.desplazamiento);
-    if (doc->Validador().ValidarCampo(kValidarCuenta, cuenta) != 1) {
-      // The part just typed is cleared and the input goes on to the part after it.
-      static constexpr std::array<std::pair<std::size_t, std::size_t>, 4> kPartes{{{0, 4}, {4, 4}, {8, 2}, {10, 10}}};
-      const auto [desde, n] = kPartes[static_cast<std::size_t>(numero - 26)];
-      std::memset(cuenta + desde, 0, n);
+    if (doc->Validador().ValidarCampo(kValidarCuenta,
+                                      reinterpret_cast<char*>(di.octetos + di::Cuenta.desplazamiento)) != 1) {
+      // The part just typed is cleared and the input goes on to the part after it: the entity (the account's first
+      // four characters), the office, the check digits, the number.
+      static constexpr std::array<SCampo, 4> kPartes{
+          SCampo{di::Cuenta.desplazamiento, 4}, CampoDe(ximardol::PatDI::CuentaOficina),
+          CampoDe(ximardol::PatDI::CuentaDigitosControl), CampoDe(ximardol::PatDI::CuentaNumero)};
+      const SCampo parte = kPartes[static_cast<std::size_t>(numero - 26)];
+      std::memset(di.octetos + parte.desplazamiento, 0, parte.ancho);
       RedibujarCampo(numero);
       if (numero < 29) IrACampo(marco::CControlesPagina::PosicionDeNumero(numero + 1));
     }

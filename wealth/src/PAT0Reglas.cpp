@@ -83,12 +83,15 @@ std::string_view SeccionDeCasilla714(int pagina, int numero) {
 }
 
 void BlanquearAdministracion714(RegPatDatosPersonales& personales) {
-  EscribeTexto(personales, SCampo{103, 21}, std::string(21, ' '));
+  // 21 bytes from the office's code: the code and the name after it.
+  constexpr SCampo oficina{Desp(ximardol::PatDatosPersonales::CodigoAdministracion), 21};
+  EscribeTexto(personales, oficina, std::string(oficina.ancho, ' '));
 }
 
 void CopiarLugarFirma714(RegPatDatosPersonales& personales) {
-  if (!CampoVacio(personales, SCampo{487, 20})) return;
-  EscribeTexto(personales, SCampo{487, 20}, LeeTexto(personales, SCampo{239, 15}));
+  constexpr SCampo lugar = CampoDe(ximardol::PatDatosPersonales::LugarFirma);
+  if (!CampoVacio(personales, lugar)) return;
+  EscribeTexto(personales, lugar, LeeTexto(personales, CampoDe(ximardol::PatDatosPersonales::Municipio)));
 }
 
 std::optional<std::string> PrefijoProvincia714(marco::CBaseDatos* baseDatos, std::string_view nombre) {
@@ -124,7 +127,7 @@ std::string CodigoPostalDeProvincia714(std::string_view prefijo) {
 }
 
 bool CeutaMelillaAdmitido714(const RegPatResumen& r) {
-  return !(LeeDouble(r, 488) > LeeDouble(r, resumen::Total168));
+  return !(LeeDouble(r, Desp(ximardol::PatResumen::ValorBonificado)) > LeeDouble(r, resumen::Total168));
 }
 
 }  // namespace patrimonio

@@ -16,11 +16,13 @@
 
 #include "activities/CargaModulos.h"
 #include "activities/DatosMod.h"
+#include "ximardol/bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegApartadoD5.h"
 
 namespace actividades {
 
-inline constexpr std::size_t kLargoFilaModulos = 1560;  // one activity of RegApartadoD4
-inline constexpr std::size_t kLargoFilaAgraria = 2064;  // one activity of RegApartadoD5
+inline constexpr std::size_t kLargoFilaModulos = ximardol::ApartadoD4::Actividades.paso;  // one activity of D4
+inline constexpr std::size_t kLargoFilaAgraria = ximardol::ApartadoD5::Actividades.paso;  // one activity of D5
 
 inline constexpr int kSeleccionSinCambios = 0;
 inline constexpr int kSeleccionEscrita = 1;

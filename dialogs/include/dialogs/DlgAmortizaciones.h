@@ -11,12 +11,13 @@
 #include <string_view>
 
 #include "framework/TemplateDlg.h"
+#include "ximardol/bloques/RegApartadoD5.h"
 
 namespace dialogos {
 
 inline constexpr int kRecursoAmortizaciones = 216;
 inline constexpr std::string_view kVentanaAmortizaciones = "IDD_AMORTIAG";
-inline constexpr std::size_t kLargoFilaAmortizaciones = 2064;
+inline constexpr std::size_t kLargoFilaAmortizaciones = ximardol::ApartadoD5::Actividades.paso;
 
 // The five amounts: control and row offset.
 inline constexpr int kIdAmortPropias = 1871;

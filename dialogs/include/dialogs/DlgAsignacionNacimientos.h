@@ -15,14 +15,15 @@
 
 #include "framework/TemplateDlg.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace dialogos {
 
 // ---- the tax allocation ----
 inline constexpr int kRecursoAsignacionTributaria = 164;
 inline constexpr std::string_view kVentanaAsignacionTributaria = "IDD_IGLESIAS";
-inline constexpr std::size_t kDespAsignacionIglesia = 2474;  // RegIdentificacion, 5 bytes
-inline constexpr std::size_t kDespAsignacionSocial = 2479;   // RegIdentificacion, 5 bytes
+inline constexpr std::size_t kDespAsignacionIglesia = ximardol::Desp(ximardol::Identificacion::AsignacionIglesia);
+inline constexpr std::size_t kDespAsignacionSocial = ximardol::Desp(ximardol::Identificacion::AsignacionFinesSociales);
 // The box ids of person k (0 joint declaration ... 4 second child): Church 1374 + 2k, social ends 1375 + 2k.
 inline constexpr int kIdIglesia = 1374;
 inline constexpr int kIdFinesSociales = 1375;

@@ -23,7 +23,7 @@ namespace renta {
 // ---- places inside RegDatosFamilia ----
 // 0 single, 1 married, 2 widowed/divorced, 3 separated
 inline constexpr std::size_t kDespEstadoCivil = Desp(ximardol::DatosFamilia::IndicadorUnidadFamiliar);
-inline constexpr std::size_t kDespHijos = Desp(ximardol::DatosFamilia::Hijos);  // children flag: 0 no, 1 yes
+inline constexpr std::size_t kDespHijos = Desp(ximardol::DatosFamilia::IndicadorHijos);  // children flag: 0 no, 1 yes
 // The spouse died in the year (joint filing).
 inline constexpr std::size_t kDespConyugeFallecido = Desp(ximardol::DatosFamilia::IndicadorConjunta);
 inline constexpr std::size_t kDespAnioDeclarante = Desp(ximardol::DatosFamilia::AnioNacimientoDeclarante);

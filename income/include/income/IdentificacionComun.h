@@ -51,7 +51,7 @@ inline constexpr std::size_t kDespCodigoPostal = Desp(ximardol::Identificacion::
 inline constexpr std::size_t kDespCodigoPostalConyuge = Desp(ximardol::Identificacion::CodigoPostalConyuge);
 inline constexpr std::size_t kDespCodigoPostalRepresentante = Desp(ximardol::Identificacion::CodigoPostalRepresentante);
 inline constexpr std::size_t kDespAsignacionIglesia = Desp(ximardol::Identificacion::AsignacionIglesia);
-inline constexpr std::size_t kDespAsignacionOtros = Desp(ximardol::Identificacion::AsignacionOtros);
+inline constexpr std::size_t kDespAsignacionOtros = Desp(ximardol::Identificacion::AsignacionFinesSociales);
 // The two marks of a complementary declaration (one byte per person): either makes the final difference count
 // (pages 16 and 17); the second needs the first.
 inline constexpr std::size_t kDespComplementaria = Desp(ximardol::Identificacion::MarcaDiferenciaA);

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ximardol/bloques/RegIdentificacion.h"
+
 namespace salida {
 
 inline constexpr std::size_t kCabeceraTrama = 27;
@@ -31,7 +33,7 @@ inline constexpr int kMaximoPiezas = 99;
 // What the compression call is told: form and year, then three blanks.
 inline constexpr std::string_view kFormularioCompresion = "1001999   ";
 // Where the identifiers of the five persons lie in the income-tax data area, nine bytes each.
-inline constexpr std::size_t kDesplazamientoIdentificadores = 1063;
+inline constexpr std::size_t kDesplazamientoIdentificadores = ximardol::EnArea(ximardol::Identificacion::Nif);
 
 // The compression call: the form text, the piece, and an output buffer of a given size. It gives the bytes
 // written; a count above the buffer's size says the buffer was too small and that size is needed; 0 or less is a

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "ximardol.h"
+#include "ximardol/bloques/RegPatDI.h"
+#include "ximardol/bloques/RegPatDatosPersonales.h"
+#include "ximardol/bloques/RegPatResumen.h"
 
 namespace salida::registro_714 {
 
@@ -14,28 +17,50 @@ inline constexpr std::size_t kDI = offsetof(DatosPatrimonio, PatDI);
 inline constexpr std::size_t kResumen = offsetof(DatosPatrimonio, PatResumen);
 
 // RegPatDatosPersonales.
-inline constexpr std::size_t kReferencia = 0x01, kAnchoReferencia = 20;
-inline constexpr std::size_t kIdentificacionImpresa = 0x15, kAnchoIdentificacionImpresa = 60;
-inline constexpr std::size_t kCodigo51 = 0x51;  // 2 characters (box 0 of page PAT011)
-inline constexpr std::size_t kCodigo67 = 0x67;  // 3 characters (box 1 of page PAT011)
-inline constexpr std::size_t kSinMinimoExento = 0x7E;
-inline constexpr std::size_t kNif = 0x7F, kAnchoNif = 9;
-inline constexpr std::size_t kApellidos = 0x89, kAnchoApellidos = 30;
-inline constexpr std::size_t kNombre = 0xA8, kAnchoNombre = 15;
+inline constexpr std::size_t kReferencia = Desp(ximardol::PatDatosPersonales::NumeroReferencia), kAnchoReferencia = 20;
+inline constexpr std::size_t kIdentificacionImpresa = Desp(ximardol::PatDatosPersonales::Identificacion),
+                             kAnchoIdentificacionImpresa = 60;
+// The codes of the delegation (box 0 of page PAT011; the record takes 2 characters) and of the office (box 1; 3).
+inline constexpr std::size_t kCodigo51 = Desp(ximardol::PatDatosPersonales::CodigoDelegacion);
+inline constexpr std::size_t kCodigo67 = Desp(ximardol::PatDatosPersonales::CodigoAdministracion);
+inline constexpr std::size_t kSinMinimoExento = Desp(ximardol::PatDatosPersonales::SinMinimoExento);
+inline constexpr std::size_t kNif = Desp(ximardol::PatDatosPersonales::Nif), kAnchoNif = 9;
+inline constexpr std::size_t kApellidos = Desp(ximardol::PatDatosPersonales::Apellidos), kAnchoApellidos = 30;
+inline constexpr std::size_t kNombre = Desp(ximardol::PatDatosPersonales::Nombre), kAnchoNombre = 15;
 // The declarant kind: three one-byte choices, written "3", "4" and "5"; the first set one counts.
-inline constexpr std::array<std::size_t, 3> kClaseDeclarante = {0x1CD, 0x1CE, 0x1CF};
-inline constexpr std::size_t kCodigoPagina1 = 0x1D0;  // 3 characters, the record takes 2
-inline constexpr std::size_t kCalculoDI = 0x1E6;
+inline constexpr std::array<std::size_t, 3> kClaseDeclarante = {
+    Desp(ximardol::PatDatosPersonales::ClaseSujetoPasivo, 0), Desp(ximardol::PatDatosPersonales::ClaseSujetoPasivo, 1),
+    Desp(ximardol::PatDatosPersonales::ClaseSujetoPasivo, 2)};
+// 3 characters, the record takes 2.
+inline constexpr std::size_t kCodigoPagina1 = Desp(ximardol::PatDatosPersonales::ComunidadResidencia);
+inline constexpr std::size_t kCalculoDI = Desp(ximardol::PatDatosPersonales::CalculoDI);
 
 // RegPatDI: the result that decides pages 11 and 12.
-inline constexpr std::size_t kDatoDI = 0x10;
+inline constexpr std::size_t kDatoDI = Desp(ximardol::PatDI::Diferencia);
 
 // RegPatResumen: the 40 summary amounts in record order (the order is part of the format), and the average rate
 // written times 100.
 inline constexpr std::array<std::uint16_t, 40> kImportesResumen = {
-    0x00,  0x08,  0x10,  0xC0,  0x18,  0x20,  0x28,  0x30,  0x38,  0x40,  0x48,  0xC8, 0xD0, 0x50,
-    0x58,  0x60,  0x68,  0x70,  0x78,  0x80,  0x88,  0x90,  0x98,  0xA0,  0xA8,  0xB0, 0xB8, 0x118,
-    0x120, 0x160, 0x168, 0x170, 0x178, 0x180, 0x188, 0x1E0, 0x1E8, 0x1F0, 0x1F8, 0x200};
-inline constexpr std::size_t kTipoMedio = 0x190;
+    Desp(ximardol::PatResumen::TotalPaginaA),     Desp(ximardol::PatResumen::TotalPaginaB),
+    Desp(ximardol::PatResumen::TotalPaginaC),     Desp(ximardol::PatResumen::TotalPaginaD),
+    Desp(ximardol::PatResumen::TotalPaginaE),     Desp(ximardol::PatResumen::TotalPaginaF1),
+    Desp(ximardol::PatResumen::TotalPaginaF2),    Desp(ximardol::PatResumen::TotalPaginaG1),
+    Desp(ximardol::PatResumen::TotalPaginaG2),    Desp(ximardol::PatResumen::TotalPaginaG3),
+    Desp(ximardol::PatResumen::TotalPaginaG4),    Desp(ximardol::PatResumen::TotalPaginaH1),
+    Desp(ximardol::PatResumen::TotalPaginaH2),    Desp(ximardol::PatResumen::TotalPaginaI),
+    Desp(ximardol::PatResumen::TotalPaginaJ),     Desp(ximardol::PatResumen::TotalPaginaK),
+    Desp(ximardol::PatResumen::TotalPaginaL),     Desp(ximardol::PatResumen::TotalPaginaM),
+    Desp(ximardol::PatResumen::TotalPaginaN),     Desp(ximardol::PatResumen::TotalPaginaO),
+    Desp(ximardol::PatResumen::TotalPaginaP),     Desp(ximardol::PatResumen::TotalPaginaQ),
+    Desp(ximardol::PatResumen::ActivoBruto),      Desp(ximardol::PatResumen::TotalPaginaDeudas),
+    Desp(ximardol::PatResumen::PatrimonioNeto),   Desp(ximardol::PatResumen::MinimoExento),
+    Desp(ximardol::PatResumen::BaseImponible),    Desp(ximardol::PatResumen::CuotaIntegraLimite),
+    Desp(ximardol::PatResumen::CuotaRentaLimite), Desp(ximardol::PatResumen::CuotaPatrimonioLimite),
+    Desp(ximardol::PatResumen::SumaCuotasLimite), Desp(ximardol::PatResumen::Limite),
+    Desp(ximardol::PatResumen::Exceso),           Desp(ximardol::PatResumen::ReduccionMaxima),
+    Desp(ximardol::PatResumen::CuotaTrasLimite),  Desp(ximardol::PatResumen::DeduccionExtranjero),
+    Desp(ximardol::PatResumen::ValorBonificado),  Desp(ximardol::PatResumen::CuotaBonificable),
+    Desp(ximardol::PatResumen::Bonificacion),     Desp(ximardol::PatResumen::CuotaResultante)};
+inline constexpr std::size_t kTipoMedio = Desp(ximardol::PatResumen::TipoMedio);
 
 }  // namespace salida::registro_714

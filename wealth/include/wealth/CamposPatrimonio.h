@@ -11,6 +11,9 @@
 
 #include "platform/Texto.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegPatDI.h"
+#include "ximardol/bloques/RegPatDatosPersonales.h"
+#include "ximardol/bloques/RegPatResumen.h"
 
 namespace patrimonio {
 
@@ -24,44 +27,57 @@ struct SCampo {
   std::size_t ancho;
 };
 
+// A text field or a byte of a block's header as this room's SCampo.
+template <typename Bloque, std::size_t N>
+consteval SCampo CampoDe(ximardol::Campo<Bloque, ximardol::Texto<N>> campo) {
+  return {campo.desplazamiento, N};
+}
+template <typename Bloque>
+consteval SCampo CampoDe(ximardol::Campo<Bloque, std::uint8_t> campo) {
+  return {campo.desplazamiento, 1};
+}
+
 // RegPatDatosPersonales: personal and filing data.
 namespace personales {
-inline constexpr SCampo MarcaSujeto{0, 1};            // 1 once a print run of the declaration went through
-inline constexpr SCampo NumeroReferencia{1, 20};
-inline constexpr SCampo Identificacion{21, 60};       // the identification text of the printed form
-inline constexpr SCampo Identificacion1{84, 18};      // first identification field of the first page
-inline constexpr SCampo Identificacion2{107, 18};     // second identification field of the first page
-inline constexpr SCampo SinMinimoExento{126, 1};      // the no-exempt-amount mark
-inline constexpr SCampo Nif{127, 9};                  // tax number of the declarant
-inline constexpr SCampo NifCopia{127, 10};            // what the document keeps as the declarant's number
-inline constexpr SCampo Apellidos{137, 30};
-inline constexpr SCampo Nombre{168, 15};
-inline constexpr SCampo CodigoPagina1{464, 3};
-inline constexpr SCampo CalculoCuota{486, 1};         // the quota-computation mark
+namespace P = ximardol::PatDatosPersonales;
+inline constexpr SCampo MarcaSujeto = CampoDe(P::MarcaSujeto);  // 1 once a print run of the declaration went through
+inline constexpr SCampo NumeroReferencia = CampoDe(P::NumeroReferencia);
+inline constexpr SCampo Identificacion = CampoDe(P::Identificacion);     // the identification text of the printed form
+inline constexpr SCampo Identificacion1 = CampoDe(P::NombreDelegacion);  // first identification field, first page
+inline constexpr SCampo Identificacion2 = CampoDe(P::NombreAdministracion);  // the second one
+inline constexpr SCampo SinMinimoExento = CampoDe(P::SinMinimoExento);       // the no-exempt-amount mark
+inline constexpr SCampo Nif = CampoDe(P::Nif);                               // tax number of the declarant
+// What the document keeps as the declarant's number: the number and the byte after it.
+inline constexpr SCampo NifCopia{Nif.desplazamiento, Nif.ancho + 1};
+inline constexpr SCampo Apellidos = CampoDe(P::Apellidos);
+inline constexpr SCampo Nombre = CampoDe(P::Nombre);
+inline constexpr SCampo CodigoPagina1 = CampoDe(P::ComunidadResidencia);
+inline constexpr SCampo CalculoCuota = CampoDe(P::CalculoDI);  // the quota-computation mark
 }  // namespace personales
 
 // RegPatDI: the quota computation and the payment data.
 namespace di {
-inline constexpr std::size_t Cuota = 0;               // double
-inline constexpr std::size_t ImporteDeducido = 8;     // double, entered
-inline constexpr std::size_t Diferencia = 16;         // double
-inline constexpr std::size_t Marca1 = 24;             // byte 0 or 1
-inline constexpr std::size_t Domiciliacion = 25;      // byte: the direct-debit mark
-inline constexpr SCampo Cuenta{26, 20};               // bank account code
+inline constexpr std::size_t Cuota = Desp(ximardol::PatDI::Cuota);                      // double
+inline constexpr std::size_t ImporteDeducido = Desp(ximardol::PatDI::ImporteDeducido);  // double, entered
+inline constexpr std::size_t Diferencia = Desp(ximardol::PatDI::Diferencia);            // double
+inline constexpr std::size_t Marca1 = Desp(ximardol::PatDI::Marca1);                    // byte 0 or 1
+inline constexpr std::size_t Domiciliacion = Desp(ximardol::PatDI::Marca2);             // byte: the direct-debit mark
+inline constexpr SCampo Cuenta = CampoDe(ximardol::PatDI::TextoResultado);              // bank account code
 }  // namespace di
 
 // RegPatResumen: the page totals and the liquidation.
 namespace resumen {
-inline constexpr std::size_t Total168 = 168;           // the summary amount of box 23 of the ninth page
-inline constexpr std::size_t ClaseLimite = 296;        // byte: the quota-limit choice
-inline constexpr std::size_t Limite320 = 320;
-inline constexpr std::size_t Limite328 = 328;
-inline constexpr std::size_t Limite336 = 336;
-inline constexpr std::size_t Limite344 = 344;
-inline constexpr std::size_t Extranjero424 = 424;
-inline constexpr std::size_t Extranjero440 = 440;
-inline constexpr std::size_t Extranjero456 = 456;
-inline constexpr std::size_t Resultado = 512;          // the liquidation result
+namespace R = ximardol::PatResumen;
+inline constexpr std::size_t Total168 = Desp(R::PatrimonioNeto);  // the summary amount of box 23 of the ninth page
+inline constexpr std::size_t ClaseLimite = Desp(R::ClaseDeclaracionRenta);  // byte: the quota-limit choice
+inline constexpr std::size_t Limite320 = Desp(R::PatrimonioImproductivo);
+inline constexpr std::size_t Limite328 = Desp(R::PatrimonioNetoConyuge);
+inline constexpr std::size_t Limite336 = Desp(R::ImproductivoConyuge);
+inline constexpr std::size_t Limite344 = Desp(R::CuotaIntegraConyuge);
+inline constexpr std::size_t Extranjero424 = Desp(R::ImpuestoExtranjero, 0);
+inline constexpr std::size_t Extranjero440 = Desp(R::ImpuestoExtranjero, 1);
+inline constexpr std::size_t Extranjero456 = Desp(R::ImpuestoExtranjero, 2);
+inline constexpr std::size_t Resultado = Desp(R::CuotaResultante);  // the liquidation result
 }  // namespace resumen
 
 // RegPatAjuste: byte 0 is the result sign (1 when the liquidation result is 0 or negative).

@@ -11,7 +11,7 @@ namespace ximardol::DatosFamilia {
 // Byte 0 is the marital status (0 single, 1 married, 2 widowed or divorced, 3 separated); byte 3 the spouse who died
 // in the year (joint filing).
 inline constexpr CampoByte<RegDatosFamilia> IndicadorUnidadFamiliar{0};
-inline constexpr CampoByte<RegDatosFamilia> Hijos{1};  // children: 0 no, 1 yes
+inline constexpr CampoByte<RegDatosFamilia> IndicadorHijos{1};  // 1: the family unit has children
 inline constexpr CampoByte<RegDatosFamilia> IndicadorConjunta{3};
 inline constexpr CampoTexto<RegDatosFamilia, 4> AnioNacimientoDeclarante{4};  // four characters
 inline constexpr CampoTexto<RegDatosFamilia, 4> AnioNacimientoConyuge{8};

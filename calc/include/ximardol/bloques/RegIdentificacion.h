@@ -67,8 +67,8 @@ inline constexpr Columna<RegIdentificacion, Texto<15>> MunicipioRepresentante{23
 inline constexpr Columna<RegIdentificacion, Texto<13>> ProvinciaRepresentante{2384, 13, 5};
 inline constexpr Columna<RegIdentificacion, Texto<5>> CodigoPostalRepresentante{2449, 5, 5};
 // Tax allocation, one mark byte per person each.
-inline constexpr Columna<RegIdentificacion, std::uint8_t> AsignacionIglesia{2474, 1, 5};
-inline constexpr Columna<RegIdentificacion, std::uint8_t> AsignacionOtros{2479, 1, 5};
+inline constexpr Columna<RegIdentificacion, std::uint8_t> AsignacionIglesia{2474, 1, 5};  // to the Catholic Church
+inline constexpr Columna<RegIdentificacion, std::uint8_t> AsignacionFinesSociales{2479, 1, 5};  // to social ends
 // One byte per slot (total and four persons): either set makes the final difference count for that slot.
 inline constexpr Columna<RegIdentificacion, std::uint8_t> MarcaDiferenciaA{2484, 1, 5};
 inline constexpr Columna<RegIdentificacion, std::uint8_t> MarcaDiferenciaB{2489, 1, 5};

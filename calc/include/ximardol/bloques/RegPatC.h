@@ -8,9 +8,12 @@
 namespace ximardol::PatC {
 
 // Two lists of values, C1 and C2, each with its total, and the total of both.
-inline constexpr Columna<RegPatC, double> ValoresC1{64, 72, 13};
+inline constexpr Filas<RegPatC> FilasC1{0, 72, 13};
+inline constexpr auto EpigrafeC1 = FilasC1.Columna<Texto<6>>(0);  // the row's heading code
+inline constexpr auto ValoresC1 = FilasC1.Columna<double>(64);
 inline constexpr CampoDouble<RegPatC> TotalC1{1008};
-inline constexpr Columna<RegPatC, double> ValoresC2{1080, 72, 12};
+inline constexpr Filas<RegPatC> FilasC2{1016, 72, 12};
+inline constexpr auto ValoresC2 = FilasC2.Columna<double>(64);
 inline constexpr CampoDouble<RegPatC> TotalC2{1952};
 inline constexpr CampoDouble<RegPatC> TotalC{1960};
 

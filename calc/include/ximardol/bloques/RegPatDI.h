@@ -11,8 +11,13 @@ inline constexpr CampoDouble<RegPatDI> Cuota{0};               // quota (the sum
 inline constexpr CampoDouble<RegPatDI> ImporteDeducido{8};     // amount set against it (in)
 inline constexpr CampoDouble<RegPatDI> Diferencia{16};         // quota less that amount
 inline constexpr CampoByte<RegPatDI> Marca1{24};
-inline constexpr CampoByte<RegPatDI> Marca2{25};
+inline constexpr CampoByte<RegPatDI> Marca2{25};  // the direct-debit mark
+// The bank account of the direct debit, 20 characters: the entity (its first 4), the office (4), the check digits
+// (2) and the account number (10).
 inline constexpr CampoTexto<RegPatDI, 20> TextoResultado{26};
+inline constexpr CampoTexto<RegPatDI, 4> CuentaOficina{30};
+inline constexpr CampoTexto<RegPatDI, 2> CuentaDigitosControl{34};
+inline constexpr CampoTexto<RegPatDI, 10> CuentaNumero{36};
 inline constexpr CampoDouble<RegPatDI> ImporteAIngresar{48};   // amount to pay
 
 }  // namespace ximardol::PatDI
