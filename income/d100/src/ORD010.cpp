@@ -131,9 +131,11 @@ renta::SFormatoFilas FormatoGrupoORD010(char grupo) {
       f.ancho = kFilasD.paso;
       f.primerCampo = 6;
       f.campos = {CampoFila(kFilasD, AJ::CodigoMiembroSegundaClase), static_cast<int>(kNifD),
-                  CampoFila(kFilasD, AJ::SumaGrupo1), static_cast<int>(kCopiaNifD), CampoFila(kFilasD, AJ::CopiaGrupo2)};
+                  CampoFila(kFilasD, AJ::SumaGrupo1), static_cast<int>(kCopiaNifD),
+                  CampoFila(kFilasD, AJ::CopiaGrupo2)};
       f.importes = {EnFila(kFilasD, AJ::ImporteGrupo1A), EnFila(kFilasD, AJ::ImporteGrupo1B),
-                    EnFila(kFilasD, AJ::ImporteGrupo2), EnFila(kFilasD, AJ::SumaGrupo1), EnFila(kFilasD, AJ::CopiaGrupo2)};
+                    EnFila(kFilasD, AJ::ImporteGrupo2), EnFila(kFilasD, AJ::SumaGrupo1),
+                    EnFila(kFilasD, AJ::CopiaGrupo2)};
       break;
     case 'E':
       f.ancho = kFilasE.paso;
@@ -151,7 +153,8 @@ renta::SFormatoFilas FormatoGrupoORD010(char grupo) {
 CFilasORD010A::CFilasORD010A(DatosRenta& datos)
     : renta::CFilasPagina(datos.ApartadoF4.octetos + renta::kDespSaldosF4, 1, 1, FormatoGrupoORD010('F')) {}
 CFilasORD010B::CFilasORD010B(DatosRenta& datos)
-    : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasC), kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('C')) {}
+    : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasC), kFilasGrupoJ, kFilasGrupoJ,
+                          FormatoGrupoORD010('C')) {}
 // A disabled-person row or another contribution stays while its tax number is written, even without holder.
 CFilasORD010C::CFilasORD010C(DatosRenta& datos)
     : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasD), kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('D'),
