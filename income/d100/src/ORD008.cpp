@@ -40,7 +40,8 @@ constexpr SElementosFechados kElementosORD008{kGrupoORD008B,
                                               EnFilaB(F2::BienFechaB),
                                               EnFilaB(F2::BienCopiaFechaA),
                                               EnFilaB(F2::BienCopiaFechaB),
-                                              EPlazoElemento::HastaDosAnos};
+                                              EPlazoElemento::HastaDosAnos,
+                                              EnFilaB(F2::BienMiembro)};
 
 // Group rows: the first box of each shown row and the boxes of a row (offset from its first, field, size, link).
 const std::vector<SGrupoPagina> kGruposORD008 = GruposElementos(

@@ -51,7 +51,8 @@ constexpr SElementosFechados kElementosORD009{kGrupoORD009B,
                                               EnFilaB(F3::BienFechaB),
                                               EnFilaB(F3::BienCopiaFechaA),
                                               EnFilaB(F3::BienCopiaFechaB),
-                                              EPlazoElemento::MasDeDosAnos};
+                                              EPlazoElemento::MasDeDosAnos,
+                                              EnFilaB(F3::BienMiembro)};
 
 const std::vector<SGrupoPagina> kGruposORD009 = GruposElementos(
     {kGrupoORD009A, {4, 9, 14}, {{0, 0, 1}, {1, 1, kD}, {2, 2, kD}, {3, 3, 1}, {4, 4, 1}}, 0, true, 1}, {20, 39, 58}, 9,
