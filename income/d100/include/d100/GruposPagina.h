@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "d100/LugarEnFila.h"
 #include "framework/Campo.h"
 #include "framework/ControlesPagina.h"
 #include "income/FilasSecciones.h"
@@ -27,7 +28,6 @@
 #include "income/SIM003.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
-#include "ximardol/Acceso.h"
 
 class wxButton;
 class wxCommandEvent;
@@ -37,18 +37,6 @@ namespace ordinaria {
 
 // The size of an amount field of a row (a double).
 inline constexpr std::size_t kD = sizeof(double);
-
-// Where a column of a block's rows lies inside its row (from the row's start): the place the page reads in a row it
-// holds apart from the block (the shown row's working copy, a dialog's copy of it). A column of other rows, or one
-// past the row's end, stops the compile.
-template <typename Bloque, typename T>
-consteval std::size_t EnFila(ximardol::Filas<Bloque> filas, ximardol::Columna<Bloque, T> columna) {
-  if (columna.primero < filas.inicio || columna.primero - filas.inicio > filas.paso - sizeof(T) ||
-      (columna.cuantos > 1 && columna.paso != filas.paso)) {
-    ximardol::CampoFueraDelBloque();
-  }
-  return columna.primero - filas.inicio;
-}
 
 // A box of a group's row: the box at `desp` from the row's first box shows field `campo` of the table (`tamano`
 // bytes); `enlace` is the field of its detail link (-1 none), and `lectura` the fields its detail dialog reads
