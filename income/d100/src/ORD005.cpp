@@ -278,11 +278,12 @@ void CControlesORD005::ComprobarPersonal(int fila) {
   if (w == nullptr) return;
   const unsigned char* m0 = w + kModulos;
   const unsigned char* m1 = w + kModulos + kPasoModulo;
-  const auto horas = [](const unsigned char* m) {
-    return Doble(m + D4::Modulo::Entrada1) + Doble(m + D4::Modulo::Entrada2);
-  };
-  long long total = static_cast<long long>(horas(m0));
-  if (ModuloPersonal(m1[D4::Modulo::Tipo])) total += static_cast<long long>(horas(m1));
+  constexpr std::size_t kHoras = D4::Modulo::Entrada1;
+  constexpr std::size_t kHorasParciales = D4::Modulo::Entrada2;
+  long long total = static_cast<long long>(Doble(m0 + kHoras) + Doble(m0 + kHorasParciales));
+  if (ModuloPersonal(m1[D4::Modulo::Tipo])) {
+    total += static_cast<long long>(Doble(m1 + kHoras) + Doble(m1 + kHorasParciales));
+  }
   const double empleados = Doble(w + kDespEmpleados);
   if ((empleados > 0.0 && total == 0) || (empleados == 0.0 && total > 0)) {
     marco::CDlgMensaje().MostrarMensaje(kMensajePersonal, marco::IconoExclamacion);

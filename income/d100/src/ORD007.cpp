@@ -310,11 +310,9 @@ void CControlesORD007::AlCambiarCasilla(const SCasillaGrupo& c) {
         NavegarGrupo(grupo, fila, kAccionSuprimirB7, 0);
       } else if (campo == 2 || campo == 3) {
         // The two marks of a row exclude each other.
-        const std::size_t propia = campo == 2 ? kClave1B : kClave2B;
-        const std::size_t otra = campo == 2 ? kClave2B : kClave1B;
-        if (unsigned char* f = FilaMostrada(grupo, fila); f != nullptr && f[propia] != 0) {
-          f[propia] = 1;
-          f[otra] = 0;
+        if (unsigned char* f = FilaMostrada(grupo, fila); f != nullptr && f[campo == 2 ? kClave1B : kClave2B] != 0) {
+          f[campo == 2 ? kClave1B : kClave2B] = 1;
+          f[campo == 2 ? kClave2B : kClave1B] = 0;
           Guardar(grupo, fila);
         }
       }

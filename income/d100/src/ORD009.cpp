@@ -242,9 +242,9 @@ void CControlesORD009::ReglaMarcaB(int fila) {
   unsigned char* f = FilaMostrada(kGrupoORD009B, fila);
   if (f == nullptr) return;
   const bool marcada = f[kMarca] == 1;
-  const bool conRestas = Doble(f + kRestaGeneral1) != 0 || Doble(f + kRestaGeneral2) != 0;
-  const bool conImportes =
-      marcada ? Doble(f + kImportesEntradas[0]) != 0 || Doble(f + kImportesEntradas[1]) != 0 || conRestas : conRestas;
+  const bool conImportes = marcada ? Doble(f + kImportesEntradas[0]) != 0 || Doble(f + kImportesEntradas[1]) != 0 ||
+                                         Doble(f + kRestaGeneral1) != 0 || Doble(f + kRestaGeneral2) != 0
+                                   : Doble(f + kRestaGeneral1) != 0 || Doble(f + kRestaGeneral2) != 0;
   if (conImportes) {
     if (marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
       f[kMarca] = marcada ? 0 : 1;
