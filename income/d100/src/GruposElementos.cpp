@@ -6,12 +6,6 @@
 
 namespace ordinaria {
 
-namespace {
-
-constexpr std::size_t kTitular = 20;
-
-}  // namespace
-
 SGrupoPagina GrupoElementosFechados(int grupo, std::vector<int> primeras, int primerCampo, int ultimaCalculada) {
   const int c = primerCampo;
   SGrupoPagina g{.id = grupo, .primeras = std::move(primeras),
@@ -47,9 +41,9 @@ void CControlesElementos::SoloLecturaGrupo(int grupo) {
     const unsigned char* f = FilaMostrada(grupo, static_cast<int>(j));
     const int k = g.primeras[j];
     for (int n = k + 7; n <= k + e.ultimaCalculada; ++n) Bloquear(n, true);
-    if (f == nullptr || f[kTitular] == 0) continue;
+    if (f == nullptr || f[e.titular] == 0) continue;
     // A child's element has no mark; the values wait for both dates.
-    Bloquear(k + 2, f[kTitular] == 4 || f[kTitular] == 5);
+    Bloquear(k + 2, f[e.titular] == 4 || f[e.titular] == 5);
     const bool fechas = FechaPresente(Fecha(f + e.adquisicion)) && FechaPresente(Fecha(f + e.transmision));
     Bloquear(k + 5, !fechas);
     Bloquear(k + 6, !fechas);

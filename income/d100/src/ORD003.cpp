@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "d100/LugarEnFila.h"
 #include "framework/Campo.h"
 #include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
@@ -19,12 +20,17 @@
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
 #include "income/RentaReglas.h"
+#include "ximardol/bloques/RegApartadoD1.h"
+#include "ximardol/bloques/RegApartadoD2.h"
 #include "ximardol/bloques/RegApartadoD3.h"
 #include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
 
 namespace {
+
+namespace D1 = ximardol::ApartadoD1;
+namespace D2 = ximardol::ApartadoD2;
 
 constexpr SPaginaD kPaginas[2] = {
     {3, 203, "ORD003", 101, 101, 98, "S1.0"},
@@ -104,7 +110,13 @@ struct SMarcaBloque {
   std::size_t marca;
   std::size_t bandera;
 };
-constexpr SMarcaBloque kMarcasBloque[] = {{4, 0, 10}, {5, 5, 11}};
+// Page 3 shows block 1, page 4 block 2: the two blocks keep their marks at the same places.
+constexpr SMarcaBloque kMarcasBloque[] = {{4, Desp(D1::MarcaIndicador1A), Desp(D1::IndicadorPrimero)},
+                                          {5, Desp(D1::MarcaIndicador2A), Desp(D1::IndicadorSegundo)}};
+static_assert(Desp(D1::MarcaIndicador1A) == Desp(D2::MarcaIndicador1A) &&
+              Desp(D1::IndicadorPrimero) == Desp(D2::IndicadorPrimero) &&
+              Desp(D1::MarcaIndicador2A) == Desp(D2::MarcaIndicador2A) &&
+              Desp(D1::IndicadorSegundo) == Desp(D2::IndicadorSegundo));
 
 const SMarcaBloque* MarcaBloque(int numero) {
   for (const SMarcaBloque& m : kMarcasBloque) {
@@ -113,9 +125,24 @@ const SMarcaBloque* MarcaBloque(int numero) {
   return nullptr;
 }
 
-// The pairs the amount rules and the focus rule read: offsets of x and y in a row of each group.
-constexpr std::size_t kParX[kGruposD] = {160, 160, 160, 24, 24, 24};
-constexpr std::size_t kParY[kGruposD] = {168, 168, 168, 32, 32, 32};
+// The pairs the amount rules and the focus rule read: places of x and y in a row of each group, on page 3 (block 1)
+// and on page 4 (block 2). Groups 1 to 3 are the activity rows, 4 to 6 the other rows.
+struct SPar {
+  std::size_t x;
+  std::size_t y;
+};
+constexpr SPar kParActividadD1{EnFila(D1::Actividades, D1::Diferencia), EnFila(D1::Actividades, D1::ImporteRestar)};
+constexpr SPar kParOtraFilaD1{EnFila(D1::OtrasFilas, D1::ImporteOtraFilaPrevio),
+                              EnFila(D1::OtrasFilas, D1::ImporteOtraFila)};
+constexpr SPar kParActividadD2{EnFila(D2::Actividades, D2::DiferenciaMenosGastos),
+                               EnFila(D2::Actividades, D2::ImporteRestar)};
+constexpr SPar kParOtraFilaD2{EnFila(D2::OtrasFilas, D2::ImporteOtraFilaPrevio),
+                              EnFila(D2::OtrasFilas, D2::ImporteOtraFila)};
+constexpr SPar kPares[2][kGruposD] = {
+    {kParActividadD1, kParActividadD1, kParActividadD1, kParOtraFilaD1, kParOtraFilaD1, kParOtraFilaD1},
+    {kParActividadD2, kParActividadD2, kParActividadD2, kParOtraFilaD2, kParOtraFilaD2, kParOtraFilaD2},
+};
+const SPar& Par(const SPaginaD& pagina, int g) { return kPares[pagina.numero == 4 ? 1 : 0][g]; }
 // The boxes of x in groups 4 to 6 (y is the next box).
 constexpr int kCasillaParX[kGruposD] = {27, 52, 76, 83, 90, 96};
 
@@ -630,8 +657,8 @@ std::string_view CControlesGruposD::ReglaImportes(int numero) {
   renta::CFilasApartadoD* filas = Filas(grupo);
   const unsigned char* fila = filas != nullptr ? filas->FilaMostrada(0) : nullptr;
   if (fila == nullptr) return {};
-  const double x = LeerDoble(fila + kParX[g]);
-  const double y = LeerDoble(fila + kParY[g]);
+  const double x = LeerDoble(fila + Par(m_pagina, g).x);
+  const double y = LeerDoble(fila + Par(m_pagina, g).y);
   if (regla == 'A') return FallaReglaA(x, y) ? kMensajeReglaRendimiento : std::string_view{};
   return FallaReglaB(x, y) ? kMensajeReglaRetencion : std::string_view{};
 }
@@ -652,8 +679,8 @@ int CControlesGruposD::ObjetivoFoco(int numero, int& zona, SEstadoFoco& estado) 
     renta::CFilasApartadoD* filas = m_aFilas[static_cast<std::size_t>(g)].get();
     const unsigned char* fila = filas != nullptr ? filas->FilaMostrada(0) : nullptr;
     if (fila == nullptr) continue;
-    const double x = LeerDoble(fila + kParX[g]);
-    const double y = LeerDoble(fila + kParY[g]);
+    const double x = LeerDoble(fila + Par(m_pagina, g).x);
+    const double y = LeerDoble(fila + Par(m_pagina, g).y);
     if ((x == 0) != (y == 0)) {
       // The index (from 0) of the member that is 0.
       objetivo = (x == 0 ? kCasillaParX[g] : kCasillaParX[g] + 1) - 1;

@@ -21,6 +21,7 @@
 #include "framework/TemplateDlgLista.h"
 #include "income/RentaReglas.h"
 #include "income/RentaVista.h"
+#include "ximardol/bloques/RegApartadoD4.h"
 #include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
@@ -37,11 +38,12 @@ constexpr int kCampoSumar = 39;        // +1488, entered: A of 100V194
 constexpr int kCampoNeto = 40;         // +1496: B of 100V194
 constexpr int kCampoRestarNeto = 41;   // +1504, entered: C of 100V194
 constexpr int kCamposTecleados[] = {kCampoMinoracion, kCampoMinoracionLimitado, kCampoSumar, kCampoRestarNeto};
-constexpr std::size_t kDespTitular = 24;
+namespace D4 = ximardol::ApartadoD4;
+constexpr std::size_t kDespTitular = EnFila(D4::Actividades, D4::CodigoMiembro);
 
-constexpr std::size_t kIdActividad = 8;
-constexpr std::size_t kModulos = 120;
-constexpr std::size_t kPasoModulo = 176;
+constexpr std::size_t kIdActividad = EnFila(D4::Actividades, D4::CodigoActividad);
+constexpr std::size_t kModulos = D4::Modulo::Inicio;
+constexpr std::size_t kPasoModulo = D4::Modulo::Paso;
 
 bool ModuloPersonal(std::uint8_t numero) { return numero == 1 || numero == 15 || numero == 16; }
 bool EsCantidadModulo(int campo) { return campo >= kPrimerModulo && campo < kPrimerModulo + 21 && (campo - kPrimerModulo) % 3 == 1; }
@@ -122,7 +124,8 @@ bool CControlesORD005::CasillaLibre(const SFilaActividad& fila, int campo, int /
     if (fila.datos == nullptr) return false;
     const unsigned char* modulo = fila.datos + kModulos + kPasoModulo * static_cast<std::size_t>(ModuloDeCampo(campo));
     return fila.abierta &&
-           marco::HayAlfanumerico(std::string_view(reinterpret_cast<const char*>(modulo + 25), 15), 15) != 0;
+           marco::HayAlfanumerico(std::string_view(reinterpret_cast<const char*>(modulo + D4::Modulo::NombreCorto), 15),
+                                  15) != 0;
   }
   return fila.abierta && EsTecleado(campo);
 }
@@ -158,10 +161,10 @@ int CControlesORD005::ComprobarTecleado(const SCasillaGrupo& c) {
 
 namespace {
 
-constexpr std::size_t kDespNif = 40;         // the entity's tax id, 9 characters
-constexpr std::size_t kDespDias = 56;        // seasonal days
-constexpr std::size_t kDespIncremento = 72;  // staff increased (yes 1)
-constexpr std::size_t kDespEmpleados = 104;  // maximum number of employees
+constexpr std::size_t kDespNif = EnFila(D4::Actividades, D4::TextoIdentificacion);  // the entity's tax id
+constexpr std::size_t kDespDias = EnFila(D4::Actividades, D4::DiasTemporada);
+constexpr std::size_t kDespIncremento = EnFila(D4::Actividades, D4::IncrementoPlantilla);  // staff increased (yes 1)
+constexpr std::size_t kDespEmpleados = EnFila(D4::Actividades, D4::CuentaR);  // maximum number of employees
 
 }  // namespace
 
@@ -228,7 +231,8 @@ int CControlesORD005::AplicarInfoActividad(int fila, std::span<const unsigned ch
   const double dias = Doble(w + kDespDias);
   if (static_cast<long long>(dias) != static_cast<long long>(diasAntes) && extra == 0) {
     // Days of a season change the activity's calculation: confirmed, or put back and asked again.
-    if (Doble(d + 1512) != 0.0 || Doble(d + 1552) != 0.0) {
+    if (Doble(d + EnFila(D4::Actividades, D4::RendimientoFinal)) != 0.0 ||
+        Doble(d + EnFila(D4::Actividades, D4::RendimientoFinalAtribuido)) != 0.0) {
       seguir = false;
       if (marco::CDlgMensaje().MostrarMensaje(kMensajeTemporada, marco::IconoAsterisco) == marco::kBotonAceptar) {
         NavegarGrupo(kGrupoActividades, fila, kAccionGuardar5, 1);
@@ -256,7 +260,9 @@ int CControlesORD005::AplicarInfoActividad(int fila, std::span<const unsigned ch
     for (std::size_t j : {1u, 2u}) {
       unsigned char* modulo = w + kModulos + kPasoModulo * j;
       if (modulo[0] != 2) continue;
-      for (std::size_t desp : {48u, 56u, 64u}) PonerDoble(modulo + desp, 0.0);
+      for (std::size_t desp : {D4::Modulo::Entrada1, D4::Modulo::Entrada2, D4::Modulo::Entrada3}) {
+        PonerDoble(modulo + desp, 0.0);
+      }
       NavegarGrupo(kGrupoActividades, fila, kAccionGuardar5, 1);
       CalcularSeccion();
       break;
@@ -272,8 +278,12 @@ void CControlesORD005::ComprobarPersonal(int fila) {
   if (w == nullptr) return;
   const unsigned char* m0 = w + kModulos;
   const unsigned char* m1 = w + kModulos + kPasoModulo;
-  long long total = static_cast<long long>(Doble(m0 + 48) + Doble(m0 + 56));
-  if (ModuloPersonal(m1[0])) total += static_cast<long long>(Doble(m1 + 48) + Doble(m1 + 56));
+  constexpr std::size_t kHoras = D4::Modulo::Entrada1;
+  constexpr std::size_t kHorasParciales = D4::Modulo::Entrada2;
+  long long total = static_cast<long long>(Doble(m0 + kHoras) + Doble(m0 + kHorasParciales));
+  if (ModuloPersonal(m1[D4::Modulo::Tipo])) {
+    total += static_cast<long long>(Doble(m1 + kHoras) + Doble(m1 + kHorasParciales));
+  }
   const double empleados = Doble(w + kDespEmpleados);
   if ((empleados > 0.0 && total == 0) || (empleados == 0.0 && total > 0)) {
     marco::CDlgMensaje().MostrarMensaje(kMensajePersonal, marco::IconoExclamacion);

@@ -24,6 +24,8 @@ namespace ordinaria {
 
 namespace {
 
+namespace D5 = ximardol::ApartadoD5;
+
 // Fields of a row (numbered as the boxes from the row's first, see renta::FormatoActividadesAgrarias).
 constexpr int kCampoTitular = 0;
 constexpr int kCampoClave = 1;
@@ -106,7 +108,8 @@ constexpr SPaginaActividades kPaginaORD006{
     .accionSuprimir = kAccionSuprimir6, .accionRecargar = kAccionRecargar6, .accionTitular = kAccionTitular6,
     .borrarTitular = renta::kOrdenBorrarImportes6, .campoCodigo = kCampoClave, .campoCalcula = EsVolumen,
     .campoConfirma = EsConfirmado, .campoTecleado = EsTecleado, .filaRellena = renta::ClaveAgrariaRellena,
-    .despTitular = 8, .ventanaInfo = kVentanaInfoActividad6, .inicioInfo = kInicioInfo6, .largoInfo = kLargoInfo6,
+    .despTitular = EnFila(D5::Actividades, D5::CodigoMiembro), .ventanaInfo = kVentanaInfoActividad6,
+    .inicioInfo = kInicioInfo6, .largoInfo = kLargoInfo6,
     .parametroInfo = [](const unsigned char* fila) { return static_cast<std::int32_t>(fila[0]); },
     .casillaBotonesGrupo = 6, .casillasBotonInfo = {6, 66}, .casillasTrasInfo = {6, 66}};
 
@@ -166,12 +169,15 @@ int CControlesORD006::AbrirInfoActividad(int fila, wxWindow* padre) {
   std::memcpy(w + kInicioInfo6, copia.data(), kLargoInfo6);
   // The entity's tax id and percentage go where the printed row reads them, with the holder of an activity
   // carried on through the entity.
-  std::memcpy(w + 2024, copia.data() + 8, 9);
-  std::memcpy(w + 2040, copia.data(), sizeof(double));
-  if (Doble(copia.data()) != 0.0) {
-    std::memcpy(w + 2033, w + 8, 4);
+  constexpr std::size_t kNifCopia = EnFila(D5::Actividades, D5::TextoIdentificacion) - kInicioInfo6;
+  constexpr std::size_t kPorcentajeCopia = EnFila(D5::Actividades, D5::Porcentaje) - kInicioInfo6;
+  constexpr std::size_t kCopiaTitular = EnFila(D5::Actividades, D5::CopiaCodigoMiembro);
+  std::memcpy(w + EnFila(D5::Actividades, D5::IdentificacionEntidad), copia.data() + kNifCopia, 9);
+  std::memcpy(w + EnFila(D5::Actividades, D5::CopiaPorcentaje), copia.data() + kPorcentajeCopia, sizeof(double));
+  if (Doble(copia.data() + kPorcentajeCopia) != 0.0) {
+    std::memcpy(w + kCopiaTitular, w + EnFila(D5::Actividades, D5::CodigoMiembro), 4);
   } else {
-    std::memset(w + 2033, 0, 4);
+    std::memset(w + kCopiaTitular, 0, 4);
   }
   GuardarYCalcular(fila);
   return resultado;

@@ -16,11 +16,16 @@
 #include "income/RentaReglas.h"
 #include "platform/Texto.h"
 #include "ximardol/bloques/RegApartadoE2.h"
+#include "ximardol/bloques/RegApartadoE3.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 #include "ximardol/bloques/RegResultados.h"
 
 namespace ordinaria {
 
 namespace {
+
+namespace E2 = ximardol::ApartadoE2;
+namespace E3 = ximardol::ApartadoE3;
 
 // Box 11 of a row of group A shows the family unit's share (field 15) or another person's (field 16).
 constexpr int kCasillaParte = 11;
@@ -53,25 +58,34 @@ const SGrupoPagina kGruposORD007[] = {
 // Fields of a row of group A (160 bytes).
 constexpr int kIndiceOpcionA = 10;  // the option box of row 0 of group A in the view's box list (row r: + 12 r)
 constexpr std::size_t kClase = renta::kE2Clase;
-constexpr std::size_t kPrimerImporte = 16;
+constexpr std::size_t kPrimerImporte = EnFila(E2::Deducciones, E2::Renta);
+// The amounts that follow the base, from the withholdings to the other imputations.
+constexpr std::size_t kPrimeraCuota = EnFila(E2::Deducciones, E2::Retenciones);
+constexpr std::size_t kUltimaCuota = EnFila(E2::Deducciones, E2::OtrasImputaciones);
+// Fields of a row of group B (56 bytes): its holder, the marks of its two keys, the base and its part with a limit.
+constexpr std::size_t kTitularB = EnFila(E3::Agrupaciones, E3::CodigoMiembro);
+constexpr std::size_t kClave1B = EnFila(E3::Agrupaciones, E3::MarcaClave1);
+constexpr std::size_t kClave2B = EnFila(E3::Agrupaciones, E3::MarcaClave2);
+constexpr std::size_t kBaseB = EnFila(E3::Agrupaciones, E3::Importe1);
+constexpr std::size_t kParteLimiteB = EnFila(E3::Agrupaciones, E3::Importe2);
+
 int Opcion(const unsigned char* f) { return renta::OpcionFilaE2(f); }
 
 bool Marcada(unsigned char c) { return c == 1 || c == '1' || c == 'x' || c == 'X'; }
 bool ClaseVacia(unsigned char c) { return c == 0 || c == ' '; }
 
 constexpr std::uint32_t kE1 = offsetof(DatosRenta, ApartadoE1);
-constexpr std::uint32_t kBI = kDespBaseImponible;
 constexpr std::uint32_t kM = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD007[] = {
-    {3, {kBI + 880, kM}, {kE1, sizeof(RegApartadoE1)}},
+    {3, {EnArea(ximardol::BaseImponible::ApartadoE1), kM}, {kE1, sizeof(RegApartadoE1)}},
     {5, {EnArea(ximardol::ApartadoE2::MarcaIndicador1A), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
     {6, {EnArea(ximardol::ApartadoE2::MarcaIndicador3A), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
     {7, {EnArea(ximardol::ApartadoE2::MarcaIndicador2B), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
     {8, {EnArea(ximardol::ApartadoE2::MarcaIndicador4B), 5}, {EnArea(ximardol::ApartadoE2::Indicadores), 4}},
-    {45, {kBI + 920, kM}, {}},
+    {45, {EnArea(ximardol::BaseImponible::ApartadoE2Ingresos), kM}, {}},
     {46, {EnArea(ximardol::Resultados::LimitesApartadoE2), kM}, {}},
-    {68, {kBI + 960, kM}, {}},
-    {90, {kBI + 1040, kM}, {}},
+    {68, {EnArea(ximardol::BaseImponible::ApartadoE3), kM}, {}},
+    {90, {EnArea(ximardol::BaseImponible::ApartadoE5), kM}, {}},
     {91, {kDespReferencia, 20}, {}},
 };
 
@@ -119,9 +133,9 @@ void CControlesORD007::SoloLecturaGrupo(int grupo) {
     for (int d = 4; d <= 8; ++d) Bloquear(k + d, !editable || sinBase);
     if (sinBase && editable) {
       bool habia = false;
-      for (std::size_t o = 32; o <= 80; o += 8) habia = habia || Doble(f + o) != 0;
+      for (std::size_t o = kPrimeraCuota; o <= kUltimaCuota; o += kD) habia = habia || Doble(f + o) != 0;
       if (habia) {
-        for (std::size_t o = 32; o <= 80; o += 8) PonerDoble(f + o, 0.0);
+        for (std::size_t o = kPrimeraCuota; o <= kUltimaCuota; o += kD) PonerDoble(f + o, 0.0);
         Guardar(grupo, j);
       }
     }
@@ -173,8 +187,8 @@ void CControlesORD007::CamposDerivados(int /*hoja*/) {
   const int p = SujetoMostrado();
   for (int par = 0; par < 2; ++par) {
     auto& codigo = m_aCodigos[static_cast<std::size_t>(par)];
-    const std::size_t primera = par == 0 ? 0 : 14;
-    const std::size_t segunda = par == 0 ? 9 : 19;
+    const std::size_t primera = par == 0 ? Desp(E2::MarcaIndicador1A) : Desp(E2::MarcaIndicador2B);
+    const std::size_t segunda = par == 0 ? Desp(E2::MarcaIndicador3A) : Desp(E2::MarcaIndicador4B);
     for (std::size_t s = 0; s < 5; ++s) {
       codigo[s] = Marcada(e2[primera + s]) ? '1' : Marcada(e2[segunda + s]) ? '2' : ' ';
     }
@@ -187,8 +201,9 @@ void CControlesORD007::CamposDerivados(int /*hoja*/) {
     marca[0] = ' ';
     const unsigned char* f = FilaMostrada(kGrupoORD007B, j);
     // A row counts for its holder, and for the family unit every row does.
-    if (f != nullptr && f[24] != 0 && (p == marco::kSujetoUnidadFamiliar || f[24] == p)) {
-      marca[0] = Marcada(f[25]) ? '1' : Marcada(f[26]) ? '2' : ' ';
+    const std::uint8_t titular = f != nullptr ? f[kTitularB] : 0;
+    if (titular != 0 && (p == marco::kSujetoUnidadFamiliar || titular == p)) {
+      marca[0] = Marcada(f[kClave1B]) ? '1' : Marcada(f[kClave2B]) ? '2' : ' ';
     }
     EnlazarDerivada(49 + 7 * j, "S1.0", marca.data(), 1);
   }
@@ -268,7 +283,8 @@ void CControlesORD007::ReglaOpcion(int fila) {
 void CControlesORD007::ParejaMarcas(int numero) {
   if (m_pDatos == nullptr || numero < 5 || numero > 8) return;
   // The two marks of a pair exclude each other, for the person shown.
-  constexpr std::size_t kMarcas[] = {0, 9, 14, 19};
+  constexpr std::size_t kMarcas[] = {Desp(E2::MarcaIndicador1A), Desp(E2::MarcaIndicador3A),
+                                     Desp(E2::MarcaIndicador2B), Desp(E2::MarcaIndicador4B)};
   const std::size_t persona = static_cast<std::size_t>(SujetoMostrado() - 1);
   const std::size_t propia = kMarcas[numero - 5] + persona;
   const std::size_t otra = kMarcas[(numero - 5) ^ 1] + persona;
@@ -294,9 +310,9 @@ void CControlesORD007::AlCambiarCasilla(const SCasillaGrupo& c) {
         NavegarGrupo(grupo, fila, kAccionSuprimirB7, 0);
       } else if (campo == 2 || campo == 3) {
         // The two marks of a row exclude each other.
-        if (unsigned char* f = FilaMostrada(grupo, fila); f != nullptr && f[campo == 2 ? 25 : 26] != 0) {
-          f[campo == 2 ? 25 : 26] = 1;
-          f[campo == 2 ? 26 : 25] = 0;
+        if (unsigned char* f = FilaMostrada(grupo, fila); f != nullptr && f[campo == 2 ? kClave1B : kClave2B] != 0) {
+          f[campo == 2 ? kClave1B : kClave2B] = 1;
+          f[campo == 2 ? kClave2B : kClave1B] = 0;
           Guardar(grupo, fila);
         }
       }
@@ -372,9 +388,9 @@ int CControlesORD007::AlComprobarCasilla(const SCasillaGrupo& c) {
       if (campo == 0) return 1;
       if (NavegarGrupo(grupo, fila, kAccionSuprimirB7, 0) != 0) return 1;
       unsigned char* f = FilaMostrada(grupo, fila);
-      if (f == nullptr || campo == 6 || Doble(f + 40) <= Doble(f + 32)) return 1;
+      if (f == nullptr || campo == 6 || Doble(f + kParteLimiteB) <= Doble(f + kBaseB)) return 1;
       marco::CDlgMensaje().MostrarMensaje(kMensajeTopeE3, marco::IconoMano);
-      PonerDoble(f + (campo == 5 ? 40 : 32), 0.0);
+      PonerDoble(f + (campo == 5 ? kParteLimiteB : kBaseB), 0.0);
       Guardar(grupo, fila);
       return 0;
     }

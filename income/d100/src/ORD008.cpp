@@ -22,10 +22,26 @@ namespace ordinaria {
 
 namespace {
 
-// The dated rows of F2: the boxes from the eighth to the seventeenth are the calculation's; the dates at 22 and
-// 30, their copies at 113 and 49.
-constexpr SElementosFechados kElementosORD008{kGrupoORD008B, kAccionGuardar8, 16, 22, 30, 113, 49,
-                                              EPlazoElemento::HastaDosAnos};
+namespace F1 = ximardol::ApartadoF1;
+namespace F2 = ximardol::ApartadoF2;
+
+// A place in a row of group B (the dated rows of F2, 328 bytes).
+template <typename T>
+consteval std::size_t EnFilaB(ximardol::Columna<RegApartadoF2, T> columna) {
+  return EnFila(F2::Bienes, columna);
+}
+
+// The dated rows of F2: the boxes from the eighth to the seventeenth are the calculation's; the two dates and their
+// copies.
+constexpr SElementosFechados kElementosORD008{kGrupoORD008B,
+                                              kAccionGuardar8,
+                                              16,
+                                              EnFilaB(F2::BienFechaA),
+                                              EnFilaB(F2::BienFechaB),
+                                              EnFilaB(F2::BienCopiaFechaA),
+                                              EnFilaB(F2::BienCopiaFechaB),
+                                              EPlazoElemento::HastaDosAnos,
+                                              EnFilaB(F2::BienMiembro)};
 
 // Group rows: the first box of each shown row and the boxes of a row (offset from its first, field, size, link).
 const std::vector<SGrupoPagina> kGruposORD008 = GruposElementos(
@@ -39,10 +55,27 @@ constexpr auto kTablasORD008 =
 
 constexpr int kTotalesORD008[] = {25, 26, 27, 28, 30, 31, 32, 33, 34, 87, 88, 89, 99, 109};
 
-// Fields of a dated row of F2 (328 bytes).
-constexpr std::size_t kMarca = 21;
-constexpr std::size_t kSubentradas[2] = {144, 168};  // a date and two doubles each
-constexpr std::size_t kAnchoSubentrada = 24;
+// Fields of a dated row of F2.
+constexpr std::size_t kTitular = EnFilaB(F2::BienMiembro);
+constexpr std::size_t kMarca = EnFilaB(F2::BienRegla);
+constexpr std::size_t kAplicaReduccion = EnFilaB(F2::BienAplicaReduccion);
+constexpr std::size_t kImporteProrrata = EnFilaB(F2::BienImporteProrrata);
+constexpr std::size_t kValorAdquisicion = EnFilaB(F2::BienValorAdquisicion);
+constexpr std::size_t kRestaProrrataReducida = EnFilaB(F2::BienRestaProrrataReducida);
+// The two dated entries: a date and two doubles each, up to the next one.
+constexpr std::size_t kSubentradas[2] = {EnFilaB(F2::BienFechaC), EnFilaB(F2::BienFechaD)};
+constexpr std::size_t kAnchoSubentrada = EnFilaB(F2::BienFechaD) - EnFilaB(F2::BienFechaC);
+constexpr std::size_t kImportesSubentradas[2] = {EnFilaB(F2::BienImporteC), EnFilaB(F2::BienImporteD)};
+// The computed results, from the first to the last.
+constexpr std::size_t kPrimerResultado = EnFilaB(F2::BienPerdida);
+constexpr std::size_t kUltimoResultado = EnFilaB(F2::BienGananciaParteAntigua);
+// The payer's tax number of a row of group A (the rows of F1).
+constexpr std::size_t kNifPagadorA = EnFila(F1::FilasImportes, F1::FilaNifPagador);
+// The amount and the part of it integrated of a row of groups C and D.
+constexpr std::size_t kImporteC = EnFila(F2::FilasInstancia2, F2::FilaInstancia2ImporteTotal);
+constexpr std::size_t kParteC = EnFila(F2::FilasInstancia2, F2::FilaInstancia2Importe);
+constexpr std::size_t kImporteD = EnFila(F2::FilasInstancia2Segunda, F2::FilaInstancia2SegundaImporteTotal);
+constexpr std::size_t kParteD = EnFila(F2::FilasInstancia2Segunda, F2::FilaInstancia2SegundaImporte);
 
 constexpr std::uint32_t kM = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD008[] = {
@@ -81,8 +114,8 @@ void CControlesORD008::EnlazarFijas() {
 }
 
 void CControlesORD008::VaciarTrasFecha(unsigned char* f) const {
-  PonerDoble(f + 104, 0.0);
-  for (std::size_t d = 248; d <= 320; d += 8) PonerDoble(f + d, 0.0);
+  PonerDoble(f + kValorAdquisicion, 0.0);
+  for (std::size_t d = kPrimerResultado; d <= kUltimoResultado; d += kD) PonerDoble(f + d, 0.0);
 }
 
 int CControlesORD008::AccionFila(renta::CFilasApartadoF& /*filas*/, int grupo, int fila, int accion, int /*extra*/) {
@@ -97,10 +130,11 @@ void CControlesORD008::FinF1() {
   if (m_pDatos != nullptr) m_pFunciones->F1(&m_pDatos->ApartadoF1, -1);
 }
 
-// The row check of group B: a common row with its mark set and an amount at 88 shows 100V151.
+// The row check of group B: a common row with its mark set and an amount that prorates the gain shows 100V151.
 void CControlesORD008::ReglaFilaB(int fila) {
   const unsigned char* f = FilaMostrada(kGrupoORD008B, fila);
-  if (f != nullptr && f[20] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + 88) > 0) {
+  if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 &&
+      Doble(f + kImporteProrrata) > 0) {
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
   }
 }
@@ -110,16 +144,17 @@ void CControlesORD008::CambioEnGrupo(const SCasillaGrupo& c) {
   const int fila = c.fila;
   if (grupo == kGrupoORD008B && c.campo == 12) {
     const unsigned char* guardada = FilaGuardada(grupo, fila);
-    const unsigned char anterior = guardada != nullptr ? guardada[20] : 0;
+    const unsigned char anterior = guardada != nullptr ? guardada[kTitular] : 0;
     NavegarGrupo(grupo, fila, kAccionGuardar8, 0);
     if (SuprimirSiVacia(grupo, fila) == 0) {
       unsigned char* f = FilaMostrada(grupo, fila);
-      if (f != nullptr && (f[20] == 4 || f[20] == 5)) {
+      if (f != nullptr && (f[kTitular] == 4 || f[kTitular] == 5)) {
         f[kMarca] = 0;
-      } else if (f != nullptr && f[20] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + 88) > 0) {
+      } else if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 &&
+                 Doble(f + kImporteProrrata) > 0) {
         // The family unit cannot hold a marked element with that amount: the holder goes back.
         marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
-        f[20] = anterior;
+        f[kTitular] = anterior;
       }
       Guardar(grupo, fila);
       NavegarGrupo(grupo, fila, kAccionRecargar8, 0);
@@ -127,11 +162,13 @@ void CControlesORD008::CambioEnGrupo(const SCasillaGrupo& c) {
   } else if (grupo == kGrupoORD008B && c.campo == 13) {
     NavegarGrupo(grupo, fila, kAccionGuardar8, 0);
     unsigned char* f = FilaMostrada(grupo, fila);
-    if (f != nullptr && f[kMarca] == 1 && (Doble(f + 152) != 0 || Doble(f + 176) != 0) &&
+    if (f != nullptr && f[kMarca] == 1 &&
+        (Doble(f + kImportesSubentradas[0]) != 0 || Doble(f + kImportesSubentradas[1]) != 0) &&
         marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
       f[kMarca] = 0;
     }
-    if (f != nullptr && f[20] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + 88) > 0) {
+    if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 &&
+        Doble(f + kImporteProrrata) > 0) {
       marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
       f[kMarca] = 0;
     }
@@ -180,12 +217,12 @@ void CControlesORD008::ComprobarFecha(int fila, bool transmision) {
     if (!transmision) {
       const int ano = AnoFecha(adquisicion);
       if (ano > 1997) {
-        PonerDoble(f + 192, 0.0);
-        PonerDoble(f + 200, 0.0);
+        PonerDoble(f + EnFilaB(F2::BienResta1), 0.0);
+        PonerDoble(f + EnFilaB(F2::BienResta1Actualizada), 0.0);
       }
       if (ano > 1998) {
-        PonerDoble(f + 208, 0.0);
-        PonerDoble(f + 216, 0.0);
+        PonerDoble(f + EnFilaB(F2::BienResta2), 0.0);
+        PonerDoble(f + EnFilaB(F2::BienResta2Actualizada), 0.0);
       }
     }
     // The dated entries outside the holding period go.
@@ -211,7 +248,7 @@ void CControlesORD008::ComprobarEnGrupo(const SCasillaGrupo& c) {
   if (grupo == kGrupoORD008A && campo == 0) {
     NavegarGrupo(grupo, fila, kAccionGuardar8, 0);
     if (unsigned char* f = FilaMostrada(grupo, fila)) {
-      char* nif = reinterpret_cast<char*>(f + 1);
+      char* nif = reinterpret_cast<char*>(f + kNifPagadorA);
       if (!marco::EsCadenaEnBlanco(plataforma::LeeFija(nif, 9))) {
         std::string normalizado;
         const int clase = marco::CValidador::ComprobarNIF(nif, normalizado);
@@ -233,8 +270,8 @@ void CControlesORD008::ComprobarEnGrupo(const SCasillaGrupo& c) {
       if (f[kMarca] == 1) {
         for (std::size_t s : kSubentradas) std::memset(f + s, 0, kAnchoSubentrada);
       } else {
-        f[48] = 0;
-        PonerDoble(f + 240, 0.0);
+        f[kAplicaReduccion] = 0;
+        PonerDoble(f + kRestaProrrataReducida, 0.0);
       }
       Guardar(grupo, fila);
     }
@@ -245,10 +282,12 @@ void CControlesORD008::ComprobarEnGrupo(const SCasillaGrupo& c) {
   } else if (grupo == kGrupoORD008C || grupo == kGrupoORD008D) {
     NavegarGrupo(grupo, fila, kAccionGuardar8, 0);
     if (campo != 30 && campo != 33) {
-      if (unsigned char* f = FilaMostrada(grupo, fila); f != nullptr && Doble(f + 16) > Doble(f + 8)) {
+      const std::size_t importe = grupo == kGrupoORD008C ? kImporteC : kImporteD;
+      const std::size_t parte = grupo == kGrupoORD008C ? kParteC : kParteD;
+      if (unsigned char* f = FilaMostrada(grupo, fila); f != nullptr && Doble(f + parte) > Doble(f + importe)) {
         marco::CDlgMensaje().MostrarMensaje("100R174", marco::IconoMano);
         // The amount just typed goes.
-        PonerDoble(f + (campo == 31 || campo == 34 ? 8 : 16), 0.0);
+        PonerDoble(f + (campo == 31 || campo == 34 ? importe : parte), 0.0);
         Guardar(grupo, fila);
       }
     }

@@ -4,6 +4,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -26,15 +27,32 @@
 #include "ximardol/bloques/RegApartadoF2.h"
 #include "ximardol/bloques/RegApartadoF3.h"
 #include "ximardol/bloques/RegApartadoF4.h"
+#include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
 
 namespace {
 
-// The rows of F3 (group B, 640 bytes): the boxes from the eighth to the nineteenth are the calculation's; the dates
-// at 40 and 48, their copies at 128 and 66.
-constexpr SElementosFechados kElementosORD009{kGrupoORD009B, kAccionGuardar9, 18, 40, 48, 128, 66,
-                                              EPlazoElemento::MasDeDosAnos};
+namespace F2 = ximardol::ApartadoF2;
+namespace F3 = ximardol::ApartadoF3;
+
+// A place in a row of group B (the rows of F3, 640 bytes).
+template <typename T>
+consteval std::size_t EnFilaB(ximardol::Columna<RegApartadoF3, T> columna) {
+  return EnFila(F3::Bienes, columna);
+}
+
+// The rows of F3 (group B): the boxes from the eighth to the nineteenth are the calculation's; the two dates and
+// their copies.
+constexpr SElementosFechados kElementosORD009{kGrupoORD009B,
+                                              kAccionGuardar9,
+                                              18,
+                                              EnFilaB(F3::BienFechaA),
+                                              EnFilaB(F3::BienFechaB),
+                                              EnFilaB(F3::BienCopiaFechaA),
+                                              EnFilaB(F3::BienCopiaFechaB),
+                                              EPlazoElemento::MasDeDosAnos,
+                                              EnFilaB(F3::BienMiembro)};
 
 const std::vector<SGrupoPagina> kGruposORD009 = GruposElementos(
     {kGrupoORD009A, {4, 9, 14}, {{0, 0, 1}, {1, 1, kD}, {2, 2, kD}, {3, 3, 1}, {4, 4, 1}}, 0, true, 1}, {20, 39, 58}, 9,
@@ -47,18 +65,41 @@ constexpr auto kTablasORD009 =
 constexpr int kTotalesORD009[] = {19, 77, 78, 79, 89, 99, 100, 101, 102, 103, 104, 105, 106, 107};
 
 // Fields of a row of group B.
-constexpr std::size_t kTitular = 20;
-constexpr std::size_t kMarca = 21;
-constexpr std::size_t kEntradasFechadas[2] = {152, 176};  // a date and two doubles each
-constexpr std::size_t kAnchoEntradaFechada = 24;
-constexpr std::size_t kAnosPrimera = 216;  // 1983; eleven years 16 bytes apart
-constexpr std::size_t kAno1994 = 408;
-constexpr std::size_t kAno1995 = 424;
-constexpr std::size_t kEntradasAno[4] = {440, 464, 488, 512};  // a year of four characters, a double at +8
+constexpr std::size_t kTitular = EnFilaB(F3::BienMiembro);
+constexpr std::size_t kMarca = EnFilaB(F3::BienRegla);
+constexpr std::size_t kReduceCoeficiente = EnFilaB(F3::BienReduceCoeficiente);
+constexpr std::size_t kReducePorAno = EnFilaB(F3::BienReducePorAnio);
+constexpr std::size_t kImporteProrrata = EnFilaB(F3::BienImporteProrrata);
+constexpr std::size_t kValorAdquisicion = EnFilaB(F3::BienValorAdquisicion);
+constexpr std::size_t kRestaGeneral1 = EnFilaB(F3::BienRestaGeneral1);
+constexpr std::size_t kRestaGeneral2 = EnFilaB(F3::BienRestaGeneral2);
+constexpr std::size_t kRestaProrrataReducida = EnFilaB(F3::BienRestaProrrataReducida);
+constexpr std::size_t kPrimerResultado = EnFilaB(F3::BienPerdida);
+// The two dated entries: a date and two doubles each, up to the next one.
+constexpr std::size_t kEntradasFechadas[2] = {EnFilaB(F3::BienFechaC), EnFilaB(F3::BienFechaD)};
+constexpr std::size_t kAnchoEntradaFechada = EnFilaB(F3::BienFechaD) - EnFilaB(F3::BienFechaC);
+constexpr std::size_t kImportesEntradas[2] = {EnFilaB(F3::BienImporteC), EnFilaB(F3::BienImporteD)};
+// The amounts of the years 1983 to 1993 (eleven, an amount and its updated value each), 1994 and 1995.
+constexpr std::size_t kAnosPrimera = EnFilaB(F3::BienRestasAntiguas);
+constexpr std::size_t kPasoAnos = sizeof(F3::ImporteActualizado);
+constexpr std::size_t kAno1994 = EnFilaB(F3::BienRestaAntigua1994);
+constexpr std::size_t kAno1995 = EnFilaB(F3::BienRestaAntigua1995);
+// Four entries of a year (four characters) and its amount.
+constexpr std::size_t kEntradasAno[4] = {EnFilaB(F3::BienImportesAnuales),
+                                         EnFilaB(F3::BienImportesAnuales) + sizeof(F3::ImporteAnual),
+                                         EnFilaB(F3::BienImportesAnuales) + 2 * sizeof(F3::ImporteAnual),
+                                         EnFilaB(F3::BienImportesAnuales) + 3 * sizeof(F3::ImporteAnual)};
+constexpr std::size_t kImporteEntradaAno = offsetof(F3::ImporteAnual, importe);
+// The second amount of a row of groups A, C and D.
+constexpr std::size_t kSegundoImporteA = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Importe);
+constexpr std::size_t kSegundoImporteC = EnFila(F3::FilasGanancias, F3::FilaGananciaImporte);
+constexpr std::size_t kSegundoImporteD = EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporte);
+// The two key marks of a row of group A.
+constexpr std::size_t kClave1A = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Clave1);
+constexpr std::size_t kClave2A = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Clave2);
 
 bool Marcada(unsigned char c) { return c == 1 || c == 'x' || c == 'X'; }
 
-constexpr std::uint32_t kBI = kDespBaseImponible;
 constexpr std::uint32_t kM = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD009[] = {
     {19, {EnArea(ximardol::ApartadoF2::GrupoInstancia3), kM}, {}},
@@ -69,11 +110,11 @@ constexpr renta::SCasillaDatos kFijasORD009[] = {
     {99, {EnArea(ximardol::ApartadoF3::GrupoPerdidas), kM}, {}},
     {100, {EnArea(ximardol::ApartadoF4::GananciasGrupo1), kM}, {}},
     {101, {EnArea(ximardol::ApartadoF4::PerdidasGrupo1), kM}, {}},
-    {102, {kBI + 1232, kM}, {}},
+    {102, {EnArea(ximardol::BaseImponible::GananciasNetasGrupo1), kM}, {}},
     {103, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo1), kM}, {}},
     {104, {EnArea(ximardol::ApartadoF4::GananciasGrupo2), kM}, {}},
     {105, {EnArea(ximardol::ApartadoF4::PerdidasGrupo2), kM}, {}},
-    {106, {kBI + 1544, kM}, {}},
+    {106, {EnArea(ximardol::BaseImponible::GananciasNetasGrupo2), kM}, {}},
     {107, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo2), kM}, {}},
     {108, {kDespReferencia, 20}, {}},
 };
@@ -88,10 +129,10 @@ CControlesORD009::CControlesORD009() : CControlesElementos(kPaginaORD009, kEleme
 
 // The data that follow the dates of a row of group B.
 void CControlesORD009::VaciarTrasFecha(unsigned char* f) const {
-  std::memset(f + 64, 0, 56);
-  PonerDoble(f + 120, 0.0);
-  std::memset(f + 128, 0, 416);
-  std::memset(f + 544, 0, 96);
+  std::memset(f + kReduceCoeficiente, 0, kValorAdquisicion - kReduceCoeficiente);
+  PonerDoble(f + kValorAdquisicion, 0.0);
+  std::memset(f + kElementosORD009.copiaAdquisicion, 0, kPrimerResultado - kElementosORD009.copiaAdquisicion);
+  std::memset(f + kPrimerResultado, 0, F3::Bienes.paso - kPrimerResultado);
 }
 
 int CControlesORD009::AccionFila(renta::CFilasApartadoF& filas, int grupo, int fila, int accion, int /*extra*/) {
@@ -101,7 +142,10 @@ int CControlesORD009::AccionFila(renta::CFilasApartadoF& filas, int grupo, int f
     if (grupo != kGrupoORD009B && GrupoEditable(grupo) && FilaMostrada(grupo, fila) != nullptr &&
         filas.ComprobarFila(fila) == 0) {
       // The second amount may not exceed the first: it goes, and the focus with it.
-      if (unsigned char* guardada = FilaGuardada(grupo, fila)) PonerDoble(guardada + 16, 0.0);
+      const std::size_t segundo = grupo == kGrupoORD009A   ? kSegundoImporteA
+                                  : grupo == kGrupoORD009C ? kSegundoImporteC
+                                                           : kSegundoImporteD;
+      if (unsigned char* guardada = FilaGuardada(grupo, fila)) PonerDoble(guardada + segundo, 0.0);
       Recargar(grupo, fila);
       const int campo = grupo == kGrupoORD009A ? 2 : grupo == kGrupoORD009C ? 32 : 35;
       m_nCasillaAEnfocar = CasillaDeCampo(grupo, fila, campo);
@@ -122,8 +166,8 @@ void CControlesORD009::CamposDerivados(int hoja) {
     auto& marca = m_aMarcasA[static_cast<std::size_t>(j)];
     const unsigned char* f = FilaMostrada(kGrupoORD009A, j);
     char c = ' ';
-    if (f != nullptr && Marcada(f[24])) c = '1';
-    else if (f != nullptr && Marcada(f[25])) c = '2';
+    if (f != nullptr && Marcada(f[kClave1A])) c = '1';
+    else if (f != nullptr && Marcada(f[kClave2A])) c = '2';
     std::fill(marca.begin(), marca.begin() + kAnchoMarcaHojas, c);
     marca[kAnchoMarcaHojas] = '\0';
     EnlazarDerivada(7 + 5 * j, "S1*5.0", marca.data(), kAnchoMarcaHojas);
@@ -145,7 +189,7 @@ void CControlesORD009::ReglaTitularB(int fila) {
   if (f[kTitular] == 4 || f[kTitular] == 5) {
     // A child's element is never marked.
     f[kMarca] = 0;
-  } else if (f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + 104) > 0) {
+  } else if (f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + kImporteProrrata) > 0) {
     // The family unit keeps the element but not its mark, as the mark's own rule does.
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
     f[kMarca] = 0;
@@ -175,10 +219,10 @@ int CControlesORD009::ElegirTipoElemento(int fila) {
   std::memcpy(&tipo, bloque.data(), sizeof tipo);
   if (tipo != antes) marco::PonerRecomponerIdentificacion(true);
   std::memcpy(f + renta::kDespTipoElementoB, bloque.data(), bloque.size());
-  if (tipo == 1 || tipo == 2) f[64] = 0;
+  if (tipo == 1 || tipo == 2) f[kReduceCoeficiente] = 0;
   if (tipo == 3) {
-    f[64] = 0;
-    f[65] = 0;
+    f[kReduceCoeficiente] = 0;
+    f[kReducePorAno] = 0;
   }
   for (int j = 0; j < renta::kMostradasGrupoF; ++j) Recargar(kGrupoORD009B, j);
   SoloLecturaGrupo(kGrupoORD009B);
@@ -198,9 +242,9 @@ void CControlesORD009::ReglaMarcaB(int fila) {
   unsigned char* f = FilaMostrada(kGrupoORD009B, fila);
   if (f == nullptr) return;
   const bool marcada = f[kMarca] == 1;
-  const bool conImportes = marcada ? Doble(f + 160) != 0 || Doble(f + 184) != 0 || Doble(f + 200) != 0 ||
-                                         Doble(f + 392) != 0
-                                   : Doble(f + 200) != 0 || Doble(f + 392) != 0;
+  const bool conImportes = marcada ? Doble(f + kImportesEntradas[0]) != 0 || Doble(f + kImportesEntradas[1]) != 0 ||
+                                         Doble(f + kRestaGeneral1) != 0 || Doble(f + kRestaGeneral2) != 0
+                                   : Doble(f + kRestaGeneral1) != 0 || Doble(f + kRestaGeneral2) != 0;
   if (conImportes) {
     if (marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
       f[kMarca] = marcada ? 0 : 1;
@@ -209,7 +253,7 @@ void CControlesORD009::ReglaMarcaB(int fila) {
       m_nRespuesta = 0;
     }
   }
-  if (f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + 104) > 0) {
+  if (f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + kImporteProrrata) > 0) {
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
     f[kMarca] = 0;
   }
@@ -222,21 +266,21 @@ void CControlesORD009::ConfirmarMarcaB(int fila) {
   unsigned char* f = FilaMostrada(kGrupoORD009B, fila);
   if (f == nullptr) return;
   if (f[kMarca] == 1) {
-    f[65] = 0;
-    std::memset(f + 152, 0, 48);
+    f[kReducePorAno] = 0;
+    std::memset(f + kEntradasFechadas[0], 0, kRestaGeneral1 - kEntradasFechadas[0]);
   } else {
-    f[64] = 0;
-    f[65] = 0;
-    for (std::size_t k = 0; k <= 10; ++k) PonerDoble(f + kAnosPrimera + 16 * k, 0.0);
+    f[kReduceCoeficiente] = 0;
+    f[kReducePorAno] = 0;
+    for (std::size_t k = 0; k <= 10; ++k) PonerDoble(f + kAnosPrimera + kPasoAnos * k, 0.0);
   }
   if (m_nRespuesta == 0) {
-    PonerDoble(f + 200, 0.0);
-    PonerDoble(f + 392, 0.0);
+    PonerDoble(f + kRestaGeneral1, 0.0);
+    PonerDoble(f + kRestaGeneral2, 0.0);
   }
   if (f[kMarca] != 1) {
     PonerDoble(f + kAno1994, 0.0);
     PonerDoble(f + kAno1995, 0.0);
-    PonerDoble(f + 536, 0.0);
+    PonerDoble(f + kRestaProrrataReducida, 0.0);
   }
   Guardar(kGrupoORD009B, fila);
   NavegarGrupo(kGrupoORD009B, fila, kAccionRecargar9, 0);
@@ -258,8 +302,8 @@ void CControlesORD009::AlCambiarCasilla(const SCasillaGrupo& c) {
   } else if (grupo == kGrupoORD009A && (campo == 3 || campo == 4)) {
     // The two marks of a row exclude each other.
     unsigned char* f = FilaGuardada(grupo, fila);
-    if (f != nullptr && Marcada(f[campo == 3 ? 24 : 25])) {
-      f[campo == 3 ? 25 : 24] = 0;
+    if (f != nullptr && Marcada(f[campo == 3 ? kClave1A : kClave2A])) {
+      f[campo == 3 ? kClave2A : kClave1A] = 0;
       Recargar(grupo, fila);
     }
   }
@@ -275,7 +319,7 @@ void CControlesORD009::CasillaBorrada(int numero) {
   const SCasillaGrupo c = Situar(numero);
   if (c.grupo != kGrupoORD009B || c.campo != 11) return;
   unsigned char* f = FilaGuardada(kGrupoORD009B, c.fila);
-  if (f == nullptr || f[kMarca] != 1 || (Doble(f + 200) == 0 && Doble(f + 392) == 0)) return;
+  if (f == nullptr || f[kMarca] != 1 || (Doble(f + kRestaGeneral1) == 0 && Doble(f + kRestaGeneral2) == 0)) return;
   if (marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
     f[kMarca] = 1;
     m_nRespuesta = 1;
@@ -321,7 +365,7 @@ void CControlesORD009::ComprobarFechaAdquisicion(int fila) {
       const int ano = AnoFecha(adquisicion);
       for (int y = 1983; y <= 1995; ++y) {
         if (y >= ano) break;
-        const std::size_t desp = y <= 1993 ? kAnosPrimera + 16 * static_cast<std::size_t>(y - 1983)
+        const std::size_t desp = y <= 1993 ? kAnosPrimera + kPasoAnos * static_cast<std::size_t>(y - 1983)
                                            : y == 1994 ? kAno1994 : kAno1995;
         PonerDoble(f + desp, 0.0);
       }
@@ -329,7 +373,7 @@ void CControlesORD009::ComprobarFechaAdquisicion(int fila) {
         const int anoEntrada = AnoFecha(std::string("0000") + std::string(reinterpret_cast<const char*>(f + e), 4));
         if (anoEntrada != 0 && anoEntrada < ano) {
           std::memset(f + e, 0, 4);
-          PonerDoble(f + e + 8, 0.0);
+          PonerDoble(f + e + kImporteEntradaAno, 0.0);
         }
       }
       for (std::size_t e : kEntradasFechadas) {

@@ -13,6 +13,7 @@
 #include "ximardol/bloques/RegApartadoG.h"
 #include "ximardol/bloques/RegApartadoH.h"
 #include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegApartadoJ.h"
 #include "ximardol/bloques/RegBaseImponible.h"
 
 namespace ordinaria {
@@ -73,18 +74,23 @@ constexpr int kCasillasFilaDE = 4;
 constexpr std::size_t kSaldosImportes = 8;  // the five amounts follow the holder at +248 of RegApartadoF4
 
 // Places of the groups in RegApartadoJ, and the fields the page reads there.
-constexpr std::size_t kDespC = 0;
-constexpr std::size_t kAnchoC = 48;
-constexpr std::size_t kDespD = 136;
-constexpr std::size_t kAnchoD = 72;
-constexpr std::size_t kDespE = 280;
-constexpr std::size_t kAnchoE = 40;
-constexpr std::size_t kPromotorC = 24;  // the promoter's contributions of a C row: its holder is locked
-constexpr std::size_t kPromotorD = 32;  // the same in a D row
-constexpr std::size_t kNifD = 1;
-constexpr std::size_t kCopiaNifD = 16;  // the disabled-person dialog's own tax number
-constexpr std::size_t kNifE = 21;
+namespace AJ = ximardol::ApartadoJ;
+constexpr auto kFilasC = AJ::FilasPrimeraClase;
+constexpr auto kFilasD = AJ::FilasSegundaClase;
+constexpr auto kFilasE = AJ::FilasTerceraClase;
+// The promoter's contributions of a C row and of a D row: their holder is locked.
+constexpr std::size_t kPromotorC = EnFila(kFilasC, AJ::Aportacion2);
+constexpr std::size_t kPromotorD = EnFila(kFilasD, AJ::ImporteGrupo1A);
+constexpr std::size_t kNifD = EnFila(kFilasD, AJ::NifSegundaClase);
+constexpr std::size_t kCopiaNifD = EnFila(kFilasD, AJ::NifDialogoSegundaClase);  // the disabled-person dialog's own
+constexpr std::size_t kNifE = EnFila(kFilasE, AJ::NifTerceraClase);
 constexpr std::size_t kAnchoNif = 9;
+
+// A column's place in its row, as a row table's field list holds it.
+template <typename Bloque, typename T>
+consteval int CampoFila(ximardol::Filas<Bloque> filas, ximardol::Columna<Bloque, T> columna) {
+  return static_cast<int>(EnFila(filas, columna));
+}
 constexpr std::size_t kAnchoParentesco = 20;
 
 double LeerDoble(const unsigned char* p) {
@@ -113,22 +119,30 @@ renta::SFormatoFilas FormatoGrupoORD010(char grupo) {
     case 'F':
       return renta::FormatoSaldosF4();
     case 'C':
-      f.ancho = kAnchoC;
+      f.ancho = kFilasC.paso;
       f.primerCampo = 0;
-      f.campos = {0, 8, 16, 40};
-      f.importes = {8, 16, 24, 32, 40};
+      f.campos = {CampoFila(kFilasC, AJ::CodigoMiembroPrimeraClase), CampoFila(kFilasC, AJ::CopiaAportacion1),
+                  CampoFila(kFilasC, AJ::Aportacion1), CampoFila(kFilasC, AJ::SumaAportaciones2y3)};
+      f.importes = {EnFila(kFilasC, AJ::CopiaAportacion1), EnFila(kFilasC, AJ::Aportacion1),
+                    EnFila(kFilasC, AJ::Aportacion2), EnFila(kFilasC, AJ::Aportacion3),
+                    EnFila(kFilasC, AJ::SumaAportaciones2y3)};
       break;
     case 'D':
-      f.ancho = kAnchoD;
+      f.ancho = kFilasD.paso;
       f.primerCampo = 6;
-      f.campos = {0, static_cast<int>(kNifD), 56, 16, 64};
-      f.importes = {32, 40, 48, 56, 64};
+      f.campos = {CampoFila(kFilasD, AJ::CodigoMiembroSegundaClase), static_cast<int>(kNifD),
+                  CampoFila(kFilasD, AJ::SumaGrupo1), static_cast<int>(kCopiaNifD),
+                  CampoFila(kFilasD, AJ::CopiaGrupo2)};
+      f.importes = {EnFila(kFilasD, AJ::ImporteGrupo1A), EnFila(kFilasD, AJ::ImporteGrupo1B),
+                    EnFila(kFilasD, AJ::ImporteGrupo2), EnFila(kFilasD, AJ::SumaGrupo1),
+                    EnFila(kFilasD, AJ::CopiaGrupo2)};
       break;
     case 'E':
-      f.ancho = kAnchoE;
+      f.ancho = kFilasE.paso;
       f.primerCampo = 11;
-      f.campos = {0, 1, static_cast<int>(kNifE), 32};
-      f.importes = {32};
+      f.campos = {CampoFila(kFilasE, AJ::CodigoMiembroTerceraClase), CampoFila(kFilasE, AJ::ParentescoTerceraClase),
+                  static_cast<int>(kNifE), CampoFila(kFilasE, AJ::ImporteTerceraClase)};
+      f.importes = {EnFila(kFilasE, AJ::ImporteTerceraClase)};
       break;
     default:
       break;
@@ -139,13 +153,14 @@ renta::SFormatoFilas FormatoGrupoORD010(char grupo) {
 CFilasORD010A::CFilasORD010A(DatosRenta& datos)
     : renta::CFilasPagina(datos.ApartadoF4.octetos + renta::kDespSaldosF4, 1, 1, FormatoGrupoORD010('F')) {}
 CFilasORD010B::CFilasORD010B(DatosRenta& datos)
-    : renta::CFilasPagina(datos.ApartadoJ.octetos + kDespC, kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('C')) {}
+    : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasC), kFilasGrupoJ, kFilasGrupoJ,
+                          FormatoGrupoORD010('C')) {}
 // A disabled-person row or another contribution stays while its tax number is written, even without holder.
 CFilasORD010C::CFilasORD010C(DatosRenta& datos)
-    : renta::CFilasPagina(datos.ApartadoJ.octetos + kDespD, kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('D'),
+    : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasD), kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('D'),
                           kNifD, kAnchoNif) {}
 CFilasORD010D::CFilasORD010D(DatosRenta& datos)
-    : renta::CFilasPagina(datos.ApartadoJ.octetos + kDespE, kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('E'),
+    : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasE), kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('E'),
                           kNifE, kAnchoNif) {}
 
 // ---- the box array ----
@@ -180,9 +195,9 @@ unsigned char* CControlesORD010::FilaGuardada(char grupo, int fila) const {
   const auto f = static_cast<std::size_t>(fila);
   unsigned char* j = m_pDatos->ApartadoJ.octetos;
   switch (grupo) {
-    case 'C': return j + kDespC + f * kAnchoC;
-    case 'D': return j + kDespD + f * kAnchoD;
-    case 'E': return j + kDespE + f * kAnchoE;
+    case 'C': return j + Desp(kFilasC, f);
+    case 'D': return j + Desp(kFilasD, f);
+    case 'E': return j + Desp(kFilasE, f);
     default: return nullptr;
   }
 }

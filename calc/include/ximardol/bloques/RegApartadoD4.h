@@ -35,6 +35,7 @@ inline constexpr std::size_t Inicio = 120;
 inline constexpr std::size_t Paso = 176;
 inline constexpr std::size_t Cuantos = 7;
 inline constexpr std::size_t Tipo = 0;               // byte; 0 = unused entry
+inline constexpr std::size_t NombreCorto = 25;       // the module's short name, 15 characters
 inline constexpr std::size_t Unidades = 40;
 inline constexpr std::size_t Entrada1 = 48;          // staff: hours of full count
 inline constexpr std::size_t Entrada2 = 56;          // staff: hours counted at 60 %

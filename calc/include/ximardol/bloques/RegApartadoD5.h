@@ -28,6 +28,7 @@ inline constexpr Filas<RegApartadoD5> Actividades{16, 2064, 4};
 inline constexpr auto TipoActividad = Actividades.Columna<std::uint8_t>(0);  // a digit character "1" to "7"
 inline constexpr auto CodigoMiembro = Actividades.Columna<std::uint8_t>(8);
 inline constexpr auto Porcentaje = Actividades.Columna<double>(16);                 // 0 = held directly
+inline constexpr auto TextoIdentificacion = Actividades.Columna<Texto<9>>(24);      // the entity's tax id
 inline constexpr auto SelectorReduccion = Actividades.Columna<std::uint8_t>(33);    // 1 gives 12 %, else 7 %
 inline constexpr auto IndicadorMediosAjenos = Actividades.Columna<std::uint8_t>(34);  // 1 = set; 0 or 255 not set
 inline constexpr auto IndicadorPiensos = Actividades.Columna<std::uint8_t>(35);     // feed bought; 1 = set
@@ -59,6 +60,7 @@ inline constexpr auto RendimientoNeto = Actividades.Columna<double>(2000);      
 inline constexpr auto ImporteRestarNeto = Actividades.Columna<double>(2008);        // entered
 inline constexpr auto RendimientoFinal = Actividades.Columna<double>(2016);         // row held directly
 inline constexpr auto IdentificacionEntidad = Actividades.Columna<Texto<9>>(2024);
+inline constexpr auto CopiaCodigoMiembro = Actividades.Columna<std::uint8_t>(2033);  // of a row with a percentage
 inline constexpr auto CopiaPorcentaje = Actividades.Columna<double>(2040);          // 0 when held directly
 inline constexpr auto RendimientoFinalAtribuido = Actividades.Columna<double>(2048);  // row with a percentage
 inline constexpr auto RendimientoNetoAtribuido = Actividades.Columna<double>(2056);  // row with a percentage

@@ -10,6 +10,7 @@ namespace ximardol::ApartadoF1 {
 // Nine rows of 56 bytes: member code, then the gains and losses of the two groups.
 inline constexpr Filas<RegApartadoF1> FilasImportes{0, 56, 9};
 inline constexpr auto FilaMiembro = FilasImportes.Columna<std::uint8_t>(0);
+inline constexpr auto FilaNifPagador = FilasImportes.Columna<Texto<9>>(1);              // an entity's
 inline constexpr auto FilaRetencion = FilasImportes.Columna<double>(16);                // withholding
 inline constexpr auto FilaGananciaGrupo1 = FilasImportes.Columna<double>(24);
 inline constexpr auto FilaPerdidaGrupo1 = FilasImportes.Columna<double>(32);

@@ -54,14 +54,18 @@ inline constexpr CampoMiembro<RegApartadoF2> GananciasParteGeneral{2992};
 inline constexpr CampoMiembro<RegApartadoF2> GananciasParteAntigua{3032};
 inline constexpr Filas<RegApartadoF2> FilasInstancia2{3072, 24, 9};
 inline constexpr auto FilaInstancia2Miembro = FilasInstancia2.Columna<std::uint8_t>(0);
+inline constexpr auto FilaInstancia2ImporteTotal = FilasInstancia2.Columna<double>(8);  // the part at 16 is no more
 inline constexpr auto FilaInstancia2Importe = FilasInstancia2.Columna<double>(16);
 inline constexpr CampoMiembro<RegApartadoF2> GrupoInstancia2{3288};
 inline constexpr Filas<RegApartadoF2> FilasInstancia2Segunda{3328, 24, 9};
 inline constexpr auto FilaInstancia2SegundaMiembro = FilasInstancia2Segunda.Columna<std::uint8_t>(0);
+inline constexpr auto FilaInstancia2SegundaImporteTotal = FilasInstancia2Segunda.Columna<double>(8);  // >= +16
 inline constexpr auto FilaInstancia2SegundaImporte = FilasInstancia2Segunda.Columna<double>(16);
 inline constexpr CampoMiembro<RegApartadoF2> GrupoInstancia2Segunda{3544};
 inline constexpr Filas<RegApartadoF2> FilasInstancia3{3584, 32, 9};
 inline constexpr auto FilaInstancia3Miembro = FilasInstancia3.Columna<std::uint8_t>(0);
 inline constexpr auto FilaInstancia3Importe = FilasInstancia3.Columna<double>(16);
+inline constexpr auto FilaInstancia3Clave1 = FilasInstancia3.Columna<std::uint8_t>(24);  // the two key marks exclude
+inline constexpr auto FilaInstancia3Clave2 = FilasInstancia3.Columna<std::uint8_t>(25);  // each other
 inline constexpr CampoMiembro<RegApartadoF2> GrupoInstancia3{3872};
 }  // namespace ximardol::ApartadoF2

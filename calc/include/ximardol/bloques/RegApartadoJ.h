@@ -21,13 +21,19 @@ inline constexpr CampoDouble<RegApartadoJ> ExcesoPrimeraClaseConyuge{112};
 // Two rows of the second kind, 72 bytes: member code, two amounts of the first group, one of the second, two sums.
 inline constexpr Filas<RegApartadoJ> FilasSegundaClase{136, 72, 2};
 inline constexpr auto CodigoMiembroSegundaClase = FilasSegundaClase.Columna<std::uint8_t>(0);
+inline constexpr auto NifSegundaClase = FilasSegundaClase.Columna<Texto<9>>(1);  // the disabled person's
+// The disabled-person dialog's block opens with its own copy of that tax number.
+inline constexpr auto NifDialogoSegundaClase = FilasSegundaClase.Columna<Texto<9>>(16);
 inline constexpr auto ImporteGrupo1A = FilasSegundaClase.Columna<double>(32);
 inline constexpr auto ImporteGrupo1B = FilasSegundaClase.Columna<double>(40);
 inline constexpr auto ImporteGrupo2 = FilasSegundaClase.Columna<double>(48);
 inline constexpr auto SumaGrupo1 = FilasSegundaClase.Columna<double>(56);   // +32 + +40
 inline constexpr auto CopiaGrupo2 = FilasSegundaClase.Columna<double>(64);  // copy of +48
-// Two member-coded amounts of the third kind (code, amount 32 bytes after it).
-inline constexpr Columna<RegApartadoJ, std::uint8_t> CodigoMiembroTerceraClase{280, 40, 2};
-inline constexpr Columna<RegApartadoJ, double> ImporteTerceraClase{312, 40, 2};
+// Two rows of the third kind, 40 bytes: member code, relationship, the beneficiary's tax number and the amount.
+inline constexpr Filas<RegApartadoJ> FilasTerceraClase{280, 40, 2};
+inline constexpr auto CodigoMiembroTerceraClase = FilasTerceraClase.Columna<std::uint8_t>(0);
+inline constexpr auto ParentescoTerceraClase = FilasTerceraClase.Columna<Texto<20>>(1);
+inline constexpr auto NifTerceraClase = FilasTerceraClase.Columna<Texto<9>>(21);
+inline constexpr auto ImporteTerceraClase = FilasTerceraClase.Columna<double>(32);
 
 }  // namespace ximardol::ApartadoJ

@@ -26,6 +26,7 @@ struct SElementosFechados {
   std::size_t copiaAdquisicion = 0;  // the earlier copies the row keeps of them
   std::size_t copiaTransmision = 0;
   EPlazoElemento plazo = EPlazoElemento::HastaDosAnos;
+  std::size_t titular = 0;  // the holder byte of a row
 };
 
 // The group of dated rows (three shown, from boxes `primeras`), the first of its fields `primerCampo`: a row's

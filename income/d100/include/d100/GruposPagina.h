@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "d100/LugarEnFila.h"
 #include "framework/Campo.h"
 #include "framework/ControlesPagina.h"
 #include "income/FilasSecciones.h"

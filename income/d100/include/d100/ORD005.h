@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "d100/GruposActividades.h"
+#include "ximardol/bloques/RegApartadoD4.h"
 
 class wxClassInfo;
 
@@ -34,11 +35,12 @@ enum EAccionesORD005 : int {
 };
 inline constexpr std::string_view kMensajeMinoracion5 = "100V194";
 // The dialog of the information buttons of the two shown rows, as the detail-dialog registry knows it (the
-// request's block is the 88-byte information part of the row at +32, its first parameter the activity's epigraph
-// id, which chooses the variant).
+// request's block is the information part of the row, from its percentage up to its modules, its first parameter the
+// activity's epigraph id, which chooses the variant).
 inline constexpr std::string_view kVentanaInfoActividad5 = "IDD_INFOACTIVIDAD";
-inline constexpr std::size_t kInicioInfo5 = 32;
-inline constexpr std::size_t kLargoInfo5 = 88;
+inline constexpr std::size_t kInicioInfo5 =
+    EnFila(ximardol::ApartadoD4::Actividades, ximardol::ApartadoD4::Porcentaje);
+inline constexpr std::size_t kLargoInfo5 = ximardol::ApartadoD4::Modulo::Inicio - kInicioInfo5;  // up to the modules
 inline constexpr std::string_view kMensajeActividadRepetida = "100M007";
 inline constexpr std::string_view kMensajeTemporada = "100M005";
 inline constexpr std::string_view kMensajeIncrementoPersonal = "100M006";

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "d100/GruposActividades.h"
+#include "ximardol/bloques/RegApartadoD5.h"
 
 class wxClassInfo;
 
@@ -23,11 +24,12 @@ inline constexpr int kCasillasORD006 = 142;
 // The group of the agricultural activities.
 inline constexpr int kGrupoAgrarias = kGrupoActividades;
 // The dialog of the information buttons of the two shown rows (dialog 192 through the detail-dialog registry: the
-// block is the 40-byte information part at +16, the first parameter the activity kind, the first character of the
-// row's key).
+// block is the information part of the row, from its percentage up to its product groups, the first parameter the
+// activity kind, the first character of the row's key).
 inline constexpr std::string_view kVentanaInfoActividad6 = "IDD_INFOACTIVIDADAGR";
-inline constexpr std::size_t kInicioInfo6 = 16;
-inline constexpr std::size_t kLargoInfo6 = 40;
+inline constexpr std::size_t kInicioInfo6 =
+    EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::Porcentaje);
+inline constexpr std::size_t kLargoInfo6 = ximardol::ApartadoD5::GruposProductos[0].volumen - kInicioInfo6;
 // NavegarGrupo's actions (the row table's orders): store, delete a row whose key was emptied, reload, holder
 // change.
 enum EAccionesORD006 : int {
