@@ -15,6 +15,7 @@
 #include "ximardol/bloques/RegApartadoF1.h"
 #include "ximardol/bloques/RegApartadoF2.h"
 #include "ximardol/bloques/RegApartadoF3.h"
+#include "ximardol/bloques/RegApartadoF4.h"
 #include "ximardol/bloques/RegApartadoJ.h"
 #include "ximardol/bloques/RegApartadoM.h"
 #include "ximardol/bloques/RegApartadoN.h"
@@ -35,9 +36,7 @@ constexpr std::size_t kE4 = offsetof(DatosRenta, ApartadoE4);
 constexpr std::size_t kF1 = offsetof(DatosRenta, ApartadoF1);
 constexpr std::size_t kF2 = offsetof(DatosRenta, ApartadoF2);
 constexpr std::size_t kF3 = offsetof(DatosRenta, ApartadoF3);
-constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
 constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
-constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
 
 using C = EContenidoFila;
 
@@ -75,7 +74,8 @@ constexpr SGrupoMiembro kGrupos[] = {
     Entradas("F1. Ganancias y perdidas", kF1, 56, 9),
     Entradas("F1. Premios", EnArea(ximardol::ApartadoF1::FilasInstancia1), 24, 2),
     Entradas("F1. Ayudas y otras ganancias", EnArea(ximardol::ApartadoF1::FilasInstancia2), 32, 2),
-    Entradas("F4. Saldos de otros ejercicios", kF4 + 240, 48, 1),
+    Entradas("F4. Saldos de otros ejercicios", EnArea(ximardol::ApartadoF4::SaldosAnteriores),
+             ximardol::ApartadoF4::SaldosAnteriores.paso, ximardol::ApartadoF4::SaldosAnteriores.cuantas),
     Entradas("J. Planes de pensiones", kJ, 48, 2),
     Entradas("J. Planes de minusvalidos", EnArea(ximardol::ApartadoJ::FilasSegundaClase), 72, 2),
     Entradas("J. Otras aportaciones", EnArea(ximardol::ApartadoJ::CodigoMiembroTerceraClase), 40, 2),
@@ -147,11 +147,16 @@ constexpr std::size_t kPasoLineaD3 = 56;
 constexpr std::size_t kLineasOtrosRendimientos = 3;
 constexpr std::size_t kOtrosDeclarante = 40;
 constexpr std::size_t kOtrosConyuge = 48;
-// The two entities of page 11: a mark and a tax number per person each, and their texts (kM + 1416 to 1711).
-constexpr std::size_t kEntidades = kM + 1416;
-constexpr std::size_t kAnchoEntidades = 1712 - 1416;
-constexpr std::array<std::size_t, 4> kEntidadPersona = {kM + 1416, kM + 1521, kM + 1561, kM + 1666};
-constexpr std::array<std::size_t, 4> kAnchoEntidadPersona = {1, 9, 1, 9};
+// The two entities of page 11: a mark and a tax number per person each, and their texts, from the first mark up to
+// the entries of instance 5.
+constexpr std::size_t kEntidades = EnArea(ximardol::ApartadoM::MarcaEntidad1);
+constexpr std::size_t kAnchoEntidades = EnArea(ximardol::ApartadoM::Entradas5) - kEntidades;
+constexpr std::array<std::size_t, 4> kEntidadPersona = {
+    EnArea(ximardol::ApartadoM::MarcaEntidad1), EnArea(ximardol::ApartadoM::NifEntidad1),
+    EnArea(ximardol::ApartadoM::MarcaEntidad2), EnArea(ximardol::ApartadoM::NifEntidad2)};
+constexpr std::array<std::size_t, 4> kAnchoEntidadPersona = {
+    ximardol::ApartadoM::MarcaEntidad1.paso, ximardol::ApartadoM::NifEntidad1.paso,
+    ximardol::ApartadoM::MarcaEntidad2.paso, ximardol::ApartadoM::NifEntidad2.paso};
 
 const unsigned char* Octetos(const DatosRenta& datos) { return reinterpret_cast<const unsigned char*>(&datos); }
 unsigned char* Octetos(DatosRenta& datos) { return reinterpret_cast<unsigned char*>(&datos); }

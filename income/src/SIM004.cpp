@@ -10,6 +10,7 @@
 #include "income/RentaReglas.h"
 #include "ximardol/bloques/RegApartadoG.h"
 #include "ximardol/bloques/RegApartadoI.h"
+#include "ximardol/bloques/RegApartadoJ.h"
 #include "ximardol/bloques/RegApartadoK.h"
 #include "ximardol/bloques/RegApartadoL.h"
 #include "ximardol/bloques/RegApartadoM.h"
@@ -47,7 +48,7 @@ constexpr SCasillaDatos kCasillasFijas[] = {
     {8, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
     {9, Importe(kI, Desp(ximardol::ApartadoI::BasesTrasMinimo)), {}},
     {16, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesPrimeraClase)), {}},
-    {17, Importe(kJ, 96), {}},
+    {17, Importe(kJ, Desp(ximardol::ApartadoJ::ExcesoPrimeraClase)), {}},
     {26, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
     {35, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
     {36, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},

@@ -14,5 +14,7 @@ inline constexpr CampoMiembro<RegApartadoF4> PerdidaNetaGrupo1{80};
 inline constexpr CampoMiembro<RegApartadoF4> GananciasGrupo2{120};
 inline constexpr CampoMiembro<RegApartadoF4> PerdidasGrupo2{160};
 inline constexpr CampoMiembro<RegApartadoF4> PerdidaNetaGrupo2{200};
+// Earlier years' negative balances: one row, its holder mark first, then five amounts (8 to 40).
+inline constexpr Filas<RegApartadoF4> SaldosAnteriores{240, 48, 1};
 
 }  // namespace ximardol::ApartadoF4
