@@ -13,8 +13,9 @@
 #
 #   cmake -DRAIZ=<source tree> -DLINEA_BASE=<baseline file> -P DesplazamientosLiterales.cmake
 #
-# The baseline: `# original <n>` (the literal offsets when the check was written), `# original-constantes <n>` (the
-# named constants when the check began to count them), then `<count> <path>` per file.
+# The baseline: `# original <n>` (the literal offsets when the check was written, with those written beside a second
+# name of a block's offset, which it missed then), `# original-constantes <n>` (the named constants when the check
+# began to count them), then `<count> <path>` per file.
 # With -DESCRIBIR=ON the baseline is written again from the tree as it is (only ever to lower it).
 
 cmake_minimum_required(VERSION 3.20)
@@ -48,9 +49,10 @@ function(nombres_de_bloque texto conocidos salida)
     string(REGEX REPLACE " = .*" "" nombre "${d}")
     list(APPEND nombres ${nombre})
   endforeach()
-  string(REGEX MATCHALL "k[A-Za-z0-9_]+ = k[A-Za-z0-9_]+;" alias "${texto}")
+  string(REPLACE ";" "${punto_y_coma}" sin_punto_y_coma "${texto}")
+  string(REGEX MATCHALL "k[A-Za-z0-9_]+ = k[A-Za-z0-9_]+${punto_y_coma}" alias "${sin_punto_y_coma}")
   foreach(a IN LISTS alias)
-    if(a MATCHES "^(k[A-Za-z0-9_]+) = (k[A-Za-z0-9_]+);$" AND CMAKE_MATCH_2 IN_LIST nombres)
+    if(a MATCHES "^(k[A-Za-z0-9_]+) = (k[A-Za-z0-9_]+)${punto_y_coma}$" AND CMAKE_MATCH_2 IN_LIST nombres)
       list(APPEND nombres ${CMAKE_MATCH_1})
     endif()
   endforeach()
