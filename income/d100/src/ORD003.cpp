@@ -381,8 +381,12 @@ void CControlesGruposD::EnlazarFinales() {
     static constexpr SCasillaDatos kFinales[] = {
         {98, {EnArea(ximardol::BaseImponible::ActividadD2), kImporte}, {}},
         {99, {EnArea(ximardol::ApartadoD3::Lineas), kImporte}, {EnArea(ximardol::ApartadoD3::ImporteDeclarante), kDetalleD3}},
-        {100, {EnArea(ximardol::ApartadoD3::ImportesLinea, 1), kImporte}, {EnArea(ximardol::ApartadoD3::ImporteDeclarante, 1), kDetalleD3}},
-        {101, {EnArea(ximardol::ApartadoD3::ImportesLinea, 2), kImporte}, {EnArea(ximardol::ApartadoD3::ImporteDeclarante, 2), kDetalleD3}},
+        {100,
+         {EnArea(ximardol::ApartadoD3::ImportesLinea, 1), kImporte},
+         {EnArea(ximardol::ApartadoD3::ImporteDeclarante, 1), kDetalleD3}},
+        {101,
+         {EnArea(ximardol::ApartadoD3::ImportesLinea, 2), kImporte},
+         {EnArea(ximardol::ApartadoD3::ImporteDeclarante, 2), kDetalleD3}},
         {102, {EnArea(ximardol::BaseImponible::ActividadD3), kImporte}, {}},
         {103, {kId, kReferencia}, {}},
     };

@@ -138,13 +138,17 @@ constexpr SCasillaPersona kCasillasPersona[] = {
 // The totals of the four blocks of deduction groups: what is asked, what is admitted (the calculation's results)
 // and the excess.
 constexpr std::array<std::array<SLugarDatos, 3>, 4> kTotalesBloquesM4{{
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque1)), Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)),
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque1)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)),
      Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque1))},
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque2)), Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)),
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque2)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)),
      Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque2))},
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque3)), Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque3)),
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque3)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque3)),
      Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque3))},
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque4)), Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Grupos)),
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque4)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Grupos)),
      Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque4))},
 }};
 
