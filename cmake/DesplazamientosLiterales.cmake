@@ -204,8 +204,8 @@ set(fallos 0)
 foreach(fichero IN LISTS con_numeros)
   if(NOT DEFINED base_${fichero})
     message(SEND_ERROR "${fichero}: ${cuenta_${fichero}} places of the data areas written as numbers, "
-                       "${detalle_${fichero}} (none allowed in a new file): name the places with the fields of "
-                       "calc/include/ximardol/bloques/")
+                       "${detalle_${fichero}} (none allowed in a file the baseline does not list): name the places "
+                       "with the fields of calc/include/ximardol/bloques/")
     math(EXPR fallos "${fallos} + 1")
   elseif(cuenta_${fichero} GREATER base_${fichero})
     message(SEND_ERROR "${fichero}: ${cuenta_${fichero}} places of the data areas written as numbers, "
