@@ -8,6 +8,7 @@
 #include "income/RentaValidacion.h"
 #include "ximardol/bloques/RegApartadoD1.h"
 #include "ximardol/bloques/RegApartadoD2.h"
+#include "ximardol/bloques/RegApartadoD3.h"
 #include "ximardol/bloques/RegApartadoD5.h"
 #include "ximardol/bloques/RegApartadoE2.h"
 #include "ximardol/bloques/RegApartadoE3.h"
@@ -15,6 +16,7 @@
 #include "ximardol/bloques/RegApartadoF1.h"
 #include "ximardol/bloques/RegApartadoF2.h"
 #include "ximardol/bloques/RegApartadoF3.h"
+#include "ximardol/bloques/RegApartadoF4.h"
 #include "ximardol/bloques/RegApartadoJ.h"
 #include "ximardol/bloques/RegApartadoM.h"
 #include "ximardol/bloques/RegApartadoN.h"
@@ -28,16 +30,13 @@ namespace renta {
 
 namespace {
 
-constexpr std::size_t kD3 = offsetof(DatosRenta, ApartadoD3);
 constexpr std::size_t kD4 = offsetof(DatosRenta, ApartadoD4);
 constexpr std::size_t kE1 = offsetof(DatosRenta, ApartadoE1);
 constexpr std::size_t kE4 = offsetof(DatosRenta, ApartadoE4);
 constexpr std::size_t kF1 = offsetof(DatosRenta, ApartadoF1);
 constexpr std::size_t kF2 = offsetof(DatosRenta, ApartadoF2);
 constexpr std::size_t kF3 = offsetof(DatosRenta, ApartadoF3);
-constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
 constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
-constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
 
 using C = EContenidoFila;
 
@@ -75,7 +74,8 @@ constexpr SGrupoMiembro kGrupos[] = {
     Entradas("F1. Ganancias y perdidas", kF1, 56, 9),
     Entradas("F1. Premios", EnArea(ximardol::ApartadoF1::FilasInstancia1), 24, 2),
     Entradas("F1. Ayudas y otras ganancias", EnArea(ximardol::ApartadoF1::FilasInstancia2), 32, 2),
-    Entradas("F4. Saldos de otros ejercicios", kF4 + 240, 48, 1),
+    Entradas("F4. Saldos de otros ejercicios", EnArea(ximardol::ApartadoF4::FilaSaldos),
+             ximardol::ApartadoF4::FilaSaldos.paso, ximardol::ApartadoF4::FilaSaldos.cuantas),
     Entradas("J. Planes de pensiones", kJ, 48, 2),
     Entradas("J. Planes de minusvalidos", EnArea(ximardol::ApartadoJ::FilasSegundaClase), 72, 2),
     Entradas("J. Otras aportaciones", EnArea(ximardol::ApartadoJ::CodigoMiembroTerceraClase), 40, 2),
@@ -140,18 +140,20 @@ constexpr SGrupoMiembro kGrupos[] = {
     Entradas("M. Deducciones limitadas por la cuota", EnArea(ximardol::ApartadoM::CodigoEntrada5), 16, 6, kPaginaDeducciones),
 };
 
-// The other income of page 4 (three lines of 56 bytes of section D3): amounts typed for the declarant (+40) and
-// the spouse (+48).
-constexpr std::size_t kLineasD3 = kD3;
-constexpr std::size_t kPasoLineaD3 = 56;
-constexpr std::size_t kLineasOtrosRendimientos = 3;
-constexpr std::size_t kOtrosDeclarante = 40;
-constexpr std::size_t kOtrosConyuge = 48;
-// The two entities of page 11: a mark and a tax number per person each, and their texts (kM + 1416 to 1711).
-constexpr std::size_t kEntidades = kM + 1416;
-constexpr std::size_t kAnchoEntidades = 1712 - 1416;
-constexpr std::array<std::size_t, 4> kEntidadPersona = {kM + 1416, kM + 1521, kM + 1561, kM + 1666};
-constexpr std::array<std::size_t, 4> kAnchoEntidadPersona = {1, 9, 1, 9};
+// The other income of page 4 (the lines of section D3): the amounts typed for the declarant and the spouse.
+constexpr auto kLineasOtrosRendimientos = ximardol::ApartadoD3::Lineas.cuantas;
+constexpr auto kOtrosDeclarante = ximardol::ApartadoD3::ImporteDeclarante;
+constexpr auto kOtrosConyuge = ximardol::ApartadoD3::ImporteConyuge;
+// The two entities of page 11: a mark and a tax number per person each, and their texts, from the first mark up to
+// the entries of instance 5.
+constexpr std::size_t kEntidades = EnArea(ximardol::ApartadoM::MarcaEntidad1);
+constexpr std::size_t kAnchoEntidades = EnArea(ximardol::ApartadoM::Entradas5) - kEntidades;
+constexpr std::array<std::size_t, 4> kEntidadPersona = {
+    EnArea(ximardol::ApartadoM::MarcaEntidad1), EnArea(ximardol::ApartadoM::NifEntidad1),
+    EnArea(ximardol::ApartadoM::MarcaEntidad2), EnArea(ximardol::ApartadoM::NifEntidad2)};
+constexpr std::array<std::size_t, 4> kAnchoEntidadPersona = {
+    ximardol::ApartadoM::MarcaEntidad1.paso, ximardol::ApartadoM::NifEntidad1.paso,
+    ximardol::ApartadoM::MarcaEntidad2.paso, ximardol::ApartadoM::NifEntidad2.paso};
 
 const unsigned char* Octetos(const DatosRenta& datos) { return reinterpret_cast<const unsigned char*>(&datos); }
 unsigned char* Octetos(DatosRenta& datos) { return reinterpret_cast<unsigned char*>(&datos); }
@@ -220,9 +222,8 @@ int PaginaSoloOrdinaria(const DatosRenta& datos, int sujeto, double importeM4) {
   }
   // The other income of page 4, typed per declarant and spouse.
   for (std::size_t l = 0; l < kLineasOtrosRendimientos; ++l) {
-    const unsigned char* linea = base + kLineasD3 + kPasoLineaD3 * l;
-    const bool declarante = Doble(linea + kOtrosDeclarante) != 0.0;
-    const bool conyuge = Doble(linea + kOtrosConyuge) != 0.0;
+    const bool declarante = Doble(base + EnArea(kOtrosDeclarante, l)) != 0.0;
+    const bool conyuge = Doble(base + EnArea(kOtrosConyuge, l)) != 0.0;
     if ((declarante && sujeto != marco::kSujetoConyuge && sujeto < marco::kSujetoHijo1) ||
         (conyuge && sujeto != marco::kSujetoDeclarante && sujeto < marco::kSujetoHijo1)) {
       anotar(kPaginaDirectaSimplificada);
@@ -257,7 +258,7 @@ bool TieneEntradasPropias(const DatosRenta& datos, int sujeto) {
   if (sujeto != marco::kSujetoConyuge) return false;
   const unsigned char* base = Octetos(datos);
   for (std::size_t l = 0; l < kLineasOtrosRendimientos; ++l) {
-    if (Doble(base + kLineasD3 + kPasoLineaD3 * l + kOtrosConyuge) != 0.0) return true;
+    if (Doble(base + EnArea(kOtrosConyuge, l)) != 0.0) return true;
   }
   return false;
 }
@@ -274,11 +275,12 @@ void PasarEntradasAlDeclarante(DatosRenta& datos, int sujeto) {
   }
   if (sujeto != marco::kSujetoConyuge) return;
   for (std::size_t l = 0; l < kLineasOtrosRendimientos; ++l) {
-    unsigned char* linea = base + kLineasD3 + kPasoLineaD3 * l;
-    const double suma = Doble(linea + kOtrosDeclarante) + Doble(linea + kOtrosConyuge);
+    unsigned char* declarante = base + EnArea(kOtrosDeclarante, l);
+    unsigned char* conyuge = base + EnArea(kOtrosConyuge, l);
+    const double suma = Doble(declarante) + Doble(conyuge);
     const double cero = 0.0;
-    std::memcpy(linea + kOtrosDeclarante, &suma, sizeof suma);
-    std::memcpy(linea + kOtrosConyuge, &cero, sizeof cero);
+    std::memcpy(declarante, &suma, sizeof suma);
+    std::memcpy(conyuge, &cero, sizeof cero);
   }
 }
 

@@ -53,7 +53,7 @@ constexpr SCasillaDatos kCasillasFijas[] = {
     {8, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
     {9, Importe(kI, Desp(ximardol::ApartadoI::BasesTrasMinimo)), {}},
     {16, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesPrimeraClase)), {}},
-    {17, Importe(kJ, 96), {}},
+    {17, Importe(kJ, Desp(ximardol::ApartadoJ::ExcesoPrimeraClase)), {}},
     {26, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
     {35, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
     {36, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},

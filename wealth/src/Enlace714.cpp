@@ -11,6 +11,7 @@
 #include "wealth/CamposPatrimonio.h"
 #include "wealth/PAT0Reglas.h"
 #include "ximardol/bloques/RegPatA.h"
+#include "ximardol/bloques/RegPatAjuste.h"
 #include "ximardol/bloques/RegPatB.h"
 #include "ximardol/bloques/RegPatC.h"
 #include "ximardol/bloques/RegPatD.h"
@@ -302,7 +303,7 @@ std::vector<SCasilla714> Mapa(int pagina) {
       m.push_back(DI(Desp(ximardol::PatDI::Cuota), kDouble));
       m.push_back(DI(Desp(ximardol::PatDI::ImporteDeducido), kDouble));
       m.push_back(DI(Desp(ximardol::PatDI::Diferencia), kDouble));
-      m.push_back(EnDatos(kBloqueAjuste, 1));
+      m.push_back(EnDatos(EnArea(ximardol::PatAjuste::SignoResultado), 1));
       m.push_back(DI(Desp(ximardol::PatDI::Marca1), 1));
       m.push_back(DI(Desp(ximardol::PatDI::Marca2), 1));
       m.push_back(DI(Desp(ximardol::PatDI::ImporteAIngresar), kDouble));
@@ -324,7 +325,7 @@ std::vector<SCasilla714> Mapa(int pagina) {
       m.push_back(EnDatos(P::SinMinimoExento));
       m.push_back(Resumen(Desp(ximardol::PatResumen::CuotaResultante)));
       m.push_back(DI(Desp(ximardol::PatDI::Diferencia), kDouble));
-      m.push_back(EnDatos(kBloqueAjuste, 1));
+      m.push_back(EnDatos(EnArea(ximardol::PatAjuste::SignoResultado), 1));
       m.push_back(DI(Desp(ximardol::PatDI::Marca1), 1));
       m.push_back(DI(Desp(ximardol::PatDI::Marca2), 1));
       m.push_back(DI(Desp(ximardol::PatDI::ImporteAIngresar), kDouble));

@@ -401,7 +401,6 @@ void CControlesGruposD::EnlazarGrupos() {
 void CControlesGruposD::EnlazarFinales() {
   if (m_pDatos == nullptr) return;
   using renta::SCasillaDatos;
-  constexpr std::uint32_t kD3 = offsetof(DatosRenta, ApartadoD3);
   constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
   constexpr std::uint32_t kDetalleD3 = 16;
   constexpr std::uint32_t kReferencia = 20;
@@ -409,8 +408,12 @@ void CControlesGruposD::EnlazarFinales() {
     static constexpr SCasillaDatos kFinales[] = {
         {98, {EnArea(ximardol::BaseImponible::ActividadD2), kImporte}, {}},
         {99, {EnArea(ximardol::ApartadoD3::Lineas), kImporte}, {EnArea(ximardol::ApartadoD3::ImporteDeclarante), kDetalleD3}},
-        {100, {kD3 + 56, kImporte}, {kD3 + 96, kDetalleD3}},
-        {101, {kD3 + 112, kImporte}, {kD3 + 152, kDetalleD3}},
+        {100,
+         {EnArea(ximardol::ApartadoD3::ImportesLinea, 1), kImporte},
+         {EnArea(ximardol::ApartadoD3::ImporteDeclarante, 1), kDetalleD3}},
+        {101,
+         {EnArea(ximardol::ApartadoD3::ImportesLinea, 2), kImporte},
+         {EnArea(ximardol::ApartadoD3::ImporteDeclarante, 2), kDetalleD3}},
         {102, {EnArea(ximardol::BaseImponible::ActividadD3), kImporte}, {}},
         {103, {kId, kReferencia}, {}},
     };

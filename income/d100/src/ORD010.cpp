@@ -57,7 +57,7 @@ constexpr SCasillaDatos kCasillasFijas[] = {
     {26, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
     {27, Importe(kI, Desp(ximardol::ApartadoI::BasesTrasMinimo)), {}},
     {34, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesPrimeraClase)), {}},
-    {35, Importe(kJ, 96), {}},
+    {35, Importe(kJ, Desp(ximardol::ApartadoJ::ExcesoPrimeraClase)), {}},
     {44, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
     {53, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
     {54, {kId, kReferencia}, {}},

@@ -43,6 +43,12 @@ constexpr SLugarDatos kReferencia{kId, 20};
 
 constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
 
+// A text field of the area, all its bytes.
+template <typename Bloque, std::size_t N>
+constexpr SLugarDatos LugarTexto(ximardol::CampoTexto<Bloque, N> campo) {
+  return {static_cast<std::uint32_t>(EnArea(campo)), static_cast<std::uint32_t>(N)};
+}
+
 // ---- page 11 ----
 // The entries behind the deductions: the first group (three of 16 bytes), the classes a, b and c (three of 32), the
 // housing rows (three of 80), the second capped group (six of 32), the deductions limited by the quota (six of 16).
@@ -90,14 +96,14 @@ constexpr SCasillaDatos kCasillasORD011[] = {
     {37, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M4)), {}},
     {38, Importe(kM, Desp(ximardol::ApartadoM::QuintosImportes3)), kEntradasVivienda, 5},
     {39, Importe(kRS, Desp(ximardol::Resultados::DeduccionM3Quintos)), {}},
-    {40, {kM + 1421, 20}, {}},
-    {41, {kM + 1441, 20}, {}},
-    {42, {kM + 1461, 10}, {}},
-    {43, {kM + 1471, 50}, {}},
-    {46, {kM + 1566, 20}, {}},
-    {47, {kM + 1586, 20}, {}},
-    {48, {kM + 1606, 10}, {}},
-    {49, {kM + 1616, 50}, {}},
+    {40, LugarTexto(ximardol::ApartadoM::NombreEntidad1), {}},
+    {41, LugarTexto(ximardol::ApartadoM::LocalidadEntidad1), {}},
+    {42, LugarTexto(ximardol::ApartadoM::CodigoEntidad1), {}},
+    {43, LugarTexto(ximardol::ApartadoM::DomicilioEntidad1), {}},
+    {46, LugarTexto(ximardol::ApartadoM::NombreEntidad2), {}},
+    {47, LugarTexto(ximardol::ApartadoM::LocalidadEntidad2), {}},
+    {48, LugarTexto(ximardol::ApartadoM::CodigoEntidad2), {}},
+    {49, LugarTexto(ximardol::ApartadoM::DomicilioEntidad2), {}},
     {52, Importe(kM, Desp(ximardol::ApartadoM::Entradas5)), kEntradasCuota},
     {53, Importe(kM, Desp(ximardol::ApartadoM::Entradas5Admitido)), {}},
     {54, Importe(kM, Desp(ximardol::ApartadoM::Entradas5Resto)), {}},
@@ -108,146 +114,46 @@ constexpr SCasillaDatos kCasillasORD011[] = {
     {59, kReferencia, {}},
 };
 
-// The per-person boxes: a mark byte and a tax number per person of each of the two entities.
+// The per-person boxes: a mark byte and a tax number per person of each of the two entities (RegApartadoM). A person
+// past the column's rows has no slot.
 struct SCasillaPersona {
   int numero;
   std::uint32_t desp;
   std::uint32_t paso;
-  std::uint32_t hasta;  // the slot must end here or before
+  std::uint32_t cuantos;
 };
+template <typename T>
+constexpr SCasillaPersona Persona(int numero, ximardol::Columna<RegApartadoM, T> columna) {
+  return {numero, static_cast<std::uint32_t>(Desp(columna)), static_cast<std::uint32_t>(columna.paso),
+          static_cast<std::uint32_t>(columna.cuantos)};
+}
 constexpr SCasillaPersona kCasillasPersona[] = {
-    {44, 1416, 1, 1421},
-    {45, 1521, 9, 1561},  // the marks of box 50 start at 1561
-    {50, 1561, 1, 1566},
-    {51, 1666, 9, 1712},
+    Persona(44, ximardol::ApartadoM::MarcaEntidad1),
+    Persona(45, ximardol::ApartadoM::NifEntidad1),
+    Persona(50, ximardol::ApartadoM::MarcaEntidad2),
+    Persona(51, ximardol::ApartadoM::NifEntidad2),
 };
 
 // ---- page 12 ----
-constexpr SCasillaDatos kCasillasORD012[] = {
-    {3, Importe(kM4, 0), {kM4 + 40, 64}},
-    {4, Importe(kM4, 4032), {}},
-    {5, Importe(kM4, 104), {kM4 + 144, 64}},
-    {6, Importe(kM4, 4072), {}},
-    {7, Importe(kM4, 5688), {}},
-    {8, Importe(kM4, 208), {kM4 + 248, 32}},
-    {9, Importe(kM4, 4112), {}},
-    {10, Importe(kM4, 5728), {}},
-    {11, Importe(kM4, 280), {kM4 + 320, 32}},
-    {12, Importe(kM4, 4152), {}},
-    {13, Importe(kM4, 5768), {}},
-    {14, Importe(kM4, 352), {kM4 + 392, 48}},
-    {15, Importe(kM4, 4192), {}},
-    {16, Importe(kM4, 5808), {}},
-    {17, Importe(kM4, 440), {kM4 + 480, 48}},
-    {18, Importe(kM4, 4232), {}},
-    {19, Importe(kM4, 5848), {}},
-    {20, Importe(kM4, 528), {kM4 + 568, 48}},
-    {21, Importe(kM4, 4272), {}},
-    {22, Importe(kM4, 5888), {}},
-    {23, Importe(kM4, 616), {kM4 + 656, 80}},
-    {24, Importe(kM4, 4312), {}},
-    {25, Importe(kM4, 5928), {}},
-    {26, Importe(kM4, 736), {kM4 + 776, 64}},
-    {27, Importe(kM4, 4352), {}},
-    {28, Importe(kM4, 5968), {}},
-    {29, Importe(kM4, 840), {kM4 + 880, 48}},
-    {30, Importe(kM4, 4392), {}},
-    {31, Importe(kM4, 6008), {}},
-    {32, Importe(kM4, 928), {kM4 + 968, 48}},
-    {33, Importe(kM4, 4432), {}},
-    {34, Importe(kM4, 6048), {}},
-    {35, Importe(kM4, 1016), {kM4 + 1056, 64}},
-    {36, Importe(kM4, 4472), {}},
-    {37, Importe(kM4, 6088), {}},
-    {38, Importe(kM4, 1120), {kM4 + 1160, 32}},
-    {39, Importe(kM4, 4512), {}},
-    {40, Importe(kM4, 6128), {}},
-    {41, Importe(kM4, 1192), {kM4 + 1232, 48}},
-    {42, Importe(kM4, 4552), {}},
-    {43, Importe(kM4, 6168), {}},
-    {44, Importe(kM4, 1280), {kM4 + 1320, 48}},
-    {45, Importe(kM4, 4592), {}},
-    {46, Importe(kM4, 6208), {}},
-    {47, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque1)), {}},
-    {48, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)), {}},
-    {49, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque1)), {}},
-    {50, Importe(kM4, 1408), {kM4 + 1448, 112}},
-    {51, Importe(kM4, 4632), {}},
-    {52, Importe(kM4, 1560), {kM4 + 1600, 64}},
-    {53, Importe(kM4, 4672), {}},
-    {54, Importe(kM4, 6288), {}},
-    {55, Importe(kM4, 1664), {kM4 + 1704, 32}},
-    {56, Importe(kM4, 4712), {}},
-    {57, Importe(kM4, 6328), {}},
-    {58, Importe(kM4, 1736), {kM4 + 1776, 48}},
-    {59, Importe(kM4, 4752), {}},
-    {60, Importe(kM4, 6368), {}},
-    {61, Importe(kM4, 1824), {kM4 + 1864, 32}},
-    {62, Importe(kM4, 4792), {}},
-    {63, Importe(kM4, 6408), {}},
-    {64, Importe(kM4, 1896), {kM4 + 1936, 48}},
-    {65, Importe(kM4, 4832), {}},
-    {66, Importe(kM4, 6448), {}},
-    {67, Importe(kM4, 1984), {kM4 + 2024, 48}},
-    {68, Importe(kM4, 4872), {}},
-    {69, Importe(kM4, 6488), {}},
-    {70, Importe(kM4, 2072), {kM4 + 2112, 48}},
-    {71, Importe(kM4, 4912), {}},
-    {72, Importe(kM4, 6528), {}},
-    {73, Importe(kM4, 2160), {kM4 + 2200, 80}},
-    {74, Importe(kM4, 4952), {}},
-    {75, Importe(kM4, 6568), {}},
-    {76, Importe(kM4, 2280), {kM4 + 2320, 64}},
-    {77, Importe(kM4, 4992), {}},
-    {78, Importe(kM4, 6608), {}},
-    {79, Importe(kM4, 2384), {kM4 + 2424, 48}},
-    {80, Importe(kM4, 5032), {}},
-    {81, Importe(kM4, 6648), {}},
-    {82, Importe(kM4, 2472), {kM4 + 2512, 48}},
-    {83, Importe(kM4, 5072), {}},
-    {84, Importe(kM4, 6688), {}},
-    {85, Importe(kM4, 2560), {kM4 + 2600, 64}},
-    {86, Importe(kM4, 5112), {}},
-    {87, Importe(kM4, 6728), {}},
-    {88, Importe(kM4, 2664), {kM4 + 2704, 48}},
-    {89, Importe(kM4, 5152), {}},
-    {90, Importe(kM4, 6768), {}},
-    {91, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque2)), {}},
-    {92, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)), {}},
-    {93, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque2)), {}},
-    {94, Importe(kM4, 2792), {kM4 + 2832, 32}},
-    {95, Importe(kM4, 5192), {}},
-    {96, Importe(kM4, 2864), {kM4 + 2904, 80}},
-    {97, Importe(kM4, 5232), {}},
-    {98, Importe(kM4, 6848), {}},
-    {99, Importe(kM4, 2984), {kM4 + 3024, 64}},
-    {100, Importe(kM4, 5272), {}},
-    {101, Importe(kM4, 6888), {}},
-    {102, Importe(kM4, 3088), {kM4 + 3128, 32}},
-    {103, Importe(kM4, 5312), {}},
-    {104, Importe(kM4, 3160), {kM4 + 3200, 80}},
-    {105, Importe(kM4, 5352), {}},
-    {106, Importe(kM4, 6928), {}},
-    {107, Importe(kM4, 3280), {kM4 + 3320, 48}},
-    {108, Importe(kM4, 5392), {}},
-    {109, Importe(kM4, 6968), {}},
-    {110, Importe(kM4, 3368), {kM4 + 3408, 48}},
-    {111, Importe(kM4, 5432), {}},
-    {112, Importe(kM4, 7008), {}},
-    {113, Importe(kM4, 3456), {kM4 + 3496, 48}},
-    {114, Importe(kM4, 5472), {}},
-    {115, Importe(kM4, 7048), {}},
-    {116, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque3)), {}},
-    {117, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque3)), {}},
-    {118, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque3)), {}},
-    {119, Importe(kM4, 3584), {kM4 + 3624, 32}},
-    {120, Importe(kM4, 5512), {}},
-    {121, Importe(kM4, 3656), {kM4 + 3696, 32}},
-    {122, Importe(kM4, 5552), {}},
-    {123, Importe(kM4, 7128), {}},
-    {124, Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque4)), {}},
-    {125, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Grupos)), {}},
-    {126, Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque4)), {}},
+// The totals of the four blocks of deduction groups: what is asked, what is admitted (the calculation's results)
+// and the excess.
+constexpr std::array<std::array<SLugarDatos, 3>, 4> kTotalesBloquesM4{{
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque1)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)),
+     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque1))},
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque2)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)),
+     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque2))},
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque3)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque3)),
+     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque3))},
+    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque4)),
+     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Grupos)),
+     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque4))},
+}};
+
+// The boxes after the groups: the entries A and B and the proportional deduction.
+constexpr SCasillaDatos kCasillasFinalesORD012[] = {
     {127, Importe(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesA)), {EnArea(ximardol::ApartadoM4::CodigoEntradaA), 64}},
     {128, Importe(kM4, Desp(ximardol::ApartadoM4::SegundosImportesA)), {}},
     {129, {EnArea(ximardol::ApartadoM4::ClavesA), 3}, {}},
@@ -259,13 +165,89 @@ constexpr SCasillaDatos kCasillasORD012[] = {
     {135, kReferencia, {}},
 };
 
-// ---- page 14 ----
-constexpr auto kCasillasORD014 = [] {
-  std::array<SCasillaDatos, 43> t{};
+constexpr std::size_t CuantasCasillasGruposM4() {
+  std::size_t n = 3 * kTotalesBloquesM4.size();
+  for (const ximardol::ApartadoM4::GrupoDeduccion& g : ximardol::ApartadoM4::Grupos) {
+    n += g.exceso == ximardol::ApartadoM4::SinExceso ? 2 : 3;
+  }
+  return n;
+}
+
+// Box by box, the library's table of deduction groups: each group's asked amounts (the detail: its two entries),
+// what is admitted and, when the group keeps one, the excess; after the last group of a block, the block's totals.
+constexpr auto kCasillasORD012 = [] {
+  constexpr auto& grupos = ximardol::ApartadoM4::Grupos;
+  std::array<SCasillaDatos, CuantasCasillasGruposM4() + std::size(kCasillasFinalesORD012)> t{};
   std::size_t i = 0;
-  for (std::uint32_t k = 0; k < 30; ++k) t[i++] = {static_cast<int>(3 + k), Importe(kBI, 40 * k), {}};
-  constexpr std::uint32_t kResto[] = {1232, 1272, 1312, 1352, 1392, 1432, 1472};
-  for (std::uint32_t k = 0; k < 7; ++k) t[i++] = {static_cast<int>(33 + k), Importe(kBI, kResto[k]), {}};
+  int numero = 3;
+  for (std::size_t k = 0; k < grupos.size(); ++k) {
+    const ximardol::ApartadoM4::GrupoDeduccion& g = grupos[k];
+    const SLugarDatos entradas{static_cast<std::uint32_t>(kM4 + g.codigos[0]),
+                               static_cast<std::uint32_t>(2 * (g.codigos[1] - g.codigos[0]))};
+    t[i++] = {numero++, Importe(kM4, static_cast<std::uint32_t>(g.pedido)), entradas};
+    t[i++] = {numero++, Importe(kM4, static_cast<std::uint32_t>(g.admitido)), {}};
+    if (g.exceso != ximardol::ApartadoM4::SinExceso) {
+      t[i++] = {numero++, Importe(kM4, static_cast<std::uint32_t>(g.exceso)), {}};
+    }
+    if (k + 1 == grupos.size() || grupos[k + 1].bloque != g.bloque) {
+      for (const SLugarDatos& total : kTotalesBloquesM4[static_cast<std::size_t>(g.bloque - 1)]) {
+        t[i++] = {numero++, total, {}};
+      }
+    }
+  }
+  for (const SCasillaDatos& c : kCasillasFinalesORD012) t[i++] = c;
+  return t;
+}();
+
+// ---- page 14 ----
+// Boxes 3 to 39: the member amounts of the taxable base, in box order.
+constexpr ximardol::CampoMiembro<RegBaseImponible> kImportesORD014[] = {
+    ximardol::BaseImponible::TrabajoIntegro,
+    ximardol::BaseImponible::TrabajoImportes3Mas4Menos5,
+    ximardol::BaseImponible::TrabajoImportes6Mas7,
+    ximardol::BaseImponible::TrabajoImporte8,
+    ximardol::BaseImponible::TrabajoGastosDeducibles,
+    ximardol::BaseImponible::TrabajoReduccion,
+    ximardol::BaseImponible::TrabajoNeto,
+    ximardol::BaseImponible::InmobiliarioIngresos,
+    ximardol::BaseImponible::InmobiliarioGastos,
+    ximardol::BaseImponible::InmobiliarioImporte7,
+    ximardol::BaseImponible::InmobiliarioNeto,
+    ximardol::BaseImponible::MobiliarioIntegro,
+    ximardol::BaseImponible::MobiliarioGastos,
+    ximardol::BaseImponible::MobiliarioSubapartado6,
+    ximardol::BaseImponible::MobiliarioSubapartado7,
+    ximardol::BaseImponible::MobiliarioNeto,
+    ximardol::BaseImponible::ActividadD1,
+    ximardol::BaseImponible::ActividadD2,
+    ximardol::BaseImponible::ActividadD3,
+    ximardol::BaseImponible::ActividadD4,
+    ximardol::BaseImponible::AgrariaVolumenIngresos,
+    ximardol::BaseImponible::AgrariaRendimientoFinal,
+    ximardol::BaseImponible::ApartadoE1,
+    ximardol::BaseImponible::ApartadoE2Ingresos,
+    ximardol::BaseImponible::ApartadoE3,
+    ximardol::BaseImponible::ApartadoE4,
+    ximardol::BaseImponible::ApartadoE5,
+    ximardol::BaseImponible::SumaPartesGenerales,
+    ximardol::BaseImponible::PrimeraReduccion,
+    ximardol::BaseImponible::SegundaReduccion,
+    ximardol::BaseImponible::GananciasNetasGrupo1,
+    ximardol::BaseImponible::MinimoBaseGeneral,
+    ximardol::BaseImponible::BaseGeneralTrasMinimo,
+    ximardol::BaseImponible::PlanesPensionesPrimeraClase,
+    ximardol::BaseImponible::PlanesPensionesSegundaClase,
+    ximardol::BaseImponible::PlanesPensionesTerceraClase,
+    ximardol::BaseImponible::TerceraReduccion,
+};
+
+constexpr auto kCasillasORD014 = [] {
+  std::array<SCasillaDatos, std::size(kImportesORD014) + 6> t{};
+  std::size_t i = 0;
+  for (const ximardol::CampoMiembro<RegBaseImponible>& campo : kImportesORD014) {
+    t[i] = {static_cast<int>(3 + i), Importe(kBI, static_cast<std::uint32_t>(Desp(campo))), {}};
+    ++i;
+  }
   t[i++] = {40, Importe(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}};
   t[i++] = {41, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}};
   t[i++] = {42, Importe(kBI, Desp(ximardol::BaseImponible::DeduccionBaseEspecial)), {}};
@@ -294,7 +276,7 @@ void CControlesORD011::Enlazar(int liberarAntes) {
   for (const SCasillaPersona& c : kCasillasPersona) {
     const std::uint32_t desp = c.desp + c.paso * p;
     marco::CCampo* campo = CampoDeNumero(c.numero);
-    const bool cabe = desp + c.paso <= c.hasta;
+    const bool cabe = p < c.cuantos;
     renta::EnlazarCasilla(campo, cabe ? m + desp : nullptr, c.paso);
     renta::PonerSoloLectura(campo, !cabe);
   }

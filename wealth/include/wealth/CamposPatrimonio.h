@@ -11,6 +11,7 @@
 
 #include "platform/Texto.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegPatAjuste.h"
 #include "ximardol/bloques/RegPatDI.h"
 #include "ximardol/bloques/RegPatDatosPersonales.h"
 #include "ximardol/bloques/RegPatResumen.h"
@@ -80,9 +81,9 @@ inline constexpr std::size_t Extranjero456 = Desp(R::ImpuestoExtranjero, 2);
 inline constexpr std::size_t Resultado = Desp(R::CuotaResultante);  // the liquidation result
 }  // namespace resumen
 
-// RegPatAjuste: byte 0 is the result sign (1 when the liquidation result is 0 or negative).
+// RegPatAjuste: the result sign (1 when the liquidation result is 0 or negative).
 namespace ajuste {
-inline constexpr std::size_t SignoResultado = 0;
+inline constexpr std::size_t SignoResultado = Desp(ximardol::PatAjuste::SignoResultado);
 }  // namespace ajuste
 
 template <typename Bloque>

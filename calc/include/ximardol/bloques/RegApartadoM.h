@@ -49,6 +49,20 @@ inline constexpr CampoMiembro<RegApartadoM> DeduccionPrimeros3{1256};          /
 inline constexpr CampoMiembro<RegApartadoM> DeduccionSegundos3{1296};
 inline constexpr CampoMiembro<RegApartadoM> DeduccionPrimeros4{1336};          // instance 4 deductions
 inline constexpr CampoMiembro<RegApartadoM> DeduccionSegundos4{1376};
+// The two entities of page 11: a mark byte and a tax number per person each (person - 1), and their texts. The fifth
+// person's tax number of the first entity would cover the marks of the second.
+inline constexpr Columna<RegApartadoM, std::uint8_t> MarcaEntidad1{1416, 1, 5};
+inline constexpr CampoTexto<RegApartadoM, 20> NombreEntidad1{1421};
+inline constexpr CampoTexto<RegApartadoM, 20> LocalidadEntidad1{1441};
+inline constexpr CampoTexto<RegApartadoM, 10> CodigoEntidad1{1461};
+inline constexpr CampoTexto<RegApartadoM, 50> DomicilioEntidad1{1471};
+inline constexpr Columna<RegApartadoM, Texto<9>> NifEntidad1{1521, 9, 4};
+inline constexpr Columna<RegApartadoM, std::uint8_t> MarcaEntidad2{1561, 1, 5};
+inline constexpr CampoTexto<RegApartadoM, 20> NombreEntidad2{1566};
+inline constexpr CampoTexto<RegApartadoM, 20> LocalidadEntidad2{1586};
+inline constexpr CampoTexto<RegApartadoM, 10> CodigoEntidad2{1606};
+inline constexpr CampoTexto<RegApartadoM, 50> DomicilioEntidad2{1616};
+inline constexpr Columna<RegApartadoM, Texto<9>> NifEntidad2{1666, 9, 5};
 inline constexpr CampoMiembro<RegApartadoM> Entradas5{1712};                   // instance 5: the six entries below
 inline constexpr Columna<RegApartadoM, std::uint8_t> CodigoEntrada5{1752, 16, 6};
 inline constexpr Columna<RegApartadoM, double> ImporteEntrada5{1760, 16, 6};

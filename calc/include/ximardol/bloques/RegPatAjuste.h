@@ -7,4 +7,6 @@
 
 namespace ximardol::PatAjuste {
 
+inline constexpr CampoByte<RegPatAjuste> SignoResultado{0};  // 1 when the liquidation result is 0 or negative
+
 }  // namespace ximardol::PatAjuste
