@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "CarpetaNueva.h"
 #include "DiscoLleno.h"
 #include "GestorVentanas.h"
 #include "PruebasWx.h"
@@ -77,12 +77,7 @@ class CDocDatos : public CProg32Doc {
 class AlmacenAveriado : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-averiado-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = pruebas::CarpetaNueva("korvelix-averiado", {"red", "local"});
     for (const char* tabla : {"DatosDec", "Corregix"}) {
       std::ifstream f(fs::path(KORVELIX_FUENTES_RED) / (std::string(tabla) + ".txt"), std::ios::binary);
       std::stringstream texto;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "TablaHallazgos.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/GridModelo.h"
@@ -225,17 +226,6 @@ class CVentanaSimulada : public CVentanaAvisos {
   int listasImpresas = 0;
 };
 
-constexpr const char* kCabeceraCorregix =
-    "TABLA Corregix\n"
-    "CAMPO clave     C 50\n"
-    "CAMPO coderror  C 7\n"
-    "CAMPO tipdecla  N 2 0\n"
-    "CAMPO vista     N 4 0\n"
-    "CAMPO severidad N 2 0\n"
-    "CAMPO numcontr  N 4 0\n"
-    "ETIQUETA CLAVE clave+coderror\n"
-    "FILAS\n";
-
 constexpr const char* kMensajes =
     "TABLA ERRORESE\n"
     "CAMPO Coderror   C 7\n"
@@ -283,7 +273,7 @@ class DlgErroresTablas : public pruebas::CCarpetaTablas {
   }
 
   // Rows "clave|code|4|vista|severidad|numcontr".
-  void Hallazgos(const std::string& filas) { CrearTabla("Corregix", std::string(kCabeceraCorregix) + filas); }
+  void Hallazgos(const std::string& filas) { CrearTabla("Corregix", pruebas::FuenteTablaHallazgos(filas)); }
 
   CBaseDatos red_;
   CBaseDatos local_;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <wx/docview.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
@@ -139,12 +139,7 @@ void BorrarVistas(wxDocument& doc) {
 class DocumentoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-doc-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = pruebas::CarpetaNueva("korvelix-doc", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -26,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -227,10 +227,7 @@ int ComprobarMarcos(CVista202& vista, const wxImage& img, bool margenClaro = tru
 class VistaPagina : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() / ("korvelix-vista-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = pruebas::CarpetaNueva("korvelix-vista");
     ASSERT_EQ(AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     PonerIdiomaV("e");
     PonerDirBase(KORVELIX_DATOS_LOCAL);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/DialogoSimulado.h"
 #include "framework/MensajeGuion.h"
@@ -90,12 +90,7 @@ class CRentaDocFamilia : public CRentaDoc {
 class DatosFamiliaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-datosfam-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = pruebas::CarpetaNueva("korvelix-datosfam", {"red", "local"});
     std::string error;
     plataforma::CFuenteTabla fuente;
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");

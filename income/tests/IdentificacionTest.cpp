@@ -9,13 +9,13 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/Campo.h"
 #include "framework/DocumentoServicios.h"
@@ -73,10 +73,7 @@ std::string Nif(const unsigned char* fila) { return std::string(reinterpret_cast
 class Identificacion : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-ident-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = pruebas::CarpetaNueva("korvelix-ident");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);

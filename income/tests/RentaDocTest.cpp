@@ -5,7 +5,6 @@
 #include <wx/docview.h>
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "DeclaracionEjemplo.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -110,12 +110,7 @@ DatosRenta Ejemplo() {
 class RentaDocTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-renta-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = pruebas::CarpetaNueva("korvelix-renta", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());

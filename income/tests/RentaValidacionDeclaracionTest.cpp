@@ -8,7 +8,6 @@
 #include <wx/frame.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
 #include "framework/CuentaBancaria.h"
@@ -812,11 +812,7 @@ void Identificacion(DatosRenta& d) {
 class RentaValidacionDeclaracionDoc : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-validacion-resto-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
+    m_dir = pruebas::CarpetaNueva("korvelix-validacion-resto");
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "Corregix.txt");
     ASSERT_FALSE(esquema.empty());
     plataforma::CFuenteTabla fuente;

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Hallazgos.h"
@@ -466,11 +466,7 @@ std::string LeerFichero(const fs::path& ruta) {
 class RentaValidacionDoc : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-validacion-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
+    m_dir = pruebas::CarpetaNueva("korvelix-validacion");
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "Corregix.txt");
     ASSERT_FALSE(esquema.empty());
     plataforma::CFuenteTabla fuente;

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/ServiciosAplicacion.h"
@@ -70,10 +70,7 @@ inline unsigned char* Octeto(DatosRenta& d, std::size_t desp) { return reinterpr
 class PaginaRentaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = std::filesystem::temp_directory_path() /
-            ("korvelix-sim-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    std::filesystem::create_directories(m_dir);
+    m_dir = pruebas::CarpetaNueva("korvelix-sim");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     m_datos = std::make_unique<DatosRenta>();

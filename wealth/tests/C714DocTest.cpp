@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <wx/docview.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
 #include "framework/ComandosDocumento.h"
@@ -104,12 +104,7 @@ std::vector<char> Bytes(const DatosPatrimonio& d) {
 class Documento714Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-714-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = pruebas::CarpetaNueva("korvelix-714", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());

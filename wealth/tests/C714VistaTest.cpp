@@ -9,10 +9,10 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
-#include <atomic>
 #include <filesystem>
 #include <string>
 
+#include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -66,10 +66,7 @@ int Oscuros(const wxImage& img, const plataforma::CRectangulo& r) {
 class VistaPatrimonio : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-vista714-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = pruebas::CarpetaNueva("korvelix-vista714");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);

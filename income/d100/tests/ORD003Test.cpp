@@ -12,13 +12,13 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "PaginasPrueba.h"
 #include "PruebasWx.h"
 #include "d100/ORD003.h"
@@ -447,10 +447,7 @@ class CVistaPistas : public wxView {
 class ORD003Vista : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    dir = fs::temp_directory_path() /
-          ("korvelix-ord003v-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(dir);
+    dir = pruebas::CarpetaNueva("korvelix-ord003v");
     ASSERT_EQ(marco::AbrirBasesDatos(dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     doc = std::make_unique<renta::CRentaDoc>();
@@ -758,10 +755,7 @@ wxImage Dibujo(ordinaria::CVistaGruposD& vista) {
 
 TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
   REQUIERE_PANTALLA();
-  static std::atomic<int> contador{0};
-  const fs::path dir =
-      fs::temp_directory_path() / ("korvelix-ord003-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-  fs::create_directories(dir);
+  const fs::path dir = pruebas::CarpetaNueva("korvelix-ord003");
   ASSERT_EQ(marco::AbrirBasesDatos(dir.string(), KORVELIX_DATOS_LOCAL), 1);
   marco::PonerIdiomaV("e");
   marco::PonerDirBase(KORVELIX_DATOS_LOCAL);

@@ -9,13 +9,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "CarpetaNueva.h"
 #include "d100/ValoresFila.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
@@ -61,10 +61,7 @@ class CPaginasPrueba : public ::testing::Test {
 class CPaginaEnVentana : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = std::filesystem::temp_directory_path() /
-            ("korvelix-pagina-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    std::filesystem::create_directories(m_dir);
+    m_dir = pruebas::CarpetaNueva("korvelix-pagina");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
