@@ -299,14 +299,7 @@ TEST(Imputaciones, CadaDialogoSeAbreEnUnaVentana) {
       p.conyugeOPrimerHijo = sujeto == 1 ? 0 : 1;
       p.bloque = bloque;
       bool visto = false;
-      wxTheApp->CallAfter([&] {
-        for (wxWindow* w : wxTopLevelWindows) {
-          auto* dlg = dynamic_cast<wxDialog*>(w);
-          if (dlg == nullptr || !dlg->IsModal()) continue;
-          visto = true;
-          dlg->Close();
-        }
-      });
+      ::pruebas::CerrarModalAlVolver(visto);
       EXPECT_EQ(dialogo->abrir(p), marco::kDialogoCancelado);
       EXPECT_TRUE(visto);
       EXPECT_EQ(bloque, std::vector<unsigned char>(dialogo->tamanoBloque, 0));

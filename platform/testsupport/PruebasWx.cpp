@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/utils.h>
 
@@ -27,6 +28,18 @@ void Esperar(int vueltas) {
     if (wxTheApp != nullptr) wxTheApp->Yield(true);
     wxMilliSleep(10);
   }
+}
+
+void CerrarModalAlVolver(bool& visto, std::string* titulo) {
+  wxTheApp->CallAfter([&visto, titulo] {
+    for (wxWindow* w : wxTopLevelWindows) {
+      auto* dlg = dynamic_cast<wxDialog*>(w);
+      if (dlg == nullptr || !dlg->IsModal()) continue;
+      visto = true;
+      if (titulo != nullptr) *titulo = dlg->GetTitle().ToStdString();
+      dlg->Close();
+    }
+  });
 }
 
 bool PulsarTeclaX(unsigned long keysym) {

@@ -1,6 +1,8 @@
 // Window tests: the test binary's main starts one wxWidgets application object for the whole run.
 #pragma once
 
+#include <string>
+
 namespace pruebas {
 
 // True when a display is reachable (tests that need windows run under xvfb-run).
@@ -17,6 +19,10 @@ void Esperar(int vueltas = 30);
 // with no event handled meanwhile: it waits for the program like a key pressed while the program was busy. False
 // where the display is not X with its test extension (the test should skip).
 bool PulsarTeclaX(unsigned long keysym);
+
+// Once the event loop runs again (the loop of a modal dialog about to be shown), every modal dialog then up is
+// closed as its close box closes it: `visto` is set when one was there, and `titulo`, when given, takes its title.
+void CerrarModalAlVolver(bool& visto, std::string* titulo = nullptr);
 
 }  // namespace pruebas
 
