@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/Campo.h"
@@ -521,16 +522,7 @@ TEST(IdentificacionCabecera, NombreNifYSegundaLinea) {
 namespace {
 
 using ::pruebas::Esperar;
-
-wxImage Dibujo(marco::CProg32View& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
+using ::pruebas::Dibujo;
 
 }  // namespace
 
@@ -609,8 +601,7 @@ TEST_F(Identificacion, ORD001EnUnaVentanaMuestraLaPersonaYTomaLoTecleado) {
   EXPECT_EQ(std::string(doc.NifDeclarante()), "12345678Z");
 
   wxImage img = Dibujo(*vista);
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + "pagina201.png", wxBITMAP_TYPE_PNG);
+  ::pruebas::Guardar(img, "pagina201.png");
   EXPECT_EQ(apellido.Texto, "GARCIA");
   EXPECT_EQ(vista->DameCampo(4)->Texto, "12345678Z");
   EXPECT_EQ(vista->DameCampo(kPrimeraDescendientes - 1)->Texto, "11111111A");

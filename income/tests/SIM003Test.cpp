@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "PruebasWx.h"
 #include "SIM003Prueba.h"
 #include "framework/Campo.h"
@@ -297,21 +298,8 @@ TEST_F(SIM003Test, UnaTablaDeCasillasDanadaNoEnlazaFueraDeSuSitio) {
 // ---- the page in a window ----
 
 using ::pruebas::Esperar;
-
-wxImage Dibujo(marco::CProg32View& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
-
-void Guardar(const wxImage& img, const std::string& nombre) {
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + nombre, wxBITMAP_TYPE_PNG);
-}
+using ::pruebas::Dibujo;
+using ::pruebas::Guardar;
 
 TEST_F(SIM003Test, PaginaEnVentanaConUnaGananciaTecleada) {
   REQUIERE_PANTALLA();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "PruebasWx.h"
 #include "SIM003Prueba.h"
 #include "framework/EditEx.h"
@@ -263,14 +264,7 @@ TEST_F(SIM004Test, PaginaEnVentanaConUnaAportacionTecleada) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(guion.Codigos().empty()) << guion.Codigos().front();
 
-  const wxSize tam = vista->DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista->OnDraw(&memoria);
-  }
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  bitmap.ConvertToImage().SaveFile(wxString(::testing::TempDir()) + "pagina104.png", wxBITMAP_TYPE_PNG);
+  ::pruebas::Guardar(::pruebas::Dibujo(*vista), "pagina104.png");
   delete vista;
   Esperar(5);
   marco::PonerDirBase("");

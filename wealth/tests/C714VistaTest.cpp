@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CapturasPrueba.h"
 #include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
@@ -36,22 +37,8 @@ using namespace patrimonio;
 namespace {
 
 using ::pruebas::Esperar;
-
-// The page as the view paints it, into an image of the window's client area.
-wxImage Dibujo(marco::CProg32View& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
-
-void Guardar(const wxImage& img, const std::string& nombre) {
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + nombre, wxBITMAP_TYPE_PNG);
-}
+using ::pruebas::Dibujo;
+using ::pruebas::Guardar;
 
 int Oscuros(const wxImage& img, const plataforma::CRectangulo& r) {
   int n = 0;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "CarpetaNueva.h"
 #include "PaginasPrueba.h"
 #include "PruebasWx.h"
@@ -742,16 +743,7 @@ TEST_F(ORD003Vista, BajoElPunteroUnaCasillaBloqueadaPorElMiembroDiceElMotivo) {
 // ---- in a window ----
 
 using ::pruebas::Esperar;
-
-wxImage Dibujo(ordinaria::CVistaGruposD& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
+using ::pruebas::Dibujo;
 
 TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
   REQUIERE_PANTALLA();
@@ -815,8 +807,7 @@ TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
     EXPECT_EQ(vista->DameFilaMostrada(kG1), 1);  // the commit leaves the window where it was
     EXPECT_TRUE(doc.IsModified());
     wxImage imagen = Dibujo(*vista);
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    imagen.SaveFile(wxString(::testing::TempDir()) + "ord003-pantalla.png", wxBITMAP_TYPE_PNG);
+    ::pruebas::Guardar(imagen, "ord003-pantalla.png");
     for (const std::string& codigo : guion.Codigos()) ADD_FAILURE() << codigo;
     delete vista;
     Esperar(5);
