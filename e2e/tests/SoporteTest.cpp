@@ -49,7 +49,7 @@ TEST(SoporteE2E, UnVolcadoQueNoEsDelAlmacenSeRechaza) {
 }
 
 TEST(SoporteE2E, ElVolcadoDeLosHallazgosDaSusCodigosYCasillas) {
-  const std::string volcado = pruebas::FuenteTablaHallazgos(
+  const std::string volcado = ::pruebas::FuenteTablaHallazgos(
       "ANA   |104R002|4|   1| 1|   4\n"
       "*ANA|100V203|4|17|0|21\n"
       "LUIS|100V203|4|17||21\n");

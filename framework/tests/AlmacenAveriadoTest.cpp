@@ -77,7 +77,7 @@ class CDocDatos : public CProg32Doc {
 class AlmacenAveriado : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-averiado", {"red", "local"});
+    m_dir = ::pruebas::CarpetaNueva("korvelix-averiado", {"red", "local"});
     for (const char* tabla : {"DatosDec", "Corregix"}) {
       std::ifstream f(fs::path(KORVELIX_FUENTES_RED) / (std::string(tabla) + ".txt"), std::ios::binary);
       std::stringstream texto;

@@ -251,7 +251,7 @@ TEST(ComandosDocumento, BorradorYEstadoDeLaDeclaracion) {
 class ComandosAlmacen : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-comandos", {"red", "local"});
+    m_dir = ::pruebas::CarpetaNueva("korvelix-comandos", {"red", "local"});
     std::ifstream f(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt", std::ios::binary);
     std::stringstream esquema;
     esquema << f.rdbuf();

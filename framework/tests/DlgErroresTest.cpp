@@ -273,7 +273,7 @@ class DlgErroresTablas : public pruebas::CCarpetaTablas {
   }
 
   // Rows "clave|code|4|vista|severidad|numcontr".
-  void Hallazgos(const std::string& filas) { CrearTabla("Corregix", pruebas::FuenteTablaHallazgos(filas)); }
+  void Hallazgos(const std::string& filas) { CrearTabla("Corregix", ::pruebas::FuenteTablaHallazgos(filas)); }
 
   CBaseDatos red_;
   CBaseDatos local_;

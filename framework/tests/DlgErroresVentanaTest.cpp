@@ -31,7 +31,7 @@ namespace {
 wxDEFINE_EVENT(EVT_PRUEBA_IR_A_APARTADO, wxCommandEvent);
 constexpr int kMensajeIrAApartado = 0x40B;
 
-const std::string kTablas = pruebas::FuenteTablaHallazgos(
+const std::string kTablas = ::pruebas::FuenteTablaHallazgos(
     "PEPE|100R129|4|2|0|12\n"
     "PEPE|100V197|4|7|1|31\n"
     "PEPE|104R002|4|100|0|5\n");

@@ -22,7 +22,7 @@
 namespace marco {
 namespace {
 
-const std::string kCorregix = pruebas::FuenteTablaHallazgos(
+const std::string kCorregix = ::pruebas::FuenteTablaHallazgos(
     "OTRA|WIN001|4|1|1|0\n"
     "OTRA|100R147|4|3|0|7\n"
     "O|WIN001|4|1|1|0\n"

@@ -139,7 +139,7 @@ void BorrarVistas(wxDocument& doc) {
 class DocumentoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-doc", {"red", "local"});
+    m_dir = ::pruebas::CarpetaNueva("korvelix-doc", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());

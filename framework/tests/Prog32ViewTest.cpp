@@ -200,7 +200,7 @@ int ComprobarMarcos(CVista202& vista, const wxImage& img, bool margenClaro = tru
 class VistaPagina : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-vista");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-vista");
     ASSERT_EQ(AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     PonerIdiomaV("e");
     PonerDirBase(KORVELIX_DATOS_LOCAL);

@@ -90,7 +90,7 @@ class CRentaDocFamilia : public CRentaDoc {
 class DatosFamiliaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-datosfam", {"red", "local"});
+    m_dir = ::pruebas::CarpetaNueva("korvelix-datosfam", {"red", "local"});
     std::string error;
     plataforma::CFuenteTabla fuente;
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");

@@ -74,7 +74,7 @@ std::string Nif(const unsigned char* fila) { return std::string(reinterpret_cast
 class Identificacion : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-ident");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-ident");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);

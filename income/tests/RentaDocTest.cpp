@@ -110,7 +110,7 @@ DatosRenta Ejemplo() {
 class RentaDocTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-renta", {"red", "local"});
+    m_dir = ::pruebas::CarpetaNueva("korvelix-renta", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());

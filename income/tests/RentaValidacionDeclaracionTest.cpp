@@ -812,7 +812,7 @@ void Identificacion(DatosRenta& d) {
 class RentaValidacionDeclaracionDoc : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-validacion-resto");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-validacion-resto");
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "Corregix.txt");
     ASSERT_FALSE(esquema.empty());
     plataforma::CFuenteTabla fuente;

@@ -466,7 +466,7 @@ std::string LeerFichero(const fs::path& ruta) {
 class RentaValidacionDoc : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-validacion");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-validacion");
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "Corregix.txt");
     ASSERT_FALSE(esquema.empty());
     plataforma::CFuenteTabla fuente;

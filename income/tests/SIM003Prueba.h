@@ -70,7 +70,7 @@ inline unsigned char* Octeto(DatosRenta& d, std::size_t desp) { return reinterpr
 class PaginaRentaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-sim");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-sim");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     m_datos = std::make_unique<DatosRenta>();

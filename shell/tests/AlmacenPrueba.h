@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 class AlmacenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-alm", {"red", "local"});
+    m_dir = ::pruebas::CarpetaNueva("korvelix-alm", {"red", "local"});
     const fs::path datos = KORVELIX_DATOS;
     for (const char* tabla : {"DatosDec.DBF", "Corregix.DBF"}) {
       fs::copy_file(datos / "red" / tabla, m_dir / "red" / tabla);

@@ -104,7 +104,7 @@ std::vector<char> Bytes(const DatosPatrimonio& d) {
 class Documento714Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-714", {"red", "local"});
+    m_dir = ::pruebas::CarpetaNueva("korvelix-714", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());

@@ -53,7 +53,7 @@ int Oscuros(const wxImage& img, const plataforma::CRectangulo& r) {
 class VistaPatrimonio : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-vista714");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-vista714");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);

@@ -67,7 +67,7 @@ std::string Codigos(const std::vector<SHallazgo714>& hallazgos) {
 class HallazgosCasillas714 : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-hallazgos714");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-hallazgos714");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::RegistrarEditsFechaCasillaDetalle(marco::FabricaEdit());

@@ -160,7 +160,7 @@ std::vector<long> Esperado(int pagina) {
 class Paginas714 : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-pat");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-pat");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     ASSERT_TRUE(fs::exists(fs::path(KORVELIX_DATOS_LOCAL) / "ControlX.DBF")) << "build the target datos_paginas";

@@ -448,7 +448,7 @@ class CVistaPistas : public wxView {
 class ORD003Vista : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = pruebas::CarpetaNueva("korvelix-ord003v");
+    dir = ::pruebas::CarpetaNueva("korvelix-ord003v");
     ASSERT_EQ(marco::AbrirBasesDatos(dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     doc = std::make_unique<renta::CRentaDoc>();
@@ -747,7 +747,7 @@ using ::pruebas::Dibujo;
 
 TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
   REQUIERE_PANTALLA();
-  const fs::path dir = pruebas::CarpetaNueva("korvelix-ord003");
+  const fs::path dir = ::pruebas::CarpetaNueva("korvelix-ord003");
   ASSERT_EQ(marco::AbrirBasesDatos(dir.string(), KORVELIX_DATOS_LOCAL), 1);
   marco::PonerIdiomaV("e");
   marco::PonerDirBase(KORVELIX_DATOS_LOCAL);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -16,10 +17,12 @@
 #include <string>
 
 #include "CarpetaNueva.h"
+#include "d100/PaginasD100.h"
 #include "d100/ValoresFila.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/ServiciosAplicacion.h"
+#include "income/RentaVista.h"
 #include "ximardol.h"
 
 namespace ordinaria::pruebas {
@@ -61,7 +64,7 @@ class CPaginasPrueba : public ::testing::Test {
 class CPaginaEnVentana : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = pruebas::CarpetaNueva("korvelix-pagina");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-pagina");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
@@ -76,5 +79,26 @@ class CPaginaEnVentana : public ::testing::Test {
   }
   std::filesystem::path m_dir;
 };
+
+// The page `nombre` as the form's page list finds it by its name: its class is one of the list's and makes a page
+// view of page `id`. The view made; none (the failure said) when the class is not there or makes no page view.
+inline std::unique_ptr<renta::CRentaVista> PaginaPorSuNombre(const char* nombre, int id) {
+  const auto clases = ClasesPaginasD100();
+  wxClassInfo* clase = wxClassInfo::FindClass(nombre);
+  if (clase == nullptr) {
+    ADD_FAILURE() << nombre << " is not a class";
+    return nullptr;
+  }
+  EXPECT_NE(std::find(clases.begin(), clases.end(), clase), clases.end()) << nombre;
+  std::unique_ptr<wxObject> objeto(clase->CreateObject());
+  auto* vista = dynamic_cast<renta::CRentaVista*>(objeto.get());
+  if (vista == nullptr) {
+    ADD_FAILURE() << nombre << " makes no page view";
+    return nullptr;
+  }
+  objeto.release();
+  EXPECT_EQ(vista->DameNumeroPagina(), id) << nombre;
+  return std::unique_ptr<renta::CRentaVista>(vista);
+}
 
 }  // namespace ordinaria::pruebas
