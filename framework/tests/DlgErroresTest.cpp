@@ -226,19 +226,11 @@ class CVentanaSimulada : public CVentanaAvisos {
   int listasImpresas = 0;
 };
 
-constexpr const char* kMensajes =
-    "TABLA ERRORESE\n"
-    "CAMPO Coderror   C 7\n"
-    "CAMPO numbotones N 1 0\n"
-    "CAMPO TextBotone C 20\n"
-    "CAMPO TituError  C 40\n"
-    "CAMPO TextError  C 254\n"
-    "ETIQUETA CLAVE Coderror\n"
-    "FILAS\n"
+const std::string kMensajes = pruebas::FuenteTablaMensajes(
     "100R129|1|ACEPTAR@|AVISO|La casilla 12 no coincide con la suma   \n"
     "100V197|1|ACEPTAR@|ERROR|Primera l\xC3\xADnea\\\\nSegunda l\xC3\xADnea\\\\nTercera\n"
     "WIN1001|1|ACEPTAR@|ERROR|No es este\n"
-    "NOTA001|1|ACEPTAR@|AVISO|Esta casilla es la m\xC3\xA1s pr\xC3\xB3xima.\n";
+    "NOTA001|1|ACEPTAR@|AVISO|Esta casilla es la m\xC3\xA1s pr\xC3\xB3xima.\n");
 
 class DocumentoPrueba : public CProg32Doc {
  public:

@@ -36,18 +36,10 @@ const std::string kTablas = ::pruebas::FuenteTablaHallazgos(
     "PEPE|100V197|4|7|1|31\n"
     "PEPE|104R002|4|100|0|5\n");
 
-constexpr const char* kMensajes =
-    "TABLA ERRORESE\n"
-    "CAMPO Coderror   C 7\n"
-    "CAMPO numbotones N 1 0\n"
-    "CAMPO TextBotone C 20\n"
-    "CAMPO TituError  C 40\n"
-    "CAMPO TextError  C 254\n"
-    "ETIQUETA CLAVE Coderror\n"
-    "FILAS\n"
+const std::string kMensajes = pruebas::FuenteTablaMensajes(
     "100R129|1|ACEPTAR@|AVISO|La casilla 12 no coincide con la suma\n"
     "100V197|1|ACEPTAR@|ERROR|Falta el NIF del c\xC3\xB3nyuge\\\\ny su fecha de nacimiento\n"
-    "104R002|1|ACEPTAR@|AVISO|Revise los datos familiares\n";
+    "104R002|1|ACEPTAR@|AVISO|Revise los datos familiares\n");
 
 class DlgErroresVentana : public pruebas::CCarpetaTablas {
  protected:
