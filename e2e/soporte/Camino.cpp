@@ -871,7 +871,6 @@ bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, con
   return r.Bien() && std::filesystem::exists(png);
 }
 
-
 ::testing::AssertionResult SalirSinGuardar(CCamino& camino, std::optional<int>& estado) {
   using namespace std::chrono_literals;
   if (auto r = camino.PrincipalActiva(); !r) return r;

@@ -155,10 +155,10 @@ using pruebasvista::CVista202SinEntrada;
 using pruebasvista::CVista202Otra;
 using pruebasvista::CVista202Total;
 
-using ::pruebas::Esperar;
-using ::pruebas::Dibujo;
-using ::pruebas::Guardar;
 using ::pruebas::Captura;
+using ::pruebas::Dibujo;
+using ::pruebas::Esperar;
+using ::pruebas::Guardar;
 
 bool Oscuro(const wxImage& img, int x, int y) {
   if (x < 0 || y < 0 || x >= img.GetWidth() || y >= img.GetHeight()) return false;

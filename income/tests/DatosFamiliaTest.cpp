@@ -15,16 +15,17 @@
 #include <vector>
 
 #include "CarpetaNueva.h"
+#include "FicherosPrueba.h"
 #include "framework/BaseDatos.h"
+#include "framework/ComandosDocumento.h"
 #include "framework/DialogoSimulado.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 #include "framework/ReferenciaReglas.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/DatosFamilia.h"
-#include "framework/ComandosDocumento.h"
-#include "income/RentaComandos.h"
 #include "income/DatosMiembros.h"
+#include "income/RentaComandos.h"
 #include "income/RentaDoc.h"
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
@@ -35,12 +36,7 @@ using namespace renta;
 
 namespace {
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 void PonerTexto(RegDatosFamilia& f, std::size_t desp, std::string_view texto) {
   std::memcpy(f.octetos + desp, texto.data(), texto.size());

@@ -521,8 +521,8 @@ TEST(IdentificacionCabecera, NombreNifYSegundaLinea) {
 
 namespace {
 
-using ::pruebas::Esperar;
 using ::pruebas::Dibujo;
+using ::pruebas::Esperar;
 
 }  // namespace
 

@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "CarpetaNueva.h"
+#include "FicherosPrueba.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
+#include "framework/ComandosDocumento.h"
 #include "framework/CuentaBancaria.h"
 #include "framework/DlgErroresReglas.h"
 #include "framework/DocumentoServicios.h"
@@ -26,11 +28,10 @@
 #include "framework/EditEx.h"
 #include "framework/EditLista.h"
 #include "framework/FabricaEdit.h"
-#include "framework/ServiciosAplicacion.h"
 #include "framework/Hallazgos.h"
 #include "framework/MensajeGuion.h"
+#include "framework/ServiciosAplicacion.h"
 #include "income/FilasSecciones.h"
-#include "framework/ComandosDocumento.h"
 #include "income/ORD001.h"
 #include "income/RentaDoc.h"
 #include "income/RentaInternet.h"
@@ -783,12 +784,7 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
 
 // ---- the document's run ----
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 // The identification of persons 2 and 3 complete (the checks of the first page pass for them).
 void Identificacion(DatosRenta& d) {

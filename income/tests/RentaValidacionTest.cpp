@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CarpetaNueva.h"
+#include "FicherosPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Hallazgos.h"
@@ -456,12 +457,7 @@ TEST(RentaValidacion, NombreCompuesto) {
 
 // ---- the document against a findings table ----
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 class RentaValidacionDoc : public ::testing::Test {
  protected:

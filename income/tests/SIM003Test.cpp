@@ -297,8 +297,8 @@ TEST_F(SIM003Test, UnaTablaDeCasillasDanadaNoEnlazaFueraDeSuSitio) {
 
 // ---- the page in a window ----
 
-using ::pruebas::Esperar;
 using ::pruebas::Dibujo;
+using ::pruebas::Esperar;
 using ::pruebas::Guardar;
 
 TEST_F(SIM003Test, PaginaEnVentanaConUnaGananciaTecleada) {

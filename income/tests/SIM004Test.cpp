@@ -16,12 +16,12 @@
 #include "CapturasPrueba.h"
 #include "PruebasWx.h"
 #include "SIM003Prueba.h"
+#include "framework/Campo.h"
 #include "framework/EditEx.h"
 #include "framework/FabricaEdit.h"
-#include "income/RentaDoc.h"
-#include "framework/Campo.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Validador.h"
+#include "income/RentaDoc.h"
 #include "income/SIM004.h"
 
 using namespace renta;

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "CampoPrueba.h"
+#include "FicherosPrueba.h"
 #include "ImpresionPrueba.h"
 #include "framework/Campo.h"
 #include "framework/ControlesPagina.h"
@@ -426,12 +427,7 @@ TEST_F(ImpreVista, RangoSoloSiSeImprimioAntes) {
 
 // ---- the PDF file ----
 
-std::string LeerFichero(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 std::size_t PaginasPdf(const std::string& pdf) {
   std::size_t paginas = 0;

@@ -17,9 +17,8 @@ namespace pruebas {
 inline std::filesystem::path CarpetaNueva(const std::string& nombre,
                                           std::initializer_list<const char*> subcarpetas = {}) {
   static std::atomic<int> contador{0};
-  const std::filesystem::path carpeta =
-      std::filesystem::temp_directory_path() /
-      (nombre + "-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                        (nombre + "-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   for (const char* subcarpeta : subcarpetas) std::filesystem::create_directories(carpeta / subcarpeta);

@@ -36,8 +36,8 @@ using namespace patrimonio;
 
 namespace {
 
-using ::pruebas::Esperar;
 using ::pruebas::Dibujo;
+using ::pruebas::Esperar;
 using ::pruebas::Guardar;
 
 int Oscuros(const wxImage& img, const plataforma::CRectangulo& r) {

@@ -217,10 +217,10 @@ TEST(ORD002, LaListaDePaginasLaEncuentraPorSuNombre) {
 
 // ---- in a window ----
 
-using ::pruebas::Esperar;
-using ::pruebas::Dibujo;
-using ::pruebas::Guardar;
 using ::pruebas::Captura;
+using ::pruebas::Dibujo;
+using ::pruebas::Esperar;
+using ::pruebas::Guardar;
 
 class ORD002Ventana : public ordinaria::pruebas::CPaginaEnVentana {
  protected:

@@ -742,8 +742,8 @@ TEST_F(ORD003Vista, BajoElPunteroUnaCasillaBloqueadaPorElMiembroDiceElMotivo) {
 
 // ---- in a window ----
 
-using ::pruebas::Esperar;
 using ::pruebas::Dibujo;
+using ::pruebas::Esperar;
 
 TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
   REQUIERE_PANTALLA();

@@ -26,8 +26,8 @@
 
 namespace {
 
-using ::pruebas::Esperar;
 using ordinaria::Doble;
+using ::pruebas::Esperar;
 
 std::string Digitos(const std::string& t) {
   std::string d;

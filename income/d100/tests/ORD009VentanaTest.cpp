@@ -20,9 +20,9 @@
 
 namespace {
 
-using ::pruebas::Esperar;
 using ordinaria::Doble;
 using ordinaria::PonerDoble;
+using ::pruebas::Esperar;
 
 std::string Minusculas(const std::string& texto1252) {
   std::string t = plataforma::Cp1252AUtf8(texto1252);
