@@ -64,10 +64,7 @@ using pruebasdoc::CVistaFallida;
 using pruebasdoc::CVistaPrueba;
 using pruebasdoc::CVistaPrueba2;
 
-using ::pruebas::LeerFichero;
-
 using ::pruebas::CrearTablaDeFuente;
-
 using ::pruebas::Rellena;
 
 // The record engine's helper in a second process: it holds a lock until it is told to go.
@@ -129,7 +126,7 @@ class DocumentoTest : public ::testing::Test {
   void SetUp() override {
     m_dir = ::pruebas::CarpetaNueva("korvelix-doc", {"red", "local"});
 
-    const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
+    const std::string esquema = ::pruebas::LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());
     CrearTablaDeFuente(esquema + "ANA|1|e|0||\nPEPE|2|e|1||00ff\nPEPEX|3|e|1||\n", DatosDec());
 

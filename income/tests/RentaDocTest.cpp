@@ -90,7 +90,6 @@ class CRentaDocPrueba : public CRentaDoc {
 };
 
 using ::pruebas::LeerFichero;
-
 using ::pruebas::Rellena;
 
 // The sample declaration of a joint family with one child's data, as stored.

@@ -50,10 +50,8 @@ class CVistaHints : public wxView {
 
 namespace {
 
-using ::pruebas::LeerFichero;
-
 using ::pruebas::CrearTablaDeFuente;
-
+using ::pruebas::LeerFichero;
 using ::pruebas::Rellena;
 
 // A filled declaration: personal data, rows of several pages, a deducted amount and both marks.
