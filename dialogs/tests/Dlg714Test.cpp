@@ -361,10 +361,7 @@ void PulsarAceptar(const wxString& titulo) {
     if (w->GetLabel() == titulo) aceptar = wxWindow::FindWindowById(marco::kIdAceptar, w);
   }
   ASSERT_NE(aceptar, nullptr);
-  wxKeyEvent enter(wxEVT_KEY_DOWN);
-  enter.m_keyCode = WXK_RETURN;
-  enter.SetEventObject(aceptar);
-  aceptar->GetEventHandler()->ProcessEvent(enter);
+  ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
 }
 
 TEST(Dialogos714Ventana, ImpuestosExtranjeroYNombreEnVentanas) {
@@ -444,10 +441,7 @@ TEST(Dialogos714Ventana, ElNombreConservaLaPrimeraLetraAunqueLlegueSeleccionada)
     ASSERT_NE(apellidos, nullptr);
     EXPECT_EQ(apellidos->GetValue(), "G");
     apellidos->SetSelection(-1, -1);
-    wxKeyEvent tecla(wxEVT_KEY_DOWN);
-    tecla.m_keyCode = 'A';
-    tecla.SetEventObject(apellidos);
-    apellidos->GetEventHandler()->ProcessEvent(tecla);
+    ::pruebas::EnviarTecla(apellidos, 'A');
     long desde = 0;
     long hasta = 0;
     apellidos->GetSelection(&desde, &hasta);

@@ -550,10 +550,7 @@ void PulsarEn(const wxString& titulo, int id) {
   wxWindow* boton = wxWindow::FindWindowById(id, ventana);
   ASSERT_NE(boton, nullptr);
   if (id == marco::kIdAceptar) {
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    enter.SetEventObject(boton);
-    boton->GetEventHandler()->ProcessEvent(enter);
+    ::pruebas::EnviarTecla(boton, WXK_RETURN);
     return;
   }
   wxCommandEvent clic(wxEVT_BUTTON, id);

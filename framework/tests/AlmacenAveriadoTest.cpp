@@ -265,10 +265,7 @@ TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContest
         avisoPintado = true;
         // The person, at the keyboard of the notice in front: Return and "a", as the window takes them.
         for (const int tecla : {static_cast<int>(WXK_RETURN), static_cast<int>('A')}) {
-          wxKeyEvent pulsada(wxEVT_CHAR_HOOK);
-          pulsada.m_keyCode = tecla;
-          pulsada.SetEventObject(marco);
-          marco->GetEventHandler()->ProcessEvent(pulsada);
+          ::pruebas::EnviarTeclaDialogo(marco, tecla);
           ++teclas;
         }
       }

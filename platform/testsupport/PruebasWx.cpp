@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/event.h>
 #include <wx/init.h>
 #include <wx/utils.h>
 
@@ -41,6 +42,19 @@ void CerrarModalAlVolver(bool& visto, std::string* titulo) {
     }
   });
 }
+
+namespace {
+void Enviar(wxWindow* ventana, int codigo, wxEventType tipo) {
+  wxKeyEvent tecla(tipo);
+  tecla.m_keyCode = codigo;
+  tecla.SetEventObject(ventana);
+  ventana->GetEventHandler()->ProcessEvent(tecla);
+}
+}  // namespace
+
+void EnviarTecla(wxWindow* ventana, int codigo) { Enviar(ventana, codigo, wxEVT_KEY_DOWN); }
+
+void EnviarTeclaDialogo(wxWindow* ventana, int codigo) { Enviar(ventana, codigo, wxEVT_CHAR_HOOK); }
 
 bool PulsarTeclaX(unsigned long keysym) {
   // Reached through the toolkit's own libraries, already loaded: the test binaries link no X library themselves.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class wxWindow;
+
 namespace pruebas {
 
 // True when a display is reachable (tests that need windows run under xvfb-run).
@@ -23,6 +25,12 @@ bool PulsarTeclaX(unsigned long keysym);
 // Once the event loop runs again (the loop of a modal dialog about to be shown), every modal dialog then up is
 // closed as its close box closes it: `visto` is set when one was there, and `titulo`, when given, takes its title.
 void CerrarModalAlVolver(bool& visto, std::string* titulo = nullptr);
+
+// A key (WXK_RETURN, 'A'...) handed to `ventana` as the toolkit hands the control with the focus a key pressed
+// (wxEVT_KEY_DOWN), processed at once by the window's handlers.
+void EnviarTecla(wxWindow* ventana, int codigo);
+// The same as a dialog first sees a key (wxEVT_CHAR_HOOK): Escape, Return before the control does.
+void EnviarTeclaDialogo(wxWindow* ventana, int codigo);
 
 }  // namespace pruebas
 

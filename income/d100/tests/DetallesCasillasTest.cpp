@@ -245,10 +245,7 @@ void TeclearYAceptar(const SFila& f, bool& visto) {
       });
     }
     if (wxWindow* aceptar = wxWindow::FindWindowById(marco::kIdAceptar, dlg)) {
-      wxKeyEvent enter(wxEVT_KEY_DOWN);
-      enter.m_keyCode = WXK_RETURN;
-      enter.SetEventObject(aceptar);
-      aceptar->GetEventHandler()->ProcessEvent(enter);
+      ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
     }
     if (dlg->IsShown()) {
       ADD_FAILURE() << f.dialogo << " did not close on Aceptar";
