@@ -117,6 +117,17 @@ class AlmacenAveriado : public ::testing::Test {
   fs::path DatosDec() const { return m_dir / "red" / "DatosDec.DBF"; }
   fs::path Corregix() const { return m_dir / "red" / "Corregix.DBF"; }
 
+  // Declaration 1 opened into `doc` with no message and changed (its data area all 'Z'), not yet saved.
+  static void AbrirYCambiar(CDocDatos& doc) {
+    doc.PonerClave(NombreDe(1));
+    {
+      CGuionMensajes sinMensajes;
+      ASSERT_EQ(doc.CargarDeclaracion(), 1);
+    }
+    doc.datos.assign(kLargoDatos, 'Z');
+    doc.Modify(true);
+  }
+
   // Declaration `i` opened, its data area filled with `relleno` and saved: the save goes through and the store
   // holds it.
   void GuardarCambiada(int i, char relleno) {
@@ -229,13 +240,7 @@ TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContest
   }
   ASSERT_TRUE(principal->IsActive());
   CDocDatos doc;
-  doc.PonerClave(NombreDe(1));
-  {
-    CGuionMensajes sinMensajes;
-    ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  }
-  doc.datos.assign(kLargoDatos, 'Z');
-  doc.Modify(true);
+  ASSERT_NO_FATAL_FAILURE(AbrirYCambiar(doc));
 
   // What the person sees, noted as the windows handle their events during the save.
   struct CMirador : wxEventFilter {
@@ -346,13 +351,7 @@ TEST_F(AlmacenAveriado, DejarDeEsperarTerminaLaEsperaEnSeguidaConElMismoMensaje)
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     CDocDatos doc;
-    doc.PonerClave(NombreDe(1));
-    {
-      CGuionMensajes sinMensajes;
-      ASSERT_EQ(doc.CargarDeclaracion(), 1);
-    }
-    doc.datos.assign(kLargoDatos, 'Z');
-    doc.Modify(true);
+    ASSERT_NO_FATAL_FAILURE(AbrirYCambiar(doc));
 
     // Stops the wait the first time the notice is drawn.
     struct CPersona : wxEventFilter {

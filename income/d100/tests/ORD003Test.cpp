@@ -58,6 +58,11 @@ class ORD003Tablas : public ordinaria::pruebas::CPaginasPrueba {
     const int g = grupo - kG1;
     return Bloque(pagina) + renta::kDespGruposD[g] + static_cast<std::size_t>(fila) * renta::kAnchoGruposD[g];
   }
+  // The boxes of page `pagina` (3 or 4) loaded over the data area as it stands.
+  std::unique_ptr<CControlesGruposD> CargarPagina(int pagina) {
+    if (pagina == 3) return Cargar<ordinaria::CControlesORD003>(203);
+    return Cargar<ordinaria::CControlesORD004>(204);
+  }
 
   marco::CGuionMensajes guion;
 };
@@ -88,9 +93,7 @@ TEST_F(ORD003Tablas, CadaCasillaDeGrupoLlegaASuSitioDelBloque) {
   for (int pagina : {3, 4}) {
     SCOPED_TRACE(pagina);
     std::memset(datos.get(), 0, sizeof(DatosRenta));
-    std::unique_ptr<CControlesGruposD> c;
-    if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
-    else c = Cargar<ordinaria::CControlesORD004>(204);
+    std::unique_ptr<CControlesGruposD> c = CargarPagina(pagina);
     ASSERT_EQ(c->NumeroCampos(), ordinaria::PaginaD(pagina).casillas);
     EXPECT_TRUE(guion.Codigos().empty());
     // Every box is bound but the title of a supplementary sheet.
@@ -235,9 +238,7 @@ TEST_F(ORD003Tablas, LasMarcasDeOpcion) {
   for (int pagina : {3, 4}) {
     SCOPED_TRACE(pagina);
     std::memset(datos.get(), 0, sizeof(DatosRenta));
-    std::unique_ptr<CControlesGruposD> c;
-    if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
-    else c = Cargar<ordinaria::CControlesORD004>(204);
+    std::unique_ptr<CControlesGruposD> c = CargarPagina(pagina);
     unsigned char* fila = Fila(pagina, kG1 + 1, 0);
     fila[0] = 2;
     fila[1] = 2;
@@ -848,9 +849,7 @@ TEST_F(ORD003Tablas, UnNifOPorcentajeRechazadoDejaLaCasillaConSuMensaje) {
       const int grupo = ordinaria::GrupoDeCasilla(k.numero);
       // The row has its holder: the percentage may be typed.
       Fila(pagina, grupo, 0)[0] = 2;
-      std::unique_ptr<CControlesGruposD> c;
-      if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
-      else c = Cargar<ordinaria::CControlesORD004>(204);
+      std::unique_ptr<CControlesGruposD> c = CargarPagina(pagina);
       const std::size_t antes = guion.Codigos().size();
       auto* dato = static_cast<unsigned char*>(c->CampoDeNumero(k.numero)->Dato);
       ASSERT_NE(dato, nullptr);
