@@ -33,6 +33,18 @@ struct SDialogoSimulado {
   marco::CControlesSimulados v;
 };
 
+// The family unit shown, with spouse and children, person `sujeto` the current one: where the holders' detail dialogs
+// open.
+inline marco::SEntornoDialogo Familia(int sujeto = 1) { return {sujeto, true, true, true}; }
+
+// A holders' detail dialog (a column a person): the spouse's column is there when the family has a spouse or a child.
+template <typename TDialogo>
+struct SDialogoTitulares : SDialogoSimulado<TDialogo> {
+  explicit SDialogoTitulares(marco::SEntornoDialogo entorno = Familia()) : SDialogoSimulado<TDialogo>(entorno) {
+    this->dlg.PonerColumnaConyuge(entorno.HayConyugeOHijo() ? 1 : 0);
+  }
+};
+
 // An entry of a holder grid: its holder and its first amounts.
 inline SEntradaTitular Entrada(std::uint8_t titular, std::initializer_list<double> importes) {
   SEntradaTitular e;

@@ -29,14 +29,9 @@ namespace {
 using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 
-marco::SEntornoDialogo Familia(int sujeto = 1) { return {sujeto, true, true, true}; }
-
+using pruebas::Familia;
 template <typename TDialogo>
-struct SDialogo : pruebas::SDialogoSimulado<TDialogo> {
-  explicit SDialogo(marco::SEntornoDialogo entorno = Familia()) : pruebas::SDialogoSimulado<TDialogo>(entorno) {
-    this->dlg.PonerColumnaConyuge(entorno.HayConyugeOHijo() ? 1 : 0);
-  }
-};
+using SDialogo = pruebas::SDialogoTitulares<TDialogo>;
 
 TEST(Imputaciones, ImputacionIICNuncaBajaDelQuincePorCiento) {
   struct SCaso {
