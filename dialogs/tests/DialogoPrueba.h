@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -44,6 +45,14 @@ struct SDialogoTitulares : SDialogoSimulado<TDialogo> {
     this->dlg.PonerColumnaConyuge(entorno.HayConyugeOHijo() ? 1 : 0);
   }
 };
+
+// An amount of a block, as the block keeps it (a double at `p`).
+inline void PonerDoble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
+inline double LeerDoble(const unsigned char* p) {
+  double v = 0;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
 
 // An entry of a holder grid: its holder and its first amounts.
 inline SEntradaTitular Entrada(std::uint8_t titular, std::initializer_list<double> importes) {

@@ -34,12 +34,8 @@ struct SDialogo : pruebas::SDialogoTitulares<TDialogo> {
   }
 };
 
-void PonerDoble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
-double LeerDoble(const unsigned char* p) {
-  double v = 0;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
+using pruebas::LeerDoble;
+using pruebas::PonerDoble;
 
 TEST(DetallesTitular, DeduccionModalidadIDRedondeaAUnidades) {
   struct SCaso {
