@@ -15,11 +15,14 @@
 
 namespace dialogos::pruebas {
 
+// With no current person (sujetoActual 0, the environment by default) the dialog keeps the person code it was made
+// with.
 template <typename TDialogo>
 struct SDialogoSimulado {
-  explicit SDialogoSimulado(marco::SEntornoDialogo entorno) : dlg(nullptr), v(dlg.Plantilla()) {
+  explicit SDialogoSimulado(marco::SEntornoDialogo entorno = {0, false, false, false})
+      : dlg(nullptr), v(dlg.Plantilla()) {
     dlg.FijarEntorno(entorno);
-    dlg.PonerCodigoSujeto(entorno.sujetoActual);
+    if (entorno.sujetoActual != 0) dlg.PonerCodigoSujeto(entorno.sujetoActual);
   }
   void Abrir() { v.Abrir(dlg); }
   int Aceptar() {
@@ -29,6 +32,11 @@ struct SDialogoSimulado {
   void Teclear(int id, std::string_view texto) {
     v.Enfocar(id);
     v.Escribir(id, texto);
+  }
+  // Types into a box and leaves it for `siguiente`.
+  void Teclear(int id, std::string_view texto, int siguiente) {
+    Teclear(id, texto);
+    v.Enfocar(siguiente);
   }
   TDialogo dlg;
   marco::CControlesSimulados v;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DialogoPrueba.h"
 #include "PruebasWx.h"
 #include "dialogs/DialogosDetalle.h"
 #include "dialogs/Dlg714.h"
@@ -31,20 +32,7 @@ using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 
 template <class TDialogo>
-struct SDialogo {
-  explicit SDialogo(marco::SEntornoDialogo entorno = {0, false, false, false}) : dlg(nullptr), v(dlg.Plantilla()) {
-    dlg.FijarEntorno(entorno);
-    if (entorno.sujetoActual != 0) dlg.PonerCodigoSujeto(entorno.sujetoActual);
-  }
-  void Abrir() { v.Abrir(dlg); }
-  // OK: the dialog's result (0: still open).
-  int Aceptar() {
-    v.Pulsar(marco::kIdAceptar);
-    return v.ResultadoVentana();
-  }
-  TDialogo dlg;
-  CControlesSimulados v;
-};
+using SDialogo = pruebas::SDialogoSimulado<TDialogo>;
 
 SLimiteCuota Limite(char clase) {
   SLimiteCuota l;
