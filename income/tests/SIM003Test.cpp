@@ -30,13 +30,7 @@ using pruebassim::Octeto;
 
 namespace {
 
-constexpr std::size_t kE1 = offsetof(DatosRenta, ApartadoE1);
-constexpr std::size_t kF1 = offsetof(DatosRenta, ApartadoF1);
-constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
-constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
-constexpr std::size_t kH = offsetof(DatosRenta, ApartadoH);
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
+using namespace pruebassim::bloques;
 
 struct SEsperado {
   int casilla;

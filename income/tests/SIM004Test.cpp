@@ -32,15 +32,7 @@ using pruebassim::Octeto;
 
 namespace {
 
-constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
-constexpr std::size_t kI = offsetof(DatosRenta, ApartadoI);
-constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
-constexpr std::size_t kK = offsetof(DatosRenta, ApartadoK);
-constexpr std::size_t kL = offsetof(DatosRenta, ApartadoL);
-constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
-constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
+using namespace pruebassim::bloques;
 
 struct SEsperado {
   int casilla;
