@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,28 @@
 #include "ximardol.h"
 
 namespace ordinaria::pruebas {
+
+// Where the blocks of the income-tax data area start (offsets in DatosRenta), by the short names the page tests use.
+namespace bloques {
+constexpr std::size_t kFam = offsetof(DatosRenta, DatosFamilia);
+constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
+constexpr std::size_t kD3 = offsetof(DatosRenta, ApartadoD3);
+constexpr std::size_t kE2 = offsetof(DatosRenta, ApartadoE2);
+constexpr std::size_t kE5 = offsetof(DatosRenta, ApartadoE5);
+constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
+constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
+constexpr std::size_t kH = offsetof(DatosRenta, ApartadoH);
+constexpr std::size_t kI = offsetof(DatosRenta, ApartadoI);
+constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
+constexpr std::size_t kK = offsetof(DatosRenta, ApartadoK);
+constexpr std::size_t kL = offsetof(DatosRenta, ApartadoL);
+constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
+constexpr std::size_t kM4 = offsetof(DatosRenta, ApartadoM4);
+constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
+constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
+constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
+constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
+}  // namespace bloques
 
 class CPaginasPrueba : public ::testing::Test {
  protected:
