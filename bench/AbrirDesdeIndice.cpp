@@ -113,17 +113,12 @@ struct SApertura {
 // Starts a process on the desktop, waits for its index drawn and with the keyboard, presses Return and times it
 // until its main window shows the page's grey; the process is then ended as a person ends it (SIGTERM) and, if it
 // does not end, killed. None when something did not come within 20 s (the reason in `problema`).
-std::optional<SApertura> Abrir(const e2e::CEscritorio& escritorio, CVigiaVentanas& vigia,
-                               const std::vector<std::string>& argumentos, std::map<std::string, std::string> entorno,
-                               const std::string& indice, const std::string& principal, const fs::path& registro,
-                               std::string& problema) {
-  for (const auto& [nombre, valor] : escritorio.Entorno()) entorno[nombre] = valor;
-  e2e::SArranque arranque;
-  arranque.argumentos = argumentos;
-  arranque.entorno = std::move(entorno);
-  arranque.salida = registro;
-  arranque.errores = registro;
-  e2e::CProceso proceso(arranque);
+std::optional<SApertura> Abrir(banco::SEscritorioDelBanco& puesto, const std::vector<std::string>& argumentos,
+                               const std::map<std::string, std::string>& entorno, const std::string& indice,
+                               const std::string& principal, const fs::path& registro, std::string& problema) {
+  const e2e::CEscritorio& escritorio = puesto.escritorio;
+  CVigiaVentanas& vigia = puesto.vigia;
+  e2e::CProceso proceso(banco::ArranqueEnEscritorio(escritorio, argumentos, entorno, registro));
   std::optional<SApertura> medida;
   const Window ventanaIndice = vigia.Esperar(indice, kAmarilloCeldas, std::chrono::seconds(20));
   if (ventanaIndice == 0 || !vigia.EsperarActiva(ventanaIndice, std::chrono::seconds(20))) {
@@ -151,10 +146,7 @@ std::optional<SApertura> Abrir(const e2e::CEscritorio& escritorio, CVigiaVentana
   if (!medida && escritorio.Capturar(registro.parent_path() / "fallo.png")) {
     problema += " (the screen: " + (registro.parent_path() / "fallo.png").string() + ")";
   }
-  proceso.Senal(SIGTERM);
-  if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
-  // The window manager has forgotten the windows before the next opening is timed.
-  e2e::Dormir(std::chrono::milliseconds(100));
+  banco::TerminarEnEscritorio(proceso);
   return medida;
 }
 
@@ -174,44 +166,24 @@ std::vector<shell::SDeclaracionAlmacen> DeclaracionesConFamilia() {
 void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
   const fs::path carpeta = banco::CarpetaDelBanco("korvelix_bench_abrir");
   {
-    e2e::CEscritorio escritorio(carpeta / "escritorio", banco::PantallaPedida());
-    if (!escritorio.Listo()) {
-      state.SkipWithError(escritorio.Error().c_str());
+    banco::SEscritorioDelBanco puesto(carpeta, kVariableSuelo);
+    if (!puesto.escritorio.Listo()) {
+      state.SkipWithError(puesto.escritorio.Error().c_str());
       return;
     }
-    CVigiaVentanas vigia(escritorio.Pantalla());
-    std::error_code ec;
-    const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path programa = banco::ProgramaDelBanco();
-    const std::map<std::string, std::string> entorno = banco::EntornoDelBanco(carpeta);
-    std::map<std::string, std::string> entornoSuelo = entorno;
-    entornoSuelo[kVariableSuelo] = "1";
     std::string problema;
     const auto abrirPrograma = [&] {
-      return Abrir(escritorio, vigia, {programa.string()}, entorno, kTituloIndice, kTituloPrincipal,
+      return Abrir(puesto, {puesto.programa.string()}, puesto.entorno, kTituloIndice, kTituloPrincipal,
                    carpeta / "korvelix.log", problema);
     };
     const auto abrirSuelo = [&] {
-      return Abrir(escritorio, vigia, {yo.string()}, entornoSuelo, kTituloIndiceSuelo, kTituloPrincipalSuelo,
+      return Abrir(puesto, {puesto.yo.string()}, puesto.entornoSuelo, kTituloIndiceSuelo, kTituloPrincipalSuelo,
                    carpeta / "suelo.log", problema);
     };
     // A first start makes the user's store (the empty index is left at once); then it is filled.
-    {
-      e2e::SArranque arranque;
-      arranque.argumentos = {programa.string()};
-      arranque.entorno = entorno;
-      for (const auto& [nombre, valor] : escritorio.Entorno()) arranque.entorno[nombre] = valor;
-      arranque.salida = carpeta / "korvelix.log";
-      arranque.errores = carpeta / "korvelix.log";
-      e2e::CProceso proceso(arranque);
-      const bool visto = vigia.Esperar(kTituloIndice, kAmarilloCeldas, std::chrono::seconds(20)) != 0;
-      proceso.Senal(SIGTERM);
-      if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
-      e2e::Dormir(std::chrono::milliseconds(100));
-      if (!visto) {
-        state.SkipWithError("the index did not come up at the first start (see the logs in the temporary folder)");
-        return;
-      }
+    if (!banco::PrimerArranque(puesto, kTituloIndice, kAmarilloCeldas, carpeta / "korvelix.log")) {
+      state.SkipWithError("the index did not come up at the first start (see the logs in the temporary folder)");
+      return;
     }
     if (!banco::LlenarAlmacen(carpeta / "datos" / "korvelix" / "red", DeclaracionesConFamilia())) {
       state.SkipWithError("the user's store was not filled with 50 declarations");
@@ -222,7 +194,7 @@ void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
       state.SkipWithError(problema.c_str());
       return;
     }
-    std::vector<double> programaMs, sueloMs, programaCpu, sueloCpu;
+    banco::CTiemposConSuelo tiempos;
     for (auto _ : state) {
       const auto suelo = abrirSuelo();
       const auto abierta = suelo ? abrirPrograma() : std::nullopt;
@@ -230,22 +202,10 @@ void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
         state.SkipWithError(problema.c_str());
         break;
       }
-      sueloMs.push_back(suelo->ms);
-      programaMs.push_back(abierta->ms);
-      sueloCpu.push_back(suelo->procesadorMs);
-      programaCpu.push_back(abierta->procesadorMs);
+      tiempos.Anotar(*abierta, *suelo);
       state.SetIterationTime(abierta->ms / 1000.0);
     }
-    if (!programaMs.empty()) {
-      const double s = banco::Mediana(sueloMs);
-      state.counters["ms"] = banco::Mediana(programaMs);
-      state.counters["suelo_ms"] = s;
-      state.counters["proporcion"] = s > 0.0 ? banco::Mediana(programaMs) / s : 0.0;
-      const double sc = banco::Mediana(sueloCpu);
-      state.counters["cpu_ms"] = banco::Mediana(programaCpu);
-      state.counters["suelo_cpu_ms"] = sc;
-      state.counters["proporcion_cpu"] = sc > 0.0 ? banco::Mediana(programaCpu) / sc : 0.0;
-    }
+    if (!tiempos.Vacio()) tiempos.Contadores(state);
   }
   std::error_code ec;
   if (!fs::exists(carpeta / "fallo.png", ec)) fs::remove_all(carpeta, ec);

@@ -103,16 +103,13 @@ struct SMedida {
 
 // Starts a process on the desktop and watches it: its notice drawn, then (when `detener`) Escape pressed and its
 // message drawn. None when something did not come within the time (the reason in `problema`).
-std::optional<SMedida> Vigilar(const e2e::CEscritorio& escritorio, CVigiaVentanas& vigia,
-                               const std::vector<std::string>& argumentos, std::map<std::string, std::string> entorno,
-                               const std::string& aviso, const std::string& mensaje, bool detener,
-                               const fs::path& registro, std::string& problema) {
-  for (const auto& [nombre, valor] : escritorio.Entorno()) entorno[nombre] = valor;
-  e2e::SArranque arranque;
-  arranque.argumentos = argumentos;
-  arranque.entorno = std::move(entorno);
-  arranque.salida = registro;
-  arranque.errores = registro;
+std::optional<SMedida> Vigilar(banco::SEscritorioDelBanco& puesto, const std::vector<std::string>& argumentos,
+                               const std::map<std::string, std::string>& entorno, const std::string& aviso,
+                               const std::string& mensaje, bool detener, const fs::path& registro,
+                               std::string& problema) {
+  const e2e::CEscritorio& escritorio = puesto.escritorio;
+  CVigiaVentanas& vigia = puesto.vigia;
+  const e2e::SArranque arranque = banco::ArranqueEnEscritorio(escritorio, argumentos, entorno, registro);
   const auto inicio = Reloj::now();
   e2e::CProceso proceso(arranque);
   std::optional<SMedida> medida;
@@ -150,45 +147,25 @@ std::optional<SMedida> Vigilar(const e2e::CEscritorio& escritorio, CVigiaVentana
   if (!medida && escritorio.Capturar(registro.parent_path() / "fallo.png")) {
     problema += " (the screen: " + (registro.parent_path() / "fallo.png").string() + ")";
   }
-  proceso.Senal(SIGTERM);
-  if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
-  e2e::Dormir(std::chrono::milliseconds(100));
+  banco::TerminarEnEscritorio(proceso);
   return medida;
 }
 
 void BM_AlmacenOcupadoAlArrancar(benchmark::State& state) {
   const fs::path carpeta = banco::CarpetaDelBanco("korvelix_bench_ocupado");
   {
-    e2e::CEscritorio escritorio(carpeta / "escritorio", banco::PantallaPedida());
-    if (!escritorio.Listo()) {
-      state.SkipWithError(escritorio.Error().c_str());
+    banco::SEscritorioDelBanco puesto(carpeta, kVariableSuelo);
+    if (!puesto.escritorio.Listo()) {
+      state.SkipWithError(puesto.escritorio.Error().c_str());
       return;
     }
-    CVigiaVentanas vigia(escritorio.Pantalla());
-    std::error_code ec;
-    const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path programa = banco::ProgramaDelBanco();
-    const std::map<std::string, std::string> entorno = banco::EntornoDelBanco(carpeta);
-    std::map<std::string, std::string> entornoSuelo = entorno;
-    entornoSuelo[kVariableSuelo] = "1";
     const fs::path red = carpeta / "datos" / "korvelix" / "red";
     // A first start makes the user's store, which is filled with the 50 declarations of a full store.
-    {
-      e2e::SArranque arranque;
-      arranque.argumentos = {programa.string()};
-      arranque.entorno = entorno;
-      for (const auto& [nombre, valor] : escritorio.Entorno()) arranque.entorno[nombre] = valor;
-      arranque.salida = carpeta / "korvelix.log";
-      arranque.errores = carpeta / "korvelix.log";
-      e2e::CProceso proceso(arranque);
-      const bool visto = vigia.Esperar(kTituloIndice, banco::PixelDeColor(shell::kFondoCeldasIndice), std::chrono::seconds(20)) != 0;
-      proceso.Senal(SIGTERM);
-      if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
-      e2e::Dormir(std::chrono::milliseconds(100));
-      if (!visto || !banco::LlenarAlmacen(red, banco::DeclaracionesAlmacenLleno())) {
-        state.SkipWithError("the user's store was not made and filled (see the logs in the temporary folder)");
-        return;
-      }
+    if (!banco::PrimerArranque(puesto, kTituloIndice, banco::PixelDeColor(shell::kFondoCeldasIndice),
+                               carpeta / "korvelix.log") ||
+        !banco::LlenarAlmacen(red, banco::DeclaracionesAlmacenLleno())) {
+      state.SkipWithError("the user's store was not made and filled (see the logs in the temporary folder)");
+      return;
     }
     std::string problema;
     const auto ocupado = [&](bool detener) -> std::optional<SMedida> {
@@ -197,11 +174,11 @@ void BM_AlmacenOcupadoAlArrancar(benchmark::State& state) {
         problema = "the store could not be held";
         return std::nullopt;
       }
-      return Vigilar(escritorio, vigia, {programa.string()}, entorno, kTituloAviso, kTituloMensaje, detener,
+      return Vigilar(puesto, {puesto.programa.string()}, puesto.entorno, kTituloAviso, kTituloMensaje, detener,
                      carpeta / "korvelix.log", problema);
     };
     const auto suelo = [&] {
-      return Vigilar(escritorio, vigia, {yo.string()}, entornoSuelo, kTituloAvisoSuelo, kTituloMensajeSuelo, true,
+      return Vigilar(puesto, {puesto.yo.string()}, puesto.entornoSuelo, kTituloAvisoSuelo, kTituloMensajeSuelo, true,
                      carpeta / "suelo.log", problema);
     };
     std::vector<double> aviso, respuesta, sueloMs, total;

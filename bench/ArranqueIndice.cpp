@@ -12,7 +12,8 @@
 // BM_ArranqueHastaIndice starts with the store the first start makes (empty); BM_ArranqueHastaIndiceAlmacenLleno
 // with a full store: after the first start, 50 declarations are written into the user's store through the program's
 // own functions (shell::CAlmacenDeclaraciones::Guardar), and the index lists the 50.
-// KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one).
+// KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one); KORVELIX_BANCO_PROGRAMA=<path>
+// times another build's program with this same benchmark.
 // Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11 -lXtst
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -76,25 +77,17 @@ struct SArranque {
 
 // Starts a process on the desktop and times it until its window is on the screen; it is then ended as a person
 // ends it (SIGTERM closes the program's windows) and, if it does not end, killed. None when the window never came.
-std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVentanas& vigia,
-                               const std::vector<std::string>& argumentos, std::map<std::string, std::string> entorno,
-                               const std::string& titulo, const fs::path& registro) {
-  for (const auto& [nombre, valor] : escritorio.Entorno()) entorno[nombre] = valor;
-  e2e::SArranque arranque;
-  arranque.argumentos = argumentos;
-  arranque.entorno = std::move(entorno);
-  arranque.salida = registro;
-  arranque.errores = registro;
+std::optional<SArranque> Arrancar(banco::SEscritorioDelBanco& puesto, const std::vector<std::string>& argumentos,
+                                  const std::map<std::string, std::string>& entorno, const std::string& titulo,
+                                  const fs::path& registro) {
+  const e2e::SArranque arranque = banco::ArranqueEnEscritorio(puesto.escritorio, argumentos, entorno, registro);
   const auto inicio = Reloj::now();
   e2e::CProceso proceso(arranque);
-  const bool visto = vigia.Esperar(titulo, kAmarilloCeldas, std::chrono::seconds(20)) != 0;
+  const bool visto = puesto.vigia.Esperar(titulo, kAmarilloCeldas, std::chrono::seconds(20)) != 0;
   SArranque medida;
   medida.ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
   medida.procesadorMs = MilisegundosProcesador(proceso.Pid());
-  proceso.Senal(SIGTERM);
-  if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
-  // The window manager has forgotten the window before the next start is timed.
-  e2e::Dormir(std::chrono::milliseconds(100));
+  banco::TerminarEnEscritorio(proceso);
   if (!visto) return std::nullopt;
   return medida;
 }
@@ -102,26 +95,19 @@ std::optional<SArranque> Arrancar(const e2e::CEscritorio& escritorio, CVigiaVent
 void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
   const fs::path carpeta = banco::CarpetaDelBanco("korvelix_bench_arranque");
   {
-    e2e::CEscritorio escritorio(carpeta / "escritorio", banco::PantallaPedida());
-    if (!escritorio.Listo()) {
-      state.SkipWithError(escritorio.Error().c_str());
+    banco::SEscritorioDelBanco puesto(carpeta, kVariableVentanaVacia);
+    if (!puesto.escritorio.Listo()) {
+      state.SkipWithError(puesto.escritorio.Error().c_str());
       return;
     }
-    CVigiaVentanas vigia(escritorio.Pantalla());
-    std::error_code ec;
-    const fs::path yo = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path programa = yo.parent_path().parent_path() / "shell" / "korvelix";
-    const std::map<std::string, std::string> entorno = banco::EntornoDelBanco(carpeta);
-    std::map<std::string, std::string> entornoVacia = entorno;
-    entornoVacia[kVariableVentanaVacia] = "1";
     const auto arrancarPrograma = [&] {
-      return Arrancar(escritorio, vigia, {programa.string()}, entorno, kTituloIndice, carpeta / "korvelix.log");
+      return Arrancar(puesto, {puesto.programa.string()}, puesto.entorno, kTituloIndice, carpeta / "korvelix.log");
     };
     const auto arrancarVacia = [&] {
-      return Arrancar(escritorio, vigia, {yo.string()}, entornoVacia, kTituloVentanaVacia, carpeta / "vacia.log");
+      return Arrancar(puesto, {puesto.yo.string()}, puesto.entornoSuelo, kTituloVentanaVacia, carpeta / "vacia.log");
     };
     // The first start makes the user's store; neither first start is timed (the files come into the cache).
-    if (!vigia.Listo() || !arrancarPrograma() || !arrancarVacia()) {
+    if (!puesto.vigia.Listo() || !arrancarPrograma() || !arrancarVacia()) {
       state.SkipWithError("the index or the empty window did not come up (see the logs in the temporary folder)");
       return;
     }
@@ -136,7 +122,7 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
         return;
       }
     }
-    std::vector<double> programaMs, vaciaMs, programaCpu, vaciaCpu;
+    banco::CTiemposConSuelo tiempos;
     for (auto _ : state) {
       const auto vacia = arrancarVacia();
       const auto indice = arrancarPrograma();
@@ -144,21 +130,10 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
         state.SkipWithError("a start did not show its window within 20 s");
         break;
       }
-      vaciaMs.push_back(vacia->ms);
-      programaMs.push_back(indice->ms);
-      vaciaCpu.push_back(vacia->procesadorMs);
-      programaCpu.push_back(indice->procesadorMs);
+      tiempos.Anotar(*indice, *vacia);
       state.SetIterationTime(indice->ms / 1000.0);
     }
-    const double suelo = banco::Mediana(vaciaMs);
-    state.counters["ms"] = banco::Mediana(programaMs);
-    state.counters["suelo_ms"] = suelo;
-    state.counters["proporcion"] = suelo > 0.0 ? banco::Mediana(programaMs) / suelo : 0.0;
-    // The same in processor time, which a loaded machine disturbs less.
-    const double sueloCpu = banco::Mediana(vaciaCpu);
-    state.counters["cpu_ms"] = banco::Mediana(programaCpu);
-    state.counters["suelo_cpu_ms"] = sueloCpu;
-    state.counters["proporcion_cpu"] = sueloCpu > 0.0 ? banco::Mediana(programaCpu) / sueloCpu : 0.0;
+    tiempos.Contadores(state);
   }
   std::error_code ec;
   fs::remove_all(carpeta, ec);

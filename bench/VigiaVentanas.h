@@ -9,6 +9,7 @@
 #include <X11/extensions/XTest.h>
 #include <benchmark/benchmark.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -25,6 +26,10 @@
 #include <thread>
 #include <vector>
 
+#include "Escritorio.h"
+#include "MedidasBanco.h"
+#include "Proceso.h"
+
 namespace banco {
 
 inline int IgnorarErrorX(Display*, XErrorEvent*) { return 0; }
@@ -38,7 +43,9 @@ class CVigiaVentanas {
  public:
   using Reloj = std::chrono::steady_clock;
 
-  explicit CVigiaVentanas(const std::string& pantalla) : m_pantalla(XOpenDisplay(pantalla.c_str())) {
+  // `pantalla` (":N"); none when it is empty (no desktop came up): the watcher is then not Listo().
+  explicit CVigiaVentanas(const std::string& pantalla)
+      : m_pantalla(pantalla.empty() ? nullptr : XOpenDisplay(pantalla.c_str())) {
     if (m_pantalla == nullptr) return;
     XSetErrorHandler(IgnorarErrorX);
     m_raiz = DefaultRootWindow(m_pantalla);
@@ -237,6 +244,92 @@ inline std::filesystem::path CarpetaDelBanco(const std::string& nombre) {
 inline std::map<std::string, std::string> EntornoDelBanco(const std::filesystem::path& carpeta) {
   return {{"XDG_CONFIG_HOME", (carpeta / "config").string()}, {"XDG_DATA_HOME", (carpeta / "datos").string()}};
 }
+
+// ---- a program on the benchmark's private desktop ----
+// The desktop, the watcher of its windows and what a benchmark starts on it: the program timed and this same
+// executable as its floor, each with its environment (the home `carpeta`, CarpetaDelBanco; the floor's with
+// `variableSuelo` set, MainConSuelo). KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n.
+struct SEscritorioDelBanco {
+  SEscritorioDelBanco(const std::filesystem::path& carpeta, const char* variableSuelo)
+      : escritorio(carpeta / "escritorio", PantallaPedida()),
+        vigia(escritorio.Listo() ? escritorio.Pantalla() : std::string()),
+        programa(ProgramaDelBanco()),
+        entorno(EntornoDelBanco(carpeta)),
+        entornoSuelo(entorno) {
+    std::error_code ec;
+    yo = std::filesystem::read_symlink("/proc/self/exe", ec);
+    entornoSuelo[variableSuelo] = "1";
+  }
+
+  e2e::CEscritorio escritorio;
+  CVigiaVentanas vigia;
+  std::filesystem::path yo;
+  std::filesystem::path programa;
+  std::map<std::string, std::string> entorno;
+  std::map<std::string, std::string> entornoSuelo;
+};
+
+// How a process is started on the desktop: `argumentos`, the environment `entorno` with the desktop's own, its
+// output and errors into `registro`.
+inline e2e::SArranque ArranqueEnEscritorio(const e2e::CEscritorio& escritorio, std::vector<std::string> argumentos,
+                                           std::map<std::string, std::string> entorno,
+                                           const std::filesystem::path& registro) {
+  for (const auto& [nombre, valor] : escritorio.Entorno()) entorno[nombre] = valor;
+  e2e::SArranque arranque;
+  arranque.argumentos = std::move(argumentos);
+  arranque.entorno = std::move(entorno);
+  arranque.salida = registro;
+  arranque.errores = registro;
+  return arranque;
+}
+
+// Ends a process as a person ends it (SIGTERM closes its windows) and kills it if it did not end within 5 s; the
+// window manager is then given the time to forget its windows before the next start is timed.
+inline void TerminarEnEscritorio(e2e::CProceso& proceso) {
+  proceso.Senal(SIGTERM);
+  if (!proceso.Esperar(std::chrono::seconds(5))) proceso.Matar();
+  e2e::Dormir(std::chrono::milliseconds(100));
+}
+
+// The program's first start in its home, which makes the user's store: true when its window `titulo` came up
+// showing `color` within 20 s; the program is ended at once (its log in `registro`).
+inline bool PrimerArranque(SEscritorioDelBanco& banco, const std::string& titulo, unsigned long color,
+                           const std::filesystem::path& registro) {
+  e2e::CProceso proceso(ArranqueEnEscritorio(banco.escritorio, {banco.programa.string()}, banco.entorno, registro));
+  const bool visto = banco.vigia.Esperar(titulo, color, std::chrono::seconds(20)) != 0;
+  TerminarEnEscritorio(proceso);
+  return visto;
+}
+
+// The times of a benchmark timed against its floor, a run of each at a time, and the counters of their medians:
+// ms, suelo_ms and proporcion (ms over suelo_ms); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in processor
+// time (which a loaded machine disturbs less).
+class CTiemposConSuelo {
+ public:
+  // A run of the program and one of its floor, each measured with its `ms` and its `procesadorMs`.
+  template <class TMedida>
+  void Anotar(const TMedida& programa, const TMedida& suelo) {
+    m_programaMs.push_back(programa.ms);
+    m_sueloMs.push_back(suelo.ms);
+    m_programaCpu.push_back(programa.procesadorMs);
+    m_sueloCpu.push_back(suelo.procesadorMs);
+  }
+  bool Vacio() const { return m_programaMs.empty(); }
+
+  void Contadores(benchmark::State& state) const {
+    const double suelo = Mediana(m_sueloMs);
+    state.counters["ms"] = Mediana(m_programaMs);
+    state.counters["suelo_ms"] = suelo;
+    state.counters["proporcion"] = suelo > 0.0 ? Mediana(m_programaMs) / suelo : 0.0;
+    const double sueloCpu = Mediana(m_sueloCpu);
+    state.counters["cpu_ms"] = Mediana(m_programaCpu);
+    state.counters["suelo_cpu_ms"] = sueloCpu;
+    state.counters["proporcion_cpu"] = sueloCpu > 0.0 ? Mediana(m_programaCpu) / sueloCpu : 0.0;
+  }
+
+ private:
+  std::vector<double> m_programaMs, m_sueloMs, m_programaCpu, m_sueloCpu;
+};
 
 // The main of a benchmark that starts its floor as a process of its own from the same executable: started with
 // `variableSuelo` set, the process is the floor's program (`TAplicacion`) until it is asked to end; else it runs

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "activities/DlgEpigrafes.h"
 #include "framework/BaseDatos.h"
 #include "framework/MensajeGuion.h"
@@ -63,12 +64,7 @@ const STablaEntregada kTablas[] = {
     {"CUOTAMIN", "", 0, kModulos, "none"},
 };
 
-std::string LeerFichero(const std::string& ruta) {
-  std::ifstream f(ruta);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 // The rows of a built table that are not deleted; -1 when it does not open.
 int FilasDe(marco::CBaseDatos& base, const std::string& tabla) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DialogoPrueba.h"
 #include "PruebasWx.h"
 #include "dialogs/DialogosDetalle.h"
 #include "dialogs/Dlg714.h"
@@ -31,20 +32,7 @@ using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 
 template <class TDialogo>
-struct SDialogo {
-  explicit SDialogo(marco::SEntornoDialogo entorno = {0, false, false, false}) : dlg(nullptr), v(dlg.Plantilla()) {
-    dlg.FijarEntorno(entorno);
-    if (entorno.sujetoActual != 0) dlg.PonerCodigoSujeto(entorno.sujetoActual);
-  }
-  void Abrir() { v.Abrir(dlg); }
-  // OK: the dialog's result (0: still open).
-  int Aceptar() {
-    v.Pulsar(marco::kIdAceptar);
-    return v.ResultadoVentana();
-  }
-  TDialogo dlg;
-  CControlesSimulados v;
-};
+using SDialogo = pruebas::SDialogoSimulado<TDialogo>;
 
 SLimiteCuota Limite(char clase) {
   SLimiteCuota l;
@@ -361,10 +349,7 @@ void PulsarAceptar(const wxString& titulo) {
     if (w->GetLabel() == titulo) aceptar = wxWindow::FindWindowById(marco::kIdAceptar, w);
   }
   ASSERT_NE(aceptar, nullptr);
-  wxKeyEvent enter(wxEVT_KEY_DOWN);
-  enter.m_keyCode = WXK_RETURN;
-  enter.SetEventObject(aceptar);
-  aceptar->GetEventHandler()->ProcessEvent(enter);
+  ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
 }
 
 TEST(Dialogos714Ventana, ImpuestosExtranjeroYNombreEnVentanas) {
@@ -444,10 +429,7 @@ TEST(Dialogos714Ventana, ElNombreConservaLaPrimeraLetraAunqueLlegueSeleccionada)
     ASSERT_NE(apellidos, nullptr);
     EXPECT_EQ(apellidos->GetValue(), "G");
     apellidos->SetSelection(-1, -1);
-    wxKeyEvent tecla(wxEVT_KEY_DOWN);
-    tecla.m_keyCode = 'A';
-    tecla.SetEventObject(apellidos);
-    apellidos->GetEventHandler()->ProcessEvent(tecla);
+    ::pruebas::EnviarTecla(apellidos, 'A');
     long desde = 0;
     long hasta = 0;
     apellidos->GetSelection(&desde, &hasta);

@@ -236,7 +236,7 @@ TEST(DeduccionesTitulares, InversionViviendaConFinanciacionOSinElla) {
   EXPECT_DOUBLE_EQ(d.dlg.m_recibido[0].importes[2], 500.0);
 }
 
-void PonerDoble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
+using pruebas::PonerDoble;
 
 TEST(DeduccionesTitulares, CompensacionViviendaTopesPorColumnaYComprobacion) {
   CGuionMensajes guion;

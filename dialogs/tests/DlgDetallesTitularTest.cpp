@@ -24,23 +24,18 @@ using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 using pruebas::Entrada;
 
-marco::SEntornoDialogo Familia(int sujeto = 1) { return {sujeto, true, true, true}; }
+using pruebas::Familia;
 
 template <typename TDialogo>
-struct SDialogo : pruebas::SDialogoSimulado<TDialogo> {
+struct SDialogo : pruebas::SDialogoTitulares<TDialogo> {
   explicit SDialogo(int variante = 0, marco::SEntornoDialogo entorno = Familia())
-      : pruebas::SDialogoSimulado<TDialogo>(entorno) {
-    this->dlg.PonerColumnaConyuge(entorno.HayConyugeOHijo() ? 1 : 0);
+      : pruebas::SDialogoTitulares<TDialogo>(entorno) {
     if constexpr (requires { this->dlg.PonerVariante(variante); }) this->dlg.PonerVariante(variante);
   }
 };
 
-void PonerDoble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
-double LeerDoble(const unsigned char* p) {
-  double v = 0;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
+using pruebas::LeerDoble;
+using pruebas::PonerDoble;
 
 TEST(DetallesTitular, DeduccionModalidadIDRedondeaAUnidades) {
   struct SCaso {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogoPrueba.h"
 #include "PruebasWx.h"
 #include "dialogs/DialogosDetalle.h"
 #include "dialogs/DlgGanancias.h"
@@ -29,25 +30,7 @@ using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 
 template <class TDialogo>
-struct SDialogo {
-  explicit SDialogo(marco::SEntornoDialogo entorno = {0, false, false, false}) : dlg(nullptr), v(dlg.Plantilla()) {
-    dlg.FijarEntorno(entorno);
-    if (entorno.sujetoActual != 0) dlg.PonerCodigoSujeto(entorno.sujetoActual);
-  }
-  void Abrir() { v.Abrir(dlg); }
-  int Aceptar() {
-    v.Pulsar(marco::kIdAceptar);
-    return v.ResultadoVentana();
-  }
-  // Types into a box and leaves it for `siguiente`.
-  void Teclear(int id, const std::string& texto, int siguiente) {
-    v.Enfocar(id);
-    v.Escribir(id, texto);
-    v.Enfocar(siguiente);
-  }
-  TDialogo dlg;
-  CControlesSimulados v;
-};
+using SDialogo = pruebas::SDialogoSimulado<TDialogo>;
 
 // ---- transmission value ----
 
@@ -550,10 +533,7 @@ void PulsarEn(const wxString& titulo, int id) {
   wxWindow* boton = wxWindow::FindWindowById(id, ventana);
   ASSERT_NE(boton, nullptr);
   if (id == marco::kIdAceptar) {
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    enter.SetEventObject(boton);
-    boton->GetEventHandler()->ProcessEvent(enter);
+    ::pruebas::EnviarTecla(boton, WXK_RETURN);
     return;
   }
   wxCommandEvent clic(wxEVT_BUTTON, id);

@@ -21,7 +21,7 @@ using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 using pruebas::Entrada;
 
-marco::SEntornoDialogo Familia(int sujeto = 1) { return {sujeto, true, true, true}; }
+using pruebas::Familia;
 
 template <typename TDialogo>
 struct SDialogo : pruebas::SDialogoSimulado<TDialogo> {
@@ -31,12 +31,8 @@ struct SDialogo : pruebas::SDialogoSimulado<TDialogo> {
   }
 };
 
-void PonerDoble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
-double LeerDoble(const unsigned char* p) {
-  double v = 0;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
+using pruebas::LeerDoble;
+using pruebas::PonerDoble;
 
 TEST(ImportesConjuntos, DobleImposicionGuardaLosOctetosQueNoMuestra) {
   CGuionMensajes guion;

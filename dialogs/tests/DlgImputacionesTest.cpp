@@ -29,14 +29,9 @@ namespace {
 using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 
-marco::SEntornoDialogo Familia(int sujeto = 1) { return {sujeto, true, true, true}; }
-
+using pruebas::Familia;
 template <typename TDialogo>
-struct SDialogo : pruebas::SDialogoSimulado<TDialogo> {
-  explicit SDialogo(marco::SEntornoDialogo entorno = Familia()) : pruebas::SDialogoSimulado<TDialogo>(entorno) {
-    this->dlg.PonerColumnaConyuge(entorno.HayConyugeOHijo() ? 1 : 0);
-  }
-};
+using SDialogo = pruebas::SDialogoTitulares<TDialogo>;
 
 TEST(Imputaciones, ImputacionIICNuncaBajaDelQuincePorCiento) {
   struct SCaso {
@@ -299,14 +294,7 @@ TEST(Imputaciones, CadaDialogoSeAbreEnUnaVentana) {
       p.conyugeOPrimerHijo = sujeto == 1 ? 0 : 1;
       p.bloque = bloque;
       bool visto = false;
-      wxTheApp->CallAfter([&] {
-        for (wxWindow* w : wxTopLevelWindows) {
-          auto* dlg = dynamic_cast<wxDialog*>(w);
-          if (dlg == nullptr || !dlg->IsModal()) continue;
-          visto = true;
-          dlg->Close();
-        }
-      });
+      ::pruebas::CerrarModalAlVolver(visto);
       EXPECT_EQ(dialogo->abrir(p), marco::kDialogoCancelado);
       EXPECT_TRUE(visto);
       EXPECT_EQ(bloque, std::vector<unsigned char>(dialogo->tamanoBloque, 0));

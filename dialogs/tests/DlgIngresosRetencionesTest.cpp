@@ -223,10 +223,7 @@ TEST(DialogosCapital, LaVentanaDevuelveElBloqueConAceptarYNadaConEsc) {
     }
     wxWindow* aceptar = wxWindow::FindWindowById(marco::kIdAceptar, ventana);
     ASSERT_NE(aceptar, nullptr);
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    enter.SetEventObject(aceptar);
-    aceptar->GetEventHandler()->ProcessEvent(enter);
+    ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
   });
   EXPECT_EQ(dialogo->abrir(p), marco::kDialogoAceptado);
   EXPECT_TRUE(visto);
@@ -241,10 +238,7 @@ TEST(DialogosCapital, LaVentanaDevuelveElBloqueConAceptarYNadaConEsc) {
     wxWindow* ventana = VentanaDe(p.titulo);
     if (ventana == nullptr) return;
     if (auto* t = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(kIngresosId[0], ventana))) t->ChangeValue("1");
-    wxKeyEvent esc(wxEVT_CHAR_HOOK);
-    esc.m_keyCode = WXK_ESCAPE;
-    esc.SetEventObject(ventana);
-    ventana->GetEventHandler()->ProcessEvent(esc);
+    ::pruebas::EnviarTeclaDialogo(ventana, WXK_ESCAPE);
   });
   const std::vector<unsigned char> antes = datos;
   EXPECT_EQ(dialogo->abrir(p), marco::kDialogoCancelado);
@@ -299,10 +293,7 @@ TEST(DialogosCapital, ElTabuladorRecorreLaCesionDeCapitalesPorLineas) {
       for (int i = 0; i < 14; ++i) {
         const int antes = foco();
         wxWindow* actual = wxWindow::FindFocus();
-        wxKeyEvent tab(wxEVT_KEY_DOWN);
-        tab.m_keyCode = WXK_TAB;
-        tab.SetEventObject(actual);
-        actual->GetEventHandler()->ProcessEvent(tab);
+        ::pruebas::EnviarTecla(actual, WXK_TAB);
         esperar([&] { return foco() != antes; });
         visitados.push_back(foco());
       }

@@ -259,14 +259,7 @@ TEST(InteresesDemoraVentana, LosDialogosSeAbrenPorSuNombre) {
     p.sujeto = 1;
     p.bloque = bloque;
     bool visto = false;
-    wxTheApp->CallAfter([&] {
-      for (wxWindow* w : wxTopLevelWindows) {
-        auto* dlg = dynamic_cast<wxDialog*>(w);
-        if (dlg == nullptr || !dlg->IsModal()) continue;
-        visto = true;
-        dlg->Close();
-      }
-    });
+    ::pruebas::CerrarModalAlVolver(visto);
     EXPECT_EQ(dialogo->abrir(p), marco::kDialogoCancelado);
     EXPECT_TRUE(visto);
   }

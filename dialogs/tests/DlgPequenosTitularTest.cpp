@@ -22,13 +22,12 @@ namespace {
 using marco::CControlesSimulados;
 using marco::CGuionMensajes;
 
-marco::SEntornoDialogo Familia(int sujeto = 1) { return {sujeto, true, true, true}; }
+using pruebas::Familia;
 
 template <typename TDialogo>
-struct SDialogo : pruebas::SDialogoSimulado<TDialogo> {
+struct SDialogo : pruebas::SDialogoTitulares<TDialogo> {
   explicit SDialogo(int tipoUnidad = 1, bool hijos = true, marco::SEntornoDialogo entorno = Familia())
-      : pruebas::SDialogoSimulado<TDialogo>(entorno) {
-    this->dlg.PonerColumnaConyuge(entorno.HayConyugeOHijo() ? 1 : 0);
+      : pruebas::SDialogoTitulares<TDialogo>(entorno) {
     this->dlg.m_nTipoUnidad = tipoUnidad;
     this->dlg.m_bHijos = hijos;
   }

@@ -341,10 +341,7 @@ TEST(DlgPlanesPensionesVentana, SeAbrePorSuNombreYSoloDevuelveElBloque) {
     }
     ASSERT_NE(aceptar, nullptr);
     visto = true;
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    enter.SetEventObject(aceptar);
-    aceptar->GetEventHandler()->ProcessEvent(enter);
+    ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
   });
   EXPECT_EQ(general->abrir(p), marco::kDialogoAceptado);
   EXPECT_TRUE(visto);

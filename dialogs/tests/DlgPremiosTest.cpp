@@ -303,10 +303,7 @@ TEST(DlgPremiosVentana, SeAbrePorSuNombreYDevuelveElBloque) {
     }
     ASSERT_NE(aceptar, nullptr);
     visto = true;
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    enter.SetEventObject(aceptar);
-    aceptar->GetEventHandler()->ProcessEvent(enter);
+    ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
   });
   EXPECT_EQ(metalico->abrir(p), marco::kDialogoAceptado);
   EXPECT_TRUE(visto);

@@ -447,10 +447,7 @@ TEST(DlgRendimientosTrabajoVentana, SeAbrePorSuNombreYDevuelveElBloque) {
     visto = true;
     escribir(kIntegroId[0], "250000");
     escribir(kClave[0], "0");
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    enter.SetEventObject(aceptar);
-    aceptar->GetEventHandler()->ProcessEvent(enter);
+    ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
   });
   EXPECT_EQ(dialogo->abrir(p), marco::kDialogoAceptado);
   EXPECT_TRUE(visto);
@@ -466,10 +463,7 @@ TEST(DlgRendimientosTrabajoVentana, SeAbrePorSuNombreYDevuelveElBloque) {
   wxTheApp->CallAfter([] {
     for (wxWindow* w : wxTopLevelWindows) {
       if (w->GetLabel() != "(A) Rendimientos del trabajo") continue;
-      wxKeyEvent esc(wxEVT_CHAR_HOOK);
-      esc.m_keyCode = WXK_ESCAPE;
-      esc.SetEventObject(w);
-      w->GetEventHandler()->ProcessEvent(esc);
+      ::pruebas::EnviarTeclaDialogo(w, WXK_ESCAPE);
     }
   });
   const std::vector<unsigned char> antes = datos;

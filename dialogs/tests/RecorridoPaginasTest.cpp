@@ -69,18 +69,6 @@ const std::set<std::string> kConDeclaracion = {"IDD_IGLESIAS", "IDD_TIT6DAT1", "
                                                "IDD_PLPENMIN"};
 const std::set<std::string> kConDeclaracionPatrimonio = {"IDD_PCUOTINT", "IDD_PIMPEXTR"};
 
-// A modal dialog in front is closed; whether one was there.
-void CerrarModalAlVolver(bool& visto) {
-  wxTheApp->CallAfter([&visto] {
-    for (wxWindow* w : wxTopLevelWindows) {
-      auto* dlg = dynamic_cast<wxDialog*>(w);
-      if (dlg == nullptr || !dlg->IsModal()) continue;
-      visto = true;
-      dlg->Close();
-    }
-  });
-}
-
 TEST(RecorridoPaginas, CadaCasillaDeDetalleAbreSuDialogo) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes guion({}, marco::kBotonContinuar);
@@ -110,7 +98,7 @@ TEST(RecorridoPaginas, CadaCasillaDeDetalleAbreSuDialogo) {
     p.sujeto = 1;
     p.bloque = bloque;
     bool visto = false;
-    CerrarModalAlVolver(visto);
+    pruebas::CerrarModalAlVolver(visto);
     EXPECT_EQ(dialogo->abrir(p), marco::kDialogoCancelado);
     const bool conDeclaracion =
         kConDeclaracion.count(ventana.nombre) != 0 || kConDeclaracionPatrimonio.count(ventana.nombre) != 0;
@@ -118,7 +106,7 @@ TEST(RecorridoPaginas, CadaCasillaDeDetalleAbreSuDialogo) {
     if (visto || kConDeclaracionPatrimonio.count(ventana.nombre) != 0) continue;
     // Over an open declaration it opens too.
     renta::pruebas::CDeclaracionAbierta declaracion;
-    CerrarModalAlVolver(visto);
+    pruebas::CerrarModalAlVolver(visto);
     EXPECT_EQ(dialogo->abrir(p), marco::kDialogoCancelado);
     EXPECT_TRUE(visto);
   }
@@ -214,29 +202,16 @@ TEST(RecorridoPaginas, CadaBotonDeInformacionAbreSuDialogo) {
     p.primerParametro = c.parametro;
     p.sujeto = 1;
     p.bloque = bloque;
+    bool visto = false;
     std::string titulo;
-    wxTheApp->CallAfter([&] {
-      for (wxWindow* w : wxTopLevelWindows) {
-        auto* dlg = dynamic_cast<wxDialog*>(w);
-        if (dlg == nullptr || !dlg->IsModal()) continue;
-        titulo = dlg->GetTitle().ToStdString();
-        dlg->Close();
-      }
-    });
+    pruebas::CerrarModalAlVolver(visto, &titulo);
     EXPECT_EQ(dialogo->abrir(p), marco::kDialogoCancelado);
     EXPECT_EQ(titulo, "INFORMACION RELATIVA A LA ACTIVIDAD");
     EXPECT_EQ(bloque, antes);
   }
   dialogos::CDlgNuevasActividades aviso(nullptr);
   bool visto = false;
-  wxTheApp->CallAfter([&] {
-    for (wxWindow* w : wxTopLevelWindows) {
-      auto* dlg = dynamic_cast<wxDialog*>(w);
-      if (dlg == nullptr || !dlg->IsModal()) continue;
-      visto = true;
-      dlg->Close();
-    }
-  });
+  pruebas::CerrarModalAlVolver(visto);
   EXPECT_EQ(aviso.DoModal(), marco::kIdCancelar);
   EXPECT_TRUE(visto);
 }

@@ -871,6 +871,23 @@ bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, con
   return r.Bien() && std::filesystem::exists(png);
 }
 
+::testing::AssertionResult SalirSinGuardar(CCamino& camino, std::optional<int>& estado) {
+  using namespace std::chrono_literals;
+  if (auto r = camino.PrincipalActiva(); !r) return r;
+  CEscritorio& e = camino.Escritorio();
+  const auto principal = e.VentanaActiva();
+  if (!principal) return ::testing::AssertionFailure() << "no window has the focus";
+  camino.OrdenDelMenu("a", "s");
+  if (!EsperarHasta([&] { return e.VentanaActiva() && e.VentanaActiva()->id != principal->id; }, 10s)) {
+    return ::testing::AssertionFailure() << "no question about the changed declaration";
+  }
+  e.Tecla("alt+n");
+  estado = camino.Programa().EsperarFin(10s);
+  if (!estado.has_value()) {
+    return ::testing::AssertionFailure() << "the program still runs after the question was answered";
+  }
+  return ::testing::AssertionSuccess();
+}
 
 ::testing::AssertionResult NuevaOrdinariaDeclaranteSolo(CCamino& camino, const std::string& clave,
                                                         const std::string& comunidad) {

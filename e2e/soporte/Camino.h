@@ -359,6 +359,10 @@ bool PaginaPdfComoPng(const std::filesystem::path& pdf, int pagina, int ppp, con
 // reader of the tests and joined in their sequence's order; empty when there is none or the sequence is not whole.
 std::vector<std::uint8_t> SimbolosPdf417(const std::filesystem::path& pdf, int pagina, const std::filesystem::path& png);
 
+// "&Archivo", "&Salir" from the main window, over a changed declaration: the question whether to save it comes in
+// front and "No" (Alt+N) answers it; `estado` takes the program's wait status once it ended. A failure when the
+// main window was not active, no question came or the program still ran 10 s after the answer.
+::testing::AssertionResult SalirSinGuardar(CCamino& camino, std::optional<int>& estado);
 
 // ---- the ordinary form (D-100) of a whole declaration, as the roads of its kinds of taxpayer take it ----
 // From the index in front: a new declaration `clave` of a declarant alone of community `comunidad`

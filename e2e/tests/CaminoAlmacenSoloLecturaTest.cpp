@@ -149,15 +149,8 @@ TEST_F(CaminoAlmacenSoloLectura, UnCambioNoSeGuardaYSeDiceConSuMensaje) {
 TEST_F(CaminoAlmacenSoloLectura, SalirSinGuardarTermina) {
   REQUIERE_PASO(C(), "rechazado");
   // "&Archivo", "&Salir": asked whether to save the changed declaration, "No"; the program ends without writing.
-  ASSERT_TRUE(C().PrincipalActiva());
-  const auto principal = E().VentanaActiva();
-  ASSERT_TRUE(principal);
-  C().OrdenDelMenu("a", "s");
-  ASSERT_TRUE(e2e::EsperarHasta([&] { return E().VentanaActiva() && E().VentanaActiva()->id != principal->id; }, 10s))
-      << "no question about the changed declaration";
-  E().Tecla("alt+n");
-  const std::optional<int> estado = C().Programa().EsperarFin(10s);
-  ASSERT_TRUE(estado.has_value()) << "the program still runs after the question was answered";
+  std::optional<int> estado;
+  ASSERT_TRUE(e2e::SalirSinGuardar(C(), estado));
   EXPECT_TRUE(WIFEXITED(*estado) && WEXITSTATUS(*estado) == 0) << "wait status " << *estado;
   EXPECT_TRUE(AlmacenIntacto());
 }

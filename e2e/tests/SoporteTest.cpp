@@ -8,6 +8,7 @@
 #include "ImpresoOficial.h"
 #include "Korvelix.h"
 #include "Paginas.h"
+#include "TablaHallazgos.h"
 #include "Toolkit.h"
 
 namespace {
@@ -48,19 +49,10 @@ TEST(SoporteE2E, UnVolcadoQueNoEsDelAlmacenSeRechaza) {
 }
 
 TEST(SoporteE2E, ElVolcadoDeLosHallazgosDaSusCodigosYCasillas) {
-  const std::string volcado =
-      "TABLA Corregix\n"
-      "CAMPO clave     C 50\n"
-      "CAMPO coderror  C 7\n"
-      "CAMPO tipdecla  N 2 0\n"
-      "CAMPO vista     N 4 0\n"
-      "CAMPO severidad N 2 0\n"
-      "CAMPO numcontr  N 4 0\n"
-      "ETIQUETA CLAVE clave+coderror\n"
-      "FILAS\n"
+  const std::string volcado = ::pruebas::FuenteTablaHallazgos(
       "ANA   |104R002|4|   1| 1|   4\n"
       "*ANA|100V203|4|17|0|21\n"
-      "LUIS|100V203|4|17||21\n";
+      "LUIS|100V203|4|17||21\n");
   std::vector<e2e::SHallazgoGuardado> filas;
   std::string error;
   ASSERT_TRUE(e2e::LeerVolcadoHallazgos(volcado, filas, error)) << error;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -24,11 +23,12 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "CarpetaNueva.h"
 #include "DiscoLleno.h"
 #include "GestorVentanas.h"
+#include "ProcesoAyudante.h"
 #include "PruebasWx.h"
 #include "SinPermisoDeEscritura.h"
-#include "ProcesoAyudante.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/DlgMensajeVentana.h"
@@ -77,12 +77,7 @@ class CDocDatos : public CProg32Doc {
 class AlmacenAveriado : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-averiado-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-averiado", {"red", "local"});
     for (const char* tabla : {"DatosDec", "Corregix"}) {
       std::ifstream f(fs::path(KORVELIX_FUENTES_RED) / (std::string(tabla) + ".txt"), std::ios::binary);
       std::stringstream texto;
@@ -121,6 +116,17 @@ class AlmacenAveriado : public ::testing::Test {
 
   fs::path DatosDec() const { return m_dir / "red" / "DatosDec.DBF"; }
   fs::path Corregix() const { return m_dir / "red" / "Corregix.DBF"; }
+
+  // Declaration 1 opened into `doc` with no message and changed (its data area all 'Z'), not yet saved.
+  static void AbrirYCambiar(CDocDatos& doc) {
+    doc.PonerClave(NombreDe(1));
+    {
+      CGuionMensajes sinMensajes;
+      ASSERT_EQ(doc.CargarDeclaracion(), 1);
+    }
+    doc.datos.assign(kLargoDatos, 'Z');
+    doc.Modify(true);
+  }
 
   // Declaration `i` opened, its data area filled with `relleno` and saved: the save goes through and the store
   // holds it.
@@ -234,13 +240,7 @@ TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContest
   }
   ASSERT_TRUE(principal->IsActive());
   CDocDatos doc;
-  doc.PonerClave(NombreDe(1));
-  {
-    CGuionMensajes sinMensajes;
-    ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  }
-  doc.datos.assign(kLargoDatos, 'Z');
-  doc.Modify(true);
+  ASSERT_NO_FATAL_FAILURE(AbrirYCambiar(doc));
 
   // What the person sees, noted as the windows handle their events during the save.
   struct CMirador : wxEventFilter {
@@ -270,10 +270,7 @@ TEST_F(AlmacenAveriado, MientrasSeEsperaLasVentanasRespondenYNingunaTeclaContest
         avisoPintado = true;
         // The person, at the keyboard of the notice in front: Return and "a", as the window takes them.
         for (const int tecla : {static_cast<int>(WXK_RETURN), static_cast<int>('A')}) {
-          wxKeyEvent pulsada(wxEVT_CHAR_HOOK);
-          pulsada.m_keyCode = tecla;
-          pulsada.SetEventObject(marco);
-          marco->GetEventHandler()->ProcessEvent(pulsada);
+          ::pruebas::EnviarTeclaDialogo(marco, tecla);
           ++teclas;
         }
       }
@@ -354,13 +351,7 @@ TEST_F(AlmacenAveriado, DejarDeEsperarTerminaLaEsperaEnSeguidaConElMismoMensaje)
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     CDocDatos doc;
-    doc.PonerClave(NombreDe(1));
-    {
-      CGuionMensajes sinMensajes;
-      ASSERT_EQ(doc.CargarDeclaracion(), 1);
-    }
-    doc.datos.assign(kLargoDatos, 'Z');
-    doc.Modify(true);
+    ASSERT_NO_FATAL_FAILURE(AbrirYCambiar(doc));
 
     // Stops the wait the first time the notice is drawn.
     struct CPersona : wxEventFilter {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <wx/docview.h>
 
-#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
@@ -251,12 +251,7 @@ TEST(ComandosDocumento, BorradorYEstadoDeLaDeclaracion) {
 class ComandosAlmacen : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-comandos-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-comandos", {"red", "local"});
     std::ifstream f(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt", std::ios::binary);
     std::stringstream esquema;
     esquema << f.rdbuf();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "TablaHallazgos.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/GridModelo.h"
@@ -225,30 +226,11 @@ class CVentanaSimulada : public CVentanaAvisos {
   int listasImpresas = 0;
 };
 
-constexpr const char* kCabeceraCorregix =
-    "TABLA Corregix\n"
-    "CAMPO clave     C 50\n"
-    "CAMPO coderror  C 7\n"
-    "CAMPO tipdecla  N 2 0\n"
-    "CAMPO vista     N 4 0\n"
-    "CAMPO severidad N 2 0\n"
-    "CAMPO numcontr  N 4 0\n"
-    "ETIQUETA CLAVE clave+coderror\n"
-    "FILAS\n";
-
-constexpr const char* kMensajes =
-    "TABLA ERRORESE\n"
-    "CAMPO Coderror   C 7\n"
-    "CAMPO numbotones N 1 0\n"
-    "CAMPO TextBotone C 20\n"
-    "CAMPO TituError  C 40\n"
-    "CAMPO TextError  C 254\n"
-    "ETIQUETA CLAVE Coderror\n"
-    "FILAS\n"
+const std::string kMensajes = pruebas::FuenteTablaMensajes(
     "100R129|1|ACEPTAR@|AVISO|La casilla 12 no coincide con la suma   \n"
     "100V197|1|ACEPTAR@|ERROR|Primera l\xC3\xADnea\\\\nSegunda l\xC3\xADnea\\\\nTercera\n"
     "WIN1001|1|ACEPTAR@|ERROR|No es este\n"
-    "NOTA001|1|ACEPTAR@|AVISO|Esta casilla es la m\xC3\xA1s pr\xC3\xB3xima.\n";
+    "NOTA001|1|ACEPTAR@|AVISO|Esta casilla es la m\xC3\xA1s pr\xC3\xB3xima.\n");
 
 class DocumentoPrueba : public CProg32Doc {
  public:
@@ -283,7 +265,7 @@ class DlgErroresTablas : public pruebas::CCarpetaTablas {
   }
 
   // Rows "clave|code|4|vista|severidad|numcontr".
-  void Hallazgos(const std::string& filas) { CrearTabla("Corregix", std::string(kCabeceraCorregix) + filas); }
+  void Hallazgos(const std::string& filas) { CrearTabla("Corregix", ::pruebas::FuenteTablaHallazgos(filas)); }
 
   CBaseDatos red_;
   CBaseDatos local_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PruebasWx.h"
+#include "TablaHallazgos.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/DlgErrores.h"
@@ -30,32 +31,15 @@ namespace {
 wxDEFINE_EVENT(EVT_PRUEBA_IR_A_APARTADO, wxCommandEvent);
 constexpr int kMensajeIrAApartado = 0x40B;
 
-constexpr const char* kTablas =
-    "TABLA Corregix\n"
-    "CAMPO clave     C 50\n"
-    "CAMPO coderror  C 7\n"
-    "CAMPO tipdecla  N 2 0\n"
-    "CAMPO vista     N 4 0\n"
-    "CAMPO severidad N 2 0\n"
-    "CAMPO numcontr  N 4 0\n"
-    "ETIQUETA CLAVE clave+coderror\n"
-    "FILAS\n"
+const std::string kTablas = ::pruebas::FuenteTablaHallazgos(
     "PEPE|100R129|4|2|0|12\n"
     "PEPE|100V197|4|7|1|31\n"
-    "PEPE|104R002|4|100|0|5\n";
+    "PEPE|104R002|4|100|0|5\n");
 
-constexpr const char* kMensajes =
-    "TABLA ERRORESE\n"
-    "CAMPO Coderror   C 7\n"
-    "CAMPO numbotones N 1 0\n"
-    "CAMPO TextBotone C 20\n"
-    "CAMPO TituError  C 40\n"
-    "CAMPO TextError  C 254\n"
-    "ETIQUETA CLAVE Coderror\n"
-    "FILAS\n"
+const std::string kMensajes = pruebas::FuenteTablaMensajes(
     "100R129|1|ACEPTAR@|AVISO|La casilla 12 no coincide con la suma\n"
     "100V197|1|ACEPTAR@|ERROR|Falta el NIF del c\xC3\xB3nyuge\\\\ny su fecha de nacimiento\n"
-    "104R002|1|ACEPTAR@|AVISO|Revise los datos familiares\n";
+    "104R002|1|ACEPTAR@|AVISO|Revise los datos familiares\n");
 
 class DlgErroresVentana : public pruebas::CCarpetaTablas {
  protected:
@@ -228,7 +212,7 @@ TEST_F(DlgErroresVentana, CabeceraRedimensionEscapeEImpresionDeLaLista) {
 
 TEST_F(DlgErroresVentana, ModoFicheroEscribe) {
   REQUIERE_PANTALLA();
-  CrearTabla("Corregix", std::string(kTablas).substr(0, std::string(kTablas).find("PEPE|100V197")));
+  CrearTabla("Corregix", kTablas.substr(0, kTablas.find("PEPE|100V197")));
   CDlgErrores dlg(marco_);
   dlg.PonerModoFichero(true);
   const int resultado = Ejecutar(dlg, [&](wxWindow* dialogo) {

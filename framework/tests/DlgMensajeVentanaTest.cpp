@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "GestorVentanas.h"
 #include "PruebasWx.h"
 #include "framework/BotonBmp.h"
@@ -47,17 +48,7 @@ void Esperar(wxWindow* ventana) {
   }
 }
 
-// What the screen shows of the window's client area.
-wxImage Captura(wxWindow* ventana) {
-  const wxSize tam = ventana->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  wxMemoryDC memoria(bitmap);
-  wxScreenDC pantalla;
-  const wxPoint origen = ventana->ClientToScreen(wxPoint(0, 0));
-  memoria.Blit(0, 0, tam.x, tam.y, &pantalla, origen.x, origen.y);
-  memoria.SelectObject(wxNullBitmap);
-  return bitmap.ConvertToImage();
-}
+using ::pruebas::Captura;
 
 bool Igual(const wxImage& img, int x, int y, const wxColour& c) {
   return img.GetRed(x, y) == c.Red() && img.GetGreen(x, y) == c.Green() && img.GetBlue(x, y) == c.Blue();
@@ -114,8 +105,7 @@ TEST(VentanaMensaje, DosBotonesCentradosEnLaCaptura) {
   EXPECT_EQ(ultimaColumna, ultimo.x + ultimo.ancho - 1);
   for (int x = primero.x + primero.ancho; x < ultimo.x; ++x) EXPECT_TRUE(Igual(captura, x, y, fondo)) << x;
   if (::testing::Test::HasFailure()) {
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    captura.SaveFile(wxString(::testing::TempDir()) + "mensaje-dos-botones.png", wxBITMAP_TYPE_PNG);
+    ::pruebas::Guardar(captura, "mensaje-dos-botones.png");
   }
 
   ventana->Destroy();

@@ -144,10 +144,7 @@ TEST_F(EditListaVentana, BusquedaPorInicialEleccionYBorrado) {
   // Escape in the list closes it.
   Lanzar(boton, wxEVT_BUTTON);
   ASSERT_NE(edit.Ventanas()->Lista(), nullptr);
-  wxKeyEvent escape(wxEVT_CHAR_HOOK);
-  escape.m_keyCode = WXK_ESCAPE;
-  escape.SetEventObject(edit.Ventanas()->Lista());
-  edit.Ventanas()->Lista()->GetEventHandler()->ProcessEvent(escape);
+  ::pruebas::EnviarTeclaDialogo(edit.Ventanas()->Lista(), WXK_ESCAPE);
   EXPECT_FALSE(edit.DesplegableAbierto());
   EXPECT_TRUE(guion_.Codigos().empty());
 }

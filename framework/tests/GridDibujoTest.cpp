@@ -11,18 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "MedidorFijo.h"
+
 namespace marco {
 namespace {
 
 using plataforma::CColor;
 using plataforma::CRectangulo;
 
-class CMedidorFijo final : public IMedidorTexto {
- public:
-  plataforma::CTamano Medir(std::string_view texto, const plataforma::CFuente&) override {
-    return {static_cast<int>(texto.size()) * 7, 14};
-  }
-};
+using pruebas_grid::CMedidorFijo;
 
 TEST(GridDibujo, MarcadorBarraNPartePiezas14PixelesMasAbajo) {
   CMedidorFijo medidor;

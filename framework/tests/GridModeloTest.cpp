@@ -9,16 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "MedidorFijo.h"
+
 namespace marco {
 namespace {
 
-// Every character 7 pixels wide, every line 14 high.
-class CMedidorFijo final : public IMedidorTexto {
- public:
-  plataforma::CTamano Medir(std::string_view texto, const plataforma::CFuente&) override {
-    return {static_cast<int>(texto.size()) * 7, 14};
-  }
-};
+using pruebas_grid::CMedidorFijo;
 
 // A grid of `filas` x `columnas` with rows 20 high and columns 50 wide, a client area of 200 x 100.
 CGridModelo Grid(int filas, int columnas, int ff = 1, int cf = 1) {

@@ -7,15 +7,12 @@
 #include <tuple>
 #include <vector>
 
+#include "MedidorFijo.h"
+
 namespace marco {
 namespace {
 
-class CMedidorFijo final : public IMedidorTexto {
- public:
-  plataforma::CTamano Medir(std::string_view texto, const plataforma::CFuente&) override {
-    return {static_cast<int>(texto.size()) * 7, 14};
-  }
-};
+using pruebas_grid::CMedidorFijo;
 
 // Rows 20 high, columns 50 wide, one fixed row and column, client 200 x 100.
 class GridRaton : public testing::Test {

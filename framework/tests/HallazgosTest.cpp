@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TablaHallazgos.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/MensajeGuion.h"
@@ -21,20 +22,11 @@
 namespace marco {
 namespace {
 
-constexpr const char* kCorregix =
-    "TABLA Corregix\n"
-    "CAMPO clave     C 50\n"
-    "CAMPO coderror  C 7\n"
-    "CAMPO tipdecla  N 2 0\n"
-    "CAMPO vista     N 4 0\n"
-    "CAMPO severidad N 2 0\n"
-    "CAMPO numcontr  N 4 0\n"
-    "ETIQUETA CLAVE clave+coderror\n"
-    "FILAS\n"
+const std::string kCorregix = ::pruebas::FuenteTablaHallazgos(
     "OTRA|WIN001|4|1|1|0\n"
     "OTRA|100R147|4|3|0|7\n"
     "O|WIN001|4|1|1|0\n"
-    "O'NEILLS|WIN001|4|1|1|0\n";
+    "O'NEILLS|WIN001|4|1|1|0\n");
 
 class Hallazgos : public pruebas::CCarpetaTablas {
  protected:

@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <wx/docview.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
+#include "FicherosPrueba.h"
+#include "ProcesoAyudante.h"
+#include "PruebasWx.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
@@ -23,8 +26,6 @@
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
 #include "platform/Texto.h"
-#include "ProcesoAyudante.h"
-#include "PruebasWx.h"
 
 namespace fs = std::filesystem;
 using namespace marco;
@@ -63,24 +64,8 @@ using pruebasdoc::CVistaFallida;
 using pruebasdoc::CVistaPrueba;
 using pruebasdoc::CVistaPrueba2;
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void CrearTabla(const std::string& texto, const fs::path& fichero) {
-  plataforma::CFuenteTabla fuente;
-  std::string error;
-  ASSERT_TRUE(plataforma::LeeFuenteTabla(texto, fuente, error)) << error;
-  ASSERT_TRUE(plataforma::CreaTablaDeFuente(fuente, fichero, error)) << error;
-}
-
-std::string Rellena(std::string texto, std::size_t ancho) {
-  texto.resize(ancho, ' ');
-  return texto;
-}
+using ::pruebas::CrearTablaDeFuente;
+using ::pruebas::Rellena;
 
 // The record engine's helper in a second process: it holds a lock until it is told to go.
 class CSegundoProceso {
@@ -139,24 +124,21 @@ void BorrarVistas(wxDocument& doc) {
 class DocumentoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-doc-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-doc", {"red", "local"});
 
-    const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
+    const std::string esquema = ::pruebas::LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());
-    CrearTabla(esquema + "ANA|1|e|0||\nPEPE|2|e|1||00ff\nPEPEX|3|e|1||\n", DatosDec());
+    CrearTablaDeFuente(esquema + "ANA|1|e|0||\nPEPE|2|e|1||00ff\nPEPEX|3|e|1||\n", DatosDec());
 
-    CrearTabla("TABLA Paginasx\nCAMPO IndiceFich C 4\nCAMPO TipoDec N 2 0\nCAMPO NumCuadros N 4 0\n"
-               "CAMPO FicheroWMF C 60\nETIQUETA CLAVE IndiceFich\nFILAS\n"
-               "  13|1|40|SIM0013x.WMF\n 130|1|5|AB\n 222|2|45|ORD0222x.WMF\n 500|2|1|ORD0500x.WMF\n",
-               m_dir / "local" / "Paginasx.DBF");
-    CrearTabla("TABLA Paginasc\nCAMPO IndiceFich C 4\nCAMPO TituloPagi C 50\nETIQUETA CLAVE IndiceFich\nFILAS\n"
-               "  13|Dades personals\n 130|Curta\n 222|Pàgina 2 de l'ordinària\n",
-               m_dir / "local" / "Paginasc.DBF");
+    CrearTablaDeFuente(
+        "TABLA Paginasx\nCAMPO IndiceFich C 4\nCAMPO TipoDec N 2 0\nCAMPO NumCuadros N 4 0\n"
+        "CAMPO FicheroWMF C 60\nETIQUETA CLAVE IndiceFich\nFILAS\n"
+        "  13|1|40|SIM0013x.WMF\n 130|1|5|AB\n 222|2|45|ORD0222x.WMF\n 500|2|1|ORD0500x.WMF\n",
+        m_dir / "local" / "Paginasx.DBF");
+    CrearTablaDeFuente(
+        "TABLA Paginasc\nCAMPO IndiceFich C 4\nCAMPO TituloPagi C 50\nETIQUETA CLAVE IndiceFich\nFILAS\n"
+        "  13|Dades personals\n 130|Curta\n 222|Pàgina 2 de l'ordinària\n",
+        m_dir / "local" / "Paginasc.DBF");
     // The message tables the build made, so that the coded messages are looked up as in the program.
     marco::pruebas::CopiarTablasMensajes(m_dir / "local");
     ASSERT_EQ(AbrirBasesDatos((m_dir / "red").string(), (m_dir / "local").string()), 1);

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -26,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "CapturasPrueba.h"
+#include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -154,33 +155,10 @@ using pruebasvista::CVista202SinEntrada;
 using pruebasvista::CVista202Otra;
 using pruebasvista::CVista202Total;
 
+using ::pruebas::Captura;
+using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
-
-// What the screen shows of the window's client area.
-wxImage Captura(wxWindow* ventana) {
-  ventana->Update();
-  const wxSize tam = ventana->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  wxMemoryDC memoria(bitmap);
-  wxScreenDC pantalla;
-  const wxPoint origen = ventana->ClientToScreen(wxPoint(0, 0));
-  memoria.Blit(0, 0, tam.x, tam.y, &pantalla, origen.x, origen.y);
-  memoria.SelectObject(wxNullBitmap);
-  return bitmap.ConvertToImage();
-}
-
-// The page as the window paints it, drawn by the view's own painting into an image of the client area's size.
-// (Under Xvfb the screen may keep a window's first painting only, or another test's window, so the states are
-// taken this way.)
-wxImage Dibujo(CProg32View& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
+using ::pruebas::Guardar;
 
 bool Oscuro(const wxImage& img, int x, int y) {
   if (x < 0 || y < 0 || x >= img.GetWidth() || y >= img.GetHeight()) return false;
@@ -189,11 +167,6 @@ bool Oscuro(const wxImage& img, int x, int y) {
 
 bool Claro(const wxImage& img, int x, int y) {
   return img.GetRed(x, y) > 200 && img.GetGreen(x, y) > 200 && img.GetBlue(x, y) > 150;
-}
-
-void Guardar(const wxImage& img, const std::string& nombre) {
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + nombre, wxBITMAP_TYPE_PNG);
 }
 
 // Every box wholly in the screenshot has its frame on its rectangle's edges (one pixel either way for the
@@ -227,10 +200,7 @@ int ComprobarMarcos(CVista202& vista, const wxImage& img, bool margenClaro = tru
 class VistaPagina : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() / ("korvelix-vista-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = ::pruebas::CarpetaNueva("korvelix-vista");
     ASSERT_EQ(AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     PonerIdiomaV("e");
     PonerDirBase(KORVELIX_DATOS_LOCAL);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,16 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
+#include "FicherosPrueba.h"
 #include "framework/BaseDatos.h"
+#include "framework/ComandosDocumento.h"
 #include "framework/DialogoSimulado.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 #include "framework/ReferenciaReglas.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/DatosFamilia.h"
-#include "framework/ComandosDocumento.h"
-#include "income/RentaComandos.h"
 #include "income/DatosMiembros.h"
+#include "income/RentaComandos.h"
 #include "income/RentaDoc.h"
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
@@ -35,12 +36,7 @@ using namespace renta;
 
 namespace {
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 void PonerTexto(RegDatosFamilia& f, std::size_t desp, std::string_view texto) {
   std::memcpy(f.octetos + desp, texto.data(), texto.size());
@@ -90,12 +86,7 @@ class CRentaDocFamilia : public CRentaDoc {
 class DatosFamiliaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-datosfam-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-datosfam", {"red", "local"});
     std::string error;
     plataforma::CFuenteTabla fuente;
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");

@@ -9,13 +9,14 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
+#include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/Campo.h"
 #include "framework/DocumentoServicios.h"
@@ -73,10 +74,7 @@ std::string Nif(const unsigned char* fila) { return std::string(reinterpret_cast
 class Identificacion : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-ident-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = ::pruebas::CarpetaNueva("korvelix-ident");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
@@ -523,17 +521,8 @@ TEST(IdentificacionCabecera, NombreNifYSegundaLinea) {
 
 namespace {
 
+using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
-
-wxImage Dibujo(marco::CProg32View& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
 
 }  // namespace
 
@@ -612,8 +601,7 @@ TEST_F(Identificacion, ORD001EnUnaVentanaMuestraLaPersonaYTomaLoTecleado) {
   EXPECT_EQ(std::string(doc.NifDeclarante()), "12345678Z");
 
   wxImage img = Dibujo(*vista);
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + "pagina201.png", wxBITMAP_TYPE_PNG);
+  ::pruebas::Guardar(img, "pagina201.png");
   EXPECT_EQ(apellido.Texto, "GARCIA");
   EXPECT_EQ(vista->DameCampo(4)->Texto, "12345678Z");
   EXPECT_EQ(vista->DameCampo(kPrimeraDescendientes - 1)->Texto, "11111111A");

@@ -32,11 +32,7 @@ using pruebassim::Octeto;
 
 namespace {
 
-constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
-constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
-constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
-constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
-constexpr std::size_t kRT = offsetof(DatosRenta, RendTrabajo);
+using namespace pruebassim::bloques;
 
 class PaginasFinalesTest : public pruebassim::PaginaRentaTest {
  protected:

@@ -5,18 +5,19 @@
 #include <wx/docview.h>
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstring>
-#include <limits>
-#include <memory>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "DeclaracionEjemplo.h"
+#include "FicherosPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
 #include "framework/ComandosDocumento.h"
@@ -27,11 +28,11 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Pista.h"
 #include "framework/ServiciosAplicacion.h"
-#include "income/RentaComandos.h"
 #include "income/DatosFamiliaReglas.h"
 #include "income/FilasSecciones.h"
 #include "income/IdentificacionComun.h"
 #include "income/Pago.h"
+#include "income/RentaComandos.h"
 #include "income/RentaDoc.h"
 #include "income/RentaValidacion.h"
 #include "income/ResumenResultados.h"
@@ -88,17 +89,8 @@ class CRentaDocPrueba : public CRentaDoc {
   }
 };
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Rellena(std::string texto, std::size_t ancho) {
-  texto.resize(ancho, ' ');
-  return texto;
-}
+using ::pruebas::LeerFichero;
+using ::pruebas::Rellena;
 
 // The sample declaration of a joint family with one child's data, as stored.
 DatosRenta Ejemplo() {
@@ -110,12 +102,7 @@ DatosRenta Ejemplo() {
 class RentaDocTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-renta-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-renta", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());

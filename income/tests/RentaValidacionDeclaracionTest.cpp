@@ -8,7 +8,6 @@
 #include <wx/frame.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +17,9 @@
 #include <vector>
 
 #include "PruebasWx.h"
+#include "ValidacionPrueba.h"
 #include "framework/BaseDatos.h"
+#include "framework/ComandosDocumento.h"
 #include "framework/CuentaBancaria.h"
 #include "framework/DlgErroresReglas.h"
 #include "framework/DocumentoServicios.h"
@@ -26,11 +27,10 @@
 #include "framework/EditEx.h"
 #include "framework/EditLista.h"
 #include "framework/FabricaEdit.h"
-#include "framework/ServiciosAplicacion.h"
 #include "framework/Hallazgos.h"
 #include "framework/MensajeGuion.h"
+#include "framework/ServiciosAplicacion.h"
 #include "income/FilasSecciones.h"
-#include "framework/ComandosDocumento.h"
 #include "income/ORD001.h"
 #include "income/RentaDoc.h"
 #include "income/RentaInternet.h"
@@ -783,13 +783,6 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
 
 // ---- the document's run ----
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 // The identification of persons 2 and 3 complete (the checks of the first page pass for them).
 void Identificacion(DatosRenta& d) {
   unsigned char* id = Id(d);
@@ -809,41 +802,16 @@ void Identificacion(DatosRenta& d) {
   }
 }
 
-class RentaValidacionDeclaracionDoc : public ::testing::Test {
+// The findings table starts empty; the declarations are of the ordinary form.
+class RentaValidacionDeclaracionDoc : public pruebasvalidacion::CDocumentoConHallazgos {
  protected:
-  void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-validacion-resto-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "Corregix.txt");
-    ASSERT_FALSE(esquema.empty());
-    plataforma::CFuenteTabla fuente;
-    std::string error;
-    ASSERT_TRUE(plataforma::LeeFuenteTabla(esquema, fuente, error)) << error;
-    ASSERT_TRUE(plataforma::CreaTablaDeFuente(fuente, m_dir / "Corregix.DBF", error)) << error;
-    ASSERT_NE(m_red.Abrir(m_dir.string() + "/", true, 3, "DBF"), 0);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
+  RentaValidacionDeclaracionDoc() : CDocumentoConHallazgos("korvelix-validacion-resto", "") {}
 
   // An ordinary-form declaration "ANA" whose findings go to this folder's table.
   void Preparar(CRentaDoc& doc, const DatosRenta& datos) {
     doc.PonerTipoDec(2);
-    doc.Datos() = datos;
-    doc.ActualizarSujetos();
-    doc.Validador().PonerClave("ANA");
-    doc.Validador().PonerBaseDatos(&m_red);
+    CDocumentoConHallazgos::Preparar(doc, datos);
   }
-
-  Hallazgos De(const std::string& clave) { return marco::LeerHallazgos(&m_red, clave); }
-
-  fs::path m_dir;
-  marco::CBaseDatos m_red;
-  marco::CGuionMensajes m_guion;
 };
 
 // A declarant born in 1960 whose own pension-plan contributions pass the maximum of his age: the check fails (so

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ValidacionPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Hallazgos.h"
@@ -456,48 +456,10 @@ TEST(RentaValidacion, NombreCompuesto) {
 
 // ---- the document against a findings table ----
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-class RentaValidacionDoc : public ::testing::Test {
+// The findings table holds a finding of "ANA" and one of another declaration at the start.
+class RentaValidacionDoc : public pruebasvalidacion::CDocumentoConHallazgos {
  protected:
-  void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-validacion-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "Corregix.txt");
-    ASSERT_FALSE(esquema.empty());
-    plataforma::CFuenteTabla fuente;
-    std::string error;
-    ASSERT_TRUE(plataforma::LeeFuenteTabla(esquema + "ANA|100R147|4|3|0|7\nOTRA|WIN001|4|1|1|0\n", fuente, error))
-        << error;
-    ASSERT_TRUE(plataforma::CreaTablaDeFuente(fuente, m_dir / "Corregix.DBF", error)) << error;
-    ASSERT_NE(m_red.Abrir(m_dir.string() + "/", true, 3, "DBF"), 0);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
-
-  // A document of declaration "ANA" whose findings go to this folder's table.
-  void Preparar(CRentaDoc& doc, const DatosRenta& datos) {
-    doc.Datos() = datos;
-    doc.ActualizarSujetos();
-    doc.Validador().PonerClave("ANA");
-    doc.Validador().PonerBaseDatos(&m_red);
-  }
-
-  Hallazgos De(const std::string& clave) { return marco::LeerHallazgos(&m_red, clave); }
-
-  fs::path m_dir;
-  marco::CBaseDatos m_red;
-  marco::CGuionMensajes m_guion;
+  RentaValidacionDoc() : CDocumentoConHallazgos("korvelix-validacion", "ANA|100R147|4|3|0|7\nOTRA|WIN001|4|1|1|0\n") {}
 };
 
 // The check of the spouse examines the descendants marked for the spouse: the declarant's own incomplete row is

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/ServiciosAplicacion.h"
@@ -20,6 +20,26 @@
 #include "ximardol.h"
 
 namespace pruebassim {
+
+// Where the blocks of the income-tax data area start (offsets in DatosRenta), by the short names the page tests use.
+namespace bloques {
+constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
+constexpr std::size_t kE1 = offsetof(DatosRenta, ApartadoE1);
+constexpr std::size_t kF1 = offsetof(DatosRenta, ApartadoF1);
+constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
+constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
+constexpr std::size_t kH = offsetof(DatosRenta, ApartadoH);
+constexpr std::size_t kI = offsetof(DatosRenta, ApartadoI);
+constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
+constexpr std::size_t kK = offsetof(DatosRenta, ApartadoK);
+constexpr std::size_t kL = offsetof(DatosRenta, ApartadoL);
+constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
+constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
+constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
+constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
+constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
+constexpr std::size_t kRT = offsetof(DatosRenta, RendTrabajo);
+}  // namespace bloques
 
 // The section calls made through the recording table: "E1 1", "F1 -1", "M 3"...
 inline std::vector<std::string>& Llamadas() {
@@ -70,10 +90,7 @@ inline unsigned char* Octeto(DatosRenta& d, std::size_t desp) { return reinterpr
 class PaginaRentaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = std::filesystem::temp_directory_path() /
-            ("korvelix-sim-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    std::filesystem::create_directories(m_dir);
+    m_dir = ::pruebas::CarpetaNueva("korvelix-sim");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     m_datos = std::make_unique<DatosRenta>();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "PruebasWx.h"
 #include "SIM003Prueba.h"
 #include "framework/Campo.h"
@@ -29,13 +30,7 @@ using pruebassim::Octeto;
 
 namespace {
 
-constexpr std::size_t kE1 = offsetof(DatosRenta, ApartadoE1);
-constexpr std::size_t kF1 = offsetof(DatosRenta, ApartadoF1);
-constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
-constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
-constexpr std::size_t kH = offsetof(DatosRenta, ApartadoH);
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
+using namespace pruebassim::bloques;
 
 struct SEsperado {
   int casilla;
@@ -296,22 +291,9 @@ TEST_F(SIM003Test, UnaTablaDeCasillasDanadaNoEnlazaFueraDeSuSitio) {
 
 // ---- the page in a window ----
 
+using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
-
-wxImage Dibujo(marco::CProg32View& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
-
-void Guardar(const wxImage& img, const std::string& nombre) {
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + nombre, wxBITMAP_TYPE_PNG);
-}
+using ::pruebas::Guardar;
 
 TEST_F(SIM003Test, PaginaEnVentanaConUnaGananciaTecleada) {
   REQUIERE_PANTALLA();

@@ -13,14 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "PruebasWx.h"
 #include "SIM003Prueba.h"
+#include "framework/Campo.h"
 #include "framework/EditEx.h"
 #include "framework/FabricaEdit.h"
-#include "income/RentaDoc.h"
-#include "framework/Campo.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Validador.h"
+#include "income/RentaDoc.h"
 #include "income/SIM004.h"
 
 using namespace renta;
@@ -31,15 +32,7 @@ using pruebassim::Octeto;
 
 namespace {
 
-constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
-constexpr std::size_t kI = offsetof(DatosRenta, ApartadoI);
-constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
-constexpr std::size_t kK = offsetof(DatosRenta, ApartadoK);
-constexpr std::size_t kL = offsetof(DatosRenta, ApartadoL);
-constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
-constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
+using namespace pruebassim::bloques;
 
 struct SEsperado {
   int casilla;
@@ -263,14 +256,7 @@ TEST_F(SIM004Test, PaginaEnVentanaConUnaAportacionTecleada) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(guion.Codigos().empty()) << guion.Codigos().front();
 
-  const wxSize tam = vista->DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista->OnDraw(&memoria);
-  }
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  bitmap.ConvertToImage().SaveFile(wxString(::testing::TempDir()) + "pagina104.png", wxBITMAP_TYPE_PNG);
+  ::pruebas::Guardar(::pruebas::Dibujo(*vista), "pagina104.png");
   delete vista;
   Esperar(5);
   marco::PonerDirBase("");

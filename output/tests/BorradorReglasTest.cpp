@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "CampoPrueba.h"
 #include "output/BorradorReglas.h"
 #include "output/ImpresionDestino.h"
 #include "output/ImpresionReglas.h"
@@ -128,17 +129,7 @@ struct CCamposPrueba {
     Anadir("IMPORTE", "F12", &importe, {600, 300, 980, 330});
   }
   void Anadir(const char* id, const char* mascara, void* dato, std::array<int, 4> r) {
-    auto c = std::make_unique<marco::CCampo>();
-    c->IndNumero = campos.NumeroCampos() + 1;
-    c->Identifica = id;
-    c->StrValidac = mascara;
-    c->LeerMascara(marco::kMonedaPesetas);
-    c->Dato = dato;
-    c->Coor_1 = r[0];
-    c->Coor_2 = r[1];
-    c->Coor_3 = r[2];
-    c->Coor_4 = r[3];
-    campos.Anadir(std::move(c));
+    pruebasimpresion::AnadirCampo(campos, id, mascara, dato, r);
   }
   std::string Texto(int i) {
     marco::CCampo& c = *campos.Campo(i);

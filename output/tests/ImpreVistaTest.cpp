@@ -19,6 +19,8 @@
 #include <set>
 #include <sstream>
 
+#include "CampoPrueba.h"
+#include "FicherosPrueba.h"
 #include "ImpresionPrueba.h"
 #include "framework/Campo.h"
 #include "framework/ControlesPagina.h"
@@ -203,17 +205,7 @@ class CVistaPrueba : public CImpreVista {
 
  private:
   void AnadirCampo(const char* id, const char* mascara, void* dato, std::array<int, 4> r) {
-    auto c = std::make_unique<marco::CCampo>();
-    c->IndNumero = m_pCampos->NumeroCampos() + 1;
-    c->Identifica = id;
-    c->StrValidac = mascara;
-    c->LeerMascara(marco::kMonedaPesetas);
-    c->Dato = dato;
-    c->Coor_1 = r[0];
-    c->Coor_2 = r[1];
-    c->Coor_3 = r[2];
-    c->Coor_4 = r[3];
-    m_pCampos->Anadir(std::move(c));
+    pruebasimpresion::AnadirCampo(*m_pCampos, id, mascara, dato, r);
   }
 };
 
@@ -435,12 +427,7 @@ TEST_F(ImpreVista, RangoSoloSiSeImprimioAntes) {
 
 // ---- the PDF file ----
 
-std::string LeerFichero(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 std::size_t PaginasPdf(const std::string& pdf) {
   std::size_t paginas = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/event.h>
 #include <wx/init.h>
 #include <wx/utils.h>
 
@@ -28,6 +30,31 @@ void Esperar(int vueltas) {
     wxMilliSleep(10);
   }
 }
+
+void CerrarModalAlVolver(bool& visto, std::string* titulo) {
+  wxTheApp->CallAfter([&visto, titulo] {
+    for (wxWindow* w : wxTopLevelWindows) {
+      auto* dlg = dynamic_cast<wxDialog*>(w);
+      if (dlg == nullptr || !dlg->IsModal()) continue;
+      visto = true;
+      if (titulo != nullptr) *titulo = dlg->GetTitle().ToStdString();
+      dlg->Close();
+    }
+  });
+}
+
+namespace {
+void Enviar(wxWindow* ventana, int codigo, wxEventType tipo) {
+  wxKeyEvent tecla(tipo);
+  tecla.m_keyCode = codigo;
+  tecla.SetEventObject(ventana);
+  ventana->GetEventHandler()->ProcessEvent(tecla);
+}
+}  // namespace
+
+void EnviarTecla(wxWindow* ventana, int codigo) { Enviar(ventana, codigo, wxEVT_KEY_DOWN); }
+
+void EnviarTeclaDialogo(wxWindow* ventana, int codigo) { Enviar(ventana, codigo, wxEVT_CHAR_HOOK); }
 
 bool PulsarTeclaX(unsigned long keysym) {
   // Reached through the toolkit's own libraries, already loaded: the test binaries link no X library themselves.

@@ -1,6 +1,10 @@
 // Window tests: the test binary's main starts one wxWidgets application object for the whole run.
 #pragma once
 
+#include <string>
+
+class wxWindow;
+
 namespace pruebas {
 
 // True when a display is reachable (tests that need windows run under xvfb-run).
@@ -17,6 +21,16 @@ void Esperar(int vueltas = 30);
 // with no event handled meanwhile: it waits for the program like a key pressed while the program was busy. False
 // where the display is not X with its test extension (the test should skip).
 bool PulsarTeclaX(unsigned long keysym);
+
+// Once the event loop runs again (the loop of a modal dialog about to be shown), every modal dialog then up is
+// closed as its close box closes it: `visto` is set when one was there, and `titulo`, when given, takes its title.
+void CerrarModalAlVolver(bool& visto, std::string* titulo = nullptr);
+
+// A key (WXK_RETURN, 'A'...) handed to `ventana` as the toolkit hands the control with the focus a key pressed
+// (wxEVT_KEY_DOWN), processed at once by the window's handlers.
+void EnviarTecla(wxWindow* ventana, int codigo);
+// The same as a dialog first sees a key (wxEVT_CHAR_HOOK): Escape, Return before the control does.
+void EnviarTeclaDialogo(wxWindow* ventana, int codigo);
 
 }  // namespace pruebas
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/MensajeGuion.h"
 #include "platform/Registros.h"
@@ -24,12 +24,7 @@ namespace fs = std::filesystem;
 class AlmacenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-alm-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-alm", {"red", "local"});
     const fs::path datos = KORVELIX_DATOS;
     for (const char* tabla : {"DatosDec.DBF", "Corregix.DBF"}) {
       fs::copy_file(datos / "red" / tabla, m_dir / "red" / tabla);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <wx/docview.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
+#include "FicherosPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
 #include "framework/ComandosDocumento.h"
@@ -24,10 +25,10 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Pista.h"
 #include "framework/ServiciosAplicacion.h"
+#include "output/ImpreVista.h"
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
 #include "recalculo/Recalculo.h"
-#include "output/ImpreVista.h"
 #include "wealth/C714Doc.h"
 #include "wealth/CamposPatrimonio.h"
 
@@ -49,24 +50,9 @@ class CVistaHints : public wxView {
 
 namespace {
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void CrearTabla(const std::string& texto, const fs::path& fichero) {
-  plataforma::CFuenteTabla fuente;
-  std::string error;
-  ASSERT_TRUE(plataforma::LeeFuenteTabla(texto, fuente, error)) << error;
-  ASSERT_TRUE(plataforma::CreaTablaDeFuente(fuente, fichero, error)) << error;
-}
-
-std::string Rellena(std::string texto, std::size_t ancho) {
-  texto.resize(ancho, ' ');
-  return texto;
-}
+using ::pruebas::CrearTablaDeFuente;
+using ::pruebas::LeerFichero;
+using ::pruebas::Rellena;
 
 // A filled declaration: personal data, rows of several pages, a deducted amount and both marks.
 std::unique_ptr<DatosPatrimonio> DeclaracionEjemplo() {
@@ -104,20 +90,15 @@ std::vector<char> Bytes(const DatosPatrimonio& d) {
 class Documento714Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-714-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir / "red");
-    fs::create_directories(m_dir / "local");
+    m_dir = ::pruebas::CarpetaNueva("korvelix-714", {"red", "local"});
 
     const std::string esquema = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "DatosDec.txt");
     ASSERT_FALSE(esquema.empty());
-    CrearTabla(esquema + "ANA|3|e|0||\nCORTA|3|e|1||\nLARGA|3|e|1||\nVACIA|3|e|1||\nNUEVA|3|e|1||\n",
-               m_dir / "red" / "DatosDec.DBF");
+    CrearTablaDeFuente(esquema + "ANA|3|e|0||\nCORTA|3|e|1||\nLARGA|3|e|1||\nVACIA|3|e|1||\nNUEVA|3|e|1||\n",
+                       m_dir / "red" / "DatosDec.DBF");
     const std::string hallazgos = LeerFichero(fs::path(KORVELIX_FUENTES_RED) / "Corregix.txt");
     ASSERT_FALSE(hallazgos.empty());
-    CrearTabla(hallazgos, m_dir / "red" / "Corregix.DBF");
+    CrearTablaDeFuente(hallazgos, m_dir / "red" / "Corregix.DBF");
 
     m_ejemplo = DeclaracionEjemplo();
     const std::vector<char> datos = Bytes(*m_ejemplo);

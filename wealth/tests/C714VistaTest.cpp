@@ -9,10 +9,11 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
-#include <atomic>
 #include <filesystem>
 #include <string>
 
+#include "CapturasPrueba.h"
+#include "CarpetaNueva.h"
 #include "PruebasWx.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -35,23 +36,9 @@ using namespace patrimonio;
 
 namespace {
 
+using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
-
-// The page as the view paints it, into an image of the window's client area.
-wxImage Dibujo(marco::CProg32View& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
-
-void Guardar(const wxImage& img, const std::string& nombre) {
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + nombre, wxBITMAP_TYPE_PNG);
-}
+using ::pruebas::Guardar;
 
 int Oscuros(const wxImage& img, const plataforma::CRectangulo& r) {
   int n = 0;
@@ -66,10 +53,7 @@ int Oscuros(const wxImage& img, const plataforma::CRectangulo& r) {
 class VistaPatrimonio : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-vista714-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = ::pruebas::CarpetaNueva("korvelix-vista714");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);

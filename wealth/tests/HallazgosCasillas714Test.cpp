@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
 #include "framework/CuentaBancaria.h"
@@ -67,10 +67,7 @@ std::string Codigos(const std::vector<SHallazgo714>& hallazgos) {
 class HallazgosCasillas714 : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-hallazgos714-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = ::pruebas::CarpetaNueva("korvelix-hallazgos714");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::RegistrarEditsFechaCasillaDetalle(marco::FabricaEdit());

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
 #include "framework/EditEx.h"
@@ -160,10 +160,7 @@ std::vector<long> Esperado(int pagina) {
 class Paginas714 : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = fs::temp_directory_path() /
-            ("korvelix-pat-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(m_dir);
+    m_dir = ::pruebas::CarpetaNueva("korvelix-pat");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     ASSERT_TRUE(fs::exists(fs::path(KORVELIX_DATOS_LOCAL) / "ControlX.DBF")) << "build the target datos_paginas";

@@ -39,15 +39,8 @@
 
 namespace {
 
-constexpr std::size_t kFam = offsetof(DatosRenta, DatosFamilia);
-constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
-constexpr std::size_t kD3 = offsetof(DatosRenta, ApartadoD3);
-constexpr std::size_t kE2 = offsetof(DatosRenta, ApartadoE2);
-constexpr std::size_t kE5 = offsetof(DatosRenta, ApartadoE5);
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
-constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
-constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
+using namespace ordinaria::pruebas::bloques;
+
 constexpr std::size_t kMiembro = 5 * sizeof(double);
 
 void Octeto(DatosRenta& d, std::size_t desp, unsigned char v) { reinterpret_cast<unsigned char*>(&d)[desp] = v; }
@@ -245,10 +238,7 @@ void TeclearYAceptar(const SFila& f, bool& visto) {
       });
     }
     if (wxWindow* aceptar = wxWindow::FindWindowById(marco::kIdAceptar, dlg)) {
-      wxKeyEvent enter(wxEVT_KEY_DOWN);
-      enter.m_keyCode = WXK_RETURN;
-      enter.SetEventObject(aceptar);
-      aceptar->GetEventHandler()->ProcessEvent(enter);
+      ::pruebas::EnviarTecla(aceptar, WXK_RETURN);
     }
     if (dlg->IsShown()) {
       ADD_FAILURE() << f.dialogo << " did not close on Aceptar";

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "DeclaracionEjemplo.h"
+#include "FicherosPrueba.h"
 #include "FuentePagina.h"
 #include "PaginasPrueba.h"
 #include "TraduccionesPagina.h"
@@ -50,10 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
+using ::pruebas::LeerFichero;
 
 // ---- the library's names of the places of the income-tax data area ----
 

@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FicherosPrueba.h"
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -288,12 +289,7 @@ std::vector<SDisparo> Disparos() {
   };
 }
 
-std::string LeerFichero(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using ::pruebas::LeerFichero;
 
 // The codes of the rest of the declaration, as the rules give them.
 const std::vector<std::string>& Codigos() { return CodigosRestoDeclaracion(); }

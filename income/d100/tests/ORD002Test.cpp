@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "CapturasPrueba.h"
 #include "PaginasPrueba.h"
 #include "PruebasWx.h"
 #include "d100/PaginasD100.h"
@@ -216,35 +217,10 @@ TEST(ORD002, LaListaDePaginasLaEncuentraPorSuNombre) {
 
 // ---- in a window ----
 
+using ::pruebas::Captura;
+using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
-
-void Guardar(const wxImage& img, const std::string& nombre) {
-  if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-  img.SaveFile(wxString(::testing::TempDir()) + nombre, wxBITMAP_TYPE_PNG);
-}
-
-wxImage Captura(wxWindow* ventana) {
-  ventana->Update();
-  const wxSize tam = ventana->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  wxMemoryDC memoria(bitmap);
-  wxScreenDC pantalla;
-  const wxPoint origen = ventana->ClientToScreen(wxPoint(0, 0));
-  memoria.Blit(0, 0, tam.x, tam.y, &pantalla, origen.x, origen.y);
-  memoria.SelectObject(wxNullBitmap);
-  return bitmap.ConvertToImage();
-}
-
-// The page as the view paints it.
-wxImage Dibujo(ORD002& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
+using ::pruebas::Guardar;
 
 class ORD002Ventana : public ordinaria::pruebas::CPaginaEnVentana {
  protected:

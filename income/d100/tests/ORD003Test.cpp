@@ -12,13 +12,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CapturasPrueba.h"
+#include "CarpetaNueva.h"
 #include "PaginasPrueba.h"
 #include "PruebasWx.h"
 #include "d100/ORD003.h"
@@ -57,6 +58,11 @@ class ORD003Tablas : public ordinaria::pruebas::CPaginasPrueba {
     const int g = grupo - kG1;
     return Bloque(pagina) + renta::kDespGruposD[g] + static_cast<std::size_t>(fila) * renta::kAnchoGruposD[g];
   }
+  // The boxes of page `pagina` (3 or 4) loaded over the data area as it stands.
+  std::unique_ptr<CControlesGruposD> CargarPagina(int pagina) {
+    if (pagina == 3) return Cargar<ordinaria::CControlesORD003>(203);
+    return Cargar<ordinaria::CControlesORD004>(204);
+  }
 
   marco::CGuionMensajes guion;
 };
@@ -87,9 +93,7 @@ TEST_F(ORD003Tablas, CadaCasillaDeGrupoLlegaASuSitioDelBloque) {
   for (int pagina : {3, 4}) {
     SCOPED_TRACE(pagina);
     std::memset(datos.get(), 0, sizeof(DatosRenta));
-    std::unique_ptr<CControlesGruposD> c;
-    if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
-    else c = Cargar<ordinaria::CControlesORD004>(204);
+    std::unique_ptr<CControlesGruposD> c = CargarPagina(pagina);
     ASSERT_EQ(c->NumeroCampos(), ordinaria::PaginaD(pagina).casillas);
     EXPECT_TRUE(guion.Codigos().empty());
     // Every box is bound but the title of a supplementary sheet.
@@ -234,9 +238,7 @@ TEST_F(ORD003Tablas, LasMarcasDeOpcion) {
   for (int pagina : {3, 4}) {
     SCOPED_TRACE(pagina);
     std::memset(datos.get(), 0, sizeof(DatosRenta));
-    std::unique_ptr<CControlesGruposD> c;
-    if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
-    else c = Cargar<ordinaria::CControlesORD004>(204);
+    std::unique_ptr<CControlesGruposD> c = CargarPagina(pagina);
     unsigned char* fila = Fila(pagina, kG1 + 1, 0);
     fila[0] = 2;
     fila[1] = 2;
@@ -447,10 +449,7 @@ class CVistaPistas : public wxView {
 class ORD003Vista : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    dir = fs::temp_directory_path() /
-          ("korvelix-ord003v-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    fs::create_directories(dir);
+    dir = ::pruebas::CarpetaNueva("korvelix-ord003v");
     ASSERT_EQ(marco::AbrirBasesDatos(dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     doc = std::make_unique<renta::CRentaDoc>();
@@ -744,24 +743,12 @@ TEST_F(ORD003Vista, BajoElPunteroUnaCasillaBloqueadaPorElMiembroDiceElMotivo) {
 
 // ---- in a window ----
 
+using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
-
-wxImage Dibujo(ordinaria::CVistaGruposD& vista) {
-  const wxSize tam = vista.DameVentana()->GetClientSize();
-  wxBitmap bitmap(tam.x, tam.y, 24);
-  {
-    wxMemoryDC memoria(bitmap);
-    vista.OnDraw(&memoria);
-  }
-  return bitmap.ConvertToImage();
-}
 
 TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
   REQUIERE_PANTALLA();
-  static std::atomic<int> contador{0};
-  const fs::path dir =
-      fs::temp_directory_path() / ("korvelix-ord003-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-  fs::create_directories(dir);
+  const fs::path dir = ::pruebas::CarpetaNueva("korvelix-ord003");
   ASSERT_EQ(marco::AbrirBasesDatos(dir.string(), KORVELIX_DATOS_LOCAL), 1);
   marco::PonerIdiomaV("e");
   marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
@@ -821,8 +808,7 @@ TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
     EXPECT_EQ(vista->DameFilaMostrada(kG1), 1);  // the commit leaves the window where it was
     EXPECT_TRUE(doc.IsModified());
     wxImage imagen = Dibujo(*vista);
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    imagen.SaveFile(wxString(::testing::TempDir()) + "ord003-pantalla.png", wxBITMAP_TYPE_PNG);
+    ::pruebas::Guardar(imagen, "ord003-pantalla.png");
     for (const std::string& codigo : guion.Codigos()) ADD_FAILURE() << codigo;
     delete vista;
     Esperar(5);
@@ -863,9 +849,7 @@ TEST_F(ORD003Tablas, UnNifOPorcentajeRechazadoDejaLaCasillaConSuMensaje) {
       const int grupo = ordinaria::GrupoDeCasilla(k.numero);
       // The row has its holder: the percentage may be typed.
       Fila(pagina, grupo, 0)[0] = 2;
-      std::unique_ptr<CControlesGruposD> c;
-      if (pagina == 3) c = Cargar<ordinaria::CControlesORD003>(203);
-      else c = Cargar<ordinaria::CControlesORD004>(204);
+      std::unique_ptr<CControlesGruposD> c = CargarPagina(pagina);
       const std::size_t antes = guion.Codigos().size();
       auto* dato = static_cast<unsigned char*>(c->CampoDeNumero(k.numero)->Dato);
       ASSERT_NE(dato, nullptr);

@@ -711,19 +711,13 @@ TEST_F(PaginasD, ORD006LaInformacionLlevaElNifYElPorcentajeALaFila) {
 }
 
 TEST(PaginasD5y6, CadaPaginaSeHallaPorSuNombreConSuNumero) {
-  const auto clases = ordinaria::ClasesPaginasD100();
   struct SCaso {
     const char* nombre;
     int id;
   };
   for (const SCaso& c : {SCaso{"ORD005", 205}, SCaso{"ORD006", 206}}) {
-    wxClassInfo* clase = wxClassInfo::FindClass(c.nombre);
-    ASSERT_NE(clase, nullptr) << c.nombre;
-    EXPECT_NE(std::find(clases.begin(), clases.end(), clase), clases.end()) << c.nombre;
-    std::unique_ptr<wxObject> objeto(clase->CreateObject());
-    auto* vista = dynamic_cast<renta::CRentaVista*>(objeto.get());
+    const auto vista = ordinaria::pruebas::PaginaPorSuNombre(c.nombre, c.id);
     ASSERT_NE(vista, nullptr) << c.nombre;
-    EXPECT_EQ(vista->DameNumeroPagina(), c.id) << c.nombre;
     EXPECT_NE(dynamic_cast<ordinaria::CControlesGrupos*>(vista->DameControles()), nullptr) << c.nombre;
   }
 }

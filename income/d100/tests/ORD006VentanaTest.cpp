@@ -26,13 +26,8 @@
 
 namespace {
 
+using ordinaria::Doble;
 using ::pruebas::Esperar;
-
-double DobleEn(const unsigned char* p) {
-  double v = 0.0;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
 
 std::string Digitos(const std::string& t) {
   std::string d;
@@ -97,8 +92,8 @@ TEST_F(ORD006Ventana, LaCajaDeProductoMuestraLoQueSuDialogoDejoTrasElCalculo) {
   edit->AlCaracter('1');
   Esperar();
   EXPECT_EQ(caracter, static_cast<unsigned>('1')) << "the digit typed goes on into the dialog";
-  EXPECT_EQ(DobleEn(fila + 64), 1000000.0) << "the line is the row's, stored";
-  EXPECT_EQ(DobleEn(fila + 56), 1000000.0) << "the section's calculation adds up the product's volume";
+  EXPECT_EQ(Doble(fila + 64), 1000000.0) << "the line is the row's, stored";
+  EXPECT_EQ(Doble(fila + 56), 1000000.0) << "the section's calculation adds up the product's volume";
   // The box, still active, shows the volume as the calculation left it.
   ASSERT_EQ(vista->DameCampoActivo(), 7);
   ASSERT_NE(vista->DameEditActivo(), nullptr);
@@ -127,7 +122,7 @@ TEST_F(ORD006Ventana, LaClaveBorradaSeLlevaSuFila) {
   segunda[8] = static_cast<unsigned char>(marco::kSujetoDeclarante);
   doc.Calcular(1);
   const unsigned char* totalVolumen = reinterpret_cast<const unsigned char*>(&doc.Datos().BaseImponible) + 800;
-  ASSERT_EQ(DobleEn(totalVolumen), volumen);
+  ASSERT_EQ(Doble(totalVolumen), volumen);
   ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD006(), 0, 0), 1);
   auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD006()));
   ASSERT_NE(vista, nullptr);
@@ -155,10 +150,10 @@ TEST_F(ORD006Ventana, LaClaveBorradaSeLlevaSuFila) {
   // The second activity is the first now; the last row is free.
   EXPECT_EQ(fila[0], '3') << "the erased key's row did not go";
   EXPECT_EQ(fila[8], marco::kSujetoDeclarante);
-  EXPECT_EQ(DobleEn(fila + 64), 0.0) << "the erased row's income stayed";
+  EXPECT_EQ(Doble(fila + 64), 0.0) << "the erased row's income stayed";
   EXPECT_EQ(segunda[0], 0);
   EXPECT_EQ(segunda[8], 0);
-  EXPECT_EQ(DobleEn(totalVolumen), 0.0) << "the page's total still counts the erased row";
+  EXPECT_EQ(Doble(totalVolumen), 0.0) << "the page's total still counts the erased row";
   delete vista;
   Esperar(5);
 }

@@ -686,19 +686,13 @@ TEST_F(PaginasF, UnaFilaDejadaConUnSoloImporteDelParAvisaAlSalir) {
 // ---- the page classes ----
 
 TEST(PaginasF7a9, CadaPaginaSeHallaPorSuNombreConSuNumero) {
-  const auto clases = ordinaria::ClasesPaginasD100();
   struct SCaso {
     const char* nombre;
     int id;
   };
   for (const SCaso& c : {SCaso{"ORD007", 207}, SCaso{"ORD008", 208}, SCaso{"ORD009", 209}}) {
-    wxClassInfo* clase = wxClassInfo::FindClass(c.nombre);
-    ASSERT_NE(clase, nullptr) << c.nombre;
-    EXPECT_NE(std::find(clases.begin(), clases.end(), clase), clases.end()) << c.nombre;
-    std::unique_ptr<wxObject> objeto(clase->CreateObject());
-    auto* vista = dynamic_cast<renta::CRentaVista*>(objeto.get());
+    const auto vista = ordinaria::pruebas::PaginaPorSuNombre(c.nombre, c.id);
     ASSERT_NE(vista, nullptr) << c.nombre;
-    EXPECT_EQ(vista->DameNumeroPagina(), c.id) << c.nombre;
     EXPECT_NE(dynamic_cast<CControlesGrupos*>(vista->DameControles()), nullptr) << c.nombre;
   }
 }

@@ -20,14 +20,9 @@
 
 namespace {
 
+using ordinaria::Doble;
+using ordinaria::PonerDoble;
 using ::pruebas::Esperar;
-
-double DobleEn(const unsigned char* p) {
-  double v = 0.0;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-void PonerDoble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
 
 std::string Minusculas(const std::string& texto1252) {
   std::string t = plataforma::Cp1252AUtf8(texto1252);
@@ -55,7 +50,7 @@ TEST_F(ORD009Ventana, LaGananciaDeUnPisoSeVeBajoEtiquetasDeGanancias) {
   PonerDoble(fila + 80, 15000000.0);
   PonerDoble(fila + 136, 8000000.0);
   doc.Calcular();
-  const double ganancia = DobleEn(fila + 576);
+  const double ganancia = Doble(fila + 576);
   ASSERT_EQ(ganancia, 2976372.0) << "the reduced gain of the flat";
   ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD009(), 0, 0), 1);
   auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD009()));

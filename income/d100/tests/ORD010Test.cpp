@@ -39,21 +39,9 @@ using ordinaria::PonerDoble;
 
 using ordinaria::CControlesORD010;
 
-constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
-constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
-constexpr std::size_t kH = offsetof(DatosRenta, ApartadoH);
-constexpr std::size_t kI = offsetof(DatosRenta, ApartadoI);
-constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
-constexpr std::size_t kK = offsetof(DatosRenta, ApartadoK);
-constexpr std::size_t kL = offsetof(DatosRenta, ApartadoL);
-constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
-constexpr std::size_t kM4 = offsetof(DatosRenta, ApartadoM4);
-constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
-constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
-constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
+using namespace ordinaria::pruebas::bloques;
+
 constexpr std::size_t kRef = offsetof(DatosRenta, Identificacion) + 105;
-constexpr std::size_t kFam = offsetof(DatosRenta, DatosFamilia);
 
 // The section calls made through the recording table: "J 0", "M 3", "N 0".
 std::vector<std::string>& Llamadas() {

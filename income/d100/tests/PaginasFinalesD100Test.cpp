@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "PaginasPrueba.h"
 #include "d100/ORD015.h"
 #include "d100/ORD016.h"
 #include "d100/ORD020.h"
@@ -13,19 +14,13 @@
 #include "income/RentaReglas.h"
 
 TEST(PaginasFinalesD100, CadaPaginaSeHallaPorSuNombreConSuNumeroYSusCasillas) {
-  const auto clases = ordinaria::ClasesPaginasD100();
   struct SCaso {
     const char* nombre;
     int id;
   };
   for (const SCaso& c : {SCaso{"ORD015", 215}, SCaso{"ORD016", 216}, SCaso{"ORD020", 220}}) {
-    wxClassInfo* clase = wxClassInfo::FindClass(c.nombre);
-    ASSERT_NE(clase, nullptr) << c.nombre;
-    EXPECT_NE(std::find(clases.begin(), clases.end(), clase), clases.end()) << c.nombre;
-    std::unique_ptr<wxObject> objeto(clase->CreateObject());
-    auto* vista = dynamic_cast<renta::CRentaVista*>(objeto.get());
+    const auto vista = ordinaria::pruebas::PaginaPorSuNombre(c.nombre, c.id);
     ASSERT_NE(vista, nullptr) << c.nombre;
-    EXPECT_EQ(vista->DameNumeroPagina(), c.id) << c.nombre;
     EXPECT_NE(vista->DameControles(), nullptr) << c.nombre;
   }
   std::unique_ptr<wxObject> liquidacion(wxClassInfo::FindClass("ORD015")->CreateObject());

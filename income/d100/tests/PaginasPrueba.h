@@ -8,21 +8,47 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "CarpetaNueva.h"
+#include "d100/PaginasD100.h"
 #include "d100/ValoresFila.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/ServiciosAplicacion.h"
+#include "income/RentaVista.h"
 #include "ximardol.h"
 
 namespace ordinaria::pruebas {
+
+// Where the blocks of the income-tax data area start (offsets in DatosRenta), by the short names the page tests use.
+namespace bloques {
+constexpr std::size_t kFam = offsetof(DatosRenta, DatosFamilia);
+constexpr std::size_t kId = offsetof(DatosRenta, Identificacion);
+constexpr std::size_t kD3 = offsetof(DatosRenta, ApartadoD3);
+constexpr std::size_t kE2 = offsetof(DatosRenta, ApartadoE2);
+constexpr std::size_t kE5 = offsetof(DatosRenta, ApartadoE5);
+constexpr std::size_t kF4 = offsetof(DatosRenta, ApartadoF4);
+constexpr std::size_t kG = offsetof(DatosRenta, ApartadoG);
+constexpr std::size_t kH = offsetof(DatosRenta, ApartadoH);
+constexpr std::size_t kI = offsetof(DatosRenta, ApartadoI);
+constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
+constexpr std::size_t kK = offsetof(DatosRenta, ApartadoK);
+constexpr std::size_t kL = offsetof(DatosRenta, ApartadoL);
+constexpr std::size_t kM = offsetof(DatosRenta, ApartadoM);
+constexpr std::size_t kM4 = offsetof(DatosRenta, ApartadoM4);
+constexpr std::size_t kN = offsetof(DatosRenta, ApartadoN);
+constexpr std::size_t kBI = offsetof(DatosRenta, BaseImponible);
+constexpr std::size_t kLQ = offsetof(DatosRenta, Liquidacion);
+constexpr std::size_t kRS = offsetof(DatosRenta, Resultados);
+}  // namespace bloques
 
 class CPaginasPrueba : public ::testing::Test {
  protected:
@@ -61,10 +87,7 @@ class CPaginasPrueba : public ::testing::Test {
 class CPaginaEnVentana : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> contador{0};
-    m_dir = std::filesystem::temp_directory_path() /
-            ("korvelix-pagina-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-    std::filesystem::create_directories(m_dir);
+    m_dir = ::pruebas::CarpetaNueva("korvelix-pagina");
     ASSERT_EQ(marco::AbrirBasesDatos(m_dir.string(), KORVELIX_DATOS_LOCAL), 1);
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
@@ -79,5 +102,26 @@ class CPaginaEnVentana : public ::testing::Test {
   }
   std::filesystem::path m_dir;
 };
+
+// The page `nombre` as the form's page list finds it by its name: its class is one of the list's and makes a page
+// view of page `id`. The view made; none (the failure said) when the class is not there or makes no page view.
+inline std::unique_ptr<renta::CRentaVista> PaginaPorSuNombre(const char* nombre, int id) {
+  const auto clases = ClasesPaginasD100();
+  wxClassInfo* clase = wxClassInfo::FindClass(nombre);
+  if (clase == nullptr) {
+    ADD_FAILURE() << nombre << " is not a class";
+    return nullptr;
+  }
+  EXPECT_NE(std::find(clases.begin(), clases.end(), clase), clases.end()) << nombre;
+  std::unique_ptr<wxObject> objeto(clase->CreateObject());
+  auto* vista = dynamic_cast<renta::CRentaVista*>(objeto.get());
+  if (vista == nullptr) {
+    ADD_FAILURE() << nombre << " makes no page view";
+    return nullptr;
+  }
+  objeto.release();
+  EXPECT_EQ(vista->DameNumeroPagina(), id) << nombre;
+  return std::unique_ptr<renta::CRentaVista>(vista);
+}
 
 }  // namespace ordinaria::pruebas
