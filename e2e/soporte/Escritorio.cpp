@@ -50,7 +50,7 @@ CEscritorio::CEscritorio(const std::filesystem::path& carpeta, std::optional<int
   m_pServidor = std::make_unique<CProceso>(servidor);
   ::close(tubo[1]);
   std::string numero;
-  const auto fin = std::chrono::steady_clock::now() + kPlazoVentana;
+  const auto fin = std::chrono::steady_clock::now() + kPlazoEscritorio;
   while (std::chrono::steady_clock::now() < fin) {
     pollfd p{tubo[0], POLLIN, 0};
     if (::poll(&p, 1, 100) > 0) {
@@ -81,7 +81,7 @@ CEscritorio::CEscritorio(const std::filesystem::path& carpeta, std::optional<int
         const SResultado r = Herramienta({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, std::chrono::seconds(5));
         return r.Bien() && r.salida.find("window id") != std::string::npos;
       },
-      kPlazoVentana, std::chrono::milliseconds(100));
+      kPlazoEscritorio, std::chrono::milliseconds(100));
   if (!gestorListo) {
     m_error = "openbox did not start (see " + (m_carpeta / "openbox.log").string() + ")";
     return;

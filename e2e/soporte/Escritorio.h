@@ -21,6 +21,10 @@ using namespace std::chrono_literals;
 // How long a road waits for something a person would see at once. Generous: a loaded machine is slow, and waiting
 // ends as soon as the thing is there.
 inline constexpr std::chrono::milliseconds kPlazoVentana = 20s;
+// How long the private desktop (Xvfb, then openbox's mark on the root window) may take to start. On a machine of two
+// cores running the whole suite beside other work, openbox was seen taking more than 20 s; nothing of the program
+// runs yet, so waiting longer hides no fault of it.
+inline constexpr std::chrono::milliseconds kPlazoEscritorio = 90s;
 
 struct SVentana {
   std::string id;      // the X window id as xdotool gives it
