@@ -444,6 +444,7 @@ TEST(DialogoVentana, UnClicFueraDelDialogoDeUnaCasillaLoAceptaYLlegaDondeCayo) {
   const int resultado = editor.DoModal();
   EsperarA([&] { return !clics.empty(); });
   if (sinFoco) {
+    wxUIActionSimulator().MouseMove(0, 0);
     marco->Destroy();
     GTEST_SKIP() << "the display gives no keyboard focus";
   }
@@ -460,6 +461,9 @@ TEST(DialogoVentana, UnClicFueraDelDialogoDeUnaCasillaLoAceptaYLlegaDondeCayo) {
   EXPECT_TRUE(abiertoTrasClic) << "a dialog not opened from a box took the click";
   ::pruebas::Esperar();
   EXPECT_TRUE(clics.empty());
+  // The pointer back in the screen's corner: without a window manager the keys of the tests after this one go to the
+  // window under it.
+  wxUIActionSimulator().MouseMove(0, 0);
   marco->Destroy();
   wxTheApp->ProcessIdle();
 }
