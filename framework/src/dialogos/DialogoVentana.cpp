@@ -9,12 +9,14 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/validate.h>
+#include <wx/weakref.h>
 
 #include <dlfcn.h>
 
@@ -132,13 +134,34 @@ class CClicesFuera {
   std::function<void(wxPoint)> m_alClic;
 };
 
-// A click the dialog took from the window under it, given to that window now that the dialog is gone, as a press
-// and a release of the first button at the point: the page that the window shows acts on it as on the person's own
-// click. Nothing where the window there is a box's editor (its box is the active one) or none of the program's.
-void DevolverClic(wxPoint pantalla) {
+// A click the dialog took from the window under it: that window, the point in it and how far it was scrolled then.
+struct SClicFuera {
+  wxWeakRef<wxWindow> ventana;
+  wxPoint punto;
+  std::optional<wxPoint> vista;
+};
+SClicFuera ClicFuera(wxPoint pantalla) {
+  SClicFuera clic;
   wxWindow* ventana = wxFindWindowAtPoint(pantalla);
+  if (ventana == nullptr) return clic;
+  clic.ventana = ventana;
+  clic.punto = ventana->ScreenToClient(pantalla);
+  if (const auto* desplazable = dynamic_cast<wxScrolledCanvas*>(ventana)) clic.vista = desplazable->GetViewStart();
+  return clic;
+}
+
+// The click given to its window now that the dialog is gone, as a press and a release of the first button at its
+// point: the page that the window shows acts on it as on the person's own click, on the page as the person saw it
+// (scrolled back there, should the dialog's closing have scrolled it to the box that opened it). Nothing where the
+// window was a box's editor (its box is the active one) or is gone.
+void DevolverClic(const SClicFuera& clic) {
+  wxWindow* ventana = clic.ventana.get();
   if (ventana == nullptr || dynamic_cast<CVentanaEdit*>(ventana) != nullptr) return;
-  const wxPoint punto = ventana->ScreenToClient(pantalla);
+  if (auto* desplazable = dynamic_cast<wxScrolledCanvas*>(ventana); desplazable != nullptr && clic.vista &&
+                                                                    desplazable->GetViewStart() != *clic.vista) {
+    desplazable->Scroll(*clic.vista);
+  }
+  const wxPoint punto = clic.punto;
   for (const wxEventType tipo : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
     wxMouseEvent evento(tipo);
     evento.SetPosition(punto);
@@ -830,7 +853,7 @@ class CVentanaDialogo : public CVentanaControles<wxDialog> {
       clices.emplace(*this, [this](wxPoint punto) {
         // One click at a time: a second one while the first is still being answered is the same wish.
         if (m_clicFuera) return;
-        m_clicFuera = punto;
+        m_clicFuera = ClicFuera(punto);
         // "Aceptar", once the toolkit is done with the click; a check that keeps the dialog open forgets it.
         CallAfter([this] {
           if (m_pReglas != nullptr && IsModal() && m_nFinal == 0) m_pReglas->Pulsar(kIdAceptar);
@@ -842,7 +865,7 @@ class CVentanaDialogo : public CVentanaControles<wxDialog> {
     clices.reset();
     const int final = m_nFinal != 0 ? m_nFinal : resultado;
     if (final == kIdAceptar && m_clicFuera && wxTheApp != nullptr) {
-      wxTheApp->CallAfter([punto = *m_clicFuera] { DevolverClic(punto); });
+      wxTheApp->CallAfter([clic = *m_clicFuera] { DevolverClic(clic); });
     }
     return final;
   }
@@ -881,7 +904,7 @@ class CVentanaDialogo : public CVentanaControles<wxDialog> {
 
   int m_nFinal = 0;
   // Where the person clicked outside the dialog, while the dialog answers it.
-  std::optional<wxPoint> m_clicFuera;
+  std::optional<SClicFuera> m_clicFuera;
 };
 
 class CVentanaPagina : public CVentanaControles<wxPanel> {
