@@ -232,6 +232,10 @@ class CProg32ViewReglas {
   // From `indice`, stepping by +1 (direccion 1) or -1 with wrap-around, the first box that is not read-only,
   // `indice` itself looked at last; -1 when no box is editable.
   int SiguienteCampoEditable(int indice, int direccion);
+  // The same in the order the page draws its boxes (line after line from the top, each line from the left; boxes at
+  // one place in their array order): where a table numbers its rows' boxes against the drawn order, Tab goes along
+  // the row the person sees. The same as SiguienteCampoEditable on a page numbered as drawn.
+  int SiguienteCampoDibujado(int indice, int direccion);
   // Activates the box under the mouse (or the first editable one from the start when there is none and no box is
   // active): commits the active box first (its check refusing keeps it active, 0), then puts the edit over the
   // first editable box from there. 1 when a box was activated.

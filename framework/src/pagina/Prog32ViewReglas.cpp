@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/Campo.h"
 #include "framework/EditEx.h"
@@ -235,6 +236,31 @@ int CProg32ViewReglas::SiguienteCampoEditable(int indice, int direccion) {
   for (int k = 0; k < n; ++k) {
     i = (i + paso + n) % n;
     if (EsEditable(DameCampo(i))) return i;
+  }
+  return -1;
+}
+
+int CProg32ViewReglas::SiguienteCampoDibujado(int indice, int direccion) {
+  const int n = NumeroCampos();
+  if (n <= 0) return -1;
+  std::vector<int> orden;
+  orden.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    if (DameCampo(i) != nullptr) orden.push_back(i);
+  }
+  std::stable_sort(orden.begin(), orden.end(), [this](int a, int b) {
+    const CCampo& x = *DameCampo(a);
+    const CCampo& y = *DameCampo(b);
+    return x.Coor_2 != y.Coor_2 ? x.Coor_2 < y.Coor_2 : x.Coor_1 < y.Coor_1;
+  });
+  const auto donde = std::find(orden.begin(), orden.end(), ((indice % n) + n) % n);
+  if (donde == orden.end()) return SiguienteCampoEditable(indice, direccion);
+  const int m = static_cast<int>(orden.size());
+  const int paso = direccion == 1 ? 1 : -1;
+  int k = static_cast<int>(donde - orden.begin());
+  for (int j = 0; j < m; ++j) {
+    k = (k + paso + m) % m;
+    if (EsEditable(DameCampo(orden[static_cast<std::size_t>(k)]))) return orden[static_cast<std::size_t>(k)];
   }
   return -1;
 }
