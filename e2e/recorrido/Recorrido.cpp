@@ -768,9 +768,11 @@ class CRecorrido {
 int CRecorrido::NotarSalto(int desde, int hasta) {
   const int n = m_pVista != nullptr ? m_pVista->NumeroCampos() : 0;
   if (desde < 0 || hasta < 0 || hasta == desde || n <= 0) return -1;
+  // Along the page's own Tab order (the boxes' order, or the order a page draws a row in).
+  int i = desde;
   for (int k = 1; k < n; ++k) {
-    const int i = (desde + k) % n;
-    if (i == hasta) break;
+    i = m_pVista->CampoTrasTabulador(i, 1);
+    if (i < 0 || i == hasta || i == desde) break;
     const marco::CCampo* campo = Campo(i);
     if (campo == nullptr || campo->SoloLectur != 0) continue;
     for (const auto* p : m_pendientes) {
@@ -795,8 +797,17 @@ bool CRecorrido::Avanzar() {
   const auto pendiente = [&](int i) {
     return std::any_of(pendientes.begin(), pendientes.end(), [i](const auto* c) { return c->numero - 1 == i; });
   };
-  // The boxes open now that the walk has still to give a value, in Tab order after the active one.
+  // The boxes open now that the walk has still to give a value, in Tab order after the active one (the page's own
+  // order from a box).
   const auto siguiente = [&](int desde) {
+    if (desde >= 0) {
+      int i = desde;
+      for (int k = 1; k <= n; ++k) {
+        i = m_pVista->CampoTrasTabulador(i, 1);
+        if (i < 0) break;
+        if (pendiente(i) && abierta(i)) return i;
+      }
+    }
     for (int k = 1; k <= n; ++k) {
       const int i = ((desde + k) % n + n) % n;
       if (pendiente(i) && abierta(i)) return i;
