@@ -124,13 +124,6 @@ class CaminoPerdidasPareja : public e2e::CPasoDe<CaminoPerdidasPareja> {
   static std::function<void(const e2e::CKorvelix&)> AntesDeArrancar() { return e2e::ConAlmacen({Pareja()}); }
 
  protected:
-  // A person chosen from "Declaración" > "Persona" by its mnemonic.
-  void Persona(const std::string& letra) {
-    E().Tecla("alt+d");
-    E().Tecla("p");
-    E().Tecla(letra);
-  }
-
   // "Estado de la Declaración" finds no error for the person shown, and the declaration prints on official paper
   // into `nombre`.pdf: its sheets are those of every income-tax declaration, for `persona` (RevisarHojasRenta), and
   // every sheet of page 10 ("Base imponible y reducciones") prints `compensacion` in box 311, "Deducción de la base
@@ -230,11 +223,11 @@ TEST_F(CaminoPerdidasPareja, CtrlGGuardaLaFilaLasEntradasYLa311DeCadaPersona) {
 TEST_F(CaminoPerdidasPareja, ConLosSaldosComunesSeImprimeLa311DeLaUnidadYDeCadaConyuge) {
   REQUIERE_PASO(C(), "guardada");
   ASSERT_TRUE(Impresa("comun_unidad", kDeclarante, kSaldos));
-  Persona("d");
+  C().ElegirPersona("d");
   ASSERT_TRUE(Impresa("comun_declarante", kDeclarante, kCompensacionDeclarante));
-  Persona("c");
+  C().ElegirPersona("c");
   ASSERT_TRUE(Impresa("comun_conyuge", kConyuge, kCompensacionConyuge));
-  Persona("u");
+  C().ElegirPersona("u");
   C().Alcanzado("comun");
 }
 
@@ -304,7 +297,7 @@ TEST_F(CaminoPerdidasPareja, UnaCompensacionDeLaParejaPorEncimaDeLosSaldosEsUnEr
   for (const char* persona : {"u", "c"}) {
     SCOPED_TRACE(persona);
     C().TraerPrincipal();
-    Persona(persona);
+    C().ElegirPersona(persona);
     ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
     const auto hallazgos = C().EsperarHallazgos(
         kClave, [](const auto& h) { return e2e::Errores(h).find("SALDO01") != std::string::npos; }, motivo);
@@ -337,7 +330,7 @@ TEST_F(CaminoPerdidasPareja, UnaCompensacionDeLaParejaPorEncimaDeLosSaldosEsUnEr
 TEST_F(CaminoPerdidasPareja, UnaCompensacionQueNoCabeEnLaBaseEspecialSeAvisa) {
   REQUIERE_PASO(C(), "saldo01");
   C().TraerPrincipal();
-  Persona("u");
+  C().ElegirPersona("u");
   ASSERT_TRUE(C().CasillaActivaMuestra("500000", "box 311 of the family unit", Digitos));
   E().Tecla("shift+Tab");
   E().Tecla("shift+Tab");
