@@ -12,11 +12,11 @@
 // tool) and the PDF (pdftotext and the bar-code reader).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <algorithm>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Camino.h"
@@ -241,7 +241,7 @@ TEST_F(CaminoPerdidasPareja, ConLosSaldosDelDeclaranteODelConyugeTambienSeImprim
   for (int i = 0; i < 6; ++i) E().Tecla("shift+Tab");
   ASSERT_TRUE(C().CasillaActivaMuestra("COM\xC3\x9aN", "the balances' holder", Recortado));
   for (const auto& [letra, titular, nombre] : {std::tuple{"D", marco::kSujetoDeclarante, "DECLARANTE"},
-                                                std::tuple{"C", marco::kSujetoConyuge, "C\xC3\x93NYUGE"}}) {
+                                               std::tuple{"C", marco::kSujetoConyuge, "C\xC3\x93NYUGE"}}) {
     SCOPED_TRACE(nombre);
     E().Escribir(letra);
     ASSERT_TRUE(C().CasillaActivaMuestra(nombre, "the balances' holder", Recortado));

@@ -508,7 +508,9 @@ class CReglasDeclaracion {
       if (f.titular == 0 && conImportes(f)) anadir("100I005", kAviso, f, kCasillaTitularGrupoD[g(f)], 0, 1);
     }
     for (const SFila& f : filas) {
-      if (f.titular != 0 && !TitularDeLista(f.titular)) anadir("100I006", kAviso, f, kCasillaTitularGrupoD[g(f)], 0, 1);
+      if (f.titular != 0 && !TitularDeLista(f.titular)) {
+        anadir("100I006", kAviso, f, kCasillaTitularGrupoD[g(f)], 0, 1);
+      }
     }
     for (std::size_t i = 0; i < filas.size(); ++i) {
       for (std::size_t j = 0; j < i; ++j) {
@@ -966,8 +968,8 @@ const std::vector<std::string>& CodigosRestoDeclaracion() {
   static const std::vector<std::string> codigos = {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005", "100I006",
       "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168", "100V169", "100R180",
-      "100R181", kMensajeOpcionE2SinPersona, "SALDO01", kHallazgoCompensacionSinAplicar, "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
+      "100R181", kMensajeOpcionE2SinPersona, "SALDO01", kHallazgoCompensacionSinAplicar, "100R147", "100I001",
+      "100I002", "100M012", "100V199", "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
   return codigos;
 }
 

@@ -18,8 +18,8 @@
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
-#include "framework/CuentaBancaria.h"
 #include "framework/ControlesPagina.h"
+#include "framework/CuentaBancaria.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/EditDetalle.h"
 #include "framework/ListasIncompletas.h"
@@ -219,8 +219,8 @@ std::vector<SCasoPareja> Casos() {
   const std::string cuenta = CuentaCorrecta();
   return {
       // ---- page 1: the offices and the family data ----
-      {"LISTA05", "delegacion que no es de la forma de la lista", false, [](DatosRenta& d) { Oficinas(d, "28", "618"); },
-       [](DatosRenta& d) { Oficinas(d, "99", "618"); }, kDeclarante},
+      {"LISTA05", "delegacion que no es de la forma de la lista", false,
+       [](DatosRenta& d) { Oficinas(d, "28", "618"); }, [](DatosRenta& d) { Oficinas(d, "99", "618"); }, kDeclarante},
       {"LISTA06", "administracion que no es de la forma de la lista", false,
        [](DatosRenta& d) { Oficinas(d, "28", "618"); }, [](DatosRenta& d) { Oficinas(d, "28", "000"); }, kUnidad},
       {"LISTA01", "delegacion que la lista no trae", false, [](DatosRenta& d) { Oficinas(d, "28", "618"); },
@@ -400,7 +400,8 @@ std::vector<SCasoPareja> Casos() {
          Plan(d, 0, kConyuge, 900000);
        },
        kUnidad},
-      {"100R180", "fila de saldos sin titular", false, [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 300000, 100000); },
+      {"100R180", "fila de saldos sin titular", false,
+       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 300000, 100000); },
        [](DatosRenta& d) { Doble(d.ApartadoF4.octetos, 240 + 8, 10); }, kUnidad, false},
       {"100R181", "titular de la fila de saldos que la lista no ofrece", false,
        [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 300000, 100000); },
