@@ -568,13 +568,13 @@ class LecturaIndiceSinAlta : public lectura::CLecturaConTablas {
   }
 };
 
-// The index says, under the name, why it offers no "Alta": a store of 50 declarations (the most it takes), and a store
-// that is only read. The text is whole in the four languages.
+// The index says, under the name, why it offers no "Alta": a store of 51 declarations (past the 50 it makes a new one
+// on), and a store that is only read. The text is whole in the four languages.
 TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes guion({}, marco::kBotonAceptar);
   shell::CAlmacenDeclaraciones almacen(marco::DameBaseDatosRed());
-  for (int i = 0; i < shell::kMaximoDeclaraciones; ++i) {
+  for (int i = 0; i <= shell::kMaximoDeclaraciones; ++i) {
     ASSERT_EQ(almacen.Anadir(shell::NombreAlmacen("LECTURA " + std::to_string(i)), 0), shell::EResultadoAlmacen::Hecho);
   }
   std::vector<std::string> fallos;
@@ -584,7 +584,7 @@ TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
     for (const char letra : {'e', 'c', 'g', 'v'}) {
       Idioma(letra);
       const std::string donde =
-          std::string("[") + letra + "] index of a store " + (soloConsulta ? "only read" : "of 50 declarations");
+          std::string("[") + letra + "] index of a store " + (soloConsulta ? "only read" : "of 51 declarations");
       bool visto = false;
       std::string nota;
       wxTheApp->CallAfter([&] {
@@ -614,6 +614,7 @@ TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
       if (!visto) sinAbrir.push_back(donde);
       EXPECT_FALSE(nota.empty()) << donde << ": says nothing of why \"Alta\" is not offered";
       if (!soloConsulta) {
+        EXPECT_NE(nota.find("51"), std::string::npos) << donde << ": " << nota;
         EXPECT_NE(nota.find("50"), std::string::npos) << donde << ": " << nota;
       }
     }
