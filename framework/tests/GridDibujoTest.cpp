@@ -98,6 +98,20 @@ TEST(GridDibujo, ColoresDeBandasCeldasYLineas) {
   EXPECT_EQ(Pixel(linea, 32, 30), plataforma::Rgb(255, 255, 224));
 }
 
+// A list with no rows yet (the declaration index before its store is read) still draws the headings of its
+// columns: the fixed row's cells are framed over every column, not only over the first.
+TEST(GridDibujo, UnaListaSinFilasDibujaSusCabeceras) {
+  CGridModelo g = Lista();
+  g.PonNumeroFilas(1);
+  plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(260, 100);
+  DibujarGrid(lienzo, g, nullptr);
+  const SColoresGrid& sis = g.DameColoresSistema();
+  EXPECT_EQ(Pixel(lienzo, 0, 0), CColor::DeColorRef(sis.luzBoton));    // the first heading's edge
+  EXPECT_EQ(Pixel(lienzo, 80, 0), CColor::DeColorRef(sis.luzBoton));   // the second's
+  EXPECT_EQ(Pixel(lienzo, 230, 0), CColor::DeColorRef(sis.sombraBoton));  // right of the last column
+  EXPECT_EQ(Pixel(lienzo, 40, 50), CColor::DeColorRef(sis.sombraBoton));  // no row below them
+}
+
 TEST(GridDibujo, ImagenesConColorDeMascara) {
   // Two pictures of 4 x 2: the first red with a white (mask) pixel, the second blue.
   std::vector<unsigned char> rgb;

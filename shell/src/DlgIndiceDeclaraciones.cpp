@@ -86,11 +86,12 @@ void CDlgIndiceDeclaraciones::Crear() {
   principal->Add(filaNombre, 0, wxEXPAND | wxALL, 8);
 
   auto* centro = new wxBoxSizer(wxHORIZONTAL);
-  m_pRejilla = new marco::CGridCtrl(this, kIdRejilla, wxDefaultPosition, wxSize(440, 300), kFilasIndice + 1,
+  // The heading alone until the store has been read (Pintar gives the list its rows).
+  m_pRejilla = new marco::CGridCtrl(this, kIdRejilla, wxDefaultPosition, wxSize(440, 300), m_indice.NumeroFilas() + 1,
                                     kColumnas, 1, 1);
   m_pRejilla->PonEditable(false);
   m_pRejilla->PonModoLista(true);
-  // Until the store has been read the list shows none (Pintar gives it its colour once it has).
+  // Until the store has been read no list is shown (Pintar gives it its colour once it has).
   m_pRejilla->PonColorFondoDefecto(FondoRejillaSinLeer());
   m_pRejilla->Enable(false);
   // Headings in Castilian: the grid shows them in the interface language.
@@ -99,7 +100,8 @@ void CDlgIndiceDeclaraciones::Crear() {
   for (int c = 1; c < kColumnas; ++c) {
     m_pRejilla->PonFormatoCelda(0, c, marco::kDtCentro | marco::kDtCentroVertical | marco::kDtSaltoPalabra);
   }
-  m_pRejilla->PonAltoFila(0, m_pRejilla->DameAltoFila(1) * 3 / 2);
+  // One and a half rows high (of the default height: the list has no rows before the store is read).
+  m_pRejilla->PonAltoFila(0, m_pRejilla->Modelo().DameAltoDefecto() * 3 / 2);
   AjustarColumnas();
   m_pRejilla->PonVentanaPadre(this);
   centro->Add(m_pRejilla, 1, wxEXPAND | wxRIGHT, 8);

@@ -76,6 +76,9 @@ bool CIndiceDeclaraciones::OnInitDialog() {
     // choice nor a new declaration, which could not be stored.
     m_bAlta = m_bBaja = m_bSeleccionar = m_bTipos = false;
     PermitirAlta = 0;
+    m_filas.clear();
+    m_nListadas = 0;
+    m_nFila = 0;
     m_foco = EFoco::Ninguno;
     ++m_nVersion;
     return false;

@@ -374,6 +374,7 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenOcupadoAlAbrirElIndiceNoOfreceNadaHastaQueS
   EXPECT_FALSE(indice.AlmacenAbierto());
   EXPECT_EQ(indice.Listadas(), 0);
   EXPECT_EQ(indice.TextoTotal(), "") << "a store not read is counted as an empty one";
+  EXPECT_EQ(indice.NumeroFilas(), 0) << "a store not read is listed as empty rows";
   indice.OnCambioNombre("NUEVA");
   indice.CambiarFiltro(true, false);
   for (int id : {shell::kIdAlta, shell::kIdBaja, shell::kIdSeleccionar, shell::kIdBuscar, shell::kIdRenta}) {

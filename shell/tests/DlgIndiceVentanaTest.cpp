@@ -249,7 +249,8 @@ TEST_F(DlgIndiceVentanaTest, SinAltaDiceQueElAlmacenEstaLleno) {
 
 // Another user keeps the store busy when the index opens. Behind the busy-store message, and once it is answered
 // "Cancelar", the index shows no empty list in place of the one it could not read: its count says that the store
-// has not been read (not "0"), its list has not the list's colour and takes no click, and no "Alta" is offered.
+// has not been read (not "0"), the list has no rows, not the list's colour and takes no click, and no "Alta" is
+// offered.
 // Once the other user lets go, the index's next try reads the store and shows its list and count.
 TEST_F(DlgIndiceVentanaTest, UnAlmacenOcupadoNoSeMuestraComoUnaListaVacia) {
   REQUIERE_PANTALLA();
@@ -262,6 +263,7 @@ TEST_F(DlgIndiceVentanaTest, UnAlmacenOcupadoNoSeMuestraComoUnaListaVacia) {
   shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
   struct SVisto {
     std::string total;
+    int filas = 0;
     bool lista = false;
     std::uint32_t fondo = 0;
     bool alta = false;
@@ -269,6 +271,7 @@ TEST_F(DlgIndiceVentanaTest, UnAlmacenOcupadoNoSeMuestraComoUnaListaVacia) {
   const auto ver = [&] {
     SVisto v;
     v.total = static_cast<wxStaticText*>(dialogo.FindWindow(shell::kIdTotal))->GetLabel().utf8_string();
+    v.filas = dialogo.Rejilla()->DameNumeroFilas();
     v.lista = dialogo.Rejilla()->IsEnabled();
     v.fondo = dialogo.Rejilla()->Modelo().DameColorFondoDefecto();
     v.alta = dialogo.FindWindow(shell::kIdAlta)->IsEnabled();
@@ -294,11 +297,13 @@ TEST_F(DlgIndiceVentanaTest, UnAlmacenOcupadoNoSeMuestraComoUnaListaVacia) {
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM001"}));
   for (const auto& [cuando, v] : {std::pair{"behind the busy-store message", detras}, std::pair{"after it", cancelado}}) {
     EXPECT_EQ(v.total, "sin leer") << cuando;
+    EXPECT_EQ(v.filas, 1) << cuando << ": rows of a list not read";
     EXPECT_FALSE(v.lista) << cuando << ": the list takes clicks";
     EXPECT_NE(v.fondo, shell::kFondoCeldasIndice) << cuando << ": an empty list is shown";
     EXPECT_FALSE(v.alta) << cuando;
   }
   EXPECT_EQ(leido.total, "2");
+  EXPECT_EQ(leido.filas, 1 + shell::kFilasIndice);
   EXPECT_TRUE(leido.lista);
   EXPECT_EQ(leido.fondo, shell::kFondoCeldasIndice);
 }

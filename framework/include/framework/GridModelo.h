@@ -353,7 +353,8 @@ class CGridModelo {
   void AjustarPosiciones();
   // The first non-fixed cell visible at the top left.
   SCeldaId CeldaSuperiorIzquierda() const;
-  // The non-fixed cells in view (partly visible ones included).
+  // The non-fixed cells in view (partly visible ones included): the rows -1 when the grid has no ordinary row (its
+  // columns in view are still given, for their headings), the columns -1 when it has no ordinary column.
   SRangoCeldas CeldasVisibles() const;
   // The cell's rectangle in client coordinates; false when it is out of range or scrolled out of view.
   bool RectanguloCelda(int fila, int columna, plataforma::CRectangulo& rect) const;

@@ -797,11 +797,17 @@ SCeldaId CGridModelo::CeldaEnPunto(int x, int y) const {
 }
 
 SRangoCeldas CGridModelo::CeldasVisibles() const {
+  // Rows and columns apart: a grid with no ordinary row still shows the headings of its columns.
   const SCeldaId primera = CeldaSuperiorIzquierda();
-  if (!primera.Valida()) return {};
-  SRangoCeldas r{primera.fila, primera.columna, primera.fila, primera.columna};
-  for (int f = primera.fila; f < m_nFilas && ArribaFila(f) < m_nAltoCliente; ++f) r.fila2 = f;
-  for (int c = primera.columna; c < m_nColumnas && IzquierdaColumna(c) < m_nAnchoCliente; ++c) r.columna2 = c;
+  SRangoCeldas r;
+  if (primera.fila >= 0) {
+    r.fila1 = r.fila2 = primera.fila;
+    for (int f = primera.fila; f < m_nFilas && ArribaFila(f) < m_nAltoCliente; ++f) r.fila2 = f;
+  }
+  if (primera.columna >= 0) {
+    r.columna1 = r.columna2 = primera.columna;
+    for (int c = primera.columna; c < m_nColumnas && IzquierdaColumna(c) < m_nAnchoCliente; ++c) r.columna2 = c;
+  }
   return r;
 }
 

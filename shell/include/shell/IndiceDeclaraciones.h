@@ -115,7 +115,8 @@ class CIndiceDeclaraciones {
   void PonerPadre(wxWindow* padre) { m_pPadre = padre; }
 
   // ---- what the window paints ----
-  // The rows of the list: one per listed declaration, and blank ones up to kFilasIndice.
+  // The rows of the list: one per listed declaration, and blank ones up to kFilasIndice; none while the store has
+  // not been read (an empty list is not shown in place of one that could not be read).
   const std::vector<SFila>& Filas() const { return m_filas; }
   int NumeroFilas() const { return static_cast<int>(m_filas.size()); }
   int Listadas() const { return m_nListadas; }
@@ -154,7 +155,7 @@ class CIndiceDeclaraciones {
   wxWindow* m_pPadre;
   FBuscador m_buscar;
 
-  std::vector<SFila> m_filas = std::vector<SFila>(kFilasIndice);
+  std::vector<SFila> m_filas;
   int m_nListadas = 0;
   std::string m_textoNombre;
   bool m_bNombreSoloLectura = false;
