@@ -441,9 +441,9 @@ TEST_F(IntercambioTest, ElLimiteDeCincuentaSeCompruebaAntesDeEscribir) {
   EXPECT_EQ(DatosDe("D0")[0], 'z');
 }
 
-// The index makes a 51st declaration on a store of 50 ("Alta" is offered while no more than 50 are listed): it is
-// offered for export with the other 50, and its first save (an overwrite) is taken. On that store an import that
-// only overwrites is taken too; one that brings a new name is refused and changes nothing.
+// The index makes a 51st declaration on a store of 50 ("Alta" is offered while no more than 50 are listed), here
+// given its data by a write that only overwrites it: it is offered for export with the other 50. On that store an
+// import that only overwrites is taken too; one that brings a new name is refused and changes nothing.
 TEST_F(IntercambioTest, UnAlmacenDeCincuentaYUnaExportaTodasYSoloImportaLoQueSobrescribe) {
   std::vector<shell::SDeclaracionAlmacen> muchas;
   for (int i = 0; i < 50; ++i) muchas.push_back(Declaracion("D" + std::to_string(100 + i), 1));
