@@ -3309,7 +3309,9 @@ void CRecorrido::EjecutarPasos(wxDialog* dentro) {
     // A dialog a digit typed into a box of the page opens takes the keys after it: the steps go on inside it. One
     // the page opens by itself (the list of kinds after a holder) the person closes with Escape, as the walk closes
     // a dialog nobody asked for, and types on.
-    // (A digit opens the dialog of the box the keyboard is in, whichever box the person meant.)
+    // (A digit opens the dialog of the box the keyboard is in, whichever box the person meant: the box a click or a
+    // key before it activated, once the keyboard is there.)
+    if (paso.tipo == SPaso::ETipo::Texto) EsperarTeclado(dentro);
     const bool abreDialogo = paso.tipo == SPaso::ETipo::Texto && dentro == nullptr && Edit() != nullptr &&
                              (ClaseDe(Edit()) == EClase::Detalle || ClaseDe(Edit()) == EClase::MarcaDialogo);
     m_vigilante.Esperar([this, abreDialogo](wxDialog* dlg) {
