@@ -614,8 +614,8 @@ class CReglasDeclaracion {
     const unsigned char* j = m_d.ApartadoJ.octetos;
     const bool declarante = EsUnidad() || m_p == marco::kSujetoDeclarante;
     const bool conyuge = EsUnidad() || m_p == marco::kSujetoConyuge;
-    if ((declarante && Doble(j, Desp(plj::ExcesoPrimeraClaseDeclarante)) > 0) ||
-        (conyuge && Doble(j, Desp(plj::ExcesoPrimeraClaseConyuge)) > 0)) {
+    if ((declarante && Doble(j, Plaza(Desp(plj::ExcesoPrimeraClase), marco::kSujetoDeclarante)) > 0) ||
+        (conyuge && Doble(j, Plaza(Desp(plj::ExcesoPrimeraClase), marco::kSujetoConyuge)) > 0)) {
       // The excess of the person shown (the family unit's is both persons'), RegApartadoJ +96 per person.
       const SDatoHallazgo exceso = Importe(EnArea(plj::ExcesoPrimeraClase));
       Anadir("100V169", kAviso, {v, kCasillaExcesoPlanes, exceso},

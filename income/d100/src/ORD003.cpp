@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "d100/LugarEnFila.h"
 #include "framework/Campo.h"
 #include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
