@@ -165,14 +165,16 @@ enum class EClaseAmbito { Fichero, Espacio, Clase, Bloque };
 
 struct SAmbito {
   EClaseAmbito clase;
+  std::string nombre;                   // a class's name
   std::map<std::string, bool> nombres;  // declared here: true for a byte pointer or view
+  std::map<std::string, int> numeros;   // loop names over plain numbers (`for (auto o : {32u, 36u})`), by loop
 };
 
 // What a walk over one source finds: its declarations that other sources see, and its places written as numbers.
 class CLector {
  public:
   CLector(const Piezas& piezas, const SDeclaraciones* visibles) : m_piezas(piezas), m_visibles(visibles) {
-    m_ambitos.push_back({EClaseAmbito::Fichero, {}});
+    m_ambitos.push_back({EClaseAmbito::Fichero, {}, {}, {}});
     if (m_visibles != nullptr) {
       m_propias.bloques = m_visibles->bloques;
       m_propias.funcionesOctetos = m_visibles->funcionesOctetos;
@@ -193,6 +195,9 @@ class CLector {
   SDeclaraciones m_propias;  // what this source sees so far: the visible declarations and its own
   std::vector<SAmbito> m_ambitos;
   std::map<std::string, bool> m_pendientes;  // parameters, waiting for the body that opens next
+  std::map<std::string, int> m_numerosPendientes;  // a loop's name over plain numbers, waiting for its body
+  int m_bucles = 0;
+  std::set<int> m_buclesContados;
   int m_nivelParentesis = 0;
   std::vector<int> m_parentesisDeAmbito{0};
   std::set<std::size_t> m_contados;       // number tokens already counted
@@ -210,7 +215,11 @@ class CLector {
   }
   bool EnParametros() const { return m_nivelParentesis > m_parentesisDeAmbito.back(); }
 
+  // A name declared between parentheses (a parameter, a condition's or a loop's name) is seen up to the body it
+  // opens, or to the end of the statement that follows without braces (`if (unsigned char* f = F()) f[0] = 0;`).
   std::optional<bool> Buscar(const std::string& nombre) const {
+    auto pendiente = m_pendientes.find(nombre);
+    if (pendiente != m_pendientes.end()) return pendiente->second;
     for (auto a = m_ambitos.rbegin(); a != m_ambitos.rend(); ++a) {
       auto n = a->nombres.find(nombre);
       if (n != a->nombres.end()) return n->second;
@@ -250,6 +259,7 @@ void CLector::AbrirLlave(std::size_t i) {
   // What opens: a namespace or a class (their declarations hold for the whole source and its includers), or a body
   // or block (its declarations end with it).
   EClaseAmbito clase = EClaseAmbito::Bloque;
+  std::string nombreClase;
   for (std::size_t j = i; j-- > 0;) {
     const SPieza& p = P(j);
     if (EsSigno(p, ";") || EsSigno(p, "{") || EsSigno(p, "}")) break;
@@ -264,15 +274,27 @@ void CLector::AbrirLlave(std::size_t i) {
     }
     if (EsNombre(p, "class") || EsNombre(p, "struct") || EsNombre(p, "union")) {
       clase = EClaseAmbito::Clase;
+      if (Hay(j + 1) && EsNombre(P(j + 1))) nombreClase = P(j + 1).texto;
       break;
     }
     if (EsSigno(p, "=") || EsSigno(p, "(")) break;
   }
-  m_ambitos.push_back({clase, {}});
+  m_ambitos.push_back({clase, nombreClase, {}, {}});
+  // A body takes the names declared between the parentheses before it; an initializer's braces (`= {0, 8}`,
+  // `kX{40}`, a loop's `: {32u, 36u}`) leave them to the statement they are in.
+  const bool cuerpo = i > 0 && (Signo(i - 1, ")") || Nombre(i - 1, "const") || Nombre(i - 1, "override") ||
+                                Nombre(i - 1, "noexcept") || Nombre(i - 1, "mutable") || Nombre(i - 1, "final") ||
+                                Nombre(i - 1, "else") || Nombre(i - 1, "do") || Nombre(i - 1, "try"));
+  if (!cuerpo) {
+    m_parentesisDeAmbito.push_back(m_nivelParentesis);
+    return;
+  }
   if (clase == EClaseAmbito::Bloque) {
     m_ambitos.back().nombres = std::move(m_pendientes);
+    m_ambitos.back().numeros = std::move(m_numerosPendientes);
   }
   m_pendientes.clear();
+  m_numerosPendientes.clear();
   m_parentesisDeAmbito.push_back(m_nivelParentesis);
 }
 
@@ -371,6 +393,8 @@ void CLector::Declaracion(std::size_t i) {
 // A function declared with an offset parameter: `double Doble(const unsigned char* b, std::size_t desp)`.
 void CLector::Accesor(std::size_t i) {
   if (!Signo(i + 1, "(")) return;
+  // A class's constructor (`Campo(std::size_t desplazamientoCampo)` of the library's field types) is no accessor.
+  if (m_ambitos.back().clase == EClaseAmbito::Clase && m_ambitos.back().nombre == P(i).texto) return;
   const auto argumentos = Argumentos(m_piezas, i + 1);
   std::size_t conValorPorDefecto = 0;
   std::optional<std::size_t> posicion;
@@ -404,7 +428,24 @@ void CLector::Accesor(std::size_t i) {
 // A constant defined by plain numbers: `kDespNif = 40`, `kX{40u}`, `kColumnas[] = {0, 8}`, `kA = 8, kB = 16`.
 void CLector::Constante(std::size_t i) {
   const std::string& nombre = P(i).texto;
-  if (nombre.size() < 2 || nombre[0] != 'k' || !std::isupper(static_cast<unsigned char>(nombre[1]))) return;
+  // A loop over plain numbers: `for (std::size_t o : {32u, 36u}) ... p + o`.
+  if (Signo(i + 1, ":") && Signo(i + 2, "{")) {
+    const std::size_t fin = Cierre(m_piezas, i + 2);
+    bool numeros = Hay(fin) && fin > i + 3;
+    for (std::size_t k = i + 3; k < fin && numeros; ++k) {
+      numeros = EsSigno(P(k), ",") || EsEntero(P(k));
+    }
+    // Its numbers are places only where the loop's body uses the name in a form.
+    if (numeros) m_numerosPendientes[nombre] = ++m_bucles;
+    return;
+  }
+  // A constant: declared constexpr or const, or named as the rooms name them (kNombre: an enumerator too).
+  bool constante = nombre.size() >= 2 && nombre[0] == 'k' && std::isupper(static_cast<unsigned char>(nombre[1]));
+  for (std::size_t j = i; !constante && j-- > 0;) {
+    if (Signo(j, ";") || Signo(j, "{") || Signo(j, "}") || Signo(j, "(") || Signo(j, ")") || Signo(j, "=")) break;
+    if (Nombre(j, "constexpr") || Nombre(j, "const")) constante = true;
+  }
+  if (!constante) return;
   std::size_t j = i + 1;
   if (Signo(j, "[")) {
     j = Cierre(m_piezas, j);
@@ -498,11 +539,19 @@ void CLector::Terminos(std::size_t a, std::size_t b, const std::string& forma) {
     if (EsSigno(p, "(")) {
       const std::size_t fin = std::min(Cierre(m_piezas, k), b);
       // A group of its own or a cast's argument is read inside; a call's arguments are not.
-      const std::string antes = anterior(k);
-      const bool grupo = separaTerminos(antes) || antes == "(" || (k > a && EsSigno(P(k - 1), ">") && [&] {
-                           const std::size_t abre = InicioPlantilla(m_piezas, k - 1);
-                           return abre < m_piezas.size() && abre > 0 && P(abre - 1).texto.ends_with("_cast");
-                         }());
+      // A group multiplied or divided (`kPaso * (i + 1)`, `(y - 1983) * kPaso`) is a factor, not a term.
+      std::string antes = anterior(k);
+      bool cast = false;
+      if (k > a && EsSigno(P(k - 1), ">")) {
+        const std::size_t abre = InicioPlantilla(m_piezas, k - 1);
+        if (abre < m_piezas.size() && abre > 0 && P(abre - 1).texto.ends_with("_cast")) {
+          cast = true;
+          antes = abre - 1 > a ? P(abre - 2).texto : std::string();
+        }
+      }
+      const std::string despues = fin + 1 < b ? P(fin + 1).texto : std::string();
+      const bool factor = despues == "*" || despues == "/" || despues == "%";
+      const bool grupo = !factor && (separaTerminos(antes) || antes == "(" || (cast && antes.empty()));
       if (grupo) Terminos(k + 1, fin, forma);
       k = fin;
       continue;
@@ -535,6 +584,15 @@ void CLector::Terminos(std::size_t a, std::size_t b, const std::string& forma) {
       const std::string despues = tras < b ? P(tras).texto : std::string();
       if (separaTerminos(despues) && !(tras < b && EsSigno(P(tras), "("))) {
         m_recuento.nombresUsados.insert(P(fin).texto);
+        // A loop's name over plain numbers: those numbers are the places, counted once for the loop.
+        std::optional<int> bucle;
+        if (auto n = m_numerosPendientes.find(p.texto); fin == k && n != m_numerosPendientes.end()) bucle = n->second;
+        for (auto a = m_ambitos.rbegin(); fin == k && !bucle && a != m_ambitos.rend(); ++a) {
+          if (auto n = a->numeros.find(p.texto); n != a->numeros.end()) bucle = n->second;
+        }
+        if (bucle && m_buclesContados.insert(*bucle).second) {
+          m_recuento.literales.push_back({p.linea, forma, p.texto + " (a loop over numbers)"});
+        }
       }
       k = fin;
     }
@@ -675,6 +733,43 @@ void CLector::Formas(std::size_t i) {
     return;
   }
 
+  // A field declared in a room by its offset instead of in its block's header:
+  // `ximardol::CampoDouble<RegApartadoJ> kExceso{96}`, `Filas<RegApartadoJ>{0, 48, 2}` (its first row).
+  if ((n == "Campo" || n == "CampoDouble" || n == "CampoByte" || n == "CampoMiembro" || n == "CampoTexto" ||
+       n == "Columna" || n == "Filas") &&
+      Signo(i + 1, "<") && !m_declaraciones.contains(i)) {
+    std::size_t j = FinPlantilla(m_piezas, i + 1);
+    if (Hay(j) && EsNombre(P(j))) ++j;
+    if (Signo(j, "{") || Signo(j, "(")) {
+      const auto argumentos = Argumentos(m_piezas, j);
+      if (!argumentos.empty()) Terminos(argumentos[0].first, argumentos[0].second, n + "<...>{...}");
+    }
+    return;
+  }
+
+  // A name that says it holds an offset (desp, despTitular, ...) given a number: `f.despTitular = 24`,
+  // `.despEntrada = 16` in a table, `std::size_t desp = 40;`. A constant of that kind is counted as a constant; a
+  // member's default (`std::size_t despTitular = 0;` in its struct), a default argument and a loop's start are not
+  // read. (`desplazamiento` names a text's scroll too, and is left to the other forms.)
+  const bool nombreDeDesplazamiento =
+      n == "desp" || (n.size() > 4 && n.rfind("desp", 0) == 0 && std::isupper(static_cast<unsigned char>(n[4])));
+  if (nombreDeDesplazamiento && !m_propias.constantes.contains(n) && !EnParametros() &&
+      !(m_ambitos.back().clase == EClaseAmbito::Clase && m_declaraciones.contains(i)) &&
+      (Signo(i + 1, "=") || Signo(i + 1, "{"))) {
+    const std::size_t desde = i + 2;
+    std::size_t hasta = desde;
+    if (Signo(i + 1, "{")) {
+      hasta = Cierre(m_piezas, i + 1);
+    } else {
+      while (Hay(hasta) && !Signo(hasta, ";") && !Signo(hasta, ",") && !Signo(hasta, ")") && !Signo(hasta, "}")) {
+        if (Signo(hasta, "(") || Signo(hasta, "[") || Signo(hasta, "{")) hasta = Cierre(m_piezas, hasta);
+        ++hasta;
+      }
+    }
+    Terminos(desde, hasta, n + " =");
+    return;
+  }
+
   // A named place moved by a number.
   if ((n == "Desp" || n == "EnArea" || n == "EnFila" || (n == "Desplazamiento" && miembro)) && Signo(i + 1, "(")) {
     const std::size_t fin = Cierre(m_piezas, i + 1);
@@ -771,6 +866,7 @@ void CLector::Leer() {
         --m_nivelParentesis;
       } else if (p.texto == ";" && !EnParametros()) {
         m_pendientes.clear();
+        m_numerosPendientes.clear();
       }
       continue;
     }

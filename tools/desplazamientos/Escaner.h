@@ -17,7 +17,8 @@
 // multiplies (`p + 8 * i`: a row's width), is compared, or is an argument of a call (`Desp(columna, 2)`: a row of a
 // named column). `- 1` counts nothing: it turns a person or row counted from 1 into an index.
 // A name used there in place of the number is a named constant when it is defined by a plain number (`kDespNif = 40`,
-// `kFilas{0x28}`, `kColumnas[] = {0, 8, 16}`); every constant whose name begins with kDesp is one too.
+// `kFilas{0x28}`, `kColumnas[] = {0, 8, 16}`, `constexpr std::size_t Clave = 0x08`); every constant whose name
+// begins with kDesp is one too.
 #pragma once
 
 #include <cstddef>

@@ -39,7 +39,11 @@ class CVista {
 std::vector<std::string> Numeros(const std::string& cuerpo) {
   SDeclaraciones visibles = Declaraciones(Trocear(kCabecera));
   visibles.Anadir(Declaraciones(Trocear(
-      "template <ValorDeCampo T, typename Bloque> T LeeEn(const Bloque* bloque, std::size_t desplazamiento);")));
+      "template <ValorDeCampo T, typename Bloque> T LeeEn(const Bloque* bloque, std::size_t desplazamiento);\n"
+      "template <typename Bloque, typename T> struct Campo {\n"
+      "  consteval Campo(std::size_t desplazamientoCampo) : desplazamiento(desplazamientoCampo) {}\n"
+      "  std::size_t desplazamiento;\n"
+      "};")));
   const std::string fuente = "void F(DatosRenta& datos, const unsigned char* fila, std::span<const std::uint8_t> b,\n"
                              "       int sujeto, std::size_t i) {\n" +
                              cuerpo + "\n}\n";
@@ -101,6 +105,20 @@ TEST(Escaner, CadaFormaPorLaQueUnNumeroLlegaAlArea) {
       {"const unsigned char* g = FilaMostrada(0, 1); c = g[4];", {"4"}},
       {"auto* h = datos.Identificacion.octetos; c = h[7];", {"7"}},
       {"unsigned char* p = m_fila; p += 16;", {"16"}},
+      {"if (unsigned char* g = m_fila) g[3] = 0;", {"3"}},
+      // A loop over numbers: the places are its numbers, counted once for the loop; not another name `o`.
+      {"for (const std::size_t o : {32u, 36u}) fila[o] = 0;", {"o (a loop over numbers)"}},
+      {"for (const std::size_t o : {32u, 36u}) { c = fila[o]; d = fila[o]; }", {"o (a loop over numbers)"}},
+      {"for (const std::size_t o : {32u, 36u}) n += o; c = fila[o];", {}},
+      {"for (const unsigned char* g = m_fila; g != nullptr;) c = g[5];", {"5"}},
+      // A name that says it holds an offset, given a number.
+      {"f.despTitular = 24;", {"24"}},
+      {"SFormato f{.ancho = 40, .despTitular = 8};", {"8"}},
+      {"std::size_t desp = 16;", {"16"}},
+      {"std::size_t desp = c ? 8 : 16;", {"8", "16"}},
+      // A field declared in a room by its offset.
+      {"constexpr ximardol::CampoDouble<RegApartadoJ> kExceso{96};", {"96"}},
+      {"constexpr ximardol::Filas<RegApartadoJ> kFilas{136, 72, 2};", {"136"}},
       // A cast pointer moved.
       {"t = reinterpret_cast<const char*>(fila) + 24;", {"24"}},
       {"t = reinterpret_cast<const char*>(&datos) + 552;", {"552"}},
@@ -113,6 +131,8 @@ TEST(Escaner, LoQueNoEsUnLugar) {
       // A row's width, a row of a named column, a person or row counted from 1.
       "p = fila + 56 * i;",
       "p = fila + i * 56;",
+      "p = fila + kPaso * static_cast<std::size_t>(y - 1983);",
+      "p = fila + (i + 2) * 8;",
       "d = Desp(ximardol::ApartadoJ::CodigoMiembroPrimeraClase, 1);",
       "c = datos.Identificacion.octetos[kDespNif + static_cast<std::size_t>(sujeto - 1)];",
       "c = fila[sujeto - 1];",
@@ -129,6 +149,13 @@ TEST(Escaner, LoQueNoEsUnLugar) {
       // Comments and texts.
       "// fila[104] and Doble(fila, 104) in a comment\n x = 1;",
       "const char* t = \"octetos[104]\";",
+      // A box of the page by its place, a field's type as a parameter.
+      "if (marco::CCampo* c = Campo(29)) c->Dato = nullptr;",
+      "auto f = [](ximardol::Filas<RegApartadoJ> filas) { return filas.paso; };",
+      "std::size_t desp = kDespNif + 8 * i;",
+      "struct SFormato { std::size_t despTitular = 0; };",
+      "desplazamiento = 0;  // a text's scroll",
+      "desp += 8;",
       // An int that hides a byte pointer of the same name.
       "{ int fila = 3; n = fila + 8; }",
       // A byte value (not a pointer): arithmetic on it is no place.
@@ -155,10 +182,13 @@ TEST(Escaner, ConstantesDefinidasPorUnNumero) {
     constexpr std::size_t kNombrado = Desp(ximardol::ApartadoJ::Aportacion1);
     constexpr double kTipo = 0.15;
     constexpr std::size_t kSuma = 8 + 16;
+    namespace RegistroModulos { inline constexpr std::size_t ClaveActividad = 0x08; }
+    int contador = 0;
   )"));
   std::set<std::string> nombres;
   for (const auto& [n, linea] : d.constantes) nombres.insert(n);
-  EXPECT_EQ(nombres, (std::set<std::string>{"kDespNif", "kTope", "kA", "kB", "kColumnas", "kPar"}));
+  EXPECT_EQ(nombres,
+            (std::set<std::string>{"kDespNif", "kTope", "kA", "kB", "kColumnas", "kPar", "ClaveActividad"}));
 }
 
 TEST(Escaner, DeclaracionesQueVeQuienIncluye) {
