@@ -175,10 +175,20 @@ int CFilasApartadoF::OrdenFila(int fila, int orden, int /*marca*/) {
   return 0;
 }
 
+// The rows of groups A, C and D hold a holder, a total and its part, at the same places.
+namespace F2 = ximardol::ApartadoF2;
+namespace F3 = ximardol::ApartadoF3;
+constexpr std::size_t kTotalFilaF = ximardol::EnFila(F2::FilasInstancia3, F2::FilaInstancia3ImporteTotal);
+constexpr std::size_t kParteFilaF = ximardol::EnFila(F2::FilasInstancia3, F2::FilaInstancia3Importe);
+static_assert(kTotalFilaF == ximardol::EnFila(F3::FilasGanancias, F3::FilaGananciaImporteTotal) &&
+              kTotalFilaF == ximardol::EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporteTotal) &&
+              kParteFilaF == ximardol::EnFila(F3::FilasGanancias, F3::FilaGananciaImporte) &&
+              kParteFilaF == ximardol::EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporte));
+
 int CFilasApartadoF::ComprobarFila(int fila) {
   const unsigned char* f = FilaMostrada(fila);
   if (f == nullptr) return 1;
-  if (Doble(f, 16) > Doble(f, 8)) {
+  if (Doble(f, kParteFilaF) > Doble(f, kTotalFilaF)) {
     marco::CDlgMensaje().MostrarMensaje("100R174", marco::IconoAsterisco);
     return 0;
   }
@@ -202,7 +212,9 @@ void CFilasApartadoF::SuprimirConservandoTexto(int i, std::size_t desp, std::siz
   ReconstruirIndice();
 }
 
-void CFilasORD009B::SuprimirFila(int i) { SuprimirConservandoTexto(i, 0, 20); }
+void CFilasORD009B::SuprimirFila(int i) {
+  SuprimirConservandoTexto(i, ximardol::EnFila(F3::Bienes, F3::BienTexto), sizeof(ximardol::Texto<20>));
+}
 
 CFilasORD009A::CFilasORD009A(DatosRenta& d)
     : CFilasORD009A(d.ApartadoF2.octetos + kDespORD009A, kFilasGrupoF, kMostradasGrupoF) {}
@@ -296,14 +308,17 @@ bool OpcionE2ConPersona(int opcion, std::span<const std::int32_t, 5> presentes) 
 
 bool LeerFilasE2Apartadas(RegApartadoE2& e2) {
   // The option of those builds, a 4-byte number after the person's byte.
-  constexpr std::size_t kOpcionApartada = 12;
+  constexpr std::size_t kOpcionApartada =
+      ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::OpcionAnterior);
+  constexpr std::size_t kRellenoApartado =
+      ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::RellenoAnterior);
   bool cambiada = false;
   for (std::size_t r = 0; r < 3; ++r) {
     unsigned char* f = e2.octetos + kDespORD007A + kAnchoORD007A * r;
     std::int32_t apartada = 0;
     std::memcpy(&apartada, f + kOpcionApartada, sizeof apartada);
     const unsigned char persona = f[kE2Opcion];
-    if (apartada < 1 || apartada > 3 || persona < 1 || persona > 5 || f[kE2Opcion + 1] != 0) continue;
+    if (apartada < 1 || apartada > 3 || persona < 1 || persona > 5 || f[kRellenoApartado] != 0) continue;
     std::memset(f + kOpcionApartada, 0, sizeof apartada);
     cambiada = true;
   }
@@ -385,24 +400,36 @@ std::int32_t Entero32(const unsigned char* fila, std::size_t desp) {
 
 SFormatoFilas FormatoActividadesModulos() {
   SFormatoFilas f;
+  namespace D4 = ximardol::ApartadoD4;
+  auto en = [](auto columna) consteval { return static_cast<int>(ximardol::EnFila(D4::Actividades, columna)); };
   f.ancho = kAnchoORD005;
-  f.despTitular = 24;
-  f.campos = {0, 12, 24};
+  f.despTitular = ximardol::EnFila(D4::Actividades, D4::CodigoMiembro);
+  f.campos = {en(D4::TextoActividad), en(D4::TextoUnidad), en(D4::CodigoMiembro)};
   for (std::size_t j = 0; j < kNumeroModulos; ++j) {
     const int modulo = static_cast<int>(kModulos + kPasoModulo * j);
-    f.campos.push_back(modulo + 1);
-    f.campos.push_back(modulo + 40);
-    f.campos.push_back(modulo + 168);
-    f.importes.push_back(static_cast<std::size_t>(modulo + 168));
+    f.campos.push_back(modulo + static_cast<int>(D4::Modulo::Texto));
+    f.campos.push_back(modulo + static_cast<int>(D4::Modulo::Unidades));
+    f.campos.push_back(modulo + static_cast<int>(D4::Modulo::Resultado));
+    f.importes.push_back(static_cast<std::size_t>(modulo) + D4::Modulo::Resultado);
   }
-  for (int desp = 1352; desp <= 1416; desp += 8) f.campos.push_back(desp);
-  for (int desp = 1440; desp <= 1512; desp += 8) f.campos.push_back(desp);
-  f.campos.insert(f.campos.end(), {1520, 1529, 1534, 1536, 1544, 1552});
+  // The results, up to the indices; then from the yield after the indices to the final yield; then the copies.
+  for (int c : {en(D4::SumaModulos), en(D4::ReduccionEmpleo), en(D4::ImporteRestarModulos), en(D4::RendimientoPrevio),
+                en(D4::IndiceEspecial), en(D4::IndicePequenaEmpresa), en(D4::IndiceTemporada), en(D4::IndiceExceso),
+                en(D4::IndiceInicio), en(D4::RendimientoIndices), en(D4::ExcesoLimite), en(D4::RendimientoLimitado),
+                en(D4::ImporteRestarLimitado), en(D4::RendimientoAntesReduccion), en(D4::ReduccionGeneral),
+                en(D4::ImporteSumar), en(D4::RendimientoNeto), en(D4::ImporteRestarNeto), en(D4::RendimientoFinal),
+                en(D4::CopiaIdentificacion), en(D4::CopiaActividad), en(D4::CopiaCodigoMiembro), en(D4::CopiaPorcentaje),
+                en(D4::RendimientoNetoAtribuido), en(D4::RendimientoFinalAtribuido)}) {
+    f.campos.push_back(c);
+  }
   for (std::size_t j = 0; j < kNumeroModulos; ++j) f.campos.push_back(static_cast<int>(kModulos + kPasoModulo * j));
   // The amounts a family-unit row shows halved: the money figures, not the indices nor the percentage.
-  for (std::size_t desp : {1352, 1360, 1368, 1376, 1440, 1448, 1456, 1464, 1472, 1480, 1488, 1496, 1504, 1512, 1544,
-                           1552}) {
-    f.importes.push_back(desp);
+  for (int c : {en(D4::SumaModulos), en(D4::ReduccionEmpleo), en(D4::ImporteRestarModulos), en(D4::RendimientoPrevio),
+                en(D4::RendimientoIndices), en(D4::ExcesoLimite), en(D4::RendimientoLimitado),
+                en(D4::ImporteRestarLimitado), en(D4::RendimientoAntesReduccion), en(D4::ReduccionGeneral),
+                en(D4::ImporteSumar), en(D4::RendimientoNeto), en(D4::ImporteRestarNeto), en(D4::RendimientoFinal),
+                en(D4::RendimientoNetoAtribuido), en(D4::RendimientoFinalAtribuido)}) {
+    f.importes.push_back(static_cast<std::size_t>(c));
   }
   return f;
 }
@@ -442,7 +469,10 @@ bool CodigoModulosRelleno(const unsigned char* fila) {
   return fila != nullptr && marco::HayAlfanumerico(std::string_view(reinterpret_cast<const char*>(fila), 5), 5) != 0;
 }
 
-bool ClaveAgrariaRellena(const unsigned char* fila) { return fila != nullptr && fila[0] >= '1' && fila[0] <= '9'; }
+bool ClaveAgrariaRellena(const unsigned char* fila) {
+  constexpr std::size_t kClave = ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
+  return fila != nullptr && fila[kClave] >= '1' && fila[kClave] <= '9';
+}
 
 CFilasORD005A::CFilasORD005A(unsigned char* guardadas, int filas, int mostradas)
     : CFilasApartadoF(guardadas, filas, mostradas, FormatoActividadesModulos(), kFilasActividades) {}
@@ -453,13 +483,14 @@ void CFilasORD005A::BorrarModulos(int i, bool soloPersonal) {
   unsigned char* fila = FilaTrabajo(i);
   if (fila == nullptr) return;
   for (std::size_t j = 0; j < kNumeroModulos; ++j) {
+    namespace M = ximardol::ApartadoD4::Modulo;
     unsigned char* modulo = fila + kModulos + kPasoModulo * j;
-    const bool personal = modulo[0] == 1 || modulo[0] == 15 || modulo[0] == 16;
+    const bool personal = modulo[M::Tipo] == 1 || modulo[M::Tipo] == 15 || modulo[M::Tipo] == 16;
     if (soloPersonal && !personal) continue;
-    // The quantity and the working data (40-151) and the result (168); the module's number, texts and unit
-    // amounts stay, as the activity gives them.
-    std::memset(modulo + 40, 0, 152 - 40);
-    std::memset(modulo + 168, 0, sizeof(double));
+    // The quantity and the working data (up to the amounts per unit) and the result; the module's number, texts
+    // and unit amounts stay, as the activity gives them.
+    std::memset(modulo + M::Unidades, 0, M::ImportePorUnidad - M::Unidades);
+    std::memset(modulo + M::Resultado, 0, sizeof(double));
   }
 }
 
@@ -520,7 +551,10 @@ int CFilasORD006A::OrdenFila(int fila, int orden, int marca) {
       return 0;
     case kOrdenBorrarImportes6:
       // Everything after the activity information (56 on) goes.
-      if (unsigned char* f = FilaTrabajo(i)) std::memset(f + 56, 0, kAnchoORD006 - 56);
+      if (unsigned char* f = FilaTrabajo(i)) {
+        constexpr std::size_t kTrasInformacion = ximardol::ApartadoD5::GruposProductos[0].volumen;
+        std::memset(f + kTrasInformacion, 0, kAnchoORD006 - kTrasInformacion);
+      }
       return 0;
     default:
       return CFilasApartadoF::OrdenFila(fila, orden, marca);

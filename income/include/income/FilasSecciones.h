@@ -144,7 +144,8 @@ inline constexpr std::size_t kDespORD009C = Desp(ximardol::ApartadoF3::FilasGana
 inline constexpr std::size_t kDespORD009D = Desp(ximardol::ApartadoF3::FilasPerdidas);    // in RegApartadoF3
 // The element type of a row of group B (an int at 24: the row of the "elempate" list, 1-based, 0 none) and its
 // value (the double at 32): the element-type list edits them as one block of 16 bytes under this window name.
-inline constexpr std::size_t kDespTipoElementoB = 24;
+inline constexpr std::size_t kDespTipoElementoB =
+    ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienClase);
 inline constexpr std::size_t kTamanoTipoElementoB = 16;
 inline constexpr std::string_view kVentanaTipoElemento = "IDD_TIPOELEMENTO";
 // The table of the kinds of element (its eighth letter is the language's) and whether the program has it for the
@@ -229,10 +230,13 @@ inline constexpr std::size_t kAnchoORD007A = ximardol::ApartadoE2::Deducciones.p
 // Inside a row of group A: the kind and the option. The option is the member code of whom the entity's base is
 // imputed to, the one the calculation reads: 1 both spouses (half each), 2 the declarant, 3 the spouse. The answers
 // of the activity question: the declarant's for option 2, the spouse's for option 3.
-inline constexpr std::size_t kE2Clase = 9;
-inline constexpr std::size_t kE2Opcion = 10;
-inline constexpr std::size_t kE2RespuestaDeclarante = 24;
-inline constexpr std::size_t kE2RespuestaConyuge = 25;
+inline constexpr std::size_t kE2Clase = ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::Clase);
+inline constexpr std::size_t kE2Opcion =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::CodigoMiembro);
+inline constexpr std::size_t kE2RespuestaDeclarante =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::PlanDeclarante);
+inline constexpr std::size_t kE2RespuestaConyuge =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::PlanConyuge);
 inline constexpr int kE2OpcionAmbos = 1;
 inline constexpr int kE2OpcionDeclarante = 2;
 inline constexpr int kE2OpcionConyuge = 3;

@@ -64,6 +64,7 @@ inline constexpr auto FilaInstancia2SegundaImporte = FilasInstancia2Segunda.Colu
 inline constexpr CampoMiembro<RegApartadoF2> GrupoInstancia2Segunda{3544};
 inline constexpr Filas<RegApartadoF2> FilasInstancia3{3584, 32, 9};
 inline constexpr auto FilaInstancia3Miembro = FilasInstancia3.Columna<std::uint8_t>(0);
+inline constexpr auto FilaInstancia3ImporteTotal = FilasInstancia3.Columna<double>(8);  // >= +16
 inline constexpr auto FilaInstancia3Importe = FilasInstancia3.Columna<double>(16);
 inline constexpr auto FilaInstancia3Clave1 = FilasInstancia3.Columna<std::uint8_t>(24);  // the two key marks exclude
 inline constexpr auto FilaInstancia3Clave2 = FilasInstancia3.Columna<std::uint8_t>(25);  // each other
