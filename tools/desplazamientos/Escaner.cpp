@@ -240,6 +240,7 @@ class CLector {
   void Formas(std::size_t i);
   std::size_t InicioCadena(std::size_t i) const;
   void Terminos(std::size_t a, std::size_t b, const std::string& forma);
+  bool TieneTerminoNumerico(std::size_t a, std::size_t b);
   void ContextoAditivo(std::size_t inicio, std::size_t fin, const std::string& forma);
   std::size_t FinDerecho(std::size_t desde) const;
   std::size_t InicioIzquierdo(std::size_t hasta) const;
@@ -334,7 +335,8 @@ void CLector::Declaracion(std::size_t i) {
   if (TerminaTipoOcteto(m_piezas, j)) {
     // A byte pointer or array; a single byte (`std::uint8_t codigo`, `unsigned char& marca`) is a value.
     declaracion = true;
-    octeto = puntero || (!referencia && Signo(sigue, "["));
+    // An array of byte pointers (`unsigned char* e[2]`) is indexed by entry, not by byte.
+    octeto = puntero ? !Signo(sigue, "[") : (!referencia && Signo(sigue, "["));
   } else if (Signo(j, ">")) {
     // A span, array or vector of bytes; another template type is not read (`a > b` looks the same).
     if (!CierraVistaDeOctetos(m_piezas, j)) return;
@@ -466,6 +468,14 @@ void CLector::Constante(std::size_t i) {
     if (!numero) return;
   } else if (Hay(j) && EsEntero(P(j)) && (Signo(j + 1, ";") || Signo(j + 1, ",") || Signo(j + 1, "}"))) {
     numero = j > i + 1;  // `kX = 40` or `kX{40}` handled above; a bare `kX 40` is nothing
+  } else if (j > i + 1 && Signo(j - 1, "=")) {
+    // An expression with a number among its terms: `const std::size_t fila = 0x6658 + 56 * i;`.
+    std::size_t fin = j;
+    while (Hay(fin) && !Signo(fin, ";") && !Signo(fin, ",") && !Signo(fin, ")") && !Signo(fin, "}")) {
+      if (Signo(fin, "(") || Signo(fin, "[") || Signo(fin, "{")) fin = Cierre(m_piezas, fin);
+      ++fin;
+    }
+    numero = TieneTerminoNumerico(j, fin);
   } else {
     return;
   }
@@ -576,13 +586,18 @@ void CLector::Terminos(std::size_t a, std::size_t b, const std::string& forma) {
     }
     if (EsNombre(p) && !kPalabrasClave.contains(p.texto)) {
       // A name, perhaps qualified, perhaps indexed, standing as a term.
-      if (!separaTerminos(anterior(k)) && anterior(k) != "::") continue;
       std::size_t fin = k;
       while (fin + 2 < b && EsSigno(P(fin + 1), "::") && EsNombre(P(fin + 2))) fin += 2;
+      if (!separaTerminos(anterior(k)) && anterior(k) != "::") {
+        k = fin;
+        continue;
+      }
       std::size_t tras = fin + 1;
       if (tras < b && EsSigno(P(tras), "[")) tras = std::min(Cierre(m_piezas, tras), b) + 1;
       const std::string despues = tras < b ? P(tras).texto : std::string();
-      if (separaTerminos(despues) && !(tras < b && EsSigno(P(tras), "("))) {
+      // A number counted from 1 turned into an index (`kSujetoDeclarante - 1`, `fila - 1`) is no place.
+      const bool menosUno = tras + 1 < b && EsSigno(P(tras), "-") && P(tras + 1).texto == "1";
+      if (separaTerminos(despues) && !(tras < b && EsSigno(P(tras), "(")) && !menosUno) {
         m_recuento.nombresUsados.insert(P(fin).texto);
         // A loop's name over plain numbers: those numbers are the places, counted once for the loop.
         std::optional<int> bucle;
@@ -597,6 +612,24 @@ void CLector::Terminos(std::size_t a, std::size_t b, const std::string& forma) {
       k = fin;
     }
   }
+}
+
+// Whether [a, b) adds a number to something (`0x6658 + 56 * i`), at its own level: not a choice between numbers
+// (`c ? x : 0`), not `- 1`.
+bool CLector::TieneTerminoNumerico(std::size_t a, std::size_t b) {
+  for (std::size_t k = a; k < b; ++k) {
+    if (Signo(k, "(") || Signo(k, "[") || Signo(k, "{")) {
+      k = std::min(Cierre(m_piezas, k), b);
+      continue;
+    }
+    if (!EsEntero(P(k))) continue;
+    const std::string antes = k > a ? P(k - 1).texto : std::string();
+    const std::string despues = k + 1 < b ? P(k + 1).texto : std::string();
+    if (despues == "*" || despues == "/" || despues == "%" || antes == "*" || antes == "/") continue;
+    if (antes == "-" && P(k).texto == "1") continue;
+    if (antes == "+" || antes == "-" || despues == "+" || despues == "-") return true;
+  }
+  return false;
 }
 
 // Where a sum that goes on right from `desde` ends: at a separator or an operator weaker than + and -.

@@ -160,6 +160,7 @@ TEST(Escaner, LoQueNoEsUnLugar) {
       "{ int fila = 3; n = fila + 8; }",
       // A byte value (not a pointer): arithmetic on it is no place.
       "std::uint8_t codigo = fila[kDespNif]; n = codigo + 1;",
+      "unsigned char* e[2] = {m_fila, m_fila}; e[0][kDespNif] = 2;",
       "unsigned char& marca = datos.Identificacion.octetos[kDespNif]; marca = marca + 1;",
   };
   for (const char* c : casos) EXPECT_EQ(Numeros(c), V{}) << c;
@@ -170,6 +171,9 @@ TEST(Escaner, UnNombreEnLugarDelNumeroSeAnotaParaLasConstantes) {
   EXPECT_EQ(Nombres("p = fila + renta::kTotal;"), (std::set<std::string>{"kTotal"}));
   EXPECT_EQ(Nombres("c = fila[kColumnas[2]];"), (std::set<std::string>{"kColumnas"}));
   EXPECT_EQ(Nombres("v = Doble(fila, kAncho * i);"), (std::set<std::string>{}));
+  EXPECT_EQ(Nombres("c = fila[marco::kSujetoDeclarante - 1];"), (std::set<std::string>{}));
+  EXPECT_EQ(Nombres("std::size_t desp = p == marco::kSujetoDeclarante ? kA : kB;"),
+            (std::set<std::string>{"kA", "kB"}));
 }
 
 TEST(Escaner, ConstantesDefinidasPorUnNumero) {
@@ -183,12 +187,14 @@ TEST(Escaner, ConstantesDefinidasPorUnNumero) {
     constexpr double kTipo = 0.15;
     constexpr std::size_t kSuma = 8 + 16;
     namespace RegistroModulos { inline constexpr std::size_t ClaveActividad = 0x08; }
+    void F(int i) { const std::size_t fila = 0x6658 + 56 * i; const std::size_t paso = 56 * i; }
+    void G(bool c, std::size_t x) { const std::size_t d = c ? x : 0; const std::size_t j = x - 1; }
     int contador = 0;
   )"));
   std::set<std::string> nombres;
   for (const auto& [n, linea] : d.constantes) nombres.insert(n);
   EXPECT_EQ(nombres,
-            (std::set<std::string>{"kDespNif", "kTope", "kA", "kB", "kColumnas", "kPar", "ClaveActividad"}));
+            (std::set<std::string>{"kDespNif", "kTope", "kA", "kB", "kColumnas", "kPar", "ClaveActividad", "fila", "kSuma"}));
 }
 
 TEST(Escaner, DeclaracionesQueVeQuienIncluye) {
