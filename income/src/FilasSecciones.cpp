@@ -130,7 +130,7 @@ SFormatoFilas FormatoGrupoF(char grupo) {
       break;
     case 'B':
       f.ancho = 640;
-      f.despTitular = 20;
+      f.despTitular = ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienMiembro);
       f.primerCampo = 9;
       f.campos = {0, 20, 21, 40, 48, 56, 0, 120, 0};
       f.importes = {56, 120};
@@ -238,7 +238,7 @@ SFormatoFilas FormatoGrupoE(char grupo) {
       break;
     case 'B':
       f.ancho = kAnchoORD007B;
-      f.despTitular = 24;
+      f.despTitular = ximardol::EnFila(ximardol::ApartadoE3::Agrupaciones, ximardol::ApartadoE3::CodigoMiembro);
       f.campos = {0, 24, 25, 26, 32, 40, 48};
       f.importes = {32, 40, 48};
       break;
@@ -249,7 +249,7 @@ SFormatoFilas FormatoGrupoE(char grupo) {
       break;
     case 'D':
       f.ancho = kAnchoORD007D;
-      f.despTitular = 24;
+      f.despTitular = Desp(ximardol::ApartadoE5::CodigoMiembro);  // the page's rows start at the block's start
       f.campos = {0, 24, 32, 64, 72, 40};
       f.importes = {32, 40, 64, 72};
       break;
@@ -344,7 +344,7 @@ SFormatoFilas FormatoGrupoF2(char grupo) {
       break;
     case 'B':
       f.ancho = kAnchoORD008B;
-      f.despTitular = 20;
+      f.despTitular = ximardol::EnFila(ximardol::ApartadoF2::Bienes, ximardol::ApartadoF2::BienMiembro);
       f.primerCampo = 11;
       f.campos = {0, 20, 21, 22, 30, 40, 0, 104, 0};
       f.importes = {40, 104};
@@ -435,30 +435,42 @@ SFormatoFilas FormatoActividadesModulos() {
 }
 
 SFormatoFilas FormatoActividadesAgrarias() {
+  namespace D5 = ximardol::ApartadoD5;
+  auto en = [](auto columna) consteval { return static_cast<int>(ximardol::EnFila(D5::Actividades, columna)); };
   SFormatoFilas f;
   f.ancho = kAnchoORD006;
-  f.despTitular = 8;
-  f.campos = {8, 0, 56};
+  f.despTitular = ximardol::EnFila(D5::Actividades, D5::CodigoMiembro);
+  const int primerVolumen = static_cast<int>(D5::GruposProductos[0].volumen);
+  f.campos = {en(D5::CodigoMiembro), en(D5::TipoActividad), primerVolumen};
   // Each product group's index text and yield, then the next group's volume.
   constexpr auto kTexto = [] {
-    std::array<int, ximardol::ApartadoD5::GruposProductos.size()> texto{};
-    for (std::size_t k = 0; k < texto.size(); ++k) {
-      texto[k] = static_cast<int>(ximardol::ApartadoD5::GruposProductos[k].textoIndice);
-    }
+    std::array<int, D5::GruposProductos.size()> texto{};
+    for (std::size_t k = 0; k < texto.size(); ++k) texto[k] = static_cast<int>(D5::GruposProductos[k].textoIndice);
     return texto;
   }();
-  for (std::size_t k = 0; k < kTexto.size(); ++k) {
-    f.campos.push_back(kTexto[k]);
-    f.campos.push_back(kTexto[k] + 8);
-    if (k + 1 < kTexto.size()) f.campos.push_back(kTexto[k] + 16);
+  for (std::size_t k = 0; k < D5::GruposProductos.size(); ++k) {
+    f.campos.push_back(static_cast<int>(D5::GruposProductos[k].textoIndice));
+    f.campos.push_back(static_cast<int>(D5::GruposProductos[k].rendimiento));
+    if (k + 1 < D5::GruposProductos.size()) f.campos.push_back(static_cast<int>(D5::GruposProductos[k + 1].volumen));
   }
-  f.campos.insert(f.campos.end(), {1824, 1832, 1840});
-  for (int desp = 1896; desp <= 2016; desp += 8) f.campos.push_back(desp);
-  f.campos.insert(f.campos.end(), {2024, 2033, 2040, 2056, 2048});
+  // The totals, the results from the yield less deductions to the final yield, the entity and the copies.
+  for (int c : {en(D5::VolumenIngresos), en(D5::RendimientoTotal), en(D5::TotalDeducciones),
+                en(D5::RendimientoMenosDeducciones), en(D5::IndiceMediosAjenos), en(D5::IndicePersonal),
+                en(D5::IndiceTierrasArrendadas), en(D5::IndicePiensos), en(D5::IndiceRendimientosReducidos),
+                en(D5::RendimientoTrasIndices), en(D5::ExcesoReferencia), en(D5::RendimientoLimitado),
+                en(D5::ImporteRestarLimitado), en(D5::RendimientoPrevioReducciones), en(D5::ReduccionGeneral),
+                en(D5::Reduccion25), en(D5::RendimientoNeto), en(D5::ImporteRestarNeto), en(D5::RendimientoFinal),
+                en(D5::IdentificacionEntidad), en(D5::CopiaCodigoMiembro), en(D5::CopiaPorcentaje),
+                en(D5::RendimientoNetoAtribuido), en(D5::RendimientoFinalAtribuido)}) {
+    f.campos.push_back(c);
+  }
+  // The amounts a family-unit row shows halved: from the products on, not the texts, the indices, the entity nor
+  // the copies of the holder and the percentage.
   for (int c : f.campos) {
-    if (c >= 56 && c != 2024 && c != 2033 && c != 2040) {
+    if (c >= primerVolumen && c != en(D5::IdentificacionEntidad) && c != en(D5::CopiaCodigoMiembro) &&
+        c != en(D5::CopiaPorcentaje)) {
       const bool texto = std::find(std::begin(kTexto), std::end(kTexto), c) != std::end(kTexto);
-      const bool indice = c >= 1904 && c <= 1936;
+      const bool indice = c >= en(D5::IndiceMediosAjenos) && c <= en(D5::IndiceRendimientosReducidos);
       if (!texto && !indice) f.importes.push_back(static_cast<std::size_t>(c));
     }
   }

@@ -199,6 +199,7 @@ class CLector {
   int m_bucles = 0;
   std::set<int> m_buclesContados;
   int m_nivelParentesis = 0;
+  std::vector<std::size_t> m_abiertos;  // the `(` not yet closed
   std::vector<int> m_parentesisDeAmbito{0};
   std::set<std::size_t> m_contados;       // number tokens already counted
   std::set<std::size_t> m_declaraciones;  // identifiers that are being declared, not used
@@ -782,11 +783,13 @@ void CLector::Formas(std::size_t i) {
 
   // A name that says it holds an offset (desp, despTitular, ...) given a number: `f.despTitular = 24`,
   // `.despEntrada = 16` in a table, `std::size_t desp = 40;`. A constant of that kind is counted as a constant; a
-  // member's default (`std::size_t despTitular = 0;` in its struct), a default argument and a loop's start are not
-  // read. (`desplazamiento` names a text's scroll too, and is left to the other forms.)
+  // member's default (`std::size_t despTitular = 0;` in its struct) and a default argument are not read; a loop's
+  // start is (`for (int desp = 1896; ...)`). (`desplazamiento` names a text's scroll too, and is left to the other
+  // forms.)
   const bool nombreDeDesplazamiento =
       n == "desp" || (n.size() > 4 && n.rfind("desp", 0) == 0 && std::isupper(static_cast<unsigned char>(n[4])));
-  if (nombreDeDesplazamiento && !m_propias.constantes.contains(n) && !EnParametros() &&
+  const bool enFor = !m_abiertos.empty() && m_abiertos.back() > 0 && Nombre(m_abiertos.back() - 1, "for");
+  if (nombreDeDesplazamiento && !m_propias.constantes.contains(n) && (!EnParametros() || enFor) &&
       !(m_ambitos.back().clase == EClaseAmbito::Clase && m_declaraciones.contains(i)) &&
       (Signo(i + 1, "=") || Signo(i + 1, "{"))) {
     const std::size_t desde = i + 2;
@@ -895,8 +898,10 @@ void CLector::Leer() {
         CerrarLlave();
       } else if (p.texto == "(") {
         ++m_nivelParentesis;
+        m_abiertos.push_back(i);
       } else if (p.texto == ")") {
         --m_nivelParentesis;
+        if (!m_abiertos.empty()) m_abiertos.pop_back();
       } else if (p.texto == ";" && !EnParametros()) {
         m_pendientes.clear();
         m_numerosPendientes.clear();

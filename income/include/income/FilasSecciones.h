@@ -307,7 +307,10 @@ class CFilasORD008A : public CFilasApartadoF {
   int ComprobarFila(int) override { return 1; }
 
  protected:
-  void SuprimirFila(int i) override { SuprimirConservandoTexto(i, 1, 9); }
+  void SuprimirFila(int i) override {
+    SuprimirConservandoTexto(i, ximardol::EnFila(ximardol::ApartadoF1::FilasImportes, ximardol::ApartadoF1::FilaNifPagador),
+                             sizeof(ximardol::Texto<9>));
+  }
 };
 class CFilasORD008B : public CFilasApartadoF {
  public:
@@ -315,7 +318,10 @@ class CFilasORD008B : public CFilasApartadoF {
   int ComprobarFila(int) override { return 1; }
 
  protected:
-  void SuprimirFila(int i) override { SuprimirConservandoTexto(i, 0, 20); }
+  void SuprimirFila(int i) override {
+    SuprimirConservandoTexto(i, ximardol::EnFila(ximardol::ApartadoF2::Bienes, ximardol::ApartadoF2::BienTexto),
+                             sizeof(ximardol::Texto<20>));
+  }
 };
 class CFilasORD008C : public CFilasApartadoF {
  public:

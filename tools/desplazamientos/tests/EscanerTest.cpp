@@ -116,6 +116,7 @@ TEST(Escaner, CadaFormaPorLaQueUnNumeroLlegaAlArea) {
       {"SFormato f{.ancho = 40, .despTitular = 8};", {"8"}},
       {"std::size_t desp = 16;", {"16"}},
       {"std::size_t desp = c ? 8 : 16;", {"8", "16"}},
+      {"for (int desp = 1896; desp <= n; desp += 8) v.push_back(desp);", {"1896"}},
       // A field declared in a room by its offset.
       {"constexpr ximardol::CampoDouble<RegApartadoJ> kExceso{96};", {"96"}},
       {"constexpr ximardol::Filas<RegApartadoJ> kFilas{136, 72, 2};", {"136"}},

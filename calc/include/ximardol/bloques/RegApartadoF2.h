@@ -9,6 +9,7 @@ namespace ximardol::ApartadoF2 {
 
 // Nine asset rows of 328 bytes.
 inline constexpr Filas<RegApartadoF2> Bienes{0, 328, 9};
+inline constexpr auto BienTexto = Bienes.Columna<Texto<20>>(0);  // the element, as typed
 inline constexpr auto BienMiembro = Bienes.Columna<std::uint8_t>(20);
 inline constexpr auto BienRegla = Bienes.Columna<std::uint8_t>(21);              // 1 old-asset rule, else plain
 inline constexpr auto BienFechaA = Bienes.Columna<Texto<8>>(22);                 // acquisition
