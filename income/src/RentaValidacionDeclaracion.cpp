@@ -140,24 +140,10 @@ constexpr SListaEntradas kListasEntradas[] = {
 constexpr int kCasillaTitularGrupoD[6] = {5, 29, 54, 80, 87, 93};
 constexpr int kCasillaClaveGrupoD[3] = {6, 30, 55};
 constexpr int kCasillaNifGrupoD[6] = {0, 0, 0, 78, 84, 91};
-// The places of a row of section D, laid out alike in D1 and D2 (FilasSecciones.h): the holder and the key from byte
-// 1 of every row, an activity row's amounts; the tax number, rate and two amounts of the rows of groups 4 to 6.
-namespace d1 = ximardol::ApartadoD1;
-constexpr std::size_t kTitularFilaD = ximardol::EnFila(d1::Actividades, d1::CodigoMiembro);
-constexpr std::size_t kClaveFilaD = ximardol::EnFila(d1::Actividades, d1::ClaveActividad);
-constexpr std::size_t kPrimerImporteFilaD = ximardol::EnFila(d1::Actividades, d1::Ingresos);
-constexpr std::size_t kUltimoImporteFilaD = ximardol::EnFila(d1::Actividades, d1::RendimientoNeto);
-static_assert(kTitularFilaD == ximardol::EnFila(d1::OtrasFilas, d1::CodigoMiembroOtraFila) &&
-              kClaveFilaD == Desp(d1::ClaseTablaE) - Desp(d1::OtrasFilas, 2));
-constexpr std::size_t kNifGrupoD[6] = {0,
-                                       0,
-                                       0,  // groups 1 to 3 have none
-                                       Desp(d1::TextoTablaD) - Desp(d1::OtrasFilas, 0),
-                                       Desp(d1::TextoTablaE) - Desp(d1::OtrasFilas, 2),
-                                       Desp(d1::TextoTablaF) - Desp(d1::OtrasFilas, 4)};  // groups 4 to 6
-constexpr std::size_t kPorcentajeFilaD = ximardol::EnFila(d1::OtrasFilas, d1::TipoOtraFila),
-                      kRendimientoFilaD = ximardol::EnFila(d1::OtrasFilas, d1::ImporteOtraFilaPrevio),
-                      kComputadoFilaD = ximardol::EnFila(d1::OtrasFilas, d1::ImporteOtraFila);
+// The places of a row of section D (FilasSecciones.h): the tax number, rate and two amounts of groups 4 to 6.
+constexpr const std::size_t (&kNifGrupoD)[6] = kTextoFilaD;
+constexpr std::size_t kPorcentajeFilaD = kTipoFilaD, kRendimientoFilaD = kImportePrevioFilaD,
+                      kComputadoFilaD = kImporteFilaD;
 // The rows of two amounts of pages 8 and 9 hold a holder, a total and its part, alike in every group.
 namespace f2 = ximardol::ApartadoF2;
 namespace f3 = ximardol::ApartadoF3;

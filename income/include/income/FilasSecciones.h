@@ -49,6 +49,29 @@ static_assert(Desp(ximardol::ApartadoD1::Actividades) == Desp(ximardol::Apartado
                   ximardol::ApartadoD1::OtrasFilas.paso == ximardol::ApartadoD2::OtrasFilas.paso,
               "the groups of both section D blocks lie in the same places");
 inline constexpr int kMostradasGrupoD = 1;
+// The places every row of section D holds alike in both blocks: the holder and, from byte 1, the key (a heading, or
+// the option of group 2); an activity row's first and last amounts; the text (a tax number), rate and two amounts
+// of the rows of groups 4 to 6, each group with its text where its own layout puts it (groups 1 to 3 have none).
+inline constexpr std::size_t kTitularFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::CodigoMiembro);
+inline constexpr std::size_t kClaveFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::ClaveActividad);
+inline constexpr std::size_t kPrimerImporteFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::Ingresos);
+inline constexpr std::size_t kUltimoImporteFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::RendimientoNeto);
+static_assert(kTitularFilaD == ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::CodigoMiembroOtraFila) &&
+              kClaveFilaD == Desp(ximardol::ApartadoD1::ClaseTablaE) - Desp(ximardol::ApartadoD1::OtrasFilas, 2));
+inline constexpr std::size_t kTextoFilaD[6] = {
+    0, 0, 0, Desp(ximardol::ApartadoD1::TextoTablaD) - Desp(ximardol::ApartadoD1::OtrasFilas, 0),
+    Desp(ximardol::ApartadoD1::TextoTablaE) - Desp(ximardol::ApartadoD1::OtrasFilas, 2),
+    Desp(ximardol::ApartadoD1::TextoTablaF) - Desp(ximardol::ApartadoD1::OtrasFilas, 4)};
+inline constexpr std::size_t kTipoFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::TipoOtraFila);
+inline constexpr std::size_t kImportePrevioFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::ImporteOtraFilaPrevio);
+inline constexpr std::size_t kImporteFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::ImporteOtraFila);
 
 // Fields of a row, by group:
 //   1: 0 holder, 1 code (byte 1), 2-23 the doubles at 8 ... 176
