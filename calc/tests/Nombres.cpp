@@ -38,8 +38,8 @@ struct SNombres {
   void Anotar(const char* nombre, Columna<Bloque, T> columna) {
     ++campos;
     for (std::size_t i = 0; i < columna.cuantos; ++i) {
-      lugares.push_back({std::string(nombre) + "[" + std::to_string(i) + "]", typeid(Bloque),
-                         columna.Desplazamiento(i), columna.Desplazamiento(i) + sizeof(T)});
+      lugares.push_back({std::string(nombre) + "[" + std::to_string(i) + "]", typeid(Bloque), columna.Desplazamiento(i),
+                         columna.Desplazamiento(i) + sizeof(T)});
     }
   }
   template <typename Bloque>
@@ -75,13 +75,12 @@ std::vector<std::string> NombradosDosVeces(std::vector<SLugar> lugares) {
   std::vector<std::string> dobles;
   for (std::size_t i = 0; i < lugares.size(); ++i) {
     // Every later place that starts before this one ends overlaps it.
-    for (std::size_t k = i + 1; k < lugares.size() && lugares[k].bloque == lugares[i].bloque &&
-                                lugares[k].desde < lugares[i].hasta;
-         ++k) {
+    for (std::size_t k = i + 1;
+         k < lugares.size() && lugares[k].bloque == lugares[i].bloque && lugares[k].desde < lugares[i].hasta; ++k) {
       dobles.push_back(lugares[i].nombre + " (" + std::to_string(lugares[i].desde) + ", " +
-                       std::to_string(lugares[i].hasta - lugares[i].desde) + " bytes) and " + lugares[k].nombre +
-                       " (" + std::to_string(lugares[k].desde) + ", " +
-                       std::to_string(lugares[k].hasta - lugares[k].desde) + " bytes)");
+                       std::to_string(lugares[i].hasta - lugares[i].desde) + " bytes) and " + lugares[k].nombre + " (" +
+                       std::to_string(lugares[k].desde) + ", " + std::to_string(lugares[k].hasta - lugares[k].desde) +
+                       " bytes)");
     }
   }
   return dobles;
@@ -91,11 +90,13 @@ TEST(BloquesConNombre, CadaLugarTieneUnSoloNombre) {
   const SNombres n = TodosLosNombres();
   ASSERT_GT(n.campos, 500u) << "the list of the headers' names was not made";
   const std::vector<std::string> dobles = NombradosDosVeces(n.lugares);
-  EXPECT_TRUE(dobles.empty()) << dobles.size() << " places named twice, the first:\n" << [&] {
-    std::string texto;
-    for (std::size_t i = 0; i < dobles.size() && i < 40; ++i) texto += "  " + dobles[i] + "\n";
-    return texto;
-  }();
+  EXPECT_TRUE(dobles.empty()) << dobles.size() << " places named twice, the first:\n"
+                              << [&] {
+                                   std::string texto;
+                                   for (std::size_t i = 0; i < dobles.size() && i < 40; ++i)
+                                     texto += "  " + dobles[i] + "\n";
+                                   return texto;
+                                 }();
 }
 
 // The test's own reading finds a place named twice, at one offset and inside another's bytes.
@@ -113,7 +114,8 @@ TEST(BloquesConNombre, UnLugarNombradoDosVecesSeVe) {
   m.Anotar("Primero", despues);
   m.Anotar("Segundo", despues);
   m.Anotar("Otro bloque", CampoDouble<RegApartadoM>{136});
-  EXPECT_EQ(NombradosDosVeces(m.lugares), std::vector<std::string>{"Primero (136, 8 bytes) and Segundo (136, 8 bytes)"});
+  EXPECT_EQ(NombradosDosVeces(m.lugares),
+            std::vector<std::string>{"Primero (136, 8 bytes) and Segundo (136, 8 bytes)"});
 }
 
 }  // namespace

@@ -413,13 +413,31 @@ SFormatoFilas FormatoActividadesModulos() {
     f.importes.push_back(static_cast<std::size_t>(modulo) + D4::Modulo::Resultado);
   }
   // The results, up to the indices; then from the yield after the indices to the final yield; then the copies.
-  for (int c : {en(D4::SumaModulos), en(D4::ReduccionEmpleo), en(D4::ImporteRestarModulos), en(D4::RendimientoPrevio),
-                en(D4::IndiceEspecial), en(D4::IndicePequenaEmpresa), en(D4::IndiceTemporada), en(D4::IndiceExceso),
-                en(D4::IndiceInicio), en(D4::RendimientoIndices), en(D4::ExcesoLimite), en(D4::RendimientoLimitado),
-                en(D4::ImporteRestarLimitado), en(D4::RendimientoAntesReduccion), en(D4::ReduccionGeneral),
-                en(D4::ImporteSumar), en(D4::RendimientoNeto), en(D4::ImporteRestarNeto), en(D4::RendimientoFinal),
-                en(D4::CopiaIdentificacion), en(D4::CopiaActividad), en(D4::CopiaCodigoMiembro), en(D4::CopiaPorcentaje),
-                en(D4::RendimientoNetoAtribuido), en(D4::RendimientoFinalAtribuido)}) {
+  for (int c : {en(D4::SumaModulos),
+                en(D4::ReduccionEmpleo),
+                en(D4::ImporteRestarModulos),
+                en(D4::RendimientoPrevio),
+                en(D4::IndiceEspecial),
+                en(D4::IndicePequenaEmpresa),
+                en(D4::IndiceTemporada),
+                en(D4::IndiceExceso),
+                en(D4::IndiceInicio),
+                en(D4::RendimientoIndices),
+                en(D4::ExcesoLimite),
+                en(D4::RendimientoLimitado),
+                en(D4::ImporteRestarLimitado),
+                en(D4::RendimientoAntesReduccion),
+                en(D4::ReduccionGeneral),
+                en(D4::ImporteSumar),
+                en(D4::RendimientoNeto),
+                en(D4::ImporteRestarNeto),
+                en(D4::RendimientoFinal),
+                en(D4::CopiaIdentificacion),
+                en(D4::CopiaActividad),
+                en(D4::CopiaCodigoMiembro),
+                en(D4::CopiaPorcentaje),
+                en(D4::RendimientoNetoAtribuido),
+                en(D4::RendimientoFinalAtribuido)}) {
     f.campos.push_back(c);
   }
   for (std::size_t j = 0; j < kNumeroModulos; ++j) f.campos.push_back(static_cast<int>(kModulos + kPasoModulo * j));
@@ -454,14 +472,30 @@ SFormatoFilas FormatoActividadesAgrarias() {
     if (k + 1 < D5::GruposProductos.size()) f.campos.push_back(static_cast<int>(D5::GruposProductos[k + 1].volumen));
   }
   // The totals, the results from the yield less deductions to the final yield, the entity and the copies.
-  for (int c : {en(D5::VolumenIngresos), en(D5::RendimientoTotal), en(D5::TotalDeducciones),
-                en(D5::RendimientoMenosDeducciones), en(D5::IndiceMediosAjenos), en(D5::IndicePersonal),
-                en(D5::IndiceTierrasArrendadas), en(D5::IndicePiensos), en(D5::IndiceRendimientosReducidos),
-                en(D5::RendimientoTrasIndices), en(D5::ExcesoReferencia), en(D5::RendimientoLimitado),
-                en(D5::ImporteRestarLimitado), en(D5::RendimientoPrevioReducciones), en(D5::ReduccionGeneral),
-                en(D5::Reduccion25), en(D5::RendimientoNeto), en(D5::ImporteRestarNeto), en(D5::RendimientoFinal),
-                en(D5::IdentificacionEntidad), en(D5::CopiaCodigoMiembro), en(D5::CopiaPorcentaje),
-                en(D5::RendimientoNetoAtribuido), en(D5::RendimientoFinalAtribuido)}) {
+  for (int c : {en(D5::VolumenIngresos),
+                en(D5::RendimientoTotal),
+                en(D5::TotalDeducciones),
+                en(D5::RendimientoMenosDeducciones),
+                en(D5::IndiceMediosAjenos),
+                en(D5::IndicePersonal),
+                en(D5::IndiceTierrasArrendadas),
+                en(D5::IndicePiensos),
+                en(D5::IndiceRendimientosReducidos),
+                en(D5::RendimientoTrasIndices),
+                en(D5::ExcesoReferencia),
+                en(D5::RendimientoLimitado),
+                en(D5::ImporteRestarLimitado),
+                en(D5::RendimientoPrevioReducciones),
+                en(D5::ReduccionGeneral),
+                en(D5::Reduccion25),
+                en(D5::RendimientoNeto),
+                en(D5::ImporteRestarNeto),
+                en(D5::RendimientoFinal),
+                en(D5::IdentificacionEntidad),
+                en(D5::CopiaCodigoMiembro),
+                en(D5::CopiaPorcentaje),
+                en(D5::RendimientoNetoAtribuido),
+                en(D5::RendimientoFinalAtribuido)}) {
     f.campos.push_back(c);
   }
   // The amounts a family-unit row shows halved: from the products on, not the texts, the indices, the entity nor
@@ -482,7 +516,8 @@ bool CodigoModulosRelleno(const unsigned char* fila) {
 }
 
 bool ClaveAgrariaRellena(const unsigned char* fila) {
-  constexpr std::size_t kClave = ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
+  constexpr std::size_t kClave =
+      ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
   return fila != nullptr && fila[kClave] >= '1' && fila[kClave] <= '9';
 }
 

@@ -902,8 +902,9 @@ class CReglasDeclaracion {
         // A row past the three shown leads to the group's first row.
         int m = Mostrada(bloque + g.desp, g.ancho, static_cast<int>(f));
         if (m >= kMostradasDosImportes) m = 0;
-        const auto desp = AbsBloque(g.bloque) + static_cast<std::uint32_t>(g.desp + g.ancho * f +
-                                                                           (falta1 ? kTotalDosImportes : kParteDosImportes));
+        const auto desp =
+            AbsBloque(g.bloque) +
+            static_cast<std::uint32_t>(g.desp + g.ancho * f + (falta1 ? kTotalDosImportes : kParteDosImportes));
         const SLugar simplificada =
             g.bloque == 2 ? Sustituto(kPaginaSimplificadaGanancias, kCasillaGananciasGeneralSimplificada,
                                       Importe(EnArea(ximardol::ApartadoF4::GananciasGrupo1)))

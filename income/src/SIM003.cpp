@@ -183,10 +183,10 @@ constexpr int kUltimaCasillaSaldos = 46;
 // Offsets inside an F1 row by column.
 namespace F1 = ximardol::ApartadoF1;
 consteval int EnFilaF1(auto columna) { return static_cast<int>(ximardol::EnFila(F1::FilasImportes, columna)); }
-constexpr int kCamposF1[kCasillasFilaF1] = {
-    EnFilaF1(F1::FilaMiembro),        EnFilaF1(F1::FilaNifPagador),     EnFilaF1(F1::FilaRetencion),
-    EnFilaF1(F1::FilaGananciaGrupo1), EnFilaF1(F1::FilaPerdidaGrupo1), EnFilaF1(F1::FilaGananciaGrupo2),
-    EnFilaF1(F1::FilaPerdidaGrupo2)};
+constexpr int kCamposF1[kCasillasFilaF1] = {EnFilaF1(F1::FilaMiembro),       EnFilaF1(F1::FilaNifPagador),
+                                            EnFilaF1(F1::FilaRetencion),     EnFilaF1(F1::FilaGananciaGrupo1),
+                                            EnFilaF1(F1::FilaPerdidaGrupo1), EnFilaF1(F1::FilaGananciaGrupo2),
+                                            EnFilaF1(F1::FilaPerdidaGrupo2)};
 constexpr std::size_t kAnchoConceptoF1 = 7;
 
 std::size_t TamanoCampoF1(int columna) {

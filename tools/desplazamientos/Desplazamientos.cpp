@@ -34,7 +34,8 @@ using namespace desplazamientos;
 namespace {
 
 // The rooms that address the data areas (the library names its own fields and is not read).
-const std::vector<std::string> kCarpetas = {"framework", "income", "wealth", "output", "dialogs", "activities", "shell"};
+const std::vector<std::string> kCarpetas = {"framework", "income",     "wealth", "output",
+                                            "dialogs",   "activities", "shell"};
 
 // Sources whose byte pointers are a picture's pixels (red, green, blue at 0, 1, 2), never an area's bytes: they are
 // not read. Each must stay without the library's headers; one that includes them is read again.
@@ -208,8 +209,8 @@ int main(int argc, char** argv) {
     auto permitida = permitidas.find(ruta);
     if (permitida != permitidas.end() && n <= permitida->second) {
       if (n < permitida->second) {
-        std::cout << ruta << ": " << n << " places written as numbers, fewer than the baseline's "
-                  << permitida->second << ": lower it\n";
+        std::cout << ruta << ": " << n << " places written as numbers, fewer than the baseline's " << permitida->second
+                  << ": lower it\n";
       }
       continue;
     }

@@ -22,13 +22,14 @@ constexpr std::array<std::string_view, 27> kSignosLargos = {
 
 // Words that never name a type in front of a declared name, nor a value.
 const std::set<std::string, std::less<>> kPalabrasClave = {
-    "return", "case",  "goto",     "new",      "delete",    "throw",    "sizeof",   "typename", "class",
-    "struct", "union", "enum",     "namespace", "using",    "else",     "if",       "while",    "for",
-    "switch", "do",    "template", "operator", "co_return", "co_await", "co_yield", "static_assert",
-    "public", "private", "protected", "friend", "typedef", "alignof", "decltype", "noexcept", "requires",
-    "concept", "export", "import", "module", "default", "break", "continue", "try", "catch", "const",
-    "constexpr", "consteval", "constinit", "static", "inline", "extern", "virtual", "explicit", "mutable",
-    "volatile", "register", "thread_local"};
+    "return",      "case",          "goto",     "new",     "delete",    "throw",     "sizeof",    "typename",
+    "class",       "struct",        "union",    "enum",    "namespace", "using",     "else",      "if",
+    "while",       "for",           "switch",   "do",      "template",  "operator",  "co_return", "co_await",
+    "co_yield",    "static_assert", "public",   "private", "protected", "friend",    "typedef",   "alignof",
+    "decltype",    "noexcept",      "requires", "concept", "export",    "import",    "module",    "default",
+    "break",       "continue",      "try",      "catch",   "const",     "constexpr", "consteval", "constinit",
+    "static",      "inline",        "extern",   "virtual", "explicit",  "mutable",   "volatile",  "register",
+    "thread_local"};
 
 bool EsSigno(const SPieza& p, std::string_view s) { return p.tipo == ETipoPieza::Signo && p.texto == s; }
 bool EsNombre(const SPieza& p) { return p.tipo == ETipoPieza::Identificador; }
@@ -194,7 +195,7 @@ class CLector {
   const SDeclaraciones* m_visibles;
   SDeclaraciones m_propias;  // what this source sees so far: the visible declarations and its own
   std::vector<SAmbito> m_ambitos;
-  std::map<std::string, bool> m_pendientes;  // parameters, waiting for the body that opens next
+  std::map<std::string, bool> m_pendientes;        // parameters, waiting for the body that opens next
   std::map<std::string, int> m_numerosPendientes;  // a loop's name over plain numbers, waiting for its body
   int m_bucles = 0;
   std::set<int> m_buclesContados;
@@ -636,8 +637,8 @@ bool CLector::TieneTerminoNumerico(std::size_t a, std::size_t b) {
 // Where a sum that goes on right from `desde` ends: at a separator or an operator weaker than + and -.
 std::size_t CLector::FinDerecho(std::size_t desde) const {
   static const std::set<std::string, std::less<>> kCorta = {
-      ",", ";", ")", "]", "}", "<<", ">>", "<", ">", "<=", ">=", "==", "!=", "&", "^", "|", "&&", "||", "?",
-      ":", "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", "<=>"};
+      ",",  ";",  ")", "]", "}", "<<", ">>", "<",  ">",  "<=", ">=", "==", "!=", "&",   "^",   "|",
+      "&&", "||", "?", ":", "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", "<=>"};
   std::size_t j = desde;
   while (Hay(j)) {
     const SPieza& p = P(j);
@@ -658,8 +659,8 @@ std::size_t CLector::FinDerecho(std::size_t desde) const {
 // Where a sum that goes on left from `hasta` (exclusive) starts.
 std::size_t CLector::InicioIzquierdo(std::size_t hasta) const {
   static const std::set<std::string, std::less<>> kCorta = {
-      ",", ";", "(", "[", "{", "<<", ">>", "<", ">", "<=", ">=", "==", "!=", "&", "^", "|", "&&", "||", "?",
-      ":", "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", "<=>", "}", "return"};
+      ",",  ";", "(", "[", "{",  "<<", ">>", "<",  ">",  "<=", ">=", "==", "!=",  "&",   "^",   "|", "&&",
+      "||", "?", ":", "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", "<=>", "}", "return"};
   std::size_t j = hasta;
   while (j > 0) {
     const SPieza& p = P(j - 1);
@@ -751,8 +752,7 @@ void CLector::Formas(std::size_t i) {
   }
 
   // offsetof(DatosRenta, Bloque) and BloqueEnArea<Bloque>::inicio moved by a number.
-  if (n == "offsetof" && Signo(i + 1, "(") &&
-      (Nombre(i + 2, "DatosRenta") || Nombre(i + 2, "DatosPatrimonio"))) {
+  if (n == "offsetof" && Signo(i + 1, "(") && (Nombre(i + 2, "DatosRenta") || Nombre(i + 2, "DatosPatrimonio"))) {
     const std::size_t fin = Cierre(m_piezas, i + 1);
     ContextoAditivo(i, fin + 1, Texto(i, fin + 1) + " +");
     return;
@@ -987,7 +987,7 @@ std::vector<SPieza> Trocear(std::string_view f) {
           ++fin;
         } else if ((d == '+' || d == '-') && fin > i &&
                    (f[fin - 1] == 'e' || f[fin - 1] == 'E' || f[fin - 1] == 'p' || f[fin - 1] == 'P') &&
-                   !(f.substr(i, 2) == "0x" || f.substr(i, 2) == "0X") ) {
+                   !(f.substr(i, 2) == "0x" || f.substr(i, 2) == "0X")) {
           ++fin;
         } else if ((d == '+' || d == '-') && fin > i && (f[fin - 1] == 'p' || f[fin - 1] == 'P')) {
           ++fin;

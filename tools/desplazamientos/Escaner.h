@@ -55,12 +55,12 @@ struct SAccesor {
 
 // What a source declares that the forms look at; a header's declarations hold for every source that includes it.
 struct SDeclaraciones {
-  std::set<std::string> bloques;                       // a block's offset in its area (`kBI = offsetof(...)`)
-  std::set<std::string> octetos;                       // byte pointers, spans, arrays and vectors
-  std::set<std::string> funcionesOctetos;              // functions that give a byte pointer
+  std::set<std::string> bloques;                        // a block's offset in its area (`kBI = offsetof(...)`)
+  std::set<std::string> octetos;                        // byte pointers, spans, arrays and vectors
+  std::set<std::string> funcionesOctetos;               // functions that give a byte pointer
   std::map<std::string, std::set<SAccesor>> accesores;  // functions with an offset parameter
-  std::map<std::string, int> constantes;               // constants defined by plain numbers, and their line
-  std::vector<std::string> inclusiones;                // the sources named by `#include "..."`
+  std::map<std::string, int> constantes;                // constants defined by plain numbers, and their line
+  std::vector<std::string> inclusiones;                 // the sources named by `#include "..."`
 
   void Anadir(const SDeclaraciones& otras);
 };

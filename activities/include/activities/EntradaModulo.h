@@ -37,7 +37,8 @@ inline constexpr std::size_t MaximoEmpleados = ximardol::EnFila(D4::Actividades,
 // The places of an activity row of RegApartadoD5 that the product boxes read.
 namespace RegistroAgrario {
 // the activity kind, '1' to '7'; '6' chooses the one-part form
-inline constexpr std::size_t Clase = ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
+inline constexpr std::size_t Clase =
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
 // dword: the activity code that chooses the yield indexes
 inline constexpr std::size_t CodigoActividad =
     ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::CodigoActividad);

@@ -153,10 +153,10 @@ constexpr int kNumFilasDeduccion = static_cast<int>(AM::Entradas3.cuantas);
 struct SHueco {
   std::size_t codigo, cuatroA, cuatroB, dos, diez, ocho;
 };
-constexpr SHueco kPrimerHueco{ximardol::Desp(AM::MarcaEntidad1),    ximardol::Desp(AM::NombreEntidad1),
+constexpr SHueco kPrimerHueco{ximardol::Desp(AM::MarcaEntidad1),     ximardol::Desp(AM::NombreEntidad1),
                               ximardol::Desp(AM::LocalidadEntidad1), ximardol::Desp(AM::CodigoEntidad1),
                               ximardol::Desp(AM::DomicilioEntidad1), ximardol::Desp(AM::NifEntidad1)};
-constexpr SHueco kSegundoHueco{ximardol::Desp(AM::MarcaEntidad2),    ximardol::Desp(AM::NombreEntidad2),
+constexpr SHueco kSegundoHueco{ximardol::Desp(AM::MarcaEntidad2),     ximardol::Desp(AM::NombreEntidad2),
                                ximardol::Desp(AM::LocalidadEntidad2), ximardol::Desp(AM::CodigoEntidad2),
                                ximardol::Desp(AM::DomicilioEntidad2), ximardol::Desp(AM::NifEntidad2)};
 

@@ -461,8 +461,9 @@ int CControlesGruposD::HayHojaComplementaria() {
     const unsigned char* primera = FilaDatos(kIdPrimerGrupoD + g, 0);
     const unsigned char* segunda = FilaDatos(kIdPrimerGrupoD + g, 1);
     constexpr std::size_t kTitular = renta::kTitularFilaD;
-    const bool hay = sujeto == marco::kSujetoUnidadFamiliar ? segunda[kTitular] != 0
-                                                             : primera[kTitular] == sujeto && segunda[kTitular] == sujeto;
+    const bool hay = sujeto == marco::kSujetoUnidadFamiliar
+                         ? segunda[kTitular] != 0
+                         : primera[kTitular] == sujeto && segunda[kTitular] == sujeto;
     if (hay) {
       m_nHojaComplementaria = 1;
       break;
@@ -628,12 +629,27 @@ int CControlesGruposD::ComprobarGrupo(int numero, marco::CValidador& validador) 
   int tipo = 0;
   std::size_t desp = renta::kTipoFilaD;
   switch (numero) {
-    case 79: tipo = 23; desp = renta::kTextoFilaD[3]; break;
-    case 82: tipo = 102; break;
-    case 85: tipo = 23; desp = renta::kTextoFilaD[4]; break;
-    case 89: tipo = 102; break;
-    case 92: tipo = 23; desp = renta::kTextoFilaD[5]; break;
-    case 95: tipo = 102; break;
+    case 79:
+      tipo = 23;
+      desp = renta::kTextoFilaD[3];
+      break;
+    case 82:
+      tipo = 102;
+      break;
+    case 85:
+      tipo = 23;
+      desp = renta::kTextoFilaD[4];
+      break;
+    case 89:
+      tipo = 102;
+      break;
+    case 92:
+      tipo = 23;
+      desp = renta::kTextoFilaD[5];
+      break;
+    case 95:
+      tipo = 102;
+      break;
     default: return 1;
   }
   // Both rows of the group in the data area; each check repairs and reports on its own. The value just typed is

@@ -60,10 +60,14 @@ inline constexpr std::size_t kPrimerImporteFilaD =
     ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::Ingresos);
 inline constexpr std::size_t kUltimoImporteFilaD =
     ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::RendimientoNeto);
-static_assert(kTitularFilaD == ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::CodigoMiembroOtraFila) &&
+static_assert(kTitularFilaD ==
+                  ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::CodigoMiembroOtraFila) &&
               kClaveFilaD == Desp(ximardol::ApartadoD1::ClaseTablaE) - Desp(ximardol::ApartadoD1::OtrasFilas, 2));
 inline constexpr std::size_t kTextoFilaD[6] = {
-    0, 0, 0, Desp(ximardol::ApartadoD1::TextoTablaD) - Desp(ximardol::ApartadoD1::OtrasFilas, 0),
+    0,
+    0,
+    0,
+    Desp(ximardol::ApartadoD1::TextoTablaD) - Desp(ximardol::ApartadoD1::OtrasFilas, 0),
     Desp(ximardol::ApartadoD1::TextoTablaE) - Desp(ximardol::ApartadoD1::OtrasFilas, 2),
     Desp(ximardol::ApartadoD1::TextoTablaF) - Desp(ximardol::ApartadoD1::OtrasFilas, 4)};
 inline constexpr std::size_t kTipoFilaD =
@@ -253,7 +257,8 @@ inline constexpr std::size_t kAnchoORD007A = ximardol::ApartadoE2::Deducciones.p
 // Inside a row of group A: the kind and the option. The option is the member code of whom the entity's base is
 // imputed to, the one the calculation reads: 1 both spouses (half each), 2 the declarant, 3 the spouse. The answers
 // of the activity question: the declarant's for option 2, the spouse's for option 3.
-inline constexpr std::size_t kE2Clase = ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::Clase);
+inline constexpr std::size_t kE2Clase =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::Clase);
 inline constexpr std::size_t kE2Opcion =
     ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::CodigoMiembro);
 inline constexpr std::size_t kE2RespuestaDeclarante =
@@ -331,8 +336,9 @@ class CFilasORD008A : public CFilasApartadoF {
 
  protected:
   void SuprimirFila(int i) override {
-    SuprimirConservandoTexto(i, ximardol::EnFila(ximardol::ApartadoF1::FilasImportes, ximardol::ApartadoF1::FilaNifPagador),
-                             sizeof(ximardol::Texto<9>));
+    SuprimirConservandoTexto(
+        i, ximardol::EnFila(ximardol::ApartadoF1::FilasImportes, ximardol::ApartadoF1::FilaNifPagador),
+        sizeof(ximardol::Texto<9>));
   }
 };
 class CFilasORD008B : public CFilasApartadoF {

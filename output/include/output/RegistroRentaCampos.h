@@ -362,10 +362,10 @@ namespace D4 = ximardol::ApartadoD4;
 inline constexpr std::size_t kD4Titular = ximardol::EnFila(D4::Actividades, D4::CodigoMiembro),
                              kD4Titular2 = ximardol::EnFila(D4::Actividades, D4::CopiaCodigoMiembro),
                              kD4Condicion = ximardol::EnFila(D4::Actividades, D4::CopiaPorcentaje);
-inline constexpr std::array<std::size_t, 4> kD4Importes = {
-    ximardol::EnFila(D4::Actividades, D4::SumaModulos), ximardol::EnFila(D4::Actividades, D4::ReduccionEmpleo),
-    ximardol::EnFila(D4::Actividades, D4::ImporteRestarModulos),
-    ximardol::EnFila(D4::Actividades, D4::RendimientoPrevio)};
+inline constexpr std::array<std::size_t, 4> kD4Importes = {ximardol::EnFila(D4::Actividades, D4::SumaModulos),
+                                                           ximardol::EnFila(D4::Actividades, D4::ReduccionEmpleo),
+                                                           ximardol::EnFila(D4::Actividades, D4::ImporteRestarModulos),
+                                                           ximardol::EnFila(D4::Actividades, D4::RendimientoPrevio)};
 // five doubles times 100 (the indices), ten amounts
 inline constexpr std::size_t kD4Por100 = ximardol::EnFila(D4::Actividades, D4::IndiceEspecial),
                              kD4Importes10 = ximardol::EnFila(D4::Actividades, D4::RendimientoIndices);
@@ -398,7 +398,8 @@ inline constexpr std::size_t kD5Clave = ximardol::EnFila(D5::Actividades, D5::Ti
 
 // RegApartadoM4: the 39 groups' admitted amounts, 40 bytes apart, then the entries A's and the entries B's second
 // amounts.
-inline constexpr std::size_t kM4Inicio = ximardol::ApartadoM4::Grupos[0].admitido, kM4Paso = sizeof(ximardol::ImportesMiembro),
+inline constexpr std::size_t kM4Inicio = ximardol::ApartadoM4::Grupos[0].admitido,
+                             kM4Paso = sizeof(ximardol::ImportesMiembro),
                              kM4Cuenta = ximardol::ApartadoM4::Grupos.size() + 1;
 inline constexpr std::size_t kM4Ultimo = Desp(ximardol::ApartadoM4::SegundosImportesB);
 // The 40 amounts follow each other: each group's admitted amount, then the entries A's (the fortieth).

@@ -38,15 +38,16 @@ class CVista {
 // The numbers a source (inside a function, after kCabecera's declarations) writes for places.
 std::vector<std::string> Numeros(const std::string& cuerpo) {
   SDeclaraciones visibles = Declaraciones(Trocear(kCabecera));
-  visibles.Anadir(Declaraciones(Trocear(
-      "template <ValorDeCampo T, typename Bloque> T LeeEn(const Bloque* bloque, std::size_t desplazamiento);\n"
-      "template <typename Bloque, typename T> struct Campo {\n"
-      "  consteval Campo(std::size_t desplazamientoCampo) : desplazamiento(desplazamientoCampo) {}\n"
-      "  std::size_t desplazamiento;\n"
-      "};")));
-  const std::string fuente = "void F(DatosRenta& datos, const unsigned char* fila, std::span<const std::uint8_t> b,\n"
-                             "       int sujeto, std::size_t i) {\n" +
-                             cuerpo + "\n}\n";
+  visibles.Anadir(Declaraciones(
+      Trocear("template <ValorDeCampo T, typename Bloque> T LeeEn(const Bloque* bloque, std::size_t desplazamiento);\n"
+              "template <typename Bloque, typename T> struct Campo {\n"
+              "  consteval Campo(std::size_t desplazamientoCampo) : desplazamiento(desplazamientoCampo) {}\n"
+              "  std::size_t desplazamiento;\n"
+              "};")));
+  const std::string fuente =
+      "void F(DatosRenta& datos, const unsigned char* fila, std::span<const std::uint8_t> b,\n"
+      "       int sujeto, std::size_t i) {\n" +
+      cuerpo + "\n}\n";
   const SRecuento r = Contar(Trocear(fuente), visibles);
   std::vector<std::string> numeros;
   for (const SLugarNumerico& l : r.literales) numeros.push_back(l.texto);
@@ -55,8 +56,8 @@ std::vector<std::string> Numeros(const std::string& cuerpo) {
 
 std::set<std::string> Nombres(const std::string& cuerpo) {
   SDeclaraciones visibles = Declaraciones(Trocear(kCabecera));
-  const SRecuento r = Contar(Trocear("void F(DatosRenta& datos, const unsigned char* fila) {\n" + cuerpo + "\n}\n"),
-                             visibles);
+  const SRecuento r =
+      Contar(Trocear("void F(DatosRenta& datos, const unsigned char* fila) {\n" + cuerpo + "\n}\n"), visibles);
   return r.nombresUsados;
 }
 
@@ -194,8 +195,8 @@ TEST(Escaner, ConstantesDefinidasPorUnNumero) {
   )"));
   std::set<std::string> nombres;
   for (const auto& [n, linea] : d.constantes) nombres.insert(n);
-  EXPECT_EQ(nombres,
-            (std::set<std::string>{"kDespNif", "kTope", "kA", "kB", "kColumnas", "kPar", "ClaveActividad", "fila", "kSuma"}));
+  EXPECT_EQ(nombres, (std::set<std::string>{"kDespNif", "kTope", "kA", "kB", "kColumnas", "kPar", "ClaveActividad",
+                                            "fila", "kSuma"}));
 }
 
 TEST(Escaner, DeclaracionesQueVeQuienIncluye) {
@@ -221,8 +222,7 @@ TEST(Escaner, NombresDeLasCabecerasYSusUsos) {
     }
   )"));
   ASSERT_TRUE(nombres.contains("ApartadoJ"));
-  EXPECT_EQ(nombres.at("ApartadoJ"),
-            (std::set<std::string>{"FilasPrimeraClase", "Aportacion1", "ExcesoPrimeraClase"}));
+  EXPECT_EQ(nombres.at("ApartadoJ"), (std::set<std::string>{"FilasPrimeraClase", "Aportacion1", "ExcesoPrimeraClase"}));
   EXPECT_EQ(UsosPorNombre(Trocear(R"(
     namespace AJ = ximardol::ApartadoJ;
     a = Desp(ximardol::ApartadoJ::Aportacion1, 1) + Desp(AJ::ExcesoPrimeraClase);
@@ -237,9 +237,8 @@ TEST(Escaner, NombresDeLasCabecerasYSusUsos) {
 class Programa : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_raiz = fs::path(::testing::TempDir()) /
-             ("desplazamientos-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_raiz = fs::path(::testing::TempDir()) / ("desplazamientos-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_raiz);
     fs::create_directories(m_raiz / "calc/include/ximardol/bloques");
     fs::copy_file(fs::path(KORVELIX_FUENTES) / "calc/include/ximardol/Acceso.h",

@@ -27,7 +27,7 @@ static_assert(sizeof(ImporteActualizado) == 16 && sizeof(ImporteAnual) == 24 && 
 
 // Nine asset rows of 640 bytes.
 inline constexpr Filas<RegApartadoF3> Bienes{0, 640, 9};
-inline constexpr auto BienTexto = Bienes.Columna<Texto<20>>(0);                   // the element, as typed
+inline constexpr auto BienTexto = Bienes.Columna<Texto<20>>(0);  // the element, as typed
 inline constexpr auto BienMiembro = Bienes.Columna<std::uint8_t>(20);
 inline constexpr auto BienRegla = Bienes.Columna<std::uint8_t>(21);              // 0 plain, 1 old-asset rule
 inline constexpr auto BienClase = Bienes.Columna<std::int32_t>(24);              // 1 update; years limit
