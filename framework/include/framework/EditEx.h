@@ -38,6 +38,8 @@ inline constexpr int kAvisoCampoBorrado = 0x401;
 inline constexpr int kAvisoValorFijado = 0x402;   // set through a list, a selection or a detail dialog
 inline constexpr int kAvisoValorCambiado = 0x403;  // changed or toggled
 inline constexpr int kAvisoTabulador = 0x404;      // Tab or Enter
+// A character typed that the box refused for a reason it gives (CEditEx::MotivoTeclaRehusada): the page says it.
+inline constexpr int kAvisoTeclaRehusada = 0x405;
 
 // ---- key codes of the edit rules (the classic virtual-key numbers; the window translates its own) ----
 inline constexpr int kTeclaRetroceso = 0x08;
@@ -269,6 +271,13 @@ class CEditEx {
   // the text as it is when the box is not read-only, the text fits its length and passes its clipboard check, or
   // else a whole figure as its digits on the same terms (a code box).
   virtual bool TextoDeCalculadora(double valor, std::string& texto);
+  // What the keys do in this box, beyond typing its value, for the status bar while the box is active (Windows-1252,
+  // in the interface language); empty: nothing to add to its description.
+  virtual std::string AyudaTeclas() const { return {}; }
+  // Why the box refuses a character typed now, when it has a reason the person may not guess (Windows-1252, in the
+  // interface language): the page shows it in the status bar as the refused key beeps. Empty: a plain refusal (a
+  // letter in an amount).
+  virtual std::string MotivoTeclaRehusada() const { return {}; }
 
  protected:
   // For hooks: ask for the control's default processing of the key being handled.

@@ -582,6 +582,8 @@ void CEditEx::AlCaracter(unsigned caracter, int repeticiones, unsigned banderas)
     }
   } else if (r == 1) {
     Pitar();
+    // A character that writes something, refused for a reason of the box's own: the page says why.
+    if (caracter >= 0x20 && !MotivoTeclaRehusada().empty()) Notificar(kAvisoTeclaRehusada);
   }
 }
 
