@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "framework/ControlesPagina.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Hallazgos.h"
+#include "framework/ImportesArea.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/FilasSecciones.h"
@@ -102,6 +104,11 @@ class ImporteSinCabida : public ::testing::Test {
 
 TEST_F(ImporteSinCabida, UnImporteQueNoCabeEsUnErrorEnSuCasillaYNoCambiaNada) {
   auto doc = Declaracion(marco::kTipoDecOrdinaria, 1e300);
+  // Every figure the calculation makes of it is a number, so the declaration saved so (printing saves it before its
+  // check) opens again.
+  EXPECT_FALSE(marco::PrimerImporteNoFinito(std::span<const unsigned char>(
+                   reinterpret_cast<const unsigned char*>(&doc->Datos()), sizeof(DatosRenta)))
+                   .has_value());
   const auto antes = std::make_unique<DatosRenta>(doc->Datos());
   EXPECT_EQ(doc->Validar(0), 0);
   const auto hallazgos = DeImportes(marco::LeerHallazgos(marco::DameBaseDatosRed(), "ANA"));
