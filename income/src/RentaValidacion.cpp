@@ -353,6 +353,11 @@ int CRentaDoc::Validar(int argumento) {
 std::optional<marco::SCasillaFormulario> CRentaDoc::CasillaSinCabida() {
   std::vector<int> ids;
   for (const std::string_view nombre : PaginasFormulario(DameTipoDec())) ids.push_back(IdPaginaDeNombre(nombre));
+  // Without the tables the pages are made of there is nothing to look at: printing and the Internet file say so.
+  const marco::CBaseDatos* local = marco::DameBaseDatosLocal();
+  if (local == nullptr || !local->ExisteTabla(marco::kTablaPaginas) || !local->ExisteTabla(marco::kTablaControles)) {
+    return std::nullopt;
+  }
   // The box arrays are bound to the declaration, as printing binds them; what their binding writes is put back, so
   // that the check changes nothing.
   const auto antes = std::make_unique<DatosRenta>(m_datos);

@@ -279,6 +279,11 @@ int C714Doc::Validar(int /*argumento*/) {
 std::optional<marco::SCasillaFormulario> C714Doc::CasillaSinCabida() {
   std::vector<int> ids;
   for (std::size_t i = 0; i < kPaginasPatrimonio.size(); ++i) ids.push_back(kBaseIdPagina714 + static_cast<int>(i) + 1);
+  // Without the tables the pages are made of there is nothing to look at: printing and the Internet file say so.
+  const marco::CBaseDatos* local = marco::DameBaseDatosLocal();
+  if (local == nullptr || !local->ExisteTabla(marco::kTablaPaginas) || !local->ExisteTabla(marco::kTablaControles)) {
+    return std::nullopt;
+  }
   // The box arrays are bound to the declaration, as printing binds them; what their binding writes is put back, so
   // that the check changes nothing.
   const auto antes = std::make_unique<DatosPatrimonio>(m_datos);

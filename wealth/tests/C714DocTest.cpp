@@ -516,7 +516,7 @@ TEST_F(Documento714Test, ValidarEscribeLosHallazgos) {
   EXPECT_EQ(h.vista, 11);
   EXPECT_EQ(h.numcontr, 25);
   // The check shows nothing and leaves the wrong account for the user to correct.
-  EXPECT_TRUE(guion.Codigos().empty());
+  EXPECT_TRUE(guion.Codigos().empty()) << ::testing::PrintToString(guion.Codigos());
   EXPECT_EQ(std::string(LeeTexto(doc->Datos().PatDI, di::Cuenta)), "00491500061234567892");
 
   // A later run erases what no longer applies.
