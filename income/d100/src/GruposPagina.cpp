@@ -525,9 +525,25 @@ int CVistaGrupos::ComprobarCampo(int numero) {
   const int resultado = Grupos()->ComprobarCasilla(numero);
   HabilitarBotonesGrupos();
   CalcularTodo();
+  // Also after a refusal: a rule that refuses a value may change the declaration all the same (an amount above its
+  // ceiling set to 0); one that puts back what the row had leaves it as it was, which is no change.
   MarcarDocumentoModificado();
   Enfocar();
   return resultado;
+}
+
+void CVistaGrupos::GuardarEditActivo() {
+  if (const renta::CRentaDoc* doc = DameDocumentoRenta()) m_pAntesDeGuardar = std::make_unique<DatosRenta>(doc->Datos());
+  CRentaVista::GuardarEditActivo();
+}
+
+void CVistaGrupos::MarcarDocumentoModificado() {
+  const renta::CRentaDoc* doc = DameDocumentoRenta();
+  if (m_pAntesDeGuardar && doc != nullptr &&
+      std::memcmp(m_pAntesDeGuardar.get(), &doc->Datos(), sizeof(DatosRenta)) == 0) {
+    return;
+  }
+  CRentaVista::MarcarDocumentoModificado();
 }
 
 void CVistaGrupos::AvisarInfoPersona() {
