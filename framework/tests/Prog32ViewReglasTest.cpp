@@ -12,6 +12,7 @@
 
 #include "framework/Campo.h"
 #include "framework/EditEx.h"
+#include "framework/EditTexto.h"
 
 namespace marco {
 namespace {
@@ -241,6 +242,7 @@ class CPaginaPrueba : public CProg32ViewReglas {
   void MarcarDocumentoModificado() override { registro.push_back("modificado"); }
   void ActualizarVistasValores() override { registro.push_back("pista 1"); }
   void TextoBarraEstado(const std::string& texto) override { estado = texto; }
+  std::string MotivoRechazoEditActivo() const override { return motivo; }
 
   // The page's rule run when a value is checked (it may open or close boxes).
   std::function<void(int)> alComprobar;
@@ -257,6 +259,7 @@ class CPaginaPrueba : public CProg32ViewReglas {
   std::vector<std::string> registro;
   std::vector<std::string> marcos;
   std::string estado;
+  std::string motivo;  // why the active edit refused its last character
   bool edit = false;
   bool modificado = false;
   int respuestaComprobar = 1;
@@ -553,6 +556,25 @@ TEST(VistaReglas, FocoGanadoMuestraLaDescripcion) {
   EXPECT_EQ(p.estado, "casilla 2");
   EXPECT_EQ(p.registro, (std::vector<std::string>{"recibe 2"}));
   EXPECT_EQ(p.MostrarTextoEstado(nullptr, 1), 0);
+}
+
+// A character the active box refused by its kind: the status bar says why, after the box's description; nothing
+// else happens (no page operation, no refresh).
+TEST(VistaReglas, UnCaracterRechazadoDiceElMotivoEnLaBarraDeEstado) {
+  CPaginaPrueba p;
+  p.Anadir(0, 0, 10, 10);
+  p.Anadir(0, 20, 10, 30, false, "A1");
+  wxWindow* control = ControlCualquiera();
+  const std::uint32_t palabra = (static_cast<std::uint32_t>(kAvisoCaracterRechazado) << 16) | 2u;
+  p.motivo = std::string(kMotivoSinCifras);
+  // No box active: nothing to say it of.
+  EXPECT_EQ(p.DespacharAvisoCampo(palabra, control), 0);
+  EXPECT_EQ(p.estado, "");
+  p.Pulsar({5, 25});
+  p.registro.clear();
+  EXPECT_EQ(p.DespacharAvisoCampo(palabra, control), 0);
+  EXPECT_EQ(p.estado, "casilla 2 - " + std::string(kMotivoSinCifras));
+  EXPECT_TRUE(p.registro.empty());
 }
 
 TEST(VistaReglas, RatonResaltaLaCasillaDeDebajo) {

@@ -38,6 +38,9 @@ inline constexpr int kAvisoCampoBorrado = 0x401;
 inline constexpr int kAvisoValorFijado = 0x402;   // set through a list, a selection or a detail dialog
 inline constexpr int kAvisoValorCambiado = 0x403;  // changed or toggled
 inline constexpr int kAvisoTabulador = 0x404;      // Tab or Enter
+// A typed character the kind of box does not take, refused with the beep, in a box on a page: the page's status bar
+// says why (CEditEx::MotivoUltimoRechazo).
+inline constexpr int kAvisoCaracterRechazado = 0x405;
 
 // ---- key codes of the edit rules (the classic virtual-key numbers; the window translates its own) ----
 inline constexpr int kTeclaRetroceso = 0x08;
@@ -264,6 +267,11 @@ class CEditEx {
   virtual std::int32_t DameMarca();
   // The clipboard check of the kind of box: 1 when a text pasted or left by a cut may stay.
   virtual int TextoAdmisible(std::string_view texto);
+  // Why the kind of box refuses a typed character, in Castilian (Windows-1252; the page translates it as it shows
+  // it); empty when it does not say (the beep alone).
+  virtual std::string_view MotivoCaracterRechazado(unsigned /*caracter*/) const { return {}; }
+  // What MotivoCaracterRechazado said of the last character refused on a page.
+  std::string_view MotivoUltimoRechazo() const { return m_motivoRechazo; }
   // The box's own rule for a calculator figure `valor` (`texto`: that figure with a decimal comma and two
   // decimals): true with the text the box takes in `texto`, false when the box would refuse it. The base takes
   // the text as it is when the box is not read-only, the text fits its length and passes its clipboard check, or
@@ -331,6 +339,7 @@ class CEditEx {
   // The prefix the box held when it was entered (TomarPrefijo), while it stays at the start.
   std::string m_prefijo;
   std::string m_textoConocido;
+  std::string m_motivoRechazo;
   CSuperficieEditMemoria m_memoria;
   CSuperficieEdit* m_pSuperficie = &m_memoria;
   CVentanaEdit* m_pVentana = nullptr;

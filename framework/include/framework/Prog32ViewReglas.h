@@ -128,6 +128,9 @@ bool DentroDe(const plataforma::CRectangulo& r, const plataforma::CRectangulo& v
 // read-only in its layout: computed, or shown from another page) or that other values of the declaration close it
 // (the page's rules).
 std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo = {});
+// What the status bar says of a character the box refused by its kind: its description and why (`motivo`, the edit's
+// own words in Castilian, said in the interface language).
+std::string TextoCaracterRechazado(const CCampo& campo, std::string_view motivo);
 // ---- what the page shows of its boxes ----
 // A box as the screen last showed it: its text, its fill (read-only or not), whether the screen draws it, its frame
 // (the active box's is highlighted) and its rectangle. `conocido` false: what the screen shows of it is not known
@@ -279,6 +282,8 @@ class CProg32ViewReglas {
   virtual void ActualizarVistasValores() = 0;
   // Pane 0 of the main window's status bar.
   virtual void TextoBarraEstado(const std::string& texto1252) = 0;
+  // Why the active edit refused the last character typed into it (CEditEx::MotivoUltimoRechazo); empty in the base.
+  virtual std::string MotivoRechazoEditActivo() const { return {}; }
   // The re-armed amount-overflow warning (see Campo.h).
   virtual void RearmarAviso();
 

@@ -582,6 +582,9 @@ void CEditEx::AlCaracter(unsigned caracter, int repeticiones, unsigned banderas)
     }
   } else if (r == 1) {
     Pitar();
+    // On a page the status bar says why, where the kind of box gives a reason.
+    m_motivoRechazo = std::string(MotivoCaracterRechazado(caracter));
+    if (!m_bEnDialogo && !m_motivoRechazo.empty()) Notificar(kAvisoCaracterRechazado);
   }
 }
 

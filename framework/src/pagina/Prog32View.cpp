@@ -959,6 +959,10 @@ void CProg32View::ActualizarVistasValores() {
   if (CProg32Doc* doc = DameDocumento()) doc->ActualizarVistas(kPistaValores);
 }
 
+std::string CProg32View::MotivoRechazoEditActivo() const {
+  return m_pEdit != nullptr ? std::string(m_pEdit->MotivoUltimoRechazo()) : std::string();
+}
+
 void CProg32View::TextoBarraEstado(const std::string& texto1252) {
   auto* principal = wxTheApp != nullptr ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
   wxStatusBar* barra = principal != nullptr ? principal->GetStatusBar() : nullptr;

@@ -198,6 +198,11 @@ std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo) {
   return campo.TextoDibuj.empty() ? porque : campo.TextoDibuj + " - " + porque;
 }
 
+std::string TextoCaracterRechazado(const CCampo& campo, std::string_view motivo) {
+  const std::string porque = TextoFijo1252(motivo);
+  return campo.TextoDibuj.empty() ? porque : campo.TextoDibuj + " - " + porque;
+}
+
 // ---- the rules ----
 
 void CProg32ViewReglas::RearmarAviso() { RearmarAvisoDesborde(); }
@@ -380,6 +385,13 @@ int CProg32ViewReglas::DespacharAvisoCampo(std::uint32_t palabra, wxWindow* cont
       return CampoPierdeFoco(numero);
     case kAvisoTextoCambiara:
       return CampoActualizandose(numero);
+    case kAvisoCaracterRechazado: {
+      // The beep alone says nothing of why: the status bar says it, beside the box's description.
+      const CCampo* campo = m_nCampoActivo >= 0 ? DameCampo(m_nCampoActivo) : nullptr;
+      const std::string motivo = MotivoRechazoEditActivo();
+      if (campo != nullptr && !motivo.empty()) TextoBarraEstado(TextoCaracterRechazado(*campo, motivo));
+      return 0;
+    }
     case kAvisoCampoBorrado:
       resultado = CampoBorrado(numero);
       break;
