@@ -39,8 +39,7 @@ class CANumEdit : public CEditEx {
 
 // Why the text boxes refuse a character (Castilian, Windows-1252).
 inline constexpr std::string_view kMotivoSinCifras =
-    "No admite cifras ni los signos ! \" $ % & ( ) = ? \xBF * \xB7 + _ ~ { } [ ] |: solo letras, blancos y otros "
-    "signos.";
+    "No admite cifras ni los signos ! \" $ % & ( ) = ? \xBF * \xB7 + _ ~ { } [ ] |.";
 inline constexpr std::string_view kMotivoSoloCifras = "Solo admite cifras.";
 
 }  // namespace marco
