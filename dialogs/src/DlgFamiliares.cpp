@@ -407,6 +407,11 @@ int CDlgListaFamiliar::OnInitDialog() {
     PonerTextoControl(id, std::string(1, static_cast<char>(m_nPrimerCaracter)));
     m_nIdCaretAlFinal = id;
     PonerFoco(id);
+  } else if (Editable() && !Bloqueado()) {
+    // Opened otherwise, the keyboard goes to the first free row, where a key typed changes no row stored (the
+    // toolkit would give it to the first row's identification number, its text selected); with every row in use,
+    // to OK.
+    PonerFoco(EntradaEnUso(libre) == 0 ? IdCampo(kColNif, libre) : marco::kIdAceptar);
   }
   return 1;
 }

@@ -375,6 +375,24 @@ TEST(DlgDescendientes, ElCaracterQueLaAbreEmpiezaElNifDeLaPrimeraFilaLibre) {
   EXPECT_EQ(TextoEn(d.Recibida(0) + D::kNombre, 14), "RUIZ PEREZ ANA");
 }
 
+// Opened without a character (its button, a double click), the list puts the keyboard where a key typed changes no
+// row stored: the first free row's identification number, or OK when every row is in use; never the first row's.
+TEST(DlgDescendientes, AbreEnLaPrimeraFilaLibre) {
+  for (const int usadas : {0, 1, 3, kFilasDescendientes}) {
+    SCOPED_TRACE(usadas);
+    CGuionMensajes guion;
+    SLista<CDlgDescendientes> d;
+    for (int f = 0; f < usadas; ++f) {
+      unsigned char* fila = d.dlg.m_recibido.data() + static_cast<std::size_t>(f) * renta::kAnchoDescendiente;
+      std::memcpy(fila + D::kNombre, "RUIZ PEREZ ANA", 14);
+      std::memcpy(fila + D::kAnio, "1990", 4);
+      fila[D::kVinculo] = 'D';
+    }
+    d.Abrir();
+    EXPECT_EQ(d.v.FocoActual(), usadas < kFilasDescendientes ? d.dlg.IdCampo(kColNif, usadas) : marco::kIdAceptar);
+  }
+}
+
 TEST(DlgDescendientes, AceptarRehusadoDejaElDialogoAbiertoYNadaVuelve) {
   CGuionMensajes guion;
   SLista<CDlgDescendientes> d;
