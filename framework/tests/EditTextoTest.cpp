@@ -77,10 +77,10 @@ TEST_F(EditTexto, UnCaracterRechazadoDiceElMotivo) {
     }
     Teclear(*edit, c.tecleado);
     const std::vector<int> avisos = edit->SuperficieMemoria().CodigosAvisos();
-    const auto rechazos = std::count(avisos.begin(), avisos.end(), kAvisoCaracterRechazado);
+    const auto rechazos = std::count(avisos.begin(), avisos.end(), kAvisoTeclaRehusada);
     EXPECT_EQ(rechazos, c.motivo.empty() ? 0 : 1);
     if (!c.motivo.empty()) {
-      EXPECT_EQ(edit->MotivoUltimoRechazo(), c.motivo);
+      EXPECT_EQ(edit->MotivoTeclaRehusada(), c.motivo);
       EXPECT_EQ(edit->SuperficieMemoria().Pitidos(), 1);
     }
   }

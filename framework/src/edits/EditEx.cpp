@@ -15,6 +15,7 @@
 #include "framework/DocumentoServicios.h"
 #include "framework/EditExVentana.h"
 #include "framework/Prog32Doc.h"
+#include "framework/TextosVentana.h"
 #include "platform/Numeros.h"
 #include "platform/Texto.h"
 
@@ -582,9 +583,10 @@ void CEditEx::AlCaracter(unsigned caracter, int repeticiones, unsigned banderas)
     }
   } else if (r == 1) {
     Pitar();
-    // On a page the status bar says why, where the kind of box gives a reason.
-    m_motivoRechazo = std::string(MotivoCaracterRechazado(caracter));
-    if (!m_bEnDialogo && !m_motivoRechazo.empty()) Notificar(kAvisoCaracterRechazado);
+    // A character that writes something, refused for a reason of the box's own (or of its kind): the page says why.
+    const std::string_view porTipo = m_bEnDialogo ? std::string_view() : MotivoCaracterRechazado(caracter);
+    m_motivoRechazo = porTipo.empty() ? std::string() : TextoFijo1252(porTipo);
+    if (caracter >= 0x20 && !MotivoTeclaRehusada().empty()) Notificar(kAvisoTeclaRehusada);
   }
 }
 

@@ -198,9 +198,9 @@ std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo) {
   return campo.TextoDibuj.empty() ? porque : campo.TextoDibuj + " - " + porque;
 }
 
-std::string TextoCaracterRechazado(const CCampo& campo, std::string_view motivo) {
-  const std::string porque = TextoFijo1252(motivo);
-  return campo.TextoDibuj.empty() ? porque : campo.TextoDibuj + " - " + porque;
+std::string TextoCampoActivo(const CCampo& campo, std::string_view ayuda) {
+  if (ayuda.empty()) return campo.TextoDibuj;
+  return campo.TextoDibuj.empty() ? std::string(ayuda) : campo.TextoDibuj + " - " + std::string(ayuda);
 }
 
 // ---- the rules ----
@@ -314,7 +314,7 @@ int CProg32ViewReglas::PulsarCampo(int indice) {
 void CProg32ViewReglas::SaltarCampo(int direccion) {
   // Without an active box, from the closed box clicked last (Tab goes on to the next box after it).
   const int desde = m_nCampoActivo >= 0 ? m_nCampoActivo : m_nCampoCerradoPulsado >= 0 ? m_nCampoCerradoPulsado : 0;
-  const int destino = SiguienteCampoEditable(desde, direccion);
+  const int destino = CampoTrasTabulador(desde, direccion);
   if (destino < 0) return;
   if (destino == m_nCampoActivo) {
     // The only editable box: its value is checked where it is.
@@ -329,7 +329,7 @@ void CProg32ViewReglas::SaltarCampo(int direccion) {
   // The value is committed first: the page's rules may open boxes (the amounts of a row whose kind was just given)
   // or close them, and Tab goes to the next box open after them. A check that refuses the value keeps the box.
   if (SoltarCampoActivo() == 0) return;
-  const int tras = SiguienteCampoEditable(desde, direccion);
+  const int tras = CampoTrasTabulador(desde, direccion);
   const int raton = m_nCampoRaton;
   m_nCampoRaton = tras >= 0 ? tras : destino;
   ActivarCampo();
@@ -368,7 +368,7 @@ void CProg32ViewReglas::EnfocarCampoInicial() {
 int CProg32ViewReglas::MostrarTextoEstado(wxWindow* /*edit*/, int flag) {
   if (flag != 0 || !HayEditActivo()) return 0;
   const CCampo* campo = DameCampo(m_nCampoActivo);
-  TextoBarraEstado(campo != nullptr ? campo->TextoDibuj : std::string());
+  TextoBarraEstado(campo != nullptr ? TextoCampoActivo(*campo, AyudaEditActivo()) : std::string());
   return 1;
 }
 
@@ -385,13 +385,6 @@ int CProg32ViewReglas::DespacharAvisoCampo(std::uint32_t palabra, wxWindow* cont
       return CampoPierdeFoco(numero);
     case kAvisoTextoCambiara:
       return CampoActualizandose(numero);
-    case kAvisoCaracterRechazado: {
-      // The beep alone says nothing of why: the status bar says it, beside the box's description.
-      const CCampo* campo = m_nCampoActivo >= 0 ? DameCampo(m_nCampoActivo) : nullptr;
-      const std::string motivo = MotivoRechazoEditActivo();
-      if (campo != nullptr && !motivo.empty()) TextoBarraEstado(TextoCaracterRechazado(*campo, motivo));
-      return 0;
-    }
     case kAvisoCampoBorrado:
       resultado = CampoBorrado(numero);
       break;
@@ -401,6 +394,13 @@ int CProg32ViewReglas::DespacharAvisoCampo(std::uint32_t palabra, wxWindow* cont
     case kAvisoValorCambiado:
       resultado = AplicarDependencias(numero);
       break;
+    case kAvisoTeclaRehusada:
+      if (const CCampo* campo = HayEditActivo() ? DameCampo(m_nCampoActivo) : nullptr) {
+        if (const std::string motivo = MotivoRehusoEditActivo(); !motivo.empty()) {
+          TextoBarraEstado(TextoCampoActivo(*campo, motivo));
+        }
+      }
+      return 0;
     default:
       return 0;
   }

@@ -173,8 +173,9 @@ class CControlesGrupos : public marco::CControlesPagina {
 
   // ---- the box events (by box number): the box is found in its group and row once, then the page's rule runs
   // (the hooks below); the view runs the common flow around them ----
-  // A value changed or toggled.
-  void CasillaCambiada(int numero) { AlCambiarCasilla(Situar(numero)); }
+  // A value changed or toggled. A row's holder taken away while the row holds data asks first (FILA011): the person
+  // who keeps the row gets its holder back, and the page's rule does not run.
+  void CasillaCambiada(int numero);
   // A value set through its window: 1 when the declaration is to be recalculated.
   int CasillaConfirmada(int numero) { return AlConfirmarCasilla(Situar(numero)); }
   // The check of a typed value: 0 refuses it, else 1.
