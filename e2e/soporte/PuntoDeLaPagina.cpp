@@ -30,7 +30,8 @@ std::optional<std::pair<int, int>> PuntoDeLaPagina(const CEscritorio& escritorio
   if (xVentana < 0 || yVentana < 0 || anchoVentana <= 0 || !escritorio.Capturar(png)) return std::nullopt;
   cairo_surface_t* captura = cairo_image_surface_create_from_png(png.string().c_str());
   std::optional<std::pair<int, int>> punto;
-  if (cairo_surface_status(captura) == CAIRO_STATUS_SUCCESS) {
+  // The tree's row must lie on the screen (a window too small, a dialog's, has none).
+  if (cairo_surface_status(captura) == CAIRO_STATUS_SUCCESS && yVentana + kYArbolLibre < cairo_image_surface_get_height(captura)) {
     cairo_surface_flush(captura);
     const int ancho = cairo_image_surface_get_width(captura);
     const int alto = cairo_image_surface_get_height(captura);

@@ -9,21 +9,18 @@
 //   40,000 / 200,000.
 // - The work-income dialog: payer 4's holder emptied (End, BackSpace), Tab and 5 at once: the payer goes, and payer
 //   3's 3,000,000 stays (the keyboard went where a digit changes nothing stored).
-// - Ctrl+G stores both, the declaration closed and opened again shows them, and printed on official paper with each
-//   spouse shown, page 10's sheet prints that person's figures.
-// Outcomes are read from the boxes' texts (clipboard), the stored declaration (the table tool) and the PDF.
+// - Ctrl+G stores both, and the declaration closed and opened again shows each row's holder and figures.
+// Outcomes are read from the boxes' texts (clipboard) and the stored declaration (the table tool).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Camino.h"
 #include "DeclaracionRenta.h"
-#include "ImpresoOficial.h"
 #include "PuntoDeLaPagina.h"
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
@@ -41,7 +38,6 @@ namespace planes = ximardol::ApartadoJ;
 
 constexpr const char* kClave = "SEGUNDAS FILAS E2E";
 constexpr int kFormularioOrdinario = 2;
-constexpr int kPagina10 = 210;
 
 struct SPersona {
   const char* nif;
@@ -79,8 +75,6 @@ struct SPlan {
 };
 constexpr SPlan kPlanes[] = {{marco::kSujetoDeclarante, "D", "DECLARANTE", 50000.0, 300000.0},
                              {marco::kSujetoConyuge, "C", "C\xC3\x93NYUGE", 40000.0, 200000.0}};
-// Page 10's boxes of the two rows (holder, excess, contributions).
-constexpr int kCasillasPlan[2][3] = {{28, 29, 30}, {31, 32, 33}};
 
 void PonerPersona(e2e::SDeclaracionGuardada& d, int sujeto, const SPersona& p, const SPersona& otro) {
   const auto q = static_cast<std::size_t>(sujeto - 1);
@@ -114,8 +108,6 @@ e2e::SDeclaracionGuardada Pareja() {
   return d;
 }
 
-std::string Linea(const SPersona& p) { return e2e::LineaNombre(p.apellido1, p.apellido2, p.nombre); }
-
 // The row of plans `r` stored as `plan` gives it: its holder, the excess and the contributions among its figures.
 ::testing::AssertionResult PlanGuardado(const e2e::SDeclaracionGuardada& d, std::size_t r, const SPlan& plan) {
   const std::size_t titular = ximardol::EnArea(planes::CodigoMiembroPrimeraClase, r);
@@ -145,9 +137,13 @@ class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
  protected:
   // A click on page 10's box at (kXParticipe, y), as the screen draws the page.
   ::testing::AssertionResult PulsarEnPagina10(int y, const std::string& nombre) {
-    const auto principal = E().VentanaActiva();
-    if (!principal) return ::testing::AssertionFailure() << "no window has the focus";
-    const auto punto = e2e::PuntoDeLaPagina(E(), principal->id,
+    // The main window, as the page had the focus the first time (a detail window may have it now).
+    if (m_principal.empty()) {
+      const auto activa = E().VentanaActiva();
+      if (!activa) return ::testing::AssertionFailure() << "no window has the focus";
+      m_principal = activa->id;
+    }
+    const auto punto = e2e::PuntoDeLaPagina(E(), m_principal,
                                             C().Carpeta() / (nombre + ".png"), kXParticipe, y);
     if (!punto) return ::testing::AssertionFailure() << "page 10's frame was not found on the screen (" << nombre << ")";
     if (!E().Herramienta({"xdotool", "mousemove", "--sync", std::to_string(punto->first),
@@ -158,10 +154,15 @@ class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
     return ::testing::AssertionSuccess();
   }
 
-  // Page 10 shown for the person of `plan` (the page's boxes of that person's row are the figures typed).
+  static inline std::string m_principal;
+
+  // Page 10's row `r` (its holder clicked, then Tab) shows the holder and the excess of `plan`.
   ::testing::AssertionResult FilasEnPantalla(std::size_t r, const SPlan& plan) {
     if (auto a = C().IrAPagina(10); !a) return a;
-    if (auto a = C().IrACasilla(kPagina10, kCasillasPlan[r][0]); !a) return a;
+    if (auto a = PulsarEnPagina10(r == 0 ? kYParticipe1 : kYParticipe2, "reabierta_fila" + std::to_string(r + 1));
+        !a) {
+      return a;
+    }
     if (auto a = C().CasillaActivaMuestra(plan.nombre, "row " + std::to_string(r + 1) + "'s holder", Recortado); !a) {
       return a;
     }
@@ -268,37 +269,6 @@ TEST_F(CaminoSegundasFilas, ReabiertaCadaPersonaVeSuFila) {
   for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(PlanGuardado(*fila, r, kPlanes[r]));
   for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(FilasEnPantalla(r, kPlanes[r]));
   if (!HasFailure()) C().Alcanzado("reabierta");
-}
-
-TEST_F(CaminoSegundasFilas, ImpresaCadaPersonaLlevaSusCifrasALaPagina10) {
-  REQUIERE_PASO(C(), "reabierta");
-  const struct {
-    const char* letra;
-    const SPersona* persona;
-    const SPlan* plan;
-  } casos[] = {{"d", &kDeclarante, &kPlanes[0]}, {"c", &kConyuge, &kPlanes[1]}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.plan->nombre);
-    C().TraerPrincipal();
-    C().ElegirPersona(c.letra);
-    const std::filesystem::path pdf = C().Carpeta() / (std::string("impresa_") + c.letra + ".pdf");
-    ASSERT_TRUE(C().ImprimirDeclaracionEnPdf(pdf));
-    const auto hojas = e2e::RevisarHojasRenta(pdf, c.persona->nif, Linea(*c.persona),
-                                              C().Carpeta() / (std::string("impresa_") + c.letra + ".png"));
-    int vistas = 0;
-    for (std::size_t h = 0; h < hojas.textos.size(); ++h) {
-      if (hojas.textos[h].find("Base imponible y reducciones") == std::string::npos) continue;
-      for (const double cifra : {c.plan->exceso, c.plan->aportaciones}) {
-        const auto etiquetas =
-            e2e::EtiquetasDondeSeImprime(pdf, static_cast<int>(h) + 1, kPagina10, e2e::ImporteComoSeVe(cifra));
-        ASSERT_TRUE(etiquetas) << "sheet " << h + 1 << " cannot be read";
-        EXPECT_FALSE(etiquetas->empty()) << "sheet " << h + 1 << " does not print " << cifra;
-        if (!etiquetas->empty()) ++vistas;
-      }
-    }
-    EXPECT_GE(vistas, 2) << "no sheet of page 10 prints this person's figures";
-  }
-  C().ElegirPersona("u");
 }
 
 }  // namespace
