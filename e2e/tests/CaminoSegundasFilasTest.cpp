@@ -90,6 +90,11 @@ struct SGanancia {
 constexpr SGanancia kGanancias[] = {{marco::kSujetoDeclarante, "DECLARANTE", 600000.0},
                                     {marco::kSujetoConyuge, "C\xC3\x93NYUGE", 400000.0}};
 constexpr int kCasillaTitularGanancia2 = 9;
+// The group's total (box 066), an amount per person, the family unit first.
+constexpr std::size_t kTotalGanancias = ximardol::EnArea(ganancias::GrupoInstancia3);
+constexpr std::size_t TotalGananciasDe(int sujeto) {
+  return kTotalGanancias + sizeof(double) * static_cast<std::size_t>(sujeto - 1);
+}
 // Page 6's holder of activity 1.
 constexpr int kCasillaTitularActividad = 6;
 // Page 6's first farming activity: the sector key typed, its holder and group 1's volume of income.
@@ -414,6 +419,13 @@ TEST_F(CaminoSegundasFilas, CtrlGGuardaCadaFilaYLosPagadores) {
   EXPECT_EQ(fila->datos[declaracion::kPagador + 3 * declaracion::kAnchoPagador], 0);
   for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(GananciaGuardada(*fila, r, kGanancias[r]));
   EXPECT_TRUE(ActividadGuardada(*fila));
+  // Box 066 of each person holds that person's row, of the family unit both.
+  EXPECT_EQ(fila->Importe(TotalGananciasDe(marco::kSujetoUnidadFamiliar)),
+            kGanancias[0].importe + kGanancias[1].importe);
+  for (const SGanancia& g : kGanancias) EXPECT_EQ(fila->Importe(TotalGananciasDe(g.titular)), g.importe) << g.nombre;
+  EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(
+      *fila, {TotalGananciasDe(marco::kSujetoUnidadFamiliar), TotalGananciasDe(marco::kSujetoDeclarante),
+              TotalGananciasDe(marco::kSujetoConyuge), ximardol::EnArea(agrarias::VolumenIngresos, 0)}));
   if (!HasFailure()) C().Alcanzado("guardada");
 }
 
