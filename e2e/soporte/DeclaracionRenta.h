@@ -18,6 +18,7 @@
 #include "Camino.h"
 #include "Korvelix.h"
 #include "framework/DocumentoServicios.h"
+#include "framework/Prog32DocReglas.h"
 #include "income/IdentificacionComun.h"
 #include "income/Pago.h"
 #include "income/RentaReglas.h"
@@ -25,6 +26,7 @@
 #include "output/RegistroRentaCampos.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace e2e::declaracion {
 
@@ -187,6 +189,51 @@ inline SDeclaracionGuardada ConNifYSalario(std::string clave, std::string_view n
   auto d = SDeclaracionGuardada::Nueva(std::move(clave), 1, sizeof(DatosRenta));
   d.PonerTexto(kNifDeclarante, nif);
   PonerSalario(d, salario);
+  return d;
+}
+
+// A spouse of a married couple as page 1 knows them (the family unit's own identification is the declarant's).
+struct SPersona {
+  const char* nif;
+  const char* apellido1;
+  const char* apellido2;
+  const char* nombre;
+};
+inline constexpr SPersona kDeclarante{kNif, "PEREZ", "GOMEZ", "JUAN"};
+inline constexpr SPersona kConyuge{"87654321X", "RUIZ", "SANZ", "ANA"};
+
+// The name line a person's headers, printed sheets and bar-code record show.
+inline std::string Linea(const SPersona& p) { return LineaNombre(p.apellido1, p.apellido2, p.nombre); }
+
+// Page 1 of person `sujeto` (the family unit, the declarant or the spouse): `p`'s NIF and name, an address, a
+// telephone and the tax assignment, and `otro`, the other spouse, as this person's page 1 names them.
+inline void PonerPersona(SDeclaracionGuardada& d, int sujeto, const SPersona& p, const SPersona& otro) {
+  namespace ident = ximardol::Identificacion;
+  const auto q = static_cast<std::size_t>(sujeto - 1);
+  d.PonerTexto(ximardol::EnArea(ident::Nif, q), p.nif);
+  d.PonerTexto(ximardol::EnArea(ident::Nombre, q), p.nombre);
+  d.PonerTexto(ximardol::EnArea(ident::Apellido1, q), p.apellido1);
+  d.PonerTexto(ximardol::EnArea(ident::Apellido2, q), p.apellido2);
+  d.PonerTexto(ximardol::EnArea(ident::NombreVia, q), "CALLE MAYOR 1");
+  d.PonerTexto(ximardol::EnArea(ident::Telefono, q), "1");
+  d.datos[ximardol::EnArea(ident::AsignacionIglesia, q)] = 1;
+  d.PonerTexto(ximardol::EnArea(ident::NifConyuge, q), otro.nif);
+  d.PonerTexto(ximardol::EnArea(ident::NombreConyuge, q), otro.nombre);
+  d.PonerTexto(ximardol::EnArea(ident::Apellido1Conyuge, q), otro.apellido1);
+}
+
+// A joint ordinary declaration (D-100) named `clave` of the married couple kDeclarante and kConyuge, born in
+// 1960 and 1962, with their offices and each person's page 1; no income yet.
+inline SDeclaracionGuardada ParejaConjunta(std::string clave) {
+  auto d = SDeclaracionGuardada::Nueva(std::move(clave), marco::kTipoDecOrdinaria, sizeof(DatosRenta));
+  d.datos[kFamilia] = 1;  // married, filing jointly
+  d.PonerTexto(kFamilia + 4, "19601962");
+  d.PonerTexto(AnioDe(marco::kSujetoDeclarante), "1960");
+  d.PonerTexto(AnioDe(marco::kSujetoConyuge), "1962");
+  PonerOficinas(d, "28MADRID", "618HORTALEZA");
+  PonerPersona(d, marco::kSujetoUnidadFamiliar, kDeclarante, kConyuge);
+  PonerPersona(d, marco::kSujetoDeclarante, kDeclarante, kConyuge);
+  PonerPersona(d, marco::kSujetoConyuge, kConyuge, kDeclarante);
   return d;
 }
 

@@ -324,9 +324,8 @@ class CRoadActividad {
     ASSERT_TRUE(m_c.CasillaActivaMuestra(m_a.epigrafe, "the key box", Recortado));
     ASSERT_TRUE(E().Tecla("Tab"));
     ASSERT_TRUE(E().Escribir("D"));
-    // The holder taken, the row is stored and the page's first box, the key, has the focus again.
-    ASSERT_TRUE(E().Tecla("Tab"));
-    ASSERT_TRUE(m_c.CasillaActivaMuestra(m_a.epigrafe, "the key box after the holder", Recortado));
+    ASSERT_TRUE(m_c.CasillaActivaMuestra("DECLARANTE", "the holder box", Recortado));
+    // The holder taken, Tab goes on to the row's first product group open, where the volume is typed.
     ASSERT_TRUE(E().Tecla("Tab"));
     const std::string cifras = Cifras(m_a.ingresos);
     ASSERT_TRUE(E().Escribir(cifras.substr(0, 1)));
@@ -477,10 +476,10 @@ class CRoadActividad {
     const auto p = m_c.Pagina(PaginaId());
     ASSERT_TRUE(p);
     if (m_a.pagina == 6) {
-      // With its key given the agricultural row's holder box takes input too: the page opens on it, and the key
-      // box follows it.
+      // With its key given the agricultural row's holder box takes input too: the page opens on it; the key box,
+      // drawn before it, is reached with Shift+Tab (Tab goes on along the row, to its first product group).
       ASSERT_TRUE(m_c.CasillaActivaMuestra("DECLARANTE", "the holder box", Recortado));
-      ASSERT_TRUE(m_c.Tabular(1));
+      ASSERT_TRUE(E().Tecla("shift+Tab"));
     } else {
       auto tabs = p->Tabulaciones(p->PrimeraEditable(), CasillaClave());
       ASSERT_TRUE(tabs);

@@ -26,7 +26,6 @@
 #include "ximardol.h"
 #include "ximardol/bloques/RegApartadoF4.h"
 #include "ximardol/bloques/RegBaseImponible.h"
-#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace {
 
@@ -34,21 +33,13 @@ using e2e::Digitos;
 using e2e::Recortado;
 namespace declaracion = e2e::declaracion;
 namespace titulos = e2e::titulos;
-namespace ident = ximardol::Identificacion;
+using declaracion::kConyuge;
+using declaracion::kDeclarante;
+using declaracion::Linea;
+using declaracion::SPersona;
 
 constexpr const char* kClave = "PERDIDAS PAREJA E2E";
-constexpr int kFormularioOrdinario = 2;
 constexpr int kPagina10 = 210;
-
-// The two spouses as page 1 knows them (the family unit's own identification is the declarant's).
-struct SPersona {
-  const char* nif;
-  const char* apellido1;
-  const char* apellido2;
-  const char* nombre;
-};
-constexpr SPersona kDeclarante{e2e::kNif, "PEREZ", "GOMEZ", "JUAN"};
-constexpr SPersona kConyuge{"87654321X", "RUIZ", "SANZ", "ANA"};
 
 // Page 10's row of balances of earlier years (its holder; the balance of 1998, box 303), box 311 as the calculation
 // applies it (an amount per person, the family unit first) and the two entries of its detail (holder, amount).
@@ -78,32 +69,9 @@ constexpr const char* kTituloCompensacion = "^\\(G\\) Deducci";
 constexpr int kXRevisar = 8 + 73;
 constexpr int kYRevisar = 398 + 36;
 
-void PonerPersona(e2e::SDeclaracionGuardada& d, int sujeto, const SPersona& p, const SPersona& otro) {
-  const auto q = static_cast<std::size_t>(sujeto - 1);
-  d.PonerTexto(ximardol::EnArea(ident::Nif, q), p.nif);
-  d.PonerTexto(ximardol::EnArea(ident::Nombre, q), p.nombre);
-  d.PonerTexto(ximardol::EnArea(ident::Apellido1, q), p.apellido1);
-  d.PonerTexto(ximardol::EnArea(ident::Apellido2, q), p.apellido2);
-  d.PonerTexto(ximardol::EnArea(ident::NombreVia, q), "CALLE MAYOR 1");
-  d.PonerTexto(ximardol::EnArea(ident::Telefono, q), "1");
-  d.datos[ximardol::EnArea(ident::AsignacionIglesia, q)] = 1;
-  // The other spouse, as this person's page 1 names them.
-  d.PonerTexto(ximardol::EnArea(ident::NifConyuge, q), otro.nif);
-  d.PonerTexto(ximardol::EnArea(ident::NombreConyuge, q), otro.nombre);
-  d.PonerTexto(ximardol::EnArea(ident::Apellido1Conyuge, q), otro.apellido1);
-}
-
 // The joint D-100 of the couple, as an earlier session left it.
 e2e::SDeclaracionGuardada Pareja() {
-  auto d = e2e::SDeclaracionGuardada::Nueva(kClave, kFormularioOrdinario, sizeof(DatosRenta));
-  d.datos[declaracion::kFamilia] = 1;  // married, filing jointly
-  d.PonerTexto(declaracion::kFamilia + 4, "19601962");
-  d.PonerTexto(declaracion::AnioDe(marco::kSujetoDeclarante), "1960");
-  d.PonerTexto(declaracion::AnioDe(marco::kSujetoConyuge), "1962");
-  declaracion::PonerOficinas(d, "28MADRID", "618HORTALEZA");
-  PonerPersona(d, marco::kSujetoUnidadFamiliar, kDeclarante, kConyuge);
-  PonerPersona(d, marco::kSujetoDeclarante, kDeclarante, kConyuge);
-  PonerPersona(d, marco::kSujetoConyuge, kConyuge, kDeclarante);
+  auto d = declaracion::ParejaConjunta(kClave);
   // Each spouse's salary (the declarant's in the first payer row, the spouse's in the second).
   declaracion::PonerSalario(d, 4000000.0, 600000.0);
   d.datos[declaracion::kPagador + declaracion::kAnchoPagador] = static_cast<unsigned char>(marco::kSujetoConyuge);
@@ -116,8 +84,6 @@ e2e::SDeclaracionGuardada Pareja() {
   d.PonerImporte(kFilasF1 + kAnchoFilaF1 + kGananciaGrupo2, 500000.0);
   return d;
 }
-
-std::string Linea(const SPersona& p) { return e2e::LineaNombre(p.apellido1, p.apellido2, p.nombre); }
 
 class CaminoPerdidasPareja : public e2e::CPasoDe<CaminoPerdidasPareja> {
  public:

@@ -1,6 +1,7 @@
 // The road of the second rows, typed as people type them, on a joint D-100 of a married couple (stored in an earlier
 // session: both identified, four payers of work income, the declarant's, the spouse's, the declarant's 3,000,000 and
-// the spouse's 1,000,000).
+// the spouse's 1,000,000; and page 9's first row of other gains, the declarant's 600,000, which makes the
+// declaration one the ordinary form alone holds, D-100 on paper too).
 //
 // - Page 10, the pension plans of the general regime: a click on "Participe (1)", "D", Tab, 50000 (its first digit
 //   opens the row's detail window, the rest goes on into it), Tab, 300000; then a click on "Participe (2)" (it takes
@@ -9,23 +10,32 @@
 //   40,000 / 200,000.
 // - The work-income dialog: payer 4's holder emptied (End, BackSpace), Tab and 5 at once: the payer goes, and payer
 //   3's 3,000,000 stays (the keyboard went where a digit changes nothing stored).
-// - Ctrl+G stores both, and the declaration closed and opened again shows each row's holder and figures.
-// Outcomes are read from the boxes' texts (clipboard) and the stored declaration (the table tool).
+// - Page 9: a click on the second row's holder of other gains, "C", Tab, 400000, Tab, 400000, Tab: the spouse's row,
+//   the declarant's first row as it was.
+// - Page 6: the key box of activity 1, "2", Tab, "D", Tab, 1000000 (its first digit opens group 1's window, the rest
+//   goes on into it), Tab, "Aceptar": the declarant's farming activity with its volume of income.
+// - Ctrl+G stores all, the declaration closed and opened again shows each row's holder and figures, and printed on
+//   official paper with each spouse shown, that person's sheets print that person's figures.
+// Outcomes are read from the boxes' texts (clipboard), the stored declaration (the table tool) and the PDF
+// (pdftotext, the box each figure is printed in).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Camino.h"
 #include "DeclaracionRenta.h"
+#include "ImpresoOficial.h"
 #include "PuntoDeLaPagina.h"
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegApartadoF2.h"
 #include "ximardol/bloques/RegApartadoJ.h"
-#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace {
 
@@ -33,21 +43,14 @@ using e2e::Digitos;
 using e2e::Recortado;
 namespace declaracion = e2e::declaracion;
 namespace titulos = e2e::titulos;
-namespace ident = ximardol::Identificacion;
 namespace planes = ximardol::ApartadoJ;
+namespace ganancias = ximardol::ApartadoF2;
+namespace agrarias = ximardol::ApartadoD5;
+using declaracion::kConyuge;
+using declaracion::kDeclarante;
+using declaracion::SPersona;
 
 constexpr const char* kClave = "SEGUNDAS FILAS E2E";
-constexpr int kFormularioOrdinario = 2;
-
-struct SPersona {
-  const char* nif;
-  const char* apellido1;
-  const char* apellido2;
-  const char* nombre;
-};
-constexpr SPersona kDeclarante{e2e::kNif, "PEREZ", "GOMEZ", "JUAN"};
-constexpr SPersona kConyuge{"87654321X", "RUIZ", "SANZ", "ANA"};
-
 // The four payers (holder, pay): the third is the declarant's 3,000,000 the emptied fourth must leave as it is.
 struct SPagador {
   int titular;
@@ -60,11 +63,12 @@ constexpr SPagador kPagadores[] = {{marco::kSujetoDeclarante, 2000000.0},
 // The cells the keyboard stops at in a payer of the declarant or the spouse without disability: its twelve amounts.
 constexpr int kImportesAbiertosPagador = 12;
 
-// Page 10's two rows of pension plans of the general regime, in page units as the page source lays them out
-// (ORD010, boxes 28 and 31: "Partícipe (1)" from 200 to 330 across, 702 to 724 down; "Partícipe (2)" 732 to 754).
-constexpr int kXParticipe = (200 + 330) / 2;
-constexpr int kYParticipe1 = (702 + 724) / 2;
-constexpr int kYParticipe2 = (732 + 754) / 2;
+// The page ids of pages 6, 9 and 10 of D-100.
+constexpr int kPagina6 = 206;
+constexpr int kPagina9 = 209;
+constexpr int kPagina10 = 210;
+// Page 10's holders of the two rows of pension plans of the general regime ("Participe (1)", "Participe (2)").
+constexpr int kCasillaParticipe[] = {28, 31};
 // Each row's figures as typed: the excess of 1998 (box 324/326) and the contributions of the year (325/327).
 struct SPlan {
   int titular;
@@ -76,36 +80,79 @@ struct SPlan {
 constexpr SPlan kPlanes[] = {{marco::kSujetoDeclarante, "D", "DECLARANTE", 50000.0, 300000.0},
                              {marco::kSujetoConyuge, "C", "C\xC3\x93NYUGE", 40000.0, 200000.0}};
 
-void PonerPersona(e2e::SDeclaracionGuardada& d, int sujeto, const SPersona& p, const SPersona& otro) {
-  const auto q = static_cast<std::size_t>(sujeto - 1);
-  d.PonerTexto(ximardol::EnArea(ident::Nif, q), p.nif);
-  d.PonerTexto(ximardol::EnArea(ident::Nombre, q), p.nombre);
-  d.PonerTexto(ximardol::EnArea(ident::Apellido1, q), p.apellido1);
-  d.PonerTexto(ximardol::EnArea(ident::Apellido2, q), p.apellido2);
-  d.PonerTexto(ximardol::EnArea(ident::NombreVia, q), "CALLE MAYOR 1");
-  d.PonerTexto(ximardol::EnArea(ident::Telefono, q), "1");
-  d.datos[ximardol::EnArea(ident::AsignacionIglesia, q)] = 1;
-  d.PonerTexto(ximardol::EnArea(ident::NifConyuge, q), otro.nif);
-  d.PonerTexto(ximardol::EnArea(ident::NombreConyuge, q), otro.nombre);
-  d.PonerTexto(ximardol::EnArea(ident::Apellido1Conyuge, q), otro.apellido1);
+// Page 9's rows of other gains of the general part: the declarant's first row, stored, and the spouse's second, typed
+// after a click on its holder (box 9); each the amount and the part integrated, the same here.
+struct SGanancia {
+  int titular;
+  const char* nombre;
+  double importe;
+};
+constexpr SGanancia kGanancias[] = {{marco::kSujetoDeclarante, "DECLARANTE", 600000.0},
+                                    {marco::kSujetoConyuge, "C\xC3\x93NYUGE", 400000.0}};
+constexpr int kCasillaTitularGanancia2 = 9;
+// The group's total (box 066), an amount per person, the family unit first.
+constexpr std::size_t kTotalGanancias = ximardol::EnArea(ganancias::GrupoInstancia3);
+constexpr std::size_t TotalGananciasDe(int sujeto) {
+  return kTotalGanancias + sizeof(double) * static_cast<std::size_t>(sujeto - 1);
 }
+// Page 6's holder of activity 1.
+constexpr int kCasillaTitularActividad = 6;
+// Page 6's first farming activity: the sector key typed, its holder and group 1's volume of income.
+constexpr const char* kClaveSector = "2";
+constexpr double kVolumen = 1000000.0;
+constexpr std::size_t kFilaAgraria = ximardol::EnArea(agrarias::Actividades);
+constexpr std::size_t kVolumenGrupo1 = kFilaAgraria + agrarias::GruposProductos[0].volumen;
+
+// A figure a person's printed sheets show on a sheet of page `pagina` (the sheet that prints `titulo`) in the box
+// labelled `etiqueta`; or, `ajena`, the other spouse's figure, which no such box of this person's sheets prints.
+struct SCifraImpresa {
+  int pagina;
+  const char* titulo;
+  double importe;
+  const char* etiqueta;
+  bool ajena = false;
+};
+constexpr const char* kHoja6 = "Actividades agr\xC3\xAD" "colas en estimaci\xC3\xB3n objetiva";
+constexpr const char* kHoja9 = "Ganancias y p\xC3\xA9rdidas patrimoniales";
+constexpr const char* kHoja10 = "Base imponible y reducciones";
 
 e2e::SDeclaracionGuardada Pareja() {
-  auto d = e2e::SDeclaracionGuardada::Nueva(kClave, kFormularioOrdinario, sizeof(DatosRenta));
-  d.datos[declaracion::kFamilia] = 1;  // married, filing jointly
-  d.PonerTexto(declaracion::kFamilia + 4, "19601962");
-  d.PonerTexto(declaracion::AnioDe(marco::kSujetoDeclarante), "1960");
-  d.PonerTexto(declaracion::AnioDe(marco::kSujetoConyuge), "1962");
-  declaracion::PonerOficinas(d, "28MADRID", "618HORTALEZA");
-  PonerPersona(d, marco::kSujetoUnidadFamiliar, kDeclarante, kConyuge);
-  PonerPersona(d, marco::kSujetoDeclarante, kDeclarante, kConyuge);
-  PonerPersona(d, marco::kSujetoConyuge, kConyuge, kDeclarante);
+  auto d = declaracion::ParejaConjunta(kClave);
   for (std::size_t i = 0; i < std::size(kPagadores); ++i) {
     const std::size_t fila = declaracion::kPagador + i * declaracion::kAnchoPagador;
     d.datos[fila] = static_cast<unsigned char>(kPagadores[i].titular);
     d.PonerImporte(fila + declaracion::kPaga, kPagadores[i].paga);
   }
+  d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, 0)] = static_cast<unsigned char>(kGanancias[0].titular);
+  d.PonerImporte(ximardol::EnArea(ganancias::FilaInstancia3ImporteTotal, 0), kGanancias[0].importe);
+  d.PonerImporte(ximardol::EnArea(ganancias::FilaInstancia3Importe, 0), kGanancias[0].importe);
   return d;
+}
+
+// Page 9's row of other gains `r` stored as `g` gives it: its holder, the amount and the part integrated.
+::testing::AssertionResult GananciaGuardada(const e2e::SDeclaracionGuardada& d, std::size_t r, const SGanancia& g) {
+  const int titular = d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, r)];
+  const double importe = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3ImporteTotal, r)).value_or(-1.0);
+  const double parte = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3Importe, r)).value_or(-1.0);
+  if (titular != g.titular || importe != g.importe || parte != g.importe) {
+    return ::testing::AssertionFailure() << "page 9's row " << r + 1 << " stored holder " << titular << ", "
+                                         << importe << " and " << parte << "; not " << g.nombre << ", " << g.importe;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Page 6's first farming activity stored as typed: key 2, the declarant's, group 1's volume and the row's.
+::testing::AssertionResult ActividadGuardada(const e2e::SDeclaracionGuardada& d) {
+  const char clave = static_cast<char>(d.datos[ximardol::EnArea(agrarias::TipoActividad, 0)]);
+  const int titular = d.datos[ximardol::EnArea(agrarias::CodigoMiembro, 0)];
+  const double grupo = d.Importe(kVolumenGrupo1).value_or(-1.0);
+  const double volumen = d.Importe(ximardol::EnArea(agrarias::VolumenIngresos, 0)).value_or(-1.0);
+  if (clave != kClaveSector[0] || titular != marco::kSujetoDeclarante || grupo != kVolumen || volumen != kVolumen) {
+    return ::testing::AssertionFailure() << "page 6's activity stored key '" << clave << "', holder " << titular
+                                         << ", group 1's volume " << grupo << ", the row's " << volumen
+                                         << "; not key 2, DECLARANTE, " << kVolumen;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // The row of plans `r` stored as `plan` gives it: its holder, the excess and the contributions among its figures.
@@ -135,17 +182,26 @@ class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
   static std::function<void(const e2e::CKorvelix&)> AntesDeArrancar() { return e2e::ConAlmacen({Pareja()}); }
 
  protected:
-  // A click on page 10's box at (kXParticipe, y), as the screen draws the page.
-  ::testing::AssertionResult PulsarEnPagina10(int y, const std::string& nombre) {
+  // A click in the middle of box `numero` of the page of id `pagina` shown, at its place in the page's layout as the
+  // screen draws the page (the picture of the screen left in `nombre`.png).
+  ::testing::AssertionResult PulsarEnCasilla(int pagina, int numero, const std::string& nombre) {
     // The main window, as the page had the focus the first time (a detail window may have it now).
     if (m_principal.empty()) {
       const auto activa = E().VentanaActiva();
       if (!activa) return ::testing::AssertionFailure() << "no window has the focus";
       m_principal = activa->id;
     }
-    const auto punto = e2e::PuntoDeLaPagina(E(), m_principal,
-                                            C().Carpeta() / (nombre + ".png"), kXParticipe, y);
-    if (!punto) return ::testing::AssertionFailure() << "page 10's frame was not found on the screen (" << nombre << ")";
+    const auto dispuesta = e2e::PaginaDispuesta(pagina);
+    if (!dispuesta) return ::testing::AssertionFailure() << "page " << pagina << " is not laid out";
+    const auto casilla = std::find_if(dispuesta->casillas.begin(), dispuesta->casillas.end(),
+                                      [numero](const auto& c) { return c.numero == numero; });
+    if (casilla == dispuesta->casillas.end()) {
+      return ::testing::AssertionFailure() << "page " << pagina << " lays out no box " << numero;
+    }
+    const auto& r = casilla->rect;
+    const auto punto = e2e::PuntoDeLaPagina(E(), m_principal, C().Carpeta() / (nombre + ".png"),
+                                            (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    if (!punto) return ::testing::AssertionFailure() << "the page's frame was not found on the screen (" << nombre << ")";
     if (!E().Herramienta({"xdotool", "mousemove", "--sync", std::to_string(punto->first),
                           std::to_string(punto->second), "click", "1", "mousemove", "0", "0"})
              .Bien()) {
@@ -159,8 +215,7 @@ class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
   // Page 10's row `r` (its holder clicked, then Tab) shows the holder and the excess of `plan`.
   ::testing::AssertionResult FilasEnPantalla(std::size_t r, const SPlan& plan) {
     if (auto a = C().IrAPagina(10); !a) return a;
-    if (auto a = PulsarEnPagina10(r == 0 ? kYParticipe1 : kYParticipe2, "reabierta_fila" + std::to_string(r + 1));
-        !a) {
+    if (auto a = PulsarEnCasilla(kPagina10, kCasillaParticipe[r], "reabierta_fila" + std::to_string(r + 1)); !a) {
       return a;
     }
     if (auto a = C().CasillaActivaMuestra(plan.nombre, "row " + std::to_string(r + 1) + "'s holder", Recortado); !a) {
@@ -174,6 +229,59 @@ class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
     }
     return ::testing::AssertionSuccess();
   }
+
+  // Page 9's second row of gains (its holder clicked, then Tab) shows the spouse and the amount.
+  ::testing::AssertionResult GananciaEnPantalla() {
+    if (auto a = C().IrAPagina(9); !a) return a;
+    if (auto a = PulsarEnCasilla(kPagina9, kCasillaTitularGanancia2, "reabierta_pagina9"); !a) return a;
+    if (auto a = C().CasillaActivaMuestra(kGanancias[1].nombre, "page 9's second holder", Recortado); !a) return a;
+    E().Tecla("Tab");
+    return C().CasillaActivaMuestra(std::to_string(static_cast<long>(kGanancias[1].importe)),
+                                    "page 9's second amount", Digitos);
+  }
+
+  // Page 6's first activity (its holder clicked, then Tab) shows the declarant and group 1's volume.
+  ::testing::AssertionResult ActividadEnPantalla() {
+    if (auto a = C().IrAPagina(6); !a) return a;
+    if (auto a = PulsarEnCasilla(kPagina6, kCasillaTitularActividad, "reabierta_pagina6"); !a) return a;
+    if (auto a = C().CasillaActivaMuestra("DECLARANTE", "activity 1's holder", Recortado); !a) return a;
+    E().Tecla("Tab");
+    return C().CasillaActivaMuestra(std::to_string(static_cast<long>(kVolumen)), "group 1's volume", Digitos);
+  }
+
+  // The declaration printed on official paper with `persona` shown, into `nombre`.pdf: every income-tax
+  // declaration's sheets for that person (RevisarHojasRenta), and each of `cifras` printed on a sheet of its page in
+  // the box of its label, the other spouse's in none.
+  ::testing::AssertionResult ImpresaCon(const std::string& nombre, const SPersona& persona,
+                                        const std::vector<SCifraImpresa>& cifras) {
+    if (auto r = C().EstadoSinErrores(kClave); !r) return r;
+    const std::filesystem::path pdf = C().Carpeta() / (nombre + ".pdf");
+    C().TraerPrincipal();
+    if (auto r = C().ImprimirDeclaracionEnPdf(pdf); !r) return r;
+    const auto hojas =
+        e2e::RevisarHojasRenta(pdf, persona.nif, declaracion::Linea(persona), C().Carpeta() / (nombre + ".png"));
+    for (const SCifraImpresa& c : cifras) {
+      const std::string visto = e2e::ImporteComoSeVe(c.importe);
+      bool impresa = false;
+      bool hoja = false;
+      std::string vistas;
+      for (std::size_t h = 0; h < hojas.textos.size() && !impresa; ++h) {
+        if (hojas.textos[h].find(c.titulo) == std::string::npos) continue;
+        hoja = true;
+        const auto etiquetas = e2e::EtiquetasDondeSeImprime(pdf, static_cast<int>(h) + 1, c.pagina, visto);
+        if (!etiquetas) return ::testing::AssertionFailure() << nombre << ": sheet " << h + 1 << " cannot be read";
+        impresa = std::find(etiquetas->begin(), etiquetas->end(), c.etiqueta) != etiquetas->end();
+        for (const auto& e : *etiquetas) vistas += " [sheet " + std::to_string(h + 1) + ": " + e + "]";
+      }
+      if (!hoja && !c.ajena) return ::testing::AssertionFailure() << nombre << ": no sheet of \"" << c.titulo << "\"";
+      if (impresa == c.ajena) {
+        return ::testing::AssertionFailure() << nombre << ": " << (c.ajena ? "a" : "no") << " sheet of \"" << c.titulo
+                                             << "\" prints " << visto << " in \"" << c.etiqueta
+                                             << "\"; printed in:" << vistas;
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
 };
 
 TEST_F(CaminoSegundasFilas, LaDeclaracionConjuntaSeAbreDesdeElIndice) {
@@ -184,7 +292,7 @@ TEST_F(CaminoSegundasFilas, LaDeclaracionConjuntaSeAbreDesdeElIndice) {
 TEST_F(CaminoSegundasFilas, LaPagina10TomaCadaFilaDePlanesConSuTitularYSusCifras) {
   REQUIERE_PASO(C(), "abierta");
   ASSERT_TRUE(C().IrAPagina(10));
-  ASSERT_TRUE(PulsarEnPagina10(kYParticipe1, "pagina10_fila1"));
+  ASSERT_TRUE(PulsarEnCasilla(kPagina10, kCasillaParticipe[0], "pagina10_fila1"));
   E().Escribir("D");
   ASSERT_TRUE(C().CasillaActivaMuestra("DECLARANTE", "row 1's holder", Recortado));
   E().Tecla("Tab");
@@ -199,7 +307,7 @@ TEST_F(CaminoSegundasFilas, LaPagina10TomaCadaFilaDePlanesConSuTitularYSusCifras
   ASSERT_TRUE(C().CasillaActivaMuestra("300000", "row 1's contributions", Digitos));
   E().Capturar(C().Carpeta() / "fila1_detalle.png");
   // The click on row 2's holder, the window still open.
-  ASSERT_TRUE(PulsarEnPagina10(kYParticipe2, "pagina10_fila2"));
+  ASSERT_TRUE(PulsarEnCasilla(kPagina10, kCasillaParticipe[1], "pagina10_fila2"));
   ASSERT_TRUE(E().EsperarCerrada(dialogo->id)) << "the click outside the detail window did not close it";
   E().Escribir("C");
   ASSERT_TRUE(C().CasillaActivaMuestra("C\xC3\x93NYUGE", "row 2's holder", Recortado));
@@ -242,9 +350,60 @@ TEST_F(CaminoSegundasFilas, ElPerceptorVaciadoDelUltimoPagadorYUnaCifraNoTocanAl
   C().Alcanzado("pagadores");
 }
 
+// Page 9's second row of other gains, typed after a click on its holder: the spouse's, beside the declarant's first.
+TEST_F(CaminoSegundasFilas, LaSegundaFilaDeGananciasDeLaPagina9TomaElTitularYSusImportes) {
+  REQUIERE_PASO(C(), "abierta");
+  C().TraerPrincipal();
+  ASSERT_TRUE(C().IrAPagina(9));
+  ASSERT_TRUE(PulsarEnCasilla(kPagina9, kCasillaTitularGanancia2, "pagina9_fila2"));
+  E().Escribir("C");
+  ASSERT_TRUE(C().CasillaActivaMuestra(kGanancias[1].nombre, "page 9's second holder", Recortado));
+  const std::string cifras = std::to_string(static_cast<long>(kGanancias[1].importe));
+  E().Tecla("Tab");
+  E().Escribir(cifras);
+  ASSERT_TRUE(C().CasillaActivaMuestra(cifras, "the second row's amount", Digitos));
+  E().Tecla("Tab");
+  E().Escribir(cifras);
+  ASSERT_TRUE(C().CasillaActivaMuestra(cifras, "the second row's part integrated", Digitos));
+  E().Tecla("Tab");
+  E().Capturar(C().Carpeta() / "pagina9_filas.png");
+  C().Alcanzado("ganancias");
+}
+
+// Page 6: "key, Tab, holder letter, Tab, amount": the amount goes to group 1 of the row, through the window its first
+// digit opens.
+TEST_F(CaminoSegundasFilas, LaPagina6TomaClaveTitularEImporteSeguidos) {
+  REQUIERE_PASO(C(), "abierta");
+  C().TraerPrincipal();
+  ASSERT_TRUE(C().IrAPagina(6));
+  // The page opens on activity 1's key (its holder waits for it).
+  E().Escribir(kClaveSector);
+  ASSERT_TRUE(C().CasillaActivaMuestra(kClaveSector, "activity 1's key", Recortado));
+  E().Tecla("Tab");
+  E().Escribir("D");
+  ASSERT_TRUE(C().CasillaActivaMuestra("DECLARANTE", "activity 1's holder", Recortado));
+  E().Tecla("Tab");
+  const std::string cifras = std::to_string(static_cast<long>(kVolumen));
+  E().Escribir(cifras.substr(0, 1));
+  const auto ventana = C().VentanaDelante("^PRODUCTO 1$", "the window of group 1");
+  ASSERT_TRUE(ventana) << "the first digit after the holder did not open group 1's window";
+  E().Escribir(cifras.substr(1));
+  ASSERT_TRUE(C().CasillaActivaMuestra(cifras, "group 1's first volume", Digitos));
+  E().Tecla("Tab");
+  E().Capturar(C().Carpeta() / "pagina6_producto.png");
+  E().Tecla("alt+a");
+  ASSERT_TRUE(E().EsperarCerrada(ventana->id)) << "\"&Aceptar\" did not close group 1's window";
+  ASSERT_TRUE(C().CasillaActivaMuestra(cifras, "group 1's volume on page 6", Digitos));
+  E().Capturar(C().Carpeta() / "pagina6.png");
+  C().Alcanzado("actividad");
+}
+
 TEST_F(CaminoSegundasFilas, CtrlGGuardaCadaFilaYLosPagadores) {
   REQUIERE_PASO(C(), "planes");
   REQUIERE_PASO(C(), "pagadores");
+  REQUIERE_PASO(C(), "ganancias");
+  REQUIERE_PASO(C(), "actividad");
+  C().TraerPrincipal();
   E().Tecla("ctrl+g");
   std::string motivo;
   const auto fila = C().EsperarGuardada(
@@ -258,6 +417,15 @@ TEST_F(CaminoSegundasFilas, CtrlGGuardaCadaFilaYLosPagadores) {
   }
   // The emptied payer 4 is gone.
   EXPECT_EQ(fila->datos[declaracion::kPagador + 3 * declaracion::kAnchoPagador], 0);
+  for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(GananciaGuardada(*fila, r, kGanancias[r]));
+  EXPECT_TRUE(ActividadGuardada(*fila));
+  // Box 066 of each person holds that person's row, of the family unit both.
+  EXPECT_EQ(fila->Importe(TotalGananciasDe(marco::kSujetoUnidadFamiliar)),
+            kGanancias[0].importe + kGanancias[1].importe);
+  for (const SGanancia& g : kGanancias) EXPECT_EQ(fila->Importe(TotalGananciasDe(g.titular)), g.importe) << g.nombre;
+  EXPECT_TRUE(declaracion::CifrasDeLaBiblioteca(
+      *fila, {TotalGananciasDe(marco::kSujetoUnidadFamiliar), TotalGananciasDe(marco::kSujetoDeclarante),
+              TotalGananciasDe(marco::kSujetoConyuge), ximardol::EnArea(agrarias::VolumenIngresos, 0)}));
   if (!HasFailure()) C().Alcanzado("guardada");
 }
 
@@ -267,8 +435,44 @@ TEST_F(CaminoSegundasFilas, ReabiertaCadaPersonaVeSuFila) {
   const auto fila = C().GuardarCerrarYAbrir(kClave, motivo);
   ASSERT_TRUE(fila) << motivo;
   for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(PlanGuardado(*fila, r, kPlanes[r]));
+  for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(GananciaGuardada(*fila, r, kGanancias[r]));
+  EXPECT_TRUE(ActividadGuardada(*fila));
   for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(FilasEnPantalla(r, kPlanes[r]));
+  EXPECT_TRUE(GananciaEnPantalla());
+  EXPECT_TRUE(ActividadEnPantalla());
   if (!HasFailure()) C().Alcanzado("reabierta");
 }
+
+// Printed with the declarant shown, then with the spouse shown: a D-100 each, that person's sheets of pages 6, 9 and
+// 10 print that person's figures in their boxes.
+TEST_F(CaminoSegundasFilas, ImpresaCadaPersonaLlevaSusCifrasASusHojas) {
+  REQUIERE_PASO(C(), "reabierta");
+  C().TraerPrincipal();
+  C().ElegirPersona("d");
+  EXPECT_TRUE(ImpresaCon("impresa_declarante", kDeclarante,
+                         {{kPagina10, kHoja10, kPlanes[0].exceso, "Exceso de 1998"},
+                          {kPagina10, kHoja10, kPlanes[0].aportaciones, "Aportaciones del a\xC3\xB1o"},
+                          {kPagina9, kHoja9, kGanancias[0].importe, "Importe"},
+                          {kPagina9, kHoja9, kGanancias[0].importe, "Parte integrada"},
+                          {kPagina6, kHoja6, kVolumen, "Ingresos grupo 1"},
+                          {kPagina10, kHoja10, kPlanes[1].exceso, "Exceso de 1998", true},
+                          {kPagina10, kHoja10, kPlanes[1].aportaciones, "Aportaciones del a\xC3\xB1o", true},
+                          {kPagina9, kHoja9, kGanancias[1].importe, "Importe", true}}));
+  C().TraerPrincipal();
+  C().ElegirPersona("c");
+  EXPECT_TRUE(ImpresaCon("impresa_conyuge", kConyuge,
+                         {{kPagina10, kHoja10, kPlanes[1].exceso, "Exceso de 1998"},
+                          {kPagina10, kHoja10, kPlanes[1].aportaciones, "Aportaciones del a\xC3\xB1o"},
+                          {kPagina9, kHoja9, kGanancias[1].importe, "Importe"},
+                          {kPagina9, kHoja9, kGanancias[1].importe, "Parte integrada"},
+                          {kPagina10, kHoja10, kPlanes[0].exceso, "Exceso de 1998", true},
+                          {kPagina10, kHoja10, kPlanes[0].aportaciones, "Aportaciones del a\xC3\xB1o", true},
+                          {kPagina9, kHoja9, kGanancias[0].importe, "Importe", true},
+                          {kPagina6, kHoja6, kVolumen, "Ingresos grupo 1", true}}));
+  C().TraerPrincipal();
+  C().ElegirPersona("u");
+}
+
+TEST_F(CaminoSegundasFilas, CtrlQTermina) { EXPECT_TRUE(C().SalirConCtrlQ()); }
 
 }  // namespace
