@@ -431,7 +431,22 @@ std::vector<SCasoPareja> Casos() {
        },
        kUnidad},
       // ---- page 7 ----
+      // Options 1 (both) and 3 (the spouse) name a person only where there is a spouse: the false one is the same
+      // entity in a declarant's own declaration, without one.
       {kMensajeOpcionE2SinPersona, "opcion de imputacion que no nombra a nadie", false,
+       [](DatosRenta& d) {
+         Salarios(d);
+         Entidad(d, 0, '2', 1, 400000);
+         Entidad(d, 1, '2', 3, 300000);
+       },
+       [](DatosRenta& d) {
+         Fam(d)[0] = 0;
+         Salario(d, 0, kDeclarante, 4000000, 600000);
+         Entidad(d, 0, '2', 3, 400000);
+       },
+       kDeclarante},
+      // An option the page no longer takes (a child's, kept by earlier builds, or any other number).
+      {"OPCE005", "opcion de imputacion fuera de las de la pagina", false,
        [](DatosRenta& d) {
          Salarios(d);
          Entidad(d, 0, '2', 1, 400000);
