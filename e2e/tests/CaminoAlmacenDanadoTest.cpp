@@ -28,6 +28,8 @@
 #include "platform/Texto.h"
 #include "ximardol.h"
 
+namespace prueba_camino_almacen_danado {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -324,3 +326,5 @@ TEST_F(CaminoArranquesYSalidas, VeinteVecesSalirTerminaEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_almacen_danado

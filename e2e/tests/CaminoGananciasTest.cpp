@@ -19,6 +19,8 @@
 #include "output/RegistroRentaCampos.h"
 #include "ximardol.h"
 
+namespace prueba_camino_ganancias {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -250,3 +252,5 @@ TEST_F(CaminoGanancias, LasPaginasDeActividadesPorModulosSeAbrenSinAviso) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_ganancias

@@ -15,6 +15,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_pagadores_pareja {
+
 namespace {
 
 using e2e::Digitos;
@@ -167,3 +169,5 @@ TEST_F(CaminoPagadoresPareja, CtrlQTermina) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_pagadores_pareja

@@ -17,7 +17,7 @@
 #include "platform/Lienzo.h"
 #include "platform/Registros.h"
 
-namespace marco {
+namespace marco::prueba_controles_pagina {
 namespace {
 
 constexpr const char* kControles =
@@ -365,4 +365,4 @@ TEST(ControlesPaginaConstruidas, Pagina202) {
 #endif
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_controles_pagina

@@ -22,7 +22,7 @@
 #include "framework/TemplateDlg.h"
 #include "framework/TemplatePropPg.h"
 
-namespace marco {
+namespace marco::prueba_dialogo_ventana {
 namespace {
 
 constexpr int kIdSimple = 1101;
@@ -404,4 +404,4 @@ TEST(DialogoVentana, PaginaDentroDeUnMarco) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dialogo_ventana

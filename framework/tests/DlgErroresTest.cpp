@@ -19,7 +19,7 @@
 #include "framework/Prog32Doc.h"
 #include "framework/ServiciosAplicacion.h"
 
-namespace marco {
+namespace marco::prueba_dlg_errores {
 namespace {
 
 // ---- the rows ----
@@ -559,4 +559,4 @@ TEST_F(DlgErroresTablas, SinMemoriaLaListaQuedaVaciaYSeAvisa) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dlg_errores

@@ -27,7 +27,7 @@
 #include "framework/BotonBmp.h"
 #include "framework/DlgMensaje.h"
 
-namespace marco {
+namespace marco::prueba_dlg_mensaje_ventana {
 namespace {
 
 SMensaje MensajeDosBotones() {
@@ -190,7 +190,7 @@ int Responder(const SMensaje& mensaje, std::function<void(CVentanaMensaje&)> acc
 // under the keyboard; any other message with its first button.
 TEST(VentanaMensaje, IntroEnUnaPreguntaQueBorraConserva) {
   REQUIERE_PANTALLA();
-  pruebas::CGestorVentanas gestor;
+  ::pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   const struct {
     const char* codigo;
@@ -262,7 +262,7 @@ TEST(VentanaMensaje, UnaTeclaPulsadaAntesDeMostrarseNoLaContesta) {
 // pressed while it is on the screen answers it.
 TEST(VentanaMensaje, UnaTeclaQueEsperabaAlProgramaNoContestaElMensajeQueLlega) {
   REQUIERE_PANTALLA();
-  pruebas::CGestorVentanas gestor;
+  ::pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   // The program's main window, in front with the keyboard; gone with the test however it ends.
   std::unique_ptr<wxFrame, void (*)(wxFrame*)> principal(new wxFrame(nullptr, wxID_ANY, "Declaracion"),
@@ -276,9 +276,9 @@ TEST(VentanaMensaje, UnaTeclaQueEsperabaAlProgramaNoContestaElMensajeQueLlega) {
     wxTheApp->Yield(true), wxMilliSleep(10);
   }
   ASSERT_TRUE(principal->IsActive());
-  if (!pruebas::PulsarTeclaX('a')) GTEST_SKIP() << "not an X display with its test extension";
-  pruebas::Esperar();  // that one answers nothing: no message is up
-  const auto pulsar = [] { pruebas::PulsarTeclaX('a'); };
+  if (!::pruebas::PulsarTeclaX('a')) GTEST_SKIP() << "not an X display with its test extension";
+  ::pruebas::Esperar();  // that one answers nothing: no message is up
+  const auto pulsar = [] { ::pruebas::PulsarTeclaX('a'); };
   SMensaje m = MensajeDosBotones();
   m.codigo = "ALM001";
   std::vector<std::string> vistos;
@@ -378,4 +378,4 @@ TEST(VentanaMensaje, MostrarMensajeConLaVentana) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dlg_mensaje_ventana

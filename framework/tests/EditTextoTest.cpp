@@ -9,7 +9,7 @@
 
 #include "EditPrueba.h"
 
-namespace marco {
+namespace marco::prueba_edit_texto {
 namespace {
 
 using pruebas_edit::Caja;
@@ -143,4 +143,4 @@ TEST_F(EditTexto, GuardaRellenandoConBlancos) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_texto

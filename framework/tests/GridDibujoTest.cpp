@@ -13,7 +13,7 @@
 
 #include "MedidorFijo.h"
 
-namespace marco {
+namespace marco::prueba_grid_dibujo {
 namespace {
 
 using plataforma::CColor;
@@ -200,4 +200,4 @@ TEST(GridDibujo, ImprimirEnPdf) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_grid_dibujo

@@ -147,7 +147,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CVista202Otra, CVista202);
 
 }  // namespace pruebasvista
 
-namespace marco {
+namespace marco::prueba_prog32_view {
 namespace {
 
 using pruebasvista::CVista202;
@@ -796,4 +796,4 @@ TEST_F(VistaPagina, UnaPaginaDeLaVentanaPrincipalEstaEnPantallaNadaMasAbrirse) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_prog32_view

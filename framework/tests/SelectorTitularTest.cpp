@@ -11,7 +11,7 @@
 
 #include "TablasConsultaPrueba.h"
 
-namespace marco {
+namespace marco::prueba_selector_titular {
 namespace {
 
 using pruebas_edit::Caja;
@@ -158,4 +158,4 @@ TEST_F(SelectorTitular, SuprimirBorraElTitular) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_selector_titular

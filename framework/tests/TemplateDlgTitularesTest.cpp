@@ -10,7 +10,7 @@
 #include "framework/DialogoSimulado.h"
 #include "framework/TemplateDlgTitulares.h"
 
-namespace marco {
+namespace marco::prueba_template_dlg_titulares {
 namespace {
 
 constexpr int kEntradas = 4;
@@ -450,4 +450,4 @@ TEST(TemplateDlgTitulares, OkQuitaLasEntradasSinImportes) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_template_dlg_titulares

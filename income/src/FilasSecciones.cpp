@@ -31,7 +31,7 @@ void AnadirDobles(std::vector<int>& campos, std::vector<std::size_t>& importes, 
   }
 }
 
-double Doble(const unsigned char* fila, std::size_t desp) {
+double DobleFila(const unsigned char* fila, std::size_t desp) {
   double valor = 0;
   std::memcpy(&valor, fila + desp, sizeof valor);
   return valor;
@@ -178,7 +178,7 @@ int CFilasApartadoF::OrdenFila(int fila, int orden, int /*marca*/) {
 int CFilasApartadoF::ComprobarFila(int fila) {
   const unsigned char* f = FilaMostrada(fila);
   if (f == nullptr) return 1;
-  if (Doble(f, 16) > Doble(f, 8)) {
+  if (DobleFila(f, 16) > DobleFila(f, 8)) {
     marco::CDlgMensaje().MostrarMensaje("100R174", marco::IconoAsterisco);
     return 0;
   }
@@ -256,7 +256,7 @@ CFilasORD007D::CFilasORD007D(DatosRenta& d) : CFilasApartadoF(d.ApartadoE5.octet
 namespace {
 
 int ComprobarTopeE4(RegApartadoE4& fila, std::size_t desp, std::string_view codigo) {
-  if (Doble(fila.octetos, desp) <= Doble(fila.octetos, Desp(ximardol::ApartadoE4::Rendimiento))) return 1;
+  if (DobleFila(fila.octetos, desp) <= DobleFila(fila.octetos, Desp(ximardol::ApartadoE4::Rendimiento))) return 1;
   marco::CDlgMensaje().MostrarMensaje(codigo, marco::IconoMano);
   const double cero = 0.0;
   std::memcpy(fila.octetos + desp, &cero, sizeof cero);

@@ -12,7 +12,7 @@ using namespace registro_renta;
 
 namespace {
 
-constexpr int kAnchoImporte = 13;
+constexpr int kAnchoImporteFila = 13;
 
 // Copies the rows of the area at `origen` that `tomar` accepts into the table, from its start, and lets `ajustar`
 // change each copy; every row when `todas`. The table is cleared first.
@@ -76,7 +76,7 @@ void EscribirApartadoDFilas(CEscritorRegistro& registro, const STablasApartadoD&
       if (t == 0) registro.Texto(Sin(f.Bytes(1, 5)), 4);
       if (t == 1) registro.Texto(Clase(f), 4);
       if (t == 2) registro.Texto(std::string(f.Bytes(1, 3)) + " ", 4);
-      for (std::size_t k = 0; k < kImportesDLarga; ++k) registro.Importe(f.Double(8 + 8 * k), kAnchoImporte);
+      for (std::size_t k = 0; k < kImportesDLarga; ++k) registro.Importe(f.Double(8 + 8 * k), kAnchoImporteFila);
     }
   }
   for (std::size_t r = 0; r < kFilasD; ++r) {
@@ -85,9 +85,9 @@ void EscribirApartadoDFilas(CEscritorRegistro& registro, const STablasApartadoD&
       registro.Texto(f.Bytes(kTextoDCorta[t], 9), 9);
       registro.Texto(t == 1 ? std::string(Clase(f)) : Sin(f.Bytes(1, 5)), 4);
       registro.Numero(f.Byte(0), 1);
-      registro.Importe(f.Double(16) * 100.0, kAnchoImporte);
-      registro.Importe(f.Double(24), kAnchoImporte);
-      registro.Importe(f.Double(32), kAnchoImporte);
+      registro.Importe(f.Double(16) * 100.0, kAnchoImporteFila);
+      registro.Importe(f.Double(24), kAnchoImporteFila);
+      registro.Importe(f.Double(32), kAnchoImporteFila);
     }
   }
 }
@@ -100,14 +100,14 @@ void EscribirActividad(CEscritorRegistro& registro, const CAreaBytes& f, bool ce
   if (ceros) {
     registro.Texto("0000", 4);
     registro.Numero(0, 1);
-    for (int k = 0; k < 19; ++k) registro.Importe(0.0, kAnchoImporte);
+    for (int k = 0; k < 19; ++k) registro.Importe(0.0, kAnchoImporteFila);
     return;
   }
   registro.Texto(clave, 4);
   registro.Numero(f.Byte(titular), 1);
-  for (const std::size_t d : importes) registro.Importe(f.Double(d), kAnchoImporte);
-  for (std::size_t k = 0; k < 5; ++k) registro.Importe(f.Double(por100 + 8 * k) * 100.0, kAnchoImporte);
-  for (std::size_t k = 0; k < 10; ++k) registro.Importe(f.Double(diez + 8 * k), kAnchoImporte);
+  for (const std::size_t d : importes) registro.Importe(f.Double(d), kAnchoImporteFila);
+  for (std::size_t k = 0; k < 5; ++k) registro.Importe(f.Double(por100 + 8 * k) * 100.0, kAnchoImporteFila);
+  for (std::size_t k = 0; k < 10; ++k) registro.Importe(f.Double(diez + 8 * k), kAnchoImporteFila);
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
   EscribirApartadoDFilas(registro, m_tablas->d2);
 
   for (const std::size_t d : kApartadoD3Importes)
-    registro.Importe(area.Double(kApartadoD3 + d + kSlot * i), kAnchoImporte);
+    registro.Importe(area.Double(kApartadoD3 + d + kSlot * i), kAnchoImporteFila);
 
   // Module activities: a row with a value at 1,536 goes to the second group, any other to the first.
   FiltrarFilasD4(datos, vista);
@@ -191,8 +191,8 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
     registro.Texto(f.Bytes(kD4Texto, 9), 9);
     registro.Texto(Sin(f.Bytes(kD4Clave, 5)), 4);
     registro.Numero(condicion != 0.0 ? f.Byte(kD4Titular2) : 0, 1);
-    registro.Importe(condicion * 100.0, kAnchoImporte);
-    for (const std::size_t d : kD4Finales) registro.Importe(f.Double(d), kAnchoImporte);
+    registro.Importe(condicion * 100.0, kAnchoImporteFila);
+    for (const std::size_t d : kD4Finales) registro.Importe(f.Double(d), kAnchoImporteFila);
   }
 
   // Agricultural activities, likewise around the value at 2,040.
@@ -209,14 +209,14 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
     const double condicion = f.Double(kD5Condicion);
     registro.Texto(f.Bytes(kD5Texto, 9), 9);
     registro.Numero(condicion != 0.0 ? f.Byte(kD5Titular2) : 0, 1);
-    registro.Importe(condicion * 100.0, kAnchoImporte);
-    for (const std::size_t d : kD5Finales) registro.Importe(f.Double(d), kAnchoImporte);
+    registro.Importe(condicion * 100.0, kAnchoImporteFila);
+    for (const std::size_t d : kD5Finales) registro.Importe(f.Double(d), kAnchoImporteFila);
   }
 
   for (std::size_t k = 0; k < kM4Cuenta; ++k) {
-    registro.Importe(area.Double(kApartadoM4 + kM4Inicio + kM4Paso * k + kSlot * i), kAnchoImporte);
+    registro.Importe(area.Double(kApartadoM4 + kM4Inicio + kM4Paso * k + kSlot * i), kAnchoImporteFila);
   }
-  registro.Importe(area.Double(kApartadoM4 + kM4Ultimo + kSlot * i), kAnchoImporte);
+  registro.Importe(area.Double(kApartadoM4 + kM4Ultimo + kSlot * i), kAnchoImporteFila);
 }
 
 }  // namespace salida

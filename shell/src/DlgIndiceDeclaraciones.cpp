@@ -12,6 +12,7 @@
 
 #include "framework/BaseDatos.h"
 #include "framework/GridCtrl.h"
+#include "framework/TextosVentana.h"
 #include "platform/Texto.h"
 #include "shell/BuscarDecl.h"
 #include "shell/Idiomas.h"
@@ -46,8 +47,6 @@ wxString TextoMotivoSinAlta(CIndiceDeclaraciones::ESinAlta motivo, long almacena
       return {};
   }
 }
-
-wxString DeCp1252(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
 }  // namespace
 
@@ -240,7 +239,7 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
   } else {
     m_pRejilla->QuitarSeleccion();
   }
-  const wxString nombre = DeCp1252(m_indice.TextoNombre());
+  const wxString nombre = marco::Texto1252AWx(m_indice.TextoNombre());
   if (m_pNombre->GetValue() != nombre) m_pNombre->ChangeValue(nombre);
   m_pNombre->SetEditable(m_indice.AlmacenAbierto() && !m_indice.NombreSoloLectura());
   if (m_pSinAlmacen->IsShown() == m_indice.AlmacenAbierto()) {

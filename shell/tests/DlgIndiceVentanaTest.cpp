@@ -18,6 +18,8 @@
 #include "PruebasWx.h"
 #include "framework/GridCtrl.h"
 
+namespace prueba_dlg_indice_ventana {
+
 namespace {
 
 using pruebasalmacen::AlmacenTest;
@@ -283,3 +285,5 @@ TEST_F(DlgIndiceVentanaTest, IntroEnLaListaActuaEnElMismoEvento) {
 }
 
 }  // namespace
+
+}  // namespace prueba_dlg_indice_ventana

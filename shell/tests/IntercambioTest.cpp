@@ -16,6 +16,8 @@
 #include "framework/Validador.h"
 #include "platform/Texto.h"
 
+namespace prueba_intercambio {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -499,3 +501,5 @@ TEST_F(IntercambioTest, UnImporteQueNoEsUnNumeroSeRechazaYElAlmacenNoCambia) {
 }
 
 }  // namespace
+
+}  // namespace prueba_intercambio

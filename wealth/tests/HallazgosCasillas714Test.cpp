@@ -32,6 +32,8 @@
 #include "wealth/Enlace714.h"
 
 namespace fs = std::filesystem;
+namespace prueba_hallazgos_casillas714 {
+
 using namespace patrimonio;
 
 namespace {
@@ -278,3 +280,5 @@ TEST_F(HallazgosCasillas714, LaCasillaDeLaComunidadGuardaElCodigoYRechazaUnoQueN
 }
 
 }  // namespace
+
+}  // namespace prueba_hallazgos_casillas714

@@ -10,6 +10,8 @@
 #include "output/ImpresionAvisos.h"
 #include "shell/Idiomas.h"
 
+namespace prueba_nombre_programa_idiomas {
+
 namespace {
 
 class NombreProgramaIdiomasTest : public ::testing::TestWithParam<char> {
@@ -40,3 +42,5 @@ TEST_P(NombreProgramaIdiomasTest, LosAvisosDeImpresionNombranElProgramaComoSuBar
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, NombreProgramaIdiomasTest, ::testing::Values('e', 'c', 'g', 'v'));
 
 }  // namespace
+
+}  // namespace prueba_nombre_programa_idiomas

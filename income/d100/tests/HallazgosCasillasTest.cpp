@@ -42,6 +42,8 @@
 #include "income/SIM004.h"
 #include "ximardol.h"
 
+namespace prueba_hallazgos_casillas {
+
 namespace {
 
 using namespace renta;
@@ -466,3 +468,5 @@ TEST(CodigosRestoDeclaracion, SonLosDeLasReglasYLosDeLaDocumentacion) {
 }
 
 }  // namespace
+
+}  // namespace prueba_hallazgos_casillas

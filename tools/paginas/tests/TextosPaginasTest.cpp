@@ -19,6 +19,8 @@
 #include "platform/Texto.h"
 
 namespace fs = std::filesystem;
+namespace prueba_textos_paginas {
+
 using plataforma::CRectangulo;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(TextosPaginas, LaRevisionNombraCadaTextoQueSeSale) {
 }
 
 }  // namespace
+
+}  // namespace prueba_textos_paginas
