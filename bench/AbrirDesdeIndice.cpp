@@ -1,17 +1,26 @@
-// From Return on a row of the declaration index to the declaration's first page drawn, as a person does it: the
-// program started as a person starts it (introduction turned off), on a private desktop (Xvfb and openbox), its
-// store holding 50 declarations (the full store of AlmacenBanco.h, the first of them the family's D-100 of
-// DeclaracionFamilia.h, computed whole as the program stores it), the index drawn and with the keyboard; Return
-// pressed through the X server; timed until the first page is on the screen (the grey the page window shows around
-// the page, read in the main window's pixels). What the program does in between is all of it: the index's own
-// check that the row is still there, the index closed, the store checked, the row found, locked and read, the
-// persons and the page list, the page's window made and its boxes and picture read and drawn.
+// From Return on row 38 of the declaration index's 50 to the declaration's first page settled, as a person does it:
+// the program started as a person starts it (introduction turned off), on a private desktop (Xvfb and openbox), its
+// store holding 50 declarations (the full store of AlmacenBanco.h, the 38th of them the family's D-100 of
+// DeclaracionFamilia.h, computed whole as the program stores it), the index drawn and with the keyboard, the row
+// chosen with the arrow key Down as a person goes down the list; Return pressed through the X server; timed until
+// the page is on the screen and stays where it is. The page's place and size are read in the main window's pixels:
+// where the grey the page window shows around the page lies along five rows and three columns right of the section
+// bar (a stretch of at least 4 pixels: not a letter's smoothed edge). The first reading that shows that grey on
+// every row is the page first drawn (`primera_ms`); the reading is repeated until it has not changed for half a
+// second, and the page is settled at the last change. What changes inside the page (the active box's edit, its
+// caret, the status bar) does not count. A page drawn at one place and then moved (laid out at one width and drawn again at another) is a
+// fault: the benchmark fails, naming the opening and how many times the page moved.
+// What the program does in between is all of it: the index's own check that the row is still there, the index
+// closed, the store checked, the row found, locked and read, the persons and the page list, the page's window made
+// and its boxes and picture read and drawn.
 // The floor: the toolkit's own least for the same path, started the same way by this same executable: a main
-// window and over it a modal dialog of the index's light yellow, whose default button Return presses; the dialog
-// ends and a window of the main window's size, painted the same grey, is made and drawn in the main window.
+// window and over it a modal dialog of the index's light yellow, whose default button Return presses (the arrow keys
+// reach it too); the dialog ends and a window of the main window's size, painted the same grey, is made and drawn in
+// the main window, settled the same way.
 // Openings of the program and of the floor alternate (each in a process of its own, started anew), so both meet
-// the same load; 15 of each, median. Counters: ms, suelo_ms, proporcion (ms over suelo_ms); cpu_ms, suelo_cpu_ms
-// and proporcion_cpu, the same in the processor time of the process's main thread from the key to the drawing.
+// the same load; 15 of each, median. Counters: ms (settled), primera_ms (first drawn), suelo_ms, proporcion (ms over
+// suelo_ms), min_ms, max_ms, max_sobre_min, suelo_max_ms; cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in the
+// processor time of the process's main thread from the key to the page settled. The goal: ms at most 150.
 // KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one); KORVELIX_BANCO_PROGRAMA=<path>
 // times another build's program (its tables and pictures beside it, as in a build tree) with this same benchmark.
 // Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell ximardol_recalculo ximardol_declaracion_ejemplo
@@ -27,6 +36,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -62,11 +72,21 @@ constexpr const char* kTituloIndiceSuelo = "Indice del banco";
 constexpr const char* kTituloPrincipal = "Korvelix";
 constexpr const char* kTituloIndice = "ndice de Declaraciones";
 constexpr int kAperturas = 15;
+// The row Return is pressed on, of the store's 50 (the family's declaration is stored there).
+constexpr int kFilaElegida = 38;
 // The index's light yellow (drawn: the index is up) and the grey the page window shows around the page.
 constexpr unsigned long kAmarilloCeldas = banco::PixelDeColor(shell::kFondoCeldasIndice);
 constexpr unsigned long kGrisFueraDePagina = 0xC0C0C0;
-// Where the grey is looked for in the main window: right of the page, which is narrower than the window.
-constexpr double kColumnaGris = 0.97;
+// Where the page's place is read in the main window: rows (fractions of its height) from kDesdeX of its width (the
+// section bar at the left is no part of the page), and columns (fractions of its width) from kDesdeY of its height
+// (below the tool bar); stretches of the grey of at least kTramoMinimo pixels.
+constexpr double kFilasLugar[] = {0.35, 0.5, 0.65, 0.8, 0.9};
+constexpr double kColumnasLugar[] = {0.6, 0.8, 0.99};
+constexpr double kDesdeX = 0.4;
+constexpr double kDesdeY = 0.15;
+constexpr int kTramoMinimo = 4;
+// The page is settled once its place has not changed for this long.
+constexpr auto kQuieta = std::chrono::milliseconds(500);
 
 wxColour ColorWx(unsigned long pixel) { return wxColour((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
 
@@ -106,13 +126,86 @@ class CAplicacionSuelo : public wxApp {
 };
 
 struct SApertura {
-  double ms = 0.0;            // from Return to the page on the screen
+  double ms = 0.0;            // from Return to the page settled
   double procesadorMs = 0.0;  // of it, the process's own processor time
+  double primeraMs = 0.0;     // from Return to the page first drawn
+  int movida = 0;             // how many times the page's place changed after it was first drawn
+  std::string cambio;         // the first change, as the lines read show it
 };
 
-// Starts a process on the desktop, waits for its index drawn and with the keyboard, presses Return and times it
-// until its main window shows the page's grey; the process is then ended as a person ends it (SIGTERM) and, if it
-// does not end, killed. None when something did not come within 20 s (the reason in `problema`).
+// The page's place in the main window as its pixels show it: the grey's stretches along each row and column.
+using LugarPagina = std::vector<std::vector<std::pair<int, int>>>;
+
+LugarPagina LeerLugar(CVigiaVentanas& vigia, Window ventana) {
+  LugarPagina lugar;
+  for (const double fila : kFilasLugar) {
+    lugar.push_back(vigia.Tramos(ventana, kGrisFueraDePagina, true, fila, kDesdeX, kTramoMinimo));
+  }
+  for (const double columna : kColumnasLugar) {
+    lugar.push_back(vigia.Tramos(ventana, kGrisFueraDePagina, false, columna, kDesdeY, kTramoMinimo));
+  }
+  return lugar;
+}
+
+// The lines whose grey changed from `antes` to `despues`: which line, and its stretches before and after.
+std::string DescribirCambio(const LugarPagina& antes, const LugarPagina& despues) {
+  const auto tramos = [](const std::vector<std::pair<int, int>>& linea) {
+    std::string texto;
+    for (const auto& [inicio, fin] : linea) texto += " " + std::to_string(inicio) + "-" + std::to_string(fin);
+    return texto.empty() ? std::string(" none") : texto;
+  };
+  std::string texto;
+  for (std::size_t i = 0; i < antes.size() && i < despues.size(); ++i) {
+    if (antes[i] == despues[i]) continue;
+    const bool fila = i < std::size(kFilasLugar);
+    texto += std::string(fila ? " row " : " column ") + std::to_string(i % std::size(kFilasLugar) + 1) + ":" +
+             tramos(antes[i]) + " ->" + tramos(despues[i]) + ";";
+  }
+  return texto;
+}
+
+// The page is drawn when every row shows its grey: a window is put on the screen a part at a time, and a reading
+// made meanwhile has the grey in its upper rows and not yet in the lower ones. The rows are read before the columns.
+bool HayPagina(const LugarPagina& lugar) {
+  return std::all_of(lugar.begin(), lugar.begin() + std::size(kFilasLugar),
+                     [](const auto& tramos) { return !tramos.empty(); });
+}
+
+// From Return (at `inicio`) until the page is drawn and its place has not changed for kQuieta: the opening, or
+// none after `plazo`. The process's processor time is read at each change of the page's place.
+std::optional<SApertura> EsperarPaginaQuieta(CVigiaVentanas& vigia, Window ventana, pid_t pid, Reloj::time_point inicio,
+                                             double procesadorAntes, std::chrono::milliseconds plazo) {
+  const auto desde = [&](Reloj::time_point t) { return std::chrono::duration<double, std::milli>(t - inicio).count(); };
+  std::optional<SApertura> apertura;
+  LugarPagina ultimo;
+  Reloj::time_point ultimoCambio;
+  while (true) {
+    LugarPagina lugar = LeerLugar(vigia, ventana);
+    const auto ahora = Reloj::now();
+    if (!apertura) {
+      if (HayPagina(lugar)) {
+        apertura = SApertura{desde(ahora), banco::MilisegundosProcesador(pid) - procesadorAntes, desde(ahora), 0, {}};
+        ultimo = std::move(lugar);
+        ultimoCambio = ahora;
+      }
+    } else if (lugar != ultimo) {
+      if (apertura->movida == 0) apertura->cambio = DescribirCambio(ultimo, lugar);
+      apertura->ms = desde(ahora);
+      apertura->procesadorMs = banco::MilisegundosProcesador(pid) - procesadorAntes;
+      ++apertura->movida;
+      ultimo = std::move(lugar);
+      ultimoCambio = ahora;
+    }
+    if (apertura && ahora - ultimoCambio >= kQuieta) return apertura;
+    if (ahora - inicio >= plazo) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+}
+
+// Starts a process on the desktop, waits for its index drawn and with the keyboard, goes down to row kFilaElegida,
+// presses Return and times it until its main window shows the page settled (EsperarPaginaQuieta); the process is
+// then ended as a person ends it (SIGTERM) and, if it does not end, killed. None when something did not come within
+// 20 s (the reason in `problema`).
 std::optional<SApertura> Abrir(banco::SEscritorioDelBanco& puesto, const std::vector<std::string>& argumentos,
                                const std::map<std::string, std::string>& entorno, const std::string& indice,
                                const std::string& principal, const fs::path& registro, std::string& problema) {
@@ -124,8 +217,13 @@ std::optional<SApertura> Abrir(banco::SEscritorioDelBanco& puesto, const std::ve
   if (ventanaIndice == 0 || !vigia.EsperarActiva(ventanaIndice, std::chrono::seconds(20))) {
     problema = "the index did not come up with the keyboard";
   } else {
-    // A person looks at the index before pressing the key: whatever the program still does after drawing it
-    // (the rest of the start) is over.
+    // A person looks at the index, goes down the list to the row and looks again before pressing the key:
+    // whatever the program still does after drawing the index (the rest of the start) and the row is over.
+    e2e::Dormir(std::chrono::milliseconds(500));
+    for (int fila = 1; fila < kFilaElegida; ++fila) {
+      vigia.Tecla(XK_Down);
+      e2e::Dormir(std::chrono::milliseconds(10));
+    }
     e2e::Dormir(std::chrono::milliseconds(500));
     const Window ventanaPrincipal = vigia.Mostrada(principal);
     if (ventanaPrincipal == 0) {
@@ -134,12 +232,9 @@ std::optional<SApertura> Abrir(banco::SEscritorioDelBanco& puesto, const std::ve
       const double procesadorAntes = banco::MilisegundosProcesador(proceso.Pid());
       const auto inicio = Reloj::now();
       vigia.Tecla(XK_Return);
-      if (vigia.EsperarColor(ventanaPrincipal, kGrisFueraDePagina, std::chrono::seconds(20), kColumnaGris)) {
-        medida = SApertura{std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count(),
-                           banco::MilisegundosProcesador(proceso.Pid()) - procesadorAntes};
-      } else {
-        problema = "the first page was not drawn within 20 s of Return";
-      }
+      medida = EsperarPaginaQuieta(vigia, ventanaPrincipal, proceso.Pid(), inicio, procesadorAntes,
+                                   std::chrono::seconds(20));
+      if (!medida) problema = "the first page was not drawn and settled within 20 s of Return";
     }
   }
   // What the screen showed is kept beside the logs, and the folder with them.
@@ -150,16 +245,17 @@ std::optional<SApertura> Abrir(banco::SEscritorioDelBanco& puesto, const std::ve
   return medida;
 }
 
-// The full store of the benchmarks, its first declaration the family's, computed whole.
+// The full store of the benchmarks, its declaration of row kFilaElegida the family's, computed whole (the index
+// lists them in the order of their names).
 std::vector<shell::SDeclaracionAlmacen> DeclaracionesConFamilia() {
   std::vector<shell::SDeclaracionAlmacen> declaraciones = banco::DeclaracionesAlmacenLleno();
   DatosRenta area{};
   banco::RellenarDeclaracionFamilia(area);
   std::array<double, 5> importesPersona{};
   recalculo::RecalcularRenta(area, importesPersona);
-  shell::SDeclaracionAlmacen& primera = declaraciones.front();
-  primera.tipodec = marco::kTipoDecOrdinaria;
-  primera.datos.assign(reinterpret_cast<const char*>(&area), reinterpret_cast<const char*>(&area) + sizeof area);
+  shell::SDeclaracionAlmacen& familia = declaraciones[kFilaElegida - 1];
+  familia.tipodec = marco::kTipoDecOrdinaria;
+  familia.datos.assign(reinterpret_cast<const char*>(&area), reinterpret_cast<const char*>(&area) + sizeof area);
   return declaraciones;
 }
 
@@ -195,7 +291,11 @@ void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
       return;
     }
     banco::CTiemposConSuelo tiempos;
+    std::vector<double> primeras;
+    std::string movidas;
+    int apertura = 0;
     for (auto _ : state) {
+      ++apertura;
       const auto suelo = abrirSuelo();
       const auto abierta = suelo ? abrirPrograma() : std::nullopt;
       if (!suelo || !abierta) {
@@ -203,9 +303,22 @@ void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
         break;
       }
       tiempos.Anotar(*abierta, *suelo);
+      primeras.push_back(abierta->primeraMs);
+      if (abierta->movida > 0) {
+        movidas += " opening " + std::to_string(apertura) + ": moved " + std::to_string(abierta->movida) +
+                   " time(s), first drawn at " + std::to_string(abierta->primeraMs) + " ms, settled at " +
+                   std::to_string(abierta->ms) + " ms, first the grey's stretches" + abierta->cambio;
+      }
       state.SetIterationTime(abierta->ms / 1000.0);
     }
-    if (!tiempos.Vacio()) tiempos.Contadores(state);
+    if (!tiempos.Vacio()) {
+      tiempos.Contadores(state);
+      state.counters["primera_ms"] = banco::Mediana(primeras);
+    }
+    if (!movidas.empty()) {
+      problema = "the page was drawn at one place and then moved:" + movidas;
+      state.SkipWithError(problema.c_str());
+    }
   }
   std::error_code ec;
   if (!fs::exists(carpeta / "fallo.png", ec)) fs::remove_all(carpeta, ec);

@@ -8,7 +8,9 @@
 // of the floor alternate, so both meet the same load.
 // Counters: ms (median start of the program), suelo_ms (median start of the empty window), proporcion (ms over
 // suelo_ms; the goal is at most 2); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in the processor time of the
-// process's main thread until its window was on the screen (less disturbed by a loaded machine).
+// process's main thread until its window was on the screen (less disturbed by a loaded machine). A start that is
+// now and then much longer hides behind a median: min_ms and max_ms are the program's fastest and slowest of the 20
+// starts, max_sobre_min their ratio (the goal: at most 1.5), suelo_max_ms the empty window's slowest.
 // BM_ArranqueHastaIndice starts with the store the first start makes (empty); BM_ArranqueHastaIndiceAlmacenLleno
 // with a full store: after the first start, 50 declarations are written into the user's store through the program's
 // own functions (shell::CAlmacenDeclaraciones::Guardar), and the index lists the 50.
@@ -50,7 +52,7 @@ using Reloj = std::chrono::steady_clock;
 constexpr const char* kVariableVentanaVacia = "KORVELIX_BANCO_VENTANA_VACIA";
 constexpr const char* kTituloVentanaVacia = "Ventana vacia del banco";
 constexpr const char* kTituloIndice = "ndice de Declaraciones";
-constexpr int kArranques = 15;
+constexpr int kArranques = 20;
 // The light yellow of the index's cells (as the X server gives a pixel: 0xRRGGBB), which the empty window takes as
 // its background.
 constexpr unsigned long kAmarilloCeldas = banco::PixelDeColor(shell::kFondoCeldasIndice);

@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Escritorio.h"
@@ -147,6 +148,43 @@ class CVigiaVentanas {
     }
     XDestroyImage(imagen);
     return visto;
+  }
+
+  // Where a line of the window's pixels shows `color` (0xRRGGBB): the stretches [inicio, fin) of at least `minimo`
+  // pixels in a row of that colour, along the row at `fraccion` of the window's height (`horizontal`) or the column
+  // at `fraccion` of its width, from `desde` (a fraction of the line's length) to its end. Empty when the window
+  // cannot be read. A stretch shorter than `minimo` (a letter's smoothed edge of that grey) is not counted.
+  std::vector<std::pair<int, int>> Tramos(Window w, unsigned long color, bool horizontal, double fraccion,
+                                          double desde, int minimo) {
+    std::vector<std::pair<int, int>> tramos;
+    XWindowAttributes atributos;
+    if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.width < 3 || atributos.height < 3) {
+      return tramos;
+    }
+    const int largo = horizontal ? atributos.width : atributos.height;
+    const int otro = horizontal ? atributos.height : atributos.width;
+    const int donde = std::clamp(static_cast<int>(otro * fraccion), 0, otro - 1);
+    const int inicio = std::clamp(static_cast<int>(largo * desde), 0, largo - 1);
+    XImage* imagen =
+        horizontal ? XGetImage(m_pantalla, w, inicio, donde, static_cast<unsigned>(largo - inicio), 1, AllPlanes, ZPixmap)
+                   : XGetImage(m_pantalla, w, donde, inicio, 1, static_cast<unsigned>(largo - inicio), AllPlanes, ZPixmap);
+    if (imagen == nullptr) return tramos;
+    int abierto = -1;
+    const auto cerrar = [&](int fin) {
+      if (abierto >= 0 && fin - abierto >= minimo) tramos.emplace_back(inicio + abierto, inicio + fin);
+      abierto = -1;
+    };
+    for (int i = 0; i < largo - inicio; ++i) {
+      const unsigned long pixel = (horizontal ? XGetPixel(imagen, i, 0) : XGetPixel(imagen, 0, i)) & 0xFFFFFF;
+      if (pixel == color) {
+        if (abierto < 0) abierto = i;
+      } else {
+        cerrar(i);
+      }
+    }
+    cerrar(largo - inicio);
+    XDestroyImage(imagen);
+    return tramos;
   }
 
   // The window with the focus, as the window manager says.
@@ -303,7 +341,8 @@ inline bool PrimerArranque(SEscritorioDelBanco& banco, const std::string& titulo
 
 // The times of a benchmark timed against its floor, a run of each at a time, and the counters of their medians:
 // ms, suelo_ms and proporcion (ms over suelo_ms); cpu_ms, suelo_cpu_ms and proporcion_cpu, the same in processor
-// time (which a loaded machine disturbs less).
+// time (which a loaded machine disturbs less). A median hides a run that is now and then much longer: min_ms and
+// max_ms are the program's fastest and slowest runs, max_sobre_min their ratio, suelo_max_ms the floor's slowest.
 class CTiemposConSuelo {
  public:
   // A run of the program and one of its floor, each measured with its `ms` and its `procesadorMs`.
@@ -317,6 +356,7 @@ class CTiemposConSuelo {
   bool Vacio() const { return m_programaMs.empty(); }
 
   void Contadores(benchmark::State& state) const {
+    if (Vacio()) return;
     const double suelo = Mediana(m_sueloMs);
     state.counters["ms"] = Mediana(m_programaMs);
     state.counters["suelo_ms"] = suelo;
@@ -325,6 +365,12 @@ class CTiemposConSuelo {
     state.counters["cpu_ms"] = Mediana(m_programaCpu);
     state.counters["suelo_cpu_ms"] = sueloCpu;
     state.counters["proporcion_cpu"] = sueloCpu > 0.0 ? Mediana(m_programaCpu) / sueloCpu : 0.0;
+    const double minimo = *std::min_element(m_programaMs.begin(), m_programaMs.end());
+    const double maximo = *std::max_element(m_programaMs.begin(), m_programaMs.end());
+    state.counters["min_ms"] = minimo;
+    state.counters["max_ms"] = maximo;
+    state.counters["max_sobre_min"] = minimo > 0.0 ? maximo / minimo : 0.0;
+    state.counters["suelo_max_ms"] = *std::max_element(m_sueloMs.begin(), m_sueloMs.end());
   }
 
  private:

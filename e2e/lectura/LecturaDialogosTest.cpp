@@ -94,36 +94,55 @@ std::set<std::string> VentanasDeLasPaginas() {
 }
 
 // The grids of a window: every cell's text fits its column, and the columns fit the grid (a column past its right
-// edge hides its texts).
+// edge hides its texts). A cell's text is measured as the grid draws it (its own font and text engine, a heading in
+// bold, in the interface language), beside what the cell keeps around it as drawn: the margins, a picture before
+// the text, the grid line and frames (CGridModelo::AnchoJuntoAlTexto).
 void RevisarRejillas(wxWindow& ventana, const std::string& donde, std::vector<std::string>& fallos) {
   for (wxWindow* hijo : ventana.GetChildren()) {
     if (hijo->IsTopLevel()) continue;
     RevisarRejillas(*hijo, donde, fallos);
     auto* rejilla = dynamic_cast<marco::CGridCtrl*>(hijo);
     if (rejilla == nullptr || !rejilla->IsShown()) continue;
+    const marco::CGridModelo& modelo = rejilla->Modelo();
+    marco::CMedidorLienzo medidor;
     int total = 0;
     for (int c = 0; c < rejilla->DameNumeroColumnas(); ++c) {
       const int ancho = rejilla->DameAnchoColumna(c);
       total += ancho;
       if (ancho <= 0) continue;
       for (int f = 0; f < rejilla->DameNumeroFilas(); ++f) {
-        const wxString texto = wxString::FromUTF8(plataforma::Cp1252AUtf8(rejilla->DameTextoCelda(f, c)));
-        // The cell draws each of its lines (between the message table's markers backslash-n) a few pixels inside
-        // its edges, and needs a default row's height for each.
-        wxString marcado = texto;
-        marcado.Replace("\\n", wxString(wxUniChar(1)));
-        int necesita = 0;
-        int cuantas = 0;
-        for (const wxString& linea : wxSplit(marcado, wxUniChar(1), '\0')) {
-          necesita = std::max(necesita, rejilla->GetTextExtent(linea).GetWidth() + 4);
-          ++cuantas;
+        const marco::CGridCelda* celda = modelo.Celda(f, c);
+        if (celda == nullptr) continue;
+        const std::string texto = modelo.TextoMostradoCelda(f, c);
+        plataforma::CFuente fuente = celda->fuente;
+        if (modelo.EsCeldaFija(f, c)) fuente.peso = 600;
+        // The cell draws each of its lines (between the message table's markers backslash-n; a heading that
+        // breaks between words, each word) and needs a default row's height for each.
+        std::vector<std::string> lineas;
+        for (std::size_t desde = 0;;) {
+          const std::size_t marca = texto.find("\\n", desde);
+          lineas.push_back(texto.substr(desde, marca == std::string::npos ? std::string::npos : marca - desde));
+          if (marca == std::string::npos) break;
+          desde = marca + 2;
         }
-        if (necesita > ancho) {
+        const int cuantas = static_cast<int>(lineas.size());
+        if ((celda->nFormato & marco::kDtSaltoPalabra) != 0) {
+          std::vector<std::string> palabras;
+          for (const std::string& linea : lineas) {
+            std::istringstream partes(linea);
+            for (std::string palabra; partes >> palabra;) palabras.push_back(palabra);
+          }
+          lineas = std::move(palabras);
+        }
+        int necesita = 0;
+        for (const std::string& linea : lineas) necesita = std::max(necesita, medidor.Medir(linea, fuente).cx);
+        necesita += modelo.AnchoJuntoAlTexto(f, c);
+        if (!texto.empty() && necesita > ancho) {
           fallos.push_back(donde + ": grid " + std::to_string(rejilla->GetId()) + " cuts cell (" + std::to_string(f) +
-                           "," + std::to_string(c) + ") \"" + std::string(texto.utf8_str()) + "\" (needs " +
+                           "," + std::to_string(c) + ") \"" + plataforma::Cp1252AUtf8(texto) + "\" (needs " +
                            std::to_string(necesita) + ", has " + std::to_string(ancho) + ")");
         }
-        if (cuantas > 1 && rejilla->Modelo().DameAltoFila(f) < cuantas * rejilla->Modelo().DameAltoDefecto()) {
+        if (cuantas > 1 && modelo.DameAltoFila(f) < cuantas * modelo.DameAltoDefecto()) {
           fallos.push_back(donde + ": grid " + std::to_string(rejilla->GetId()) + " row " + std::to_string(f) +
                            " is lower than its " + std::to_string(cuantas) + " lines");
         }
@@ -570,13 +589,13 @@ class LecturaIndiceSinAlta : public lectura::CLecturaConTablas {
   }
 };
 
-// The index says, under the name, why it offers no "Alta": a store of 50 declarations (the most it takes), and a store
-// that is only read. The text is whole in the four languages.
+// The index says, under the name, why it offers no "Alta": a store of 51 declarations (past the 50 it makes a new one
+// on), and a store that is only read. The text is whole in the four languages.
 TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes guion({}, marco::kBotonAceptar);
   shell::CAlmacenDeclaraciones almacen(marco::DameBaseDatosRed());
-  for (int i = 0; i < shell::kMaximoDeclaraciones; ++i) {
+  for (int i = 0; i <= shell::kMaximoDeclaraciones; ++i) {
     ASSERT_EQ(almacen.Anadir(shell::NombreAlmacen("LECTURA " + std::to_string(i)), 0), shell::EResultadoAlmacen::Hecho);
   }
   std::vector<std::string> fallos;
@@ -586,7 +605,7 @@ TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
     for (const char letra : {'e', 'c', 'g', 'v'}) {
       Idioma(letra);
       const std::string donde =
-          std::string("[") + letra + "] index of a store " + (soloConsulta ? "only read" : "of 50 declarations");
+          std::string("[") + letra + "] index of a store " + (soloConsulta ? "only read" : "of 51 declarations");
       bool visto = false;
       std::string nota;
       wxTheApp->CallAfter([&] {
@@ -616,6 +635,7 @@ TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
       if (!visto) sinAbrir.push_back(donde);
       EXPECT_FALSE(nota.empty()) << donde << ": says nothing of why \"Alta\" is not offered";
       if (!soloConsulta) {
+        EXPECT_NE(nota.find("51"), std::string::npos) << donde << ": " << nota;
         EXPECT_NE(nota.find("50"), std::string::npos) << donde << ": " << nota;
       }
     }

@@ -507,6 +507,11 @@ std::string SIdentificacion::Linea() const { return LineaNombre(apellido1, apell
 
 void CCamino::PasarAOrdinaria() { OrdenDelMenu("d", "o"); }
 
+void CCamino::ElegirPersona(const std::string& letra) {
+  OrdenDelMenu("d", "p");
+  m_pEscritorio->Tecla(letra);
+}
+
 ::testing::AssertionResult CCamino::EstadoSinErrores(const std::string& clave,
                                                      std::vector<SHallazgoGuardado>* hallazgos) {
   if (!EstadoDeLaDeclaracion()) {

@@ -187,6 +187,9 @@ class CCamino {
                                                    const SIdentificacion& persona);
   // "&Declaración", "&Ordinaria (D-100)": the open declaration passes to the ordinary form.
   void PasarAOrdinaria();
+  // "&Declaración", "&Persona", then the person by its mnemonic ("u" the family unit, "d" the declarant, "c" the
+  // spouse, "1" and "2" the children): the pages show that person.
+  void ElegirPersona(const std::string& letra);
   // "&Declaración", "&Estado de la Declaración": the findings list comes up, the findings it stores for declaration
   // `clave` are read and hold no error (the failure names them) and Escape closes the list; `hallazgos`, when given,
   // gets the findings read.

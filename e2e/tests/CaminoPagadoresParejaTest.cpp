@@ -58,13 +58,6 @@ class CaminoPagadoresPareja : public e2e::CPasoDe<CaminoPagadoresPareja> {
   static std::function<void(const e2e::CKorvelix&)> AntesDeArrancar() { return e2e::ConAlmacen({Pareja()}); }
 
  protected:
-  // A person chosen from "Declaración" > "Persona" by its mnemonic.
-  void Persona(const std::string& letra) {
-    E().Tecla("alt+d");
-    E().Tecla("p");
-    E().Tecla(letra);
-  }
-
   // A payer typed as people type it into the row that has the focus on its holder: the letter, Tab, the pay, Tab,
   // the withholding; each cell then reads back what was typed into it (the focus ends on the withholding).
   ::testing::AssertionResult Pagador(const std::string& letra, const std::string& paga, const std::string& retencion) {
@@ -147,11 +140,11 @@ TEST_F(CaminoPagadoresPareja, CerradaYAbiertaCadaPersonaTieneSuSalarioYSuRetenci
   const auto fila = C().GuardarCerrarYAbrir(kClave, motivo);
   ASSERT_TRUE(fila) << motivo;
   ASSERT_TRUE(C().IrAPagina(2));
-  Persona("d");
+  C().ElegirPersona("d");
   EXPECT_TRUE(C().CasillaActivaMuestra("3000000", "the declarant's work-income box", Digitos));
-  Persona("c");
+  C().ElegirPersona("c");
   EXPECT_TRUE(C().CasillaActivaMuestra("1800000", "the spouse's work-income box", Digitos));
-  Persona("u");
+  C().ElegirPersona("u");
   EXPECT_TRUE(C().GuardadaComoAntes(kClave, *fila));
   EXPECT_EQ(fila->datos[kPagadores], marco::kSujetoConyuge);
   EXPECT_EQ(fila->Importe(kPagadores + kIntegro), kSalarioConyuge);

@@ -76,13 +76,6 @@ constexpr double kBaseEntidad = 500000.0;
 
 class CaminoUnidadFamiliar : public e2e::CPasoDe<CaminoUnidadFamiliar> {
  protected:
-  // A person chosen from "Declaración" > "Persona" by its mnemonic, as a person does with the keyboard.
-  void Persona(const std::string& letra) {
-    E().Tecla("alt+d");
-    E().Tecla("p");
-    E().Tecla(letra);
-  }
-
   // The year of birth page 1 shows for the person shown (page 1 brought forward on the box it opens on).
   std::string AnioEnLaPagina1() {
     if (!C().IrAPagina(1) || !C().IrACasilla(kPaginaIdentificacion, "ZANOD")) return "(no box)";
@@ -193,11 +186,11 @@ TEST_F(CaminoUnidadFamiliar, LosHijosDelAsistenteSeConfirmanEnLaListaDeDescendie
 
 TEST_F(CaminoUnidadFamiliar, CadaPersonaElegidaEnElMenuMuestraSuAnioEnLaPagina1) {
   REQUIERE_PASO(C(), "familia");
-  Persona("c");
+  C().ElegirPersona("c");
   EXPECT_EQ(AnioEnLaPagina1(), "1962") << "the spouse's page 1";
-  Persona("d");
+  C().ElegirPersona("d");
   EXPECT_EQ(AnioEnLaPagina1(), "1960") << "the declarant's page 1";
-  Persona("1");
+  C().ElegirPersona("1");
   EXPECT_EQ(AnioEnLaPagina1(), "1990") << "the first child's page 1";
   if (!HasFailure()) C().Alcanzado("personas");
 }
@@ -206,7 +199,7 @@ TEST_F(CaminoUnidadFamiliar, CadaSalarioSeVeEnLaPaginaDeSuPersona) {
   REQUIERE_PASO(C(), "personas");
   // The entries of work income are the family unit's (a member's page shows them and leaves them to the family
   // unit): each payer carries its holder, D the declarant and C the spouse.
-  Persona("u");
+  C().ElegirPersona("u");
   ASSERT_TRUE(C().IrAPagina(2));
   E().Escribir("3");
   ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
@@ -219,9 +212,9 @@ TEST_F(CaminoUnidadFamiliar, CadaSalarioSeVeEnLaPaginaDeSuPersona) {
   E().Tecla("alt+a");
   ASSERT_TRUE(E().EsperarSinVentana(titulos::kTrabajo)) << "the work-income dialog did not close with \"&Aceptar\"";
   ASSERT_TRUE(C().CasillaActivaMuestra("5000000", "the work-income box", Digitos)) << "the family unit's page";
-  Persona("d");
+  C().ElegirPersona("d");
   ASSERT_TRUE(C().CasillaActivaMuestra("3000000", "the work-income box", Digitos)) << "the declarant's page";
-  Persona("c");
+  C().ElegirPersona("c");
   ASSERT_TRUE(C().CasillaActivaMuestra("2000000", "the work-income box", Digitos)) << "the spouse's page";
   if (!HasFailure()) C().Alcanzado("salarios");
 }
@@ -345,7 +338,7 @@ TEST_F(CaminoUnidadFamiliar, IrALaPagina100AbreElAsistenteYCancelarNoCambiaNada)
   E().Tecla("Escape");
   ASSERT_TRUE(E().EsperarSinVentana(titulos::kAsistente)) << "the wizard did not close on \"Cancelar\"";
   ASSERT_TRUE(C().PrincipalActiva());
-  Persona("1");
+  C().ElegirPersona("1");
   EXPECT_EQ(AnioEnLaPagina1(), "1990") << "a cancelled wizard changed the first child's year";
 }
 
@@ -369,7 +362,7 @@ TEST_F(CaminoUnidadFamiliar, ElAsistenteOtraVezDesdeElMenuCambiaElAnioDelPrimerH
   E().Tecla("Escape");
   ASSERT_TRUE(E().EsperarSinVentana(titulos::kDescendientes)) << "the list did not close with \"Cancelar\"";
   ASSERT_TRUE(C().PrincipalActiva());
-  Persona("1");
+  C().ElegirPersona("1");
   EXPECT_EQ(AnioEnLaPagina1(), "1991") << "the first child's page 1";
   ASSERT_TRUE(E().Tecla("ctrl+g"));
   std::string motivo;
@@ -398,7 +391,7 @@ TEST_F(CaminoUnidadFamiliar, LaEntidadDeLaConyugeVaASuDeclaracionIndividual) {
   std::string motivo;
   const auto antes = C().Programa().Declaracion(kClave, &motivo);
   ASSERT_TRUE(antes) << motivo;
-  Persona("u");
+  C().ElegirPersona("u");
   C().PasarAOrdinaria();
   ASSERT_TRUE(e2e::TeclearEntidadImputada(C(), kNifEntidad, "3", "500000"));
   E().Tecla("ctrl+g");

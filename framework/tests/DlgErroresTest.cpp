@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "MedidorFijo.h"
 #include "TablaHallazgos.h"
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
@@ -187,6 +188,27 @@ TEST(DlgErroresGrid, FilaElegidaYRecolocacion) {
   // Never below 21 pixels: that direction is left as it was.
   EXPECT_EQ(RecolocarControlAvisos(grid, -760, -269, true), (SRectDialogo{8, 8, 774, 21}));
   EXPECT_EQ(RecolocarControlAvisos(grid, -753, -270, true), (SRectDialogo{8, 8, 21, 290}));
+}
+
+// The code column shows every code whole beside its picture: it widens past its 80 pixels as far as the widest code
+// needs (as the grid draws it: margins, the picture and a margin after it, the grid line), and the description
+// column gives up as much, so that the list keeps its width; codes that fit leave both as they were.
+TEST(DlgErroresGrid, LaColumnaDelCodigoMuestraEnteroCadaCodigo) {
+  const auto lista = [](std::vector<std::string> codigos) {
+    CGridModelo g;
+    PrepararListaAvisos(g);
+    pruebas_grid::CMedidorFijo medidor;  // 7 pixels a character: margins of 7
+    g.PonFuente(plataforma::CFuente{}, medidor);
+    g.PonTamanoImagenes(kAnchoImagenAviso, 16, 2);
+    for (std::size_t i = 0; i < codigos.size(); ++i) {
+      PonerFilaAviso(g, static_cast<int>(i) + 1, FilaDeAviso(SHallazgo{codigos[i], 1, 2, 1}, std::string("x")));
+    }
+    AjustarColumnasAvisos(g, medidor);
+    return std::pair{g.DameAnchoColumna(0), g.DameAnchoColumna(1)};
+  };
+  EXPECT_EQ(lista({"F1", "IMPT01"}), (std::pair{80, 675}));  // 6 x 7 + 14 + 16 + 7 + 1 = 80
+  // "SALDO01": 7 x 7 + 14 + 16 + 7 + 1 = 87.
+  EXPECT_EQ(lista({"F1", "SALDO01", "IMPT01"}), (std::pair{87, 668}));
 }
 
 // ---- the dialog on a simulated window and fixture tables ----

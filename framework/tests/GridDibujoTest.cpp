@@ -98,6 +98,20 @@ TEST(GridDibujo, ColoresDeBandasCeldasYLineas) {
   EXPECT_EQ(Pixel(linea, 32, 30), plataforma::Rgb(255, 255, 224));
 }
 
+// A list with no rows yet (the declaration index before its store is read) still draws the headings of its
+// columns: the fixed row's cells are framed over every column, not only over the first.
+TEST(GridDibujo, UnaListaSinFilasDibujaSusCabeceras) {
+  CGridModelo g = Lista();
+  g.PonNumeroFilas(1);
+  plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(260, 100);
+  DibujarGrid(lienzo, g, nullptr);
+  const SColoresGrid& sis = g.DameColoresSistema();
+  EXPECT_EQ(Pixel(lienzo, 0, 0), CColor::DeColorRef(sis.luzBoton));    // the first heading's edge
+  EXPECT_EQ(Pixel(lienzo, 80, 0), CColor::DeColorRef(sis.luzBoton));   // the second's
+  EXPECT_EQ(Pixel(lienzo, 230, 0), CColor::DeColorRef(sis.sombraBoton));  // right of the last column
+  EXPECT_EQ(Pixel(lienzo, 40, 50), CColor::DeColorRef(sis.sombraBoton));  // no row below them
+}
+
 TEST(GridDibujo, ImagenesConColorDeMascara) {
   // Two pictures of 4 x 2: the first red with a white (mask) pixel, the second blue.
   std::vector<unsigned char> rgb;
@@ -123,6 +137,59 @@ TEST(GridDibujo, ImagenesConColorDeMascara) {
   EXPECT_EQ(Pixel(lienzo, 0, 20), plataforma::Rgb(255, 255, 224));  // the mask shows the cell
   EXPECT_EQ(Pixel(lienzo, 1, 20), plataforma::Rgb(255, 0, 0));
   EXPECT_EQ(Pixel(lienzo, 1, 40), plataforma::Rgb(255, 255, 224));
+}
+
+// A column as wide as its cell's extent (ExtensionCelda: what a double click on the column's edge fits it to, and
+// what the findings list widens its code column to) shows the cell's text whole, with or without a picture before
+// it, in an ordinary or a heading cell, with or without grid lines and a marked focus: drawn at that width, the
+// cell paints what it paints in a wide column; one pixel narrower, the text of an ordinary cell ends in "..." and
+// the pixels differ (a heading is measured in bold, which it is drawn in while the focus is in its column: drawn
+// plain it has room to spare).
+TEST(GridDibujo, UnaCeldaTanAnchaComoSuExtensionSeVeEntera) {
+  // A strip of two pictures of 16 x 16, grey, with no mask colour.
+  const std::vector<unsigned char> rgb(32 * 16 * 3, 128);
+  const CGridImagenes imagenes = CGridImagenes::DeTira(rgb.data(), 32, 16, 16, 0xFFFFFF);
+  ASSERT_EQ(imagenes.Cuantas(), 2);
+  struct SCaso {
+    const char* que;
+    int fila;
+    bool imagen;
+    int lineas;
+    bool marcarFoco;
+  };
+  for (const SCaso& c : {SCaso{"ordinary", 1, false, 3, true}, SCaso{"with a picture", 1, true, 3, false},
+                         SCaso{"with a picture, lines, marked focus", 1, true, 3, true},
+                         SCaso{"without lines", 1, true, 0, false}, SCaso{"heading", 0, false, 3, true},
+                         SCaso{"heading with a picture", 0, true, 0, false}}) {
+    SCOPED_TRACE(c.que);
+    CGridModelo g(2, 2, 1, 0);
+    CMedidorLienzo medidor;
+    g.PonFuente(plataforma::CFuente{}, medidor);
+    g.PonLineas(c.lineas);
+    g.PonMarcarFoco(c.marcarFoco);
+    g.PonTamanoImagenes(imagenes.Ancho(), imagenes.Alto(), imagenes.Cuantas());
+    for (int f = 0; f < 2; ++f) g.PonAltoFila(f, 24);
+    g.PonTextoCelda(c.fila, 0, "SALDO01");
+    g.PonFormatoCelda(c.fila, 0, kDtElipsisFinal | kDtLineaUnica | kDtCentroVertical);
+    g.PonImagenCelda(c.fila, 0, c.imagen ? 1 : -1);
+    // A marked focus frames the cell it is on: the extent leaves it room in every cell the focus may go to.
+    if (c.marcarFoco && c.fila == 1) g.PonCeldaFoco(c.fila, 0);
+    const int ancho = g.ExtensionCelda(c.fila, 0, medidor).cx;
+    // The pixels of the cell drawn `w` wide, left of its right edge's line and frames.
+    const auto pintada = [&](int w, int hasta) {
+      plataforma::CLienzo lienzo = plataforma::CLienzo::Imagen(ancho + 60, 24);
+      DibujarCelda(lienzo, g, &imagenes, c.fila, 0, {0, 0, w, 24}, false);
+      std::vector<CColor> pixeles;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < hasta; ++x) pixeles.push_back(Pixel(lienzo, x, y));
+      return pixeles;
+    };
+    const int comparados = ancho - 4;
+    const auto ancha = pintada(ancho + 50, comparados);
+    EXPECT_EQ(pintada(ancho, comparados), ancha) << "cut at its extent, " << ancho << " pixels";
+    if (c.fila == 0) continue;
+    EXPECT_NE(pintada(ancho - 1, comparados), ancha) << "not cut one pixel narrower: the extent is wider than needed";
+  }
 }
 
 TEST(GridDibujo, Paginacion) {

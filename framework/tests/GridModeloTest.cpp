@@ -120,11 +120,18 @@ TEST(GridModelo, FuenteDaMargenYTamanosPorDefecto) {
   EXPECT_EQ(g.DameAltoFila(0), 28);   // followed the font
   EXPECT_EQ(g.DameAltoFila(2), 40);   // set by the caller, kept
   EXPECT_EQ(g.DameAnchoColumna(1), 98);
-  // Extents: text plus twice the margin; the marker stacks pieces 14 apart.
+  // Extents: text plus twice the margin, the vertical grid line and the frame of a marked focus (the cell as it is
+  // drawn); the marker stacks pieces 14 apart.
   g.PonTextoCelda(1, 1, "ab\\ncdef");
-  EXPECT_EQ(g.ExtensionCelda(1, 1, medidor), (plataforma::CTamano{4 * 7 + 14, 14 + 14 + 14}));
+  EXPECT_EQ(g.ExtensionCelda(1, 1, medidor), (plataforma::CTamano{4 * 7 + 14 + 1 + 2, 14 + 14 + 14}));
   g.AutoAjustarColumna(1, medidor);
-  EXPECT_EQ(g.DameAnchoColumna(1), 42);
+  EXPECT_EQ(g.DameAnchoColumna(1), 45);
+  // Without grid lines and focus frame, a cell with a picture keeps a margin after the picture as well.
+  g.PonLineas(0);
+  g.PonMarcarFoco(false);
+  g.PonTamanoImagenes(16, 16, 1);
+  g.PonImagenCelda(1, 1, 0);
+  EXPECT_EQ(g.ExtensionCelda(1, 1, medidor).cx, 4 * 7 + 14 + 16 + 7);
 }
 
 TEST(GridModelo, RangosYDesplazamiento) {

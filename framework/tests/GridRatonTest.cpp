@@ -80,7 +80,8 @@ TEST_F(GridRaton, DobleClicEnBordeAjustaAlTexto) {
   m_grid.PonTextoCelda(4, 2, "un texto largo");  // 14 characters: 98 pixels
   m_raton.Mover(148, 5, false);
   const SAccionRaton a = m_raton.DobleClic(148, 5, *std::make_unique<CMedidorFijo>());
-  EXPECT_EQ(m_grid.DameAnchoColumna(2), 98);
+  // The text, the grid line and the frame of the focus, as the cell is drawn (no margin in this grid's font).
+  EXPECT_EQ(m_grid.DameAnchoColumna(2), 98 + 1 + 2);
   EXPECT_TRUE(a.dobleClic);
   m_grid.PonTextoCelda(0, 0, "x");
   CMedidorFijo medidor;

@@ -63,6 +63,7 @@ class CControles202 : public CControlesPagina {
 // The page view of page 202, as the page classes make theirs; it records the box events it receives.
 class CVista202 : public CProg32View {
  public:
+  using CProg32View::AnchoUtilVentanaActual;
   int DameNumeroPagina() override { return 202; }
   int PrepararCampos() override {
     m_controles.PonerVista(this);
@@ -786,6 +787,44 @@ TEST_F(VistaPagina, UnaPaginaDeLaVentanaPrincipalEstaEnPantallaNadaMasAbrirse) {
     Esperar(5);
     EXPECT_EQ(sinEntrada->DameEditActivo(), nullptr);
     EXPECT_EQ(principal->GetStatusBar()->GetStatusText(0), wxString());
+    EXPECT_TRUE(guion.Codigos().empty());
+    doc.EliminarVistas();
+    Esperar(5);
+  }
+  wxTheApp->SetTopWindow(antes);
+  principal->Destroy();
+  Esperar(5);
+}
+
+// A page opened in the main window is laid out for the room the main window gives it before anything is drawn:
+// made at a smaller size, it was drawn first at that width and a frame later at the whole width (it jumped
+// sideways). What the view has laid out when it is made (nothing drawn yet) is what it keeps once the program has
+// been idle and the page drawn, and it is the width of the room it was given.
+TEST_F(VistaPagina, UnaPaginaDeLaVentanaPrincipalSeDisponeUnaVezParaSuSitio) {
+  REQUIERE_PANTALLA();
+  CGuionMensajes guion;
+  wxDocManager gestor;
+  auto* principal =
+      new wxDocMDIParentFrame(&gestor, nullptr, wxID_ANY, "Korvelix", wxDefaultPosition, wxSize(1150, 700));
+  wxWindow* antes = wxTheApp->GetTopWindow();
+  wxTheApp->SetTopWindow(principal);
+  principal->Show();
+  Esperar(5);
+  {
+    CProg32Doc doc;
+    doc.PonerTipoDec(kTipoDecOrdinaria);
+    ASSERT_EQ(doc.MostrarPagina(CLASSINFO(CVista202), 0, 0), 1);
+    auto* vista = dynamic_cast<CVista202*>(doc.BuscarVista(CLASSINFO(CVista202)));
+    ASSERT_NE(vista, nullptr);
+    const int alAbrir = vista->DameAnchoUtil();
+    const int ventanaAlAbrir = vista->DameVentana()->GetSize().x;
+    Esperar(10);
+    const int ventana = vista->DameVentana()->GetSize().x;
+    // The room is the main window's, wider than the size the page's window is made at.
+    EXPECT_GT(ventana, 900);
+    EXPECT_EQ(ventanaAlAbrir, ventana) << "the page's window had not its room when the page was laid out";
+    EXPECT_EQ(alAbrir, vista->DameAnchoUtil()) << "the page was laid out again after it was shown";
+    EXPECT_EQ(vista->DameAnchoUtil(), vista->AnchoUtilVentanaActual());
     EXPECT_TRUE(guion.Codigos().empty());
     doc.EliminarVistas();
     Esperar(5);

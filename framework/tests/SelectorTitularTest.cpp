@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TablasConsultaPrueba.h"
@@ -50,6 +51,15 @@ TEST_F(SelectorTitular, LetrasAdmitidasPorModoYFamilia) {
     std::string admitidas;
     for (const char letra : std::string("ODC12")) {
       if (edit.TitularAdmitido(letra)) admitidas += letra;
+      // One rule for the box, a grid's holder cell and the checks of the whole declaration.
+      const int codigo = static_cast<int>(std::string_view("-ODC12").find(letra));
+      const bool ofrecido = TitularOfrecido(codigo, c.modo, c.presentes[2] != 0, c.presentes[3] != 0,
+                                            c.presentes[4] != 0);
+      EXPECT_EQ(ofrecido, edit.TitularAdmitido(letra)) << c.modo << " " << letra;
+      EXPECT_EQ(CodigoTitularTecleado(std::string(1, letra), c.modo, c.presentes[2] != 0, c.presentes[3] != 0,
+                                      c.presentes[4] != 0),
+                ofrecido ? codigo : -1)
+          << c.modo << " " << letra;
     }
     EXPECT_EQ(admitidas, c.admitidas) << c.modo;
     EXPECT_TRUE(edit.TitularAdmitido(' '));

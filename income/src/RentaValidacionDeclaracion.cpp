@@ -14,6 +14,7 @@
 #include "framework/CuentaBancaria.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/DocumentosIdentidad.h"
+#include "framework/SelectorTitular.h"
 #include "framework/Utilidades.h"
 #include "income/FilasSecciones.h"
 #include "income/RentaReglas.h"
@@ -27,6 +28,7 @@
 #include "ximardol/bloques/RegApartadoF3.h"
 #include "ximardol/bloques/RegApartadoF4.h"
 #include "ximardol/bloques/RegApartadoJ.h"
+#include "ximardol/bloques/RegApartadoM4.h"
 #include "ximardol/bloques/RegBaseImponible.h"
 #include "ximardol/bloques/RegDatosFamilia.h"
 #include "ximardol/bloques/RegIdentificacion.h"
@@ -163,8 +165,6 @@ constexpr SGrupoDosImportes kGruposDosImportes[] = {
     GrupoDosImportes(kPaginaGanancias2, 4, 2, ximardol::ApartadoF2::FilasInstancia3),
     GrupoDosImportes(kPaginaGanancias2, 80, 3, ximardol::ApartadoF3::FilasGanancias),
     GrupoDosImportes(kPaginaGanancias2, 90, 3, ximardol::ApartadoF3::FilasPerdidas)};
-
-bool Distintos(double a, double b) { return std::fabs(a - b) > 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 // ---- absolute places in DatosRenta ----
 constexpr std::uint32_t kAbsD1 = offsetof(DatosRenta, ApartadoD1);
@@ -312,6 +312,13 @@ class CReglasDeclaracion {
     return codigo >= marco::kSujetoDeclarante && codigo <= marco::kSujetoHijo2 &&
            m_presentes[static_cast<std::size_t>(codigo - 1)] == 1;
   }
+  // A holder the family unit's holder lists offer (the boxes of the pages and the grids of page 16's lists, both of
+  // every member): with a spouse the common holder too. What a list offers is never called wrong here.
+  bool TitularDeLista(int codigo) const {
+    return marco::TitularOfrecido(codigo, marco::kModoTitularTodos, Presente(marco::kSujetoConyuge),
+                                  Presente(marco::kSujetoHijo1), Presente(marco::kSujetoHijo2));
+  }
+  bool Presente(int sujeto) const { return m_presentes[static_cast<std::size_t>(sujeto - 1)] == 1; }
   bool HayConyugeOHijo() const {
     return m_presentes[marco::kSujetoConyuge - 1] == 1 || m_presentes[marco::kSujetoHijo1 - 1] == 1;
   }
@@ -455,7 +462,7 @@ class CReglasDeclaracion {
     for (int g = 0; g < 3; ++g) {
       for (int f = 0; f < kFilasGrupoD; ++f) {
         const int titular = FilaD(bloque, g, f)[0];
-        if (titular != 0 && !Miembro(titular)) {
+        if (titular != 0 && !TitularDeLista(titular)) {
           AnadirFilaD("100R167", kAviso, pagina, g, f, kCasillaTitularGrupoD[g], 0, 1);
         }
       }
@@ -501,7 +508,9 @@ class CReglasDeclaracion {
       if (f.titular == 0 && conImportes(f)) anadir("100I005", kAviso, f, kCasillaTitularGrupoD[g(f)], 0, 1);
     }
     for (const SFila& f : filas) {
-      if (f.titular != 0 && !Miembro(f.titular)) anadir("100I006", kAviso, f, kCasillaTitularGrupoD[g(f)], 0, 1);
+      if (f.titular != 0 && !TitularDeLista(f.titular)) {
+        anadir("100I006", kAviso, f, kCasillaTitularGrupoD[g(f)], 0, 1);
+      }
     }
     for (std::size_t i = 0; i < filas.size(); ++i) {
       for (std::size_t j = 0; j < i; ++j) {
@@ -566,7 +575,7 @@ class CReglasDeclaracion {
       if (e.titular == 0 && e.conImporte) Anadir("100I005", kAviso, lista(e));
     }
     for (const SEntrada& e : entradas) {
-      if (e.titular != 0 && !Miembro(e.titular)) Anadir("100I006", kAviso, lista(e));
+      if (e.titular != 0 && !TitularDeLista(e.titular)) Anadir("100I006", kAviso, lista(e));
     }
     for (std::size_t i = 0; i < entradas.size(); ++i) {
       for (std::size_t j = 0; j < i; ++j) {
@@ -581,14 +590,15 @@ class CReglasDeclaracion {
         Anadir("100I008", kAviso, Resultados(pago.casilla, Importe(kAbsRS + static_cast<std::uint32_t>(pago.desp))));
       }
     }
-    // A family unit's total of the second block of section M4 against its members' parts.
+    // The family unit's admitted amount of the second block of section M4 against what the block's entries ask for
+    // the unit: the calculation admits each group up to its limits, which come from the unit's own quota, so it is
+    // never more than is asked (and neither the members' admitted amounts nor their sum is the unit's: each member's
+    // limits come from their own quota, and a common entry's halves are rounded each). More than is asked does not
+    // come from the entries.
     if (EsUnidad()) {
-      double miembros = 0;
-      for (int s = marco::kSujetoDeclarante; s <= marco::kSujetoHijo2; ++s) {
-        miembros += Doble(r, Plaza(kResAdmitidosM4Bloque2, s));
-      }
-      const double total = Doble(r, kResAdmitidosM4Bloque2);
-      if (total != 0 && Distintos(total, miembros)) {
+      const double admitido = Doble(r, kResAdmitidosM4Bloque2);
+      const double pedido = Doble(m_d.ApartadoM4.octetos, Desp(ximardol::ApartadoM4::PedidoBloque2));
+      if (admitido > pedido + 0.5) {
         Anadir("100I010", kAviso, Resultados(kCasillaAdmitidosM4Bloque2, Importe(kAbsRS + kResAdmitidosM4Bloque2)));
       }
     }
@@ -634,45 +644,59 @@ class CReglasDeclaracion {
       const SLugar ordinaria{v, kCasillaTitularSaldos, titular};
       const SLugar simplificada{kPaginaSimplificadaGanancias, kCasillaTitularSaldosSimplificada, titular};
       if (titularSaldos == 0 && importes) Anadir("100R180", kAviso, ordinaria, simplificada);
-      if (titularSaldos != 0 && !Miembro(titularSaldos)) Anadir("100R181", kAviso, ordinaria, simplificada);
+      if (titularSaldos != 0 && !TitularDeLista(titularSaldos)) Anadir("100R181", kAviso, ordinaria, simplificada);
     }
     DeduccionBaseEspecial();
   }
 
   // The deduction of the special base (box 311) compensates the negative balances of earlier years that are still
-  // pending: the balances of the row of page 10 (boxes 300 to 303). The calculation only keeps the deduction within
-  // the special base; a deduction above the balances declared would lower the tax by losses nobody declared, so it
-  // is an error. The balances are shared among the persons as the calculation shares a holder's amount (the family
-  // unit's half and half to the spouses); the family unit shown looks at every person, a member at their own.
+  // pending: the row of page 10 (boxes 300 to 303), one row for the whole declaration. The calculation keeps each
+  // person's deduction within that person's special part (box 310) and never reads the balances, so:
+  // - what the declaration deducts above the balances would lower the tax by losses nobody declared: an error. The
+  //   family unit's deduction, and its members' deductions together (each one's own return deducts its part), are
+  //   compared with the row's balances, whoever is shown. How a couple's losses are theirs is not something the row
+  //   says (it has one holder), so no person's part of them is ever judged;
+  // - an amount typed in the box's entries that the calculation does not apply, whole or in part (the person has no
+  //   special part, or less), stays stored while the box shows what is applied: a warning says so and why.
   void DeduccionBaseEspecial() {
     const unsigned char* f4b = m_d.ApartadoF4.octetos;
-    double total = 0;
-    for (std::size_t k = 0; k < f4::SaldosAnteriores.cuantos; ++k) total += Doble(f4b, Desp(f4::SaldosAnteriores, k));
-    std::array<double, kNumeroSujetos> saldos{};
-    const int titular = f4b[Desp(f4::CodigoMiembroSaldos)];
-    if (titular >= marco::kSujetoUnidadFamiliar && titular <= marco::kSujetoHijo2) {
-      saldos[0] = total;
+    double saldos = 0;
+    for (std::size_t k = 0; k < f4::SaldosAnteriores.cuantos; ++k) saldos += Doble(f4b, Desp(f4::SaldosAnteriores, k));
+    const unsigned char* base = m_d.BaseImponible.octetos;
+    // What the entries ask for each person, shared as the calculation shares them (a common entry half and half to
+    // the spouses, each half rounded: the two may come to one peseta more than the entry).
+    std::array<double, kNumeroSujetos> pedida{};
+    double redondeo = 0.5;
+    for (std::size_t e = 0; e < bi::CodigoDeduccionBaseEspecial.cuantos; ++e) {
+      const int titular = base[Desp(bi::CodigoDeduccionBaseEspecial, e)];
+      const double importe = Doble(base, Desp(bi::ImporteDeduccionBaseEspecial, e));
+      if (titular < marco::kSujetoUnidadFamiliar || titular > marco::kSujetoHijo2) continue;
+      pedida[0] += importe;
       if (titular == marco::kSujetoUnidadFamiliar) {
-        const double mitad = std::floor(total * 0.5 + 0.5);
-        saldos[marco::kSujetoDeclarante - 1] = mitad;
-        saldos[marco::kSujetoConyuge - 1] = mitad;
+        const double mitad = std::floor(importe * 0.5 + 0.5);
+        pedida[marco::kSujetoDeclarante - 1] += mitad;
+        pedida[marco::kSujetoConyuge - 1] += mitad;
+        redondeo += 1.0;
       } else {
-        saldos[static_cast<std::size_t>(titular - 1)] = total;
+        pedida[static_cast<std::size_t>(titular - 1)] += importe;
       }
     }
-    const unsigned char* base = m_d.BaseImponible.octetos;
-    bool excede = false;
-    for (int sujeto = marco::kSujetoUnidadFamiliar; sujeto <= marco::kSujetoHijo2; ++sujeto) {
-      if (!EsUnidad() && sujeto != m_p) continue;
-      const double deduccion = Doble(base, Plaza(kBaseDeduccionEspecial, sujeto));
-      if (deduccion > saldos[static_cast<std::size_t>(sujeto - 1)] + 0.5) excede = true;
-    }
-    if (!excede) return;
+    auto aplicada = [&](int sujeto) { return Doble(base, Plaza(kBaseDeduccionEspecial, sujeto)); };
+    double miembros = 0;
+    for (int sujeto = marco::kSujetoDeclarante; sujeto <= marco::kSujetoHijo2; ++sujeto) miembros += aplicada(sujeto);
     // The simplified form has no box for the deduction: its page 3 shows the balances, from their holder.
     const SDatoHallazgo deduccion = Importe(kAbsBI + kBaseDeduccionEspecial);
-    Anadir("SALDO01", kError, {kPaginaReducciones, kCasillaDeduccionEspecial, deduccion},
-           Sustituto(kPaginaSimplificadaGanancias, kCasillaTitularSaldosSimplificada,
-                     Lugar(EnArea(f4::CodigoMiembroSaldos), 1)));
+    const SLugar simplificada = Sustituto(kPaginaSimplificadaGanancias, kCasillaTitularSaldosSimplificada,
+                                          Lugar(EnArea(f4::CodigoMiembroSaldos), 1));
+    if (aplicada(marco::kSujetoUnidadFamiliar) > saldos + 0.5 || miembros > saldos + redondeo) {
+      Anadir("SALDO01", kError, {kPaginaReducciones, kCasillaDeduccionEspecial, deduccion}, simplificada);
+    }
+    for (int sujeto = marco::kSujetoUnidadFamiliar; sujeto <= marco::kSujetoHijo2; ++sujeto) {
+      if (!DelSujeto(sujeto) || pedida[static_cast<std::size_t>(sujeto - 1)] <= aplicada(sujeto) + 0.5) continue;
+      Anadir(kHallazgoCompensacionSinAplicar, kAviso, {kPaginaReducciones, kCasillaDeduccionEspecial, deduccion},
+             simplificada);
+      break;
+    }
   }
 
   // The entities of page 7: an option that names a person the declaration does not have (both spouses or the
@@ -944,8 +968,8 @@ const std::vector<std::string>& CodigosRestoDeclaracion() {
   static const std::vector<std::string> codigos = {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005", "100I006",
       "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168", "100V169", "100R180",
-      "100R181", kMensajeOpcionE2SinPersona, "SALDO01", "100R147", "100I001", "100I002", "100M012", "100V199",
-      "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
+      "100R181", kMensajeOpcionE2SinPersona, "SALDO01", kHallazgoCompensacionSinAplicar, "100R147", "100I001",
+      "100I002", "100M012", "100V199", "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
   return codigos;
 }
 

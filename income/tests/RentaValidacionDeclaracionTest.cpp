@@ -358,18 +358,21 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
       {"retencion negativa", 2, [](DatosRenta& d) { Persona(Res(d), 6112, 2, -3); }, {{"100I008", 16, 36, 0}}},
       {"pago fraccionado negativo", 4, [](DatosRenta& d) { Persona(Res(d), 5728, 4, -3); },
        {{"100I008", 16, 31, 0}}},
-      {"total de la unidad distinto de sus miembros", 1,
+      // The family unit's admitted amount of the second block of section M4 against what the block asks for it
+      // (RegApartadoM4 +2752): never more, whatever its members were admitted from their own quotas.
+      {"admitido de la unidad por encima de lo pedido", 1,
        [](DatosRenta& d) {
          Persona(Res(d), 80, 1, 100);
          Persona(Res(d), 80, 2, 60);
          Persona(Res(d), 80, 3, 30);
        },
        {{"100I010", 16, 3, 0}}},
-      {"total de la unidad igual a sus miembros", 1,
+      {"admitido de la unidad dentro de lo pedido y distinto de sus miembros", 1,
        [](DatosRenta& d) {
-         Persona(Res(d), 80, 1, 100);
-         Persona(Res(d), 80, 2, 60);
-         Persona(Res(d), 80, 4, 40);
+         Persona(d.ApartadoM4.octetos, 2752, 1, 100001);
+         Persona(Res(d), 80, 1, 100001);
+         Persona(Res(d), 80, 2, 50001);
+         Persona(Res(d), 80, 3, 20000);
        },
        {}},
       {"entrada con titular sin importe", 2, [](DatosRenta& d) { Res(d)[6312] = 2; }, {{"100V171", 16, 40, 0}}},
@@ -399,8 +402,17 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          d.ApartadoF4.octetos[240] = 3;
        },
        {{"100R181", 10, 2, 0}}},
+      // The holder list of the row offers the common holder when there is a spouse, and only then.
+      {"fila de reducciones comun", 1, [](DatosRenta& d) { d.ApartadoF4.octetos[240] = 1; }, {}},
+      {"fila de reducciones comun sin conyuge", 1,
+       [](DatosRenta& d) {
+         SinConyuge(d);
+         d.ApartadoF4.octetos[240] = 1;
+       },
+       {{"100R181", 10, 2, 0}}},
       // The deduction of the special base (box 311, RegBaseImponible +1584 as applied) against the balances of earlier
-      // years of the row of page 10 (RegApartadoF4 +248 to +280, boxes 300 to 303): an error above them.
+      // years of the row of page 10 (RegApartadoF4 +248 to +280, boxes 300 to 303): an error when the family unit's
+      // deduction, or its members' together, is above them, whoever is shown and whoever holds the row.
       {"compensacion por encima de los saldos", 1,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 2;
@@ -419,38 +431,91 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
        },
        {}},
       {"compensacion sin saldos", 2, [](DatosRenta& d) { Persona(Base(d), 1584, 2, 1); }, {{"SALDO01", 10, 14, 1}}},
-      {"compensacion del conyuge con los saldos del declarante", 1,
+      {"compensacion del conyuge con la fila del declarante", 1,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 2;
          Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
          Persona(Base(d), 1584, 1, 200000);
          Persona(Base(d), 1584, 3, 200000);
        },
-       {{"SALDO01", 10, 14, 1}}},
-      {"la compensacion del conyuge no es del declarante", 2,
+       {}},
+      {"la pareja reparte los saldos de la fila del conyuge como son suyos", 2,
        [](DatosRenta& d) {
-         d.ApartadoF4.octetos[240] = 2;
-         Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
-         Persona(Base(d), 1584, 3, 200000);
+         d.ApartadoF4.octetos[240] = 3;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+         Persona(Base(d), 1584, 1, 400000);
+         Persona(Base(d), 1584, 2, 300000);
+         Persona(Base(d), 1584, 3, 100000);
        },
        {}},
-      {"saldos comunes repartidos por mitad", 3,
+      {"la suma de la pareja supera los saldos, vista por el conyuge", 3,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 1;
-         Doble(d.ApartadoF4.octetos, 240 + 16, 300000);
-         Persona(Base(d), 1584, 1, 300000);
-         Persona(Base(d), 1584, 2, 150000);
-         Persona(Base(d), 1584, 3, 150000);
+         Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+         Persona(Base(d), 1584, 1, 400000);
+         Persona(Base(d), 1584, 2, 300000);
+         Persona(Base(d), 1584, 3, 200000);
        },
-       {}},
-      {"saldos comunes y la mitad de uno superada", 3,
+       {{"SALDO01", 10, 14, 1}}},
+      {"la compensacion de la unidad supera los saldos", 2,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+         Persona(Base(d), 1584, 1, 400001);
+         Persona(Base(d), 1584, 2, 200000);
+       },
+       {{"SALDO01", 10, 14, 1}}},
+      {"saldos comunes todos del conyuge", 3,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 1;
          Doble(d.ApartadoF4.octetos, 240 + 16, 300000);
          Persona(Base(d), 1584, 1, 300000);
          Persona(Base(d), 1584, 3, 300000);
        },
-       {{"SALDO01", 10, 14, 1}}},
+       {}},
+      // A common entry's halves are rounded each: an odd entry gives the spouses one peseta more than it.
+      {"entrada comun impar igual a los saldos", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 300001);
+         Base(d)[1624] = 1;
+         Doble(Base(d), 1632, 300001);
+         Persona(Base(d), 1584, 1, 300001);
+         Persona(Base(d), 1584, 2, 150001);
+         Persona(Base(d), 1584, 3, 150001);
+       },
+       {}},
+      // An amount typed in box 311's entries that the calculation does not apply (no special part): a warning.
+      {"compensacion tecleada sin base especial", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 900000);
+         Base(d)[1624] = 2;
+         Doble(Base(d), 1632, 900000);
+       },
+       {{"SALDO05", 10, 14, 0}}},
+      {"compensacion tecleada aplicada en parte", 2,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 900000);
+         Base(d)[1624] = 1;
+         Doble(Base(d), 1632, 900000);
+         Persona(Base(d), 1584, 1, 900000);
+         Persona(Base(d), 1584, 2, 450000);
+         Persona(Base(d), 1584, 3, 200000);
+       },
+       {}},
+      {"compensacion comun del conyuge aplicada en parte", 3,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 900000);
+         Base(d)[1624] = 1;
+         Doble(Base(d), 1632, 900000);
+         Persona(Base(d), 1584, 1, 900000);
+         Persona(Base(d), 1584, 2, 450000);
+         Persona(Base(d), 1584, 3, 200000);
+       },
+       {{"SALDO05", 10, 14, 0}}},
       {"aportaciones por encima del maximo por edad", 2,
        [maximo1960](DatosRenta& d) {
          Texto(Fam(d), 4, "1960");
@@ -772,7 +837,7 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
   marco::PonerIdiomaV("e");
   const std::vector<std::string> nuevos = {"100R154", "100V157", "100I005", "100I011", "100V171", "100R180",
                                            "100I001", "100M012", "100V202", "INET002", "INET004", "100R177",
-                                           "OPCE001", "SALDO01"};
+                                           "OPCE001", "SALDO01", "SALDO05"};
   for (std::size_t i = 0; i < codigos.size(); ++i) {
     for (std::size_t l = 0; l < textos.size(); ++l) {
       ASSERT_TRUE(textos[l][i].has_value()) << codigos[i] << " idioma " << l;

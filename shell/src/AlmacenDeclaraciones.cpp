@@ -192,7 +192,7 @@ EResultadoAlmacen CAlmacenDeclaraciones::Anadir(std::string_view nombre, std::in
   // too, so two users cannot both add the last one.
   r.OcultarBorrados(true);
   if (tabla.Buscar(clave, false, kOrdenAlmacen, false) != 0) return EResultadoAlmacen::Existe;
-  if (r.NumeroRegistros() >= kMaximoDeclaraciones) return EResultadoAlmacen::Lleno;
+  if (!AdmiteAlta(r.NumeroRegistros())) return EResultadoAlmacen::Lleno;
   tabla.PonerOrden(kOrdenAlmacen);
   // A deleted row of this name is revived under its own lock (another user may be looking at it still).
   const long borrada = BuscarBorrada(r, clave);
@@ -284,7 +284,7 @@ EResultadoAlmacen CAlmacenDeclaraciones::Guardar(const std::vector<SDeclaracionA
     if (existe && sobrescribir.count(d.clave) == 0) return EResultadoAlmacen::Existe;
     if (!existe) ++nuevas;
   }
-  if (r.NumeroRegistros() + nuevas > kMaximoDeclaraciones) return EResultadoAlmacen::Lleno;
+  if (nuevas > 0 && r.NumeroRegistros() + nuevas > kMaximoDeclaraciones) return EResultadoAlmacen::Lleno;
 
   tabla.PonerOrden(kOrdenAlmacen);
   // The rows to overwrite or revive are locked before the transaction starts, each with the table's waits: a

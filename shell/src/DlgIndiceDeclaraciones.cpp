@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -35,8 +36,9 @@ constexpr int kAnchoSinAlta = 440;
 wxString TextoMotivoSinAlta(CIndiceDeclaraciones::ESinAlta motivo, long almacenadas) {
   switch (motivo) {
     case CIndiceDeclaraciones::ESinAlta::Lleno: {
-      wxString texto = Traduce("No se puede dar de alta otra declaración: el almacén tiene %d y admite 50. Dé de baja "
-                               "alguna (antes puede exportarla) para dar de alta otra.");
+      wxString texto = Traduce("No se puede dar de alta otra declaración: el almacén tiene %d y solo se da de alta una "
+                               "nueva mientras tiene 50 o menos. Dé de baja alguna (antes puede exportarla) para dar de "
+                               "alta otra.");
       texto.Replace("%d", wxString::Format("%ld", almacenadas));
       return texto;
     }
@@ -46,6 +48,14 @@ wxString TextoMotivoSinAlta(CIndiceDeclaraciones::ESinAlta motivo, long almacena
     default:
       return {};
   }
+}
+
+// The list's cells while the store has not been read: the window's own colour, not the list's, so that no empty
+// list is shown where none was read.
+std::uint32_t FondoRejillaSinLeer() {
+  const wxColour c = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  return static_cast<std::uint32_t>(c.Red()) | static_cast<std::uint32_t>(c.Green()) << 8 |
+         static_cast<std::uint32_t>(c.Blue()) << 16;
 }
 
 }  // namespace
@@ -75,18 +85,22 @@ void CDlgIndiceDeclaraciones::Crear() {
   principal->Add(filaNombre, 0, wxEXPAND | wxALL, 8);
 
   auto* centro = new wxBoxSizer(wxHORIZONTAL);
-  m_pRejilla = new marco::CGridCtrl(this, kIdRejilla, wxDefaultPosition, wxSize(440, 300), kFilasIndice + 1,
+  // The heading alone until the store has been read (Pintar gives the list its rows).
+  m_pRejilla = new marco::CGridCtrl(this, kIdRejilla, wxDefaultPosition, wxSize(440, 300), m_indice.NumeroFilas() + 1,
                                     kColumnas, 1, 1);
   m_pRejilla->PonEditable(false);
   m_pRejilla->PonModoLista(true);
-  m_pRejilla->PonColorFondoDefecto(kFondoCeldasIndice);
+  // Until the store has been read no list is shown (Pintar gives it its colour once it has).
+  m_pRejilla->PonColorFondoDefecto(FondoRejillaSinLeer());
+  m_pRejilla->Enable(false);
   // Headings in Castilian: the grid shows them in the interface language.
   m_pRejilla->PonTextoCelda(0, 1, "Declaraciones");
   m_pRejilla->PonTextoCelda(0, 2, "Mod.");
   for (int c = 1; c < kColumnas; ++c) {
     m_pRejilla->PonFormatoCelda(0, c, marco::kDtCentro | marco::kDtCentroVertical | marco::kDtSaltoPalabra);
   }
-  m_pRejilla->PonAltoFila(0, m_pRejilla->DameAltoFila(1) * 3 / 2);
+  // One and a half rows high (of the default height: the list has no rows before the store is read).
+  m_pRejilla->PonAltoFila(0, m_pRejilla->Modelo().DameAltoDefecto() * 3 / 2);
   AjustarColumnas();
   m_pRejilla->PonVentanaPadre(this);
   centro->Add(m_pRejilla, 1, wxEXPAND | wxRIGHT, 8);
@@ -100,7 +114,7 @@ void CDlgIndiceDeclaraciones::Crear() {
     boton->Bind(wxEVT_BUTTON, &CDlgIndiceDeclaraciones::AlBoton, this);
   }
   botones->AddSpacer(8);
-  m_pTotal = new wxStaticText(this, kIdTotal, "0");
+  m_pTotal = new wxStaticText(this, kIdTotal, TextoTotal(m_indice));
   botones->Add(new wxStaticText(this, wxID_ANY, Traduce("Total \ndeclaraciones:")), 0);
   botones->Add(m_pTotal, 0, wxBOTTOM, 8);
 
@@ -247,7 +261,14 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
     GetSizer()->Fit(this);
   }
   PintarSinAlta();
-  m_pTotal->SetLabel(m_indice.TextoTotal());
+  m_pTotal->SetLabel(TextoTotal(m_indice));
+  // A store not read lists nothing, and the list says so by its look: no empty list is offered in its place.
+  const bool leida = m_indice.AlmacenAbierto();
+  if (m_pRejilla->IsEnabled() != leida) {
+    m_pRejilla->PonColorFondoDefecto(leida ? kFondoCeldasIndice : FondoRejillaSinLeer());
+    m_pRejilla->Enable(leida);
+    m_pRejilla->Refresh();
+  }
   m_pNumeroFila->ChangeValue(m_indice.TextoNumeroFila());
   m_pVerRenta->SetValue(m_indice.FiltroRenta());
   m_pVerPatrimonio->SetValue(m_indice.FiltroPatrimonio());
@@ -261,6 +282,11 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
     if (m_indice.Foco() == CIndiceDeclaraciones::EFoco::Rejilla) m_pRejilla->SetFocus();
   }
   m_bPintando = false;
+}
+
+wxString TextoTotal(const CIndiceDeclaraciones& indice) {
+  const std::string total = indice.TextoTotal();
+  return total.empty() ? Traduce("sin leer") : wxString(total);
 }
 
 wxString TextoSinAlta(const CIndiceDeclaraciones& indice) {

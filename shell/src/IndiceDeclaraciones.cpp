@@ -76,6 +76,9 @@ bool CIndiceDeclaraciones::OnInitDialog() {
     // choice nor a new declaration, which could not be stored.
     m_bAlta = m_bBaja = m_bSeleccionar = m_bTipos = false;
     PermitirAlta = 0;
+    m_filas.clear();
+    m_nListadas = 0;
+    m_nFila = 0;
     m_foco = EFoco::Ninguno;
     ++m_nVersion;
     return false;
@@ -112,18 +115,18 @@ int CIndiceDeclaraciones::CargarLista() {
     const SFilaAlmacen& f = filas[static_cast<std::size_t>(n - 1)];
     m_filas[static_cast<std::size_t>(n - 1)] = {NumeroDeFila(n), f.clave, std::to_string(ModeloDeTipo(f.tipodec))};
   }
-  // New declarations are offered only while the list shows them all, the store has room for one more and it can
-  // be written (a damaged store is only read).
+  // New declarations are offered while the list lists no more than 50 and the store holds no more than its
+  // maximum (so a list of exactly 50 still offers one), and while the store can be written (a damaged store is
+  // only read).
   const long almacenadas = m_almacen.Contar();
   const bool escribible = m_almacen.Escribible();
-  PermitirAlta = listadas <= kFilasIndice && almacenadas >= 0 && almacenadas < kMaximoDeclaraciones && escribible
-                     ? 1
-                     : 0;
+  const bool lleno = listadas > kFilasIndice || (almacenadas >= 0 && !AdmiteAlta(almacenadas));
+  PermitirAlta = !lleno && almacenadas >= 0 && escribible ? 1 : 0;
   // "Alta" greyed is said why where the person looks for it: a full store says how to make room.
   m_nAlmacenadas = std::max(almacenadas, static_cast<long>(listadas));
   if (!escribible) {
     m_motivoSinAlta = ESinAlta::SoloConsulta;
-  } else if (listadas > kFilasIndice || almacenadas >= kMaximoDeclaraciones) {
+  } else if (lleno) {
     m_motivoSinAlta = ESinAlta::Lleno;
   } else {
     m_motivoSinAlta = ESinAlta::Ninguno;

@@ -253,7 +253,6 @@ std::vector<SFilaAlmacen> DeclaracionesExportables(const CAlmacenDeclaraciones& 
   almacen.Listar(true, true, filas);
   // A damaged row of a store being rescued cannot be read whole: it is not offered.
   std::erase_if(filas, [clase](const SFilaAlmacen& f) { return f.danada || ClaseDeTipo(f.tipodec) != clase; });
-  if (filas.size() > static_cast<std::size_t>(kMaximoDeclaraciones)) filas.resize(kMaximoDeclaraciones);
   return filas;
 }
 
@@ -343,7 +342,8 @@ SResultadoImportacion ImportarDeclaraciones(const CAlmacenDeclaraciones& almacen
   const long almacenadas = almacen.Contar();
   if (almacenadas < 0) return {std::string(kMsgNoGuardado), 0};
   const long nuevas = static_cast<long>(aImportar.size() - sobrescribir.size());
-  if (almacenadas + nuevas > kMaximoDeclaraciones) return {std::string(kMsgLimite), 0};
+  // Only new names count against the limit: an import that overwrites adds nothing, whatever the store holds.
+  if (nuevas > 0 && almacenadas + nuevas > kMaximoDeclaraciones) return {std::string(kMsgLimite), 0};
 
   std::vector<SDeclaracionAlmacen> declaraciones;
   if (!LeerDeclaracionesIntercambio(fichero, aImportar, declaraciones)) return {std::string(kMsgDanado), 0};

@@ -375,6 +375,8 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenOcupadoAlAbrirElIndiceNoOfreceNadaHastaQueS
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM001"}));
   EXPECT_FALSE(indice.AlmacenAbierto());
   EXPECT_EQ(indice.Listadas(), 0);
+  EXPECT_EQ(indice.TextoTotal(), "") << "a store not read is counted as an empty one";
+  EXPECT_EQ(indice.NumeroFilas(), 0) << "a store not read is listed as empty rows";
   indice.OnCambioNombre("NUEVA");
   indice.CambiarFiltro(true, false);
   for (int id : {shell::kIdAlta, shell::kIdBaja, shell::kIdSeleccionar, shell::kIdBuscar, shell::kIdRenta}) {
@@ -388,6 +390,7 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenOcupadoAlAbrirElIndiceNoOfreceNadaHastaQueS
   EXPECT_TRUE(indice.ReintentarAlmacen());
   EXPECT_TRUE(indice.AlmacenAbierto());
   EXPECT_EQ(indice.Listadas(), kDeclaraciones);
+  EXPECT_EQ(indice.TextoTotal(), std::to_string(kDeclaraciones));
   EXPECT_TRUE(indice.Habilitado(shell::kIdBuscar));
   EXPECT_FALSE(indice.FiltroPatrimonio()) << "the filter chosen meanwhile was lost";
   indice.OnCambioNombre("NUEVA");

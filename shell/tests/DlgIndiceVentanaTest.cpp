@@ -2,6 +2,7 @@
 // pressed create the declaration and end the dialog.
 #include "shell/DlgIndiceDeclaraciones.h"
 
+#include <sqlite3.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -205,41 +206,108 @@ TEST_F(DlgIndiceVentanaTest, IntroTrasUnaBusquedaAbreLoHallado) {
   EXPECT_TRUE(guion.Codigos().empty());
 }
 
-// With 50 declarations stored "Alta" is greyed, and the window says why under the name (the store's limit, and how
-// to make room); with 49 it says nothing and a new name is offered "Alta".
+// With 50 declarations stored the window says nothing under the name, and a new name typed is offered "Alta"; with
+// 51 "Alta" is greyed whatever is typed, and the window says why under the name (the store's limit, and how to make
+// room).
 TEST_F(DlgIndiceVentanaTest, SinAltaDiceQueElAlmacenEstaLleno) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes guion;
-  for (const int almacenadas : {49, 50}) {
-    std::vector<shell::SDeclaracionAlmacen> declaraciones;
-    for (int i = static_cast<int>(Filas().size()); i < almacenadas; ++i) {
-      declaraciones.push_back(Declaracion("D" + std::to_string(100 + i), 1));
+  for (const int almacenadas : {50, 51}) {
+    if (almacenadas == 50) {
+      std::vector<shell::SDeclaracionAlmacen> declaraciones;
+      for (int i = 0; i < almacenadas; ++i) declaraciones.push_back(Declaracion("D" + std::to_string(100 + i), 1));
+      Guardar(declaraciones);
+    } else {
+      // The 51st as "Alta" makes it (an import never goes past 50).
+      ASSERT_EQ(Almacen().Anadir("D150", 0), shell::EResultadoAlmacen::Hecho);
     }
-    Guardar(declaraciones);
     shell::CIndiceDeclaraciones indice(&m_red, &m_local);
     shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
     bool alta = false;
     bool nota = false;
     wxString texto;
     wxTheApp->CallAfter([&] {
-      alta = dialogo.FindWindow(shell::kIdAlta)->IsEnabled();
       const wxWindow* sinAlta = dialogo.FindWindow(shell::kIdSinAlta);
       nota = sinAlta != nullptr && sinAlta->IsShown() && !sinAlta->GetLabel().empty();
       if (nota) texto = sinAlta->GetLabel();
+      static_cast<wxTextCtrl*>(dialogo.FindWindow(shell::kIdNombre))->SetValue("NUEVA");  // as if typed
+      alta = dialogo.FindWindow(shell::kIdAlta)->IsEnabled();
       dialogo.EndModal(99);
     });
     dialogo.ShowModal();
     texto.Replace("\n", " ");
-    EXPECT_FALSE(alta) << almacenadas;
-    if (almacenadas < 50) {
+    if (almacenadas == 50) {
+      EXPECT_TRUE(alta) << "a new name is not offered \"Alta\" on a store of 50";
       EXPECT_FALSE(nota) << texto;
     } else {
+      EXPECT_FALSE(alta) << almacenadas;
       EXPECT_TRUE(nota) << "\"Alta\" is greyed without a word of why";
-      EXPECT_NE(texto.Find("tiene 50 y admite 50"), wxNOT_FOUND) << texto;
+      EXPECT_NE(texto.Find("tiene 51 y solo se da de alta una nueva mientras tiene 50 o menos"), wxNOT_FOUND) << texto;
       EXPECT_NE(texto.Find("de baja"), wxNOT_FOUND) << texto;
     }
   }
   EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// Another user keeps the store busy when the index opens. Behind the busy-store message, and once it is answered
+// "Cancelar", the index shows no empty list in place of the one it could not read: its count says that the store
+// has not been read (not "0"), the list has no rows, not the list's colour and takes no click, and no "Alta" is
+// offered.
+// Once the other user lets go, the index's next try reads the store and shows its list and count.
+TEST_F(DlgIndiceVentanaTest, UnAlmacenOcupadoNoSeMuestraComoUnaListaVacia) {
+  REQUIERE_PANTALLA();
+  Guardar({Declaracion("ANA", 1), Declaracion("BEA", 2)});
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open(DatosDec().c_str(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  marco::CGuionMensajes guion({marco::kBotonCancelar}, marco::kBotonCancelar);
+  shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+  shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+  struct SVisto {
+    std::string total;
+    int filas = 0;
+    bool lista = false;
+    std::uint32_t fondo = 0;
+    bool alta = false;
+  };
+  const auto ver = [&] {
+    SVisto v;
+    v.total = static_cast<wxStaticText*>(dialogo.FindWindow(shell::kIdTotal))->GetLabel().utf8_string();
+    v.filas = dialogo.Rejilla()->DameNumeroFilas();
+    v.lista = dialogo.Rejilla()->IsEnabled();
+    v.fondo = dialogo.Rejilla()->Modelo().DameColorFondoDefecto();
+    v.alta = dialogo.FindWindow(shell::kIdAlta)->IsEnabled();
+    return v;
+  };
+  SVisto detras;
+  SVisto cancelado;
+  SVisto leido;
+  guion.AlMostrar([&](const marco::SMensaje&) { detras = ver(); });
+  wxTheApp->CallAfter([&] {
+    cancelado = ver();
+    sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    otro = nullptr;
+    EsperarA([&] { return indice.AlmacenAbierto(); });
+    wxTheApp->Yield();
+    leido = ver();
+    dialogo.EndModal(99);
+  });
+  dialogo.ShowModal();
+  if (otro != nullptr) sqlite3_close(otro);
+
+  EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"ALM001"}));
+  for (const auto& [cuando, v] : {std::pair{"behind the busy-store message", detras}, std::pair{"after it", cancelado}}) {
+    EXPECT_EQ(v.total, "sin leer") << cuando;
+    EXPECT_EQ(v.filas, 1) << cuando << ": rows of a list not read";
+    EXPECT_FALSE(v.lista) << cuando << ": the list takes clicks";
+    EXPECT_NE(v.fondo, shell::kFondoCeldasIndice) << cuando << ": an empty list is shown";
+    EXPECT_FALSE(v.alta) << cuando;
+  }
+  EXPECT_EQ(leido.total, "2");
+  EXPECT_EQ(leido.filas, 1 + shell::kFilasIndice);
+  EXPECT_TRUE(leido.lista);
+  EXPECT_EQ(leido.fondo, shell::kFondoCeldasIndice);
 }
 
 // Return on the list opens the chosen row as "Seleccionar" does, within the key's own event. Left to the toolkit, the

@@ -332,26 +332,27 @@ TEST_F(IndiceTest, LoHalladoQuedaEnLaListaConSeleccionarPorDefecto) {
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"MUES008"}));
 }
 
-// Why no "Alta" is offered, for the window to say it: nothing to say below the limit; at 50 stored (of both taxes,
-// whatever the filter lists) and in an older store of 60, the store is full and holds that many; in a store only
-// read, that.
+// Why no "Alta" is offered, for the window to say it: nothing to say up to the limit (50 stored still offer one);
+// at 51 stored (of both taxes, whatever the filter lists) and in an older store of 60, the store is full and holds
+// that many; in a store only read, that.
 TEST_F(IndiceTest, DiceQueElAlmacenEstaLlenoOSoloSeConsulta) {
   using ESinAlta = shell::CIndiceDeclaraciones::ESinAlta;
   CGuionMensajes guion;
-  Llenar(49);
+  Llenar(50);
   EXPECT_EQ(Abrir()->MotivoSinAlta(), ESinAlta::Ninguno);
   AnadirDirecto(NombreAlmacen("PATRIMONIO"), 3);
   auto lleno = Abrir();
   EXPECT_EQ(lleno->MotivoSinAlta(), ESinAlta::Lleno);
-  EXPECT_EQ(lleno->Almacenadas(), 50);
+  EXPECT_EQ(lleno->Almacenadas(), 51);
   lleno->CambiarFiltro(true, false);
-  EXPECT_EQ(lleno->Listadas(), 49);
+  EXPECT_EQ(lleno->Listadas(), 50);
   EXPECT_EQ(lleno->MotivoSinAlta(), ESinAlta::Lleno);
-  EXPECT_EQ(lleno->Almacenadas(), 50);
+  EXPECT_EQ(lleno->PermitirAlta, 0);
+  EXPECT_EQ(lleno->Almacenadas(), 51);
   lleno->OnBaja();  // the first row, D00: one stored less, "Alta" again
   EXPECT_EQ(lleno->MotivoSinAlta(), ESinAlta::Ninguno);
   EXPECT_EQ(lleno->PermitirAlta, 1);
-  for (int i = 0; i < 11; ++i) AnadirDirecto(NombreAlmacen("MAS" + std::to_string(i)), 1);
+  for (int i = 0; i < 10; ++i) AnadirDirecto(NombreAlmacen("MAS" + std::to_string(i)), 1);
   auto antiguo = Abrir();
   EXPECT_EQ(antiguo->MotivoSinAlta(), ESinAlta::Lleno);
   EXPECT_EQ(antiguo->Almacenadas(), 60);
@@ -362,7 +363,9 @@ TEST_F(IndiceTest, DiceQueElAlmacenEstaLlenoOSoloSeConsulta) {
   for (std::string_view tabla : marco::kTablasAlmacen) marco::MotorRegistros().MarcarRescate(m_red.RutaTabla(tabla), false);
 }
 
-TEST_F(IndiceTest, ElAlmacenNoPasaDeCincuenta) {
+// "Alta" is offered while no more than 50 declarations are listed: with exactly 50 a new name is offered and stored,
+// the 51st; from then on the name edit only shows the choice, no new one is offered, and the store refuses one.
+TEST_F(IndiceTest, ConCincuentaSeOfreceAltaYConCincuentaYUnaNo) {
   Llenar(49);
   CGuionMensajes guion;
   auto indice = Abrir(1);
@@ -372,8 +375,26 @@ TEST_F(IndiceTest, ElAlmacenNoPasaDeCincuenta) {
   EXPECT_EQ(indice->Resultado(), shell::kIdSeleccionar);
   ASSERT_EQ(Filas().size(), 50u);
 
-  // With 50 stored the name edit only shows the choice and no new one is offered.
+  // Exactly 50 listed: a name that is not listed is offered "Alta", as Return's default, and stored.
+  auto cincuenta = Abrir();
+  EXPECT_EQ(cincuenta->Listadas(), 50);
+  EXPECT_EQ(cincuenta->PermitirAlta, 1);
+  EXPECT_EQ(cincuenta->MotivoSinAlta(), shell::CIndiceDeclaraciones::ESinAlta::Ninguno);
+  cincuenta->OnSeleccionFila(3);
+  EXPECT_FALSE(cincuenta->NombreSoloLectura());
+  cincuenta->OnCambioNombre("ULTIMA");
+  EXPECT_TRUE(cincuenta->Habilitado(shell::kIdAlta));
+  EXPECT_EQ(cincuenta->BotonPorDefecto(), shell::kIdAlta);
+  cincuenta->OnAlta();
+  EXPECT_EQ(cincuenta->Resultado(), shell::kIdSeleccionar);
+  EXPECT_EQ(cincuenta->EsNueva, 1);
+  EXPECT_EQ(cincuenta->NombreDeclaracion, NombreAlmacen("ULTIMA"));
+  ASSERT_EQ(Filas().size(), 51u);
+
+  // 51 listed: the name edit only shows the choice and no new one is offered.
   auto lleno = Abrir();
+  EXPECT_EQ(lleno->Listadas(), 51);
+  EXPECT_EQ(lleno->TextoTotal(), "51");
   EXPECT_EQ(lleno->PermitirAlta, 0);
   lleno->OnSeleccionFila(3);
   EXPECT_TRUE(lleno->NombreSoloLectura());
@@ -396,17 +417,15 @@ TEST_F(IndiceTest, ElAlmacenNoPasaDeCincuenta) {
   EXPECT_EQ(lleno->NombreDeclaracion, NombreAlmacen("D01"));
   lleno->OnInicialTecleada('x');
   EXPECT_EQ(lleno->FilaSeleccionada(), 2);
+  // Asked straight (as by an index read before the 51st was made), the store itself refuses a 52nd.
   EXPECT_EQ(lleno->AnadirDeclaracion("MAS"), 0);
   EXPECT_EQ(guion.Codigos(), (std::vector<std::string>{"DECL050"}));
-  EXPECT_EQ(Filas().size(), 50u);
+  EXPECT_EQ(Filas().size(), 51u);
+  EXPECT_EQ(Nombre(*lleno, 51), "ULTIMA");
 
-  // A store filled past the limit by other means lists and counts them all.
-  AnadirDirecto(NombreAlmacen("ZZZ"), 2);
-  auto pasado = Abrir();
-  EXPECT_EQ(pasado->Listadas(), 51);
-  EXPECT_EQ(pasado->TextoTotal(), "51");
-  EXPECT_EQ(Nombre(*pasado, 50), "OTRA");
-  EXPECT_EQ(Nombre(*pasado, 51), "ZZZ");
+  // One deleted, 50 again: "Alta" is offered again.
+  ASSERT_EQ(Almacen().Borrar("ULTIMA"), shell::EResultadoAlmacen::Hecho);
+  EXPECT_EQ(Abrir()->PermitirAlta, 1);
 }
 
 TEST_F(IndiceTest, UnAlmacenDeSesentaSeListaEnteroYSeBuscaYBorraPasadaLaFila50) {
@@ -452,6 +471,7 @@ TEST_F(IndiceTest, SinAlmacenElDialogoQuedaVacio) {
   CIndiceDeclaraciones indice(&m_red, &m_local);
   EXPECT_FALSE(indice.OnInitDialog());
   EXPECT_EQ(indice.Listadas(), 0);
+  EXPECT_EQ(indice.TextoTotal(), "");
   CIndiceDeclaraciones sinBase(nullptr, &m_local);
   EXPECT_FALSE(sinBase.OnInitDialog());
 }

@@ -443,6 +443,42 @@ TEST_F(IntercambioTest, ElLimiteDeCincuentaSeCompruebaAntesDeEscribir) {
   EXPECT_EQ(DatosDe("D0")[0], 'z');
 }
 
+// The index makes a 51st declaration on a store of 50 ("Alta" is offered while no more than 50 are listed), here
+// given its data by a write that only overwrites it: it is offered for export with the other 50. On that store an
+// import that only overwrites is taken too; one that brings a new name is refused and changes nothing.
+TEST_F(IntercambioTest, UnAlmacenDeCincuentaYUnaExportaTodasYSoloImportaLoQueSobrescribe) {
+  std::vector<shell::SDeclaracionAlmacen> muchas;
+  for (int i = 0; i < 50; ++i) muchas.push_back(Declaracion("D" + std::to_string(100 + i), 1));
+  Guardar(muchas);
+  ASSERT_EQ(Almacen().Anadir("ZULTIMA", 0), shell::EResultadoAlmacen::Hecho);
+  ASSERT_EQ(Almacen().Guardar({Declaracion("ZULTIMA", 1, 'u')}, {NombreAlmacen("ZULTIMA")}),
+            shell::EResultadoAlmacen::Hecho);
+  ASSERT_EQ(Filas().size(), 51u);
+  EXPECT_EQ(Almacen().Anadir("OTRA", 0), shell::EResultadoAlmacen::Lleno);
+
+  const auto exportables = shell::DeclaracionesExportables(Almacen(), EClaseIntercambio::Renta);
+  ASSERT_EQ(exportables.size(), 51u);
+  EXPECT_EQ(exportables.back().clave, NombreAlmacen("ZULTIMA"));
+  std::vector<std::string> nombres;
+  for (const auto& f : exportables) nombres.push_back(f.clave);
+  const fs::path todas = Fichero("todas.ren");
+  ASSERT_EQ(shell::ExportarDeclaraciones(Almacen(), todas, nombres), shell::kMsgExportadas);
+  SFicheroIntercambio fichero;
+  ASSERT_EQ(Analizar(todas, EClaseIntercambio::Renta, fichero), "");
+  EXPECT_EQ(fichero.entradas.size(), 51u);
+
+  const fs::path una = Exportar("una.ren", {Declaracion("D100", 1, 'z')});
+  auto r = Importar(una, EClaseIntercambio::Renta, {{EDecisionNombre::Sobrescribir, ""}});
+  EXPECT_EQ(r.codigo, shell::kMsgImportadas);
+  EXPECT_EQ(r.importadas, 1);
+  EXPECT_EQ(DatosDe("D100")[0], 'z');
+
+  const fs::path nueva = Exportar("nueva.ren", {Declaracion("NUEVA", 1)});
+  r = Importar(nueva, EClaseIntercambio::Renta);
+  EXPECT_EQ(r.codigo, shell::kMsgLimite);
+  EXPECT_EQ(Filas().size(), 51u);
+}
+
 TEST_F(IntercambioTest, NadaSeEscribeSiAlgoFallaDespuesDeDecidir) {
   Guardar({Declaracion("YA", 1, 'y')});
   const fs::path ruta = Exportar("tres.ren", {Declaracion("PRIMERA", 1), Declaracion("YA", 1, 'n')});

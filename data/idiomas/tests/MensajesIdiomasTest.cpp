@@ -187,6 +187,22 @@ TEST(Idiomas, ExportacionEImportacionDicenCuantasDeclaraciones) {
   }
 }
 
+// A message that several windows show is titled for what it speaks of, never after one of those windows: the part
+// of a payment on account passed on above the payment (100R135) comes up over the work-income window and over the
+// prize windows, and is titled for the amount in every language (it was "TRABAJO" over a prize too).
+TEST(Idiomas, UnMensajeDeVariasVentanasNoSeTitulaPorUnaDeEllas) {
+  const auto filas = FilasMensajes();
+  const auto f = std::find_if(filas.begin(), filas.end(),
+                              [](const std::vector<std::string>& fila) { return !fila.empty() && fila[0] == "100R135"; });
+  ASSERT_NE(f, filas.end());
+  ASSERT_EQ(f->size(), 11u);
+  // The title's column of each language and the title.
+  for (const auto& [columna, titulo] : {std::pair{3u, "IMPORTE"}, std::pair{5u, "IMPORT"}, std::pair{7u, "IMPORTE"},
+                                        std::pair{9u, "IMPORT"}}) {
+    EXPECT_EQ((*f)[columna], titulo) << columna;
+  }
+}
+
 TEST(Idiomas, CadaCodigoDeMensajeQueUsaElProgramaTieneSuTextoEnLosCuatroIdiomas) {
   std::map<std::string, std::vector<std::string>> filas;
   for (auto& f : FilasMensajes()) filas[f.front()] = f;

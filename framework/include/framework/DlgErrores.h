@@ -49,7 +49,8 @@ class CVentanaAvisos {
   virtual int ImprimirLista() = 0;
   // The window a message is shown over.
   virtual wxWindow* VentanaMensajes() const = 0;
-  // The width in pixels of a text (Windows-1252) in the grid's cells; 0 when the window cannot measure it.
+  // The width in pixels of a text (Windows-1252) as the grid draws it in its cells; 0 when the window cannot measure
+  // it.
   virtual int AnchoTextoCelda(std::string_view /*texto*/) const { return 0; }
 };
 

@@ -19,6 +19,7 @@ namespace marco {
 
 class CBaseDatos;
 class CGridModelo;
+class IMedidorTexto;
 
 // ---- control ids ----
 inline constexpr int kIdListaAvisos = 1004;          // the grid
@@ -95,8 +96,6 @@ struct SFilaAviso {
 
 // How many two-character markers backslash-n a text holds.
 int ContarSaltosMarcados(std::string_view texto);
-// Room a cell keeps beside its text in the description column.
-inline constexpr int kMargenTextoAviso = 8;
 // A finding's text whose lines (between its markers) are wider than `ancho` pixels, as `medir` measures a line, is
 // broken between words into lines that fit, joined by the marker; the row takes as many default heights as it has
 // lines. A text that fits, or one that cannot be measured (`medir` gives 0), stays as it is.
@@ -131,6 +130,11 @@ SEstadoAvisos EstadoAvisos(int hallazgos, bool hayErrores, bool leidos, bool nav
 // cell unmarked, the pale yellow background, 100 rows, 2 columns, 1 fixed row, no fixed column, the two headings
 // and their widths.
 void PrepararListaAvisos(CGridModelo& grid);
+// The widths of the two columns for the findings the grid holds: the code column (kAnchoColumnaCodigo) widened as
+// far as the widest code needs to show whole beside its picture, as the grid draws it in its font (`medidor`
+// measures), and the description column (kAnchoColumnaDescripcion) narrowed by as much, so that both together
+// keep their width.
+void AjustarColumnasAvisos(CGridModelo& grid, IMedidorTexto& medidor);
 // Puts one row into the grid (every cell attribute of the row, so a list filled again shows nothing of the last
 // fill).
 void PonerFilaAviso(CGridModelo& grid, int fila, const SFilaAviso& aviso);

@@ -263,8 +263,12 @@ class CGridModelo {
   const plataforma::CFuente& DameFuente() const { return m_fuente; }
 
   // A cell's extent: its text's (in the cell's font; fixed cells at weight 600; pieces split by the marker stacked
-  // 14 pixels apart) plus twice the margin, with the image when the grid has images.
+  // 14 pixels apart), as wide as the cell must be to draw that text whole (AnchoJuntoAlTexto beside it) and twice
+  // the margin higher, or as high as its picture.
   plataforma::CTamano ExtensionCelda(int fila, int columna, IMedidorTexto& medidor) const;
+  // The pixels a cell keeps beside its text, on both sides together, as it is drawn: a column narrower than its
+  // text's width and these ends it with "...".
+  int AnchoJuntoAlTexto(int fila, int columna) const;
   int AutoAjustarColumna(int columna, IMedidorTexto& medidor);  // widest cell of all rows
   int AutoAjustarFila(int fila, IMedidorTexto& medidor);        // tallest cell of all columns
   // Spread the spare client width (height) over every column (row).
@@ -349,7 +353,8 @@ class CGridModelo {
   void AjustarPosiciones();
   // The first non-fixed cell visible at the top left.
   SCeldaId CeldaSuperiorIzquierda() const;
-  // The non-fixed cells in view (partly visible ones included).
+  // The non-fixed cells in view (partly visible ones included): the rows -1 when the grid has no ordinary row (its
+  // columns in view are still given, for their headings), the columns -1 when it has no ordinary column.
   SRangoCeldas CeldasVisibles() const;
   // The cell's rectangle in client coordinates; false when it is out of range or scrolled out of view.
   bool RectanguloCelda(int fila, int columna, plataforma::CRectangulo& rect) const;

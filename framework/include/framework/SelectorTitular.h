@@ -31,6 +31,15 @@ inline constexpr STitular kTitulares[] = {
 };
 // The letters each mode accepts (modes 0 to 5).
 std::string_view LetrasModoTitular(int modo);
+// The mode of the holder boxes of the pages (picture "T1") and of the holder grids opened without a mode: every
+// member of the family unit and the common entry.
+inline constexpr int kModoTitularTodos = 0;
+
+// Whether a holder list of mode `modo` offers holder `codigo` (1 to 5) to the family unit: its letter is among the
+// mode's and its member is present (common entries and the spouse's need the spouse, a child's entry that child).
+// The boxes, the grids and the checks of the whole declaration all ask this, so a holder a list offers is never one
+// a check calls wrong.
+bool TitularOfrecido(int codigo, int modo, bool conyuge, bool hijo1, bool hijo2);
 
 // The holder code of a typed holder letter (upper or lower case) in a dialog's holder cell: 0 for an empty text,
 // 1 to 5 when the mode offers the letter and the member is present (common entries and the spouse's need the

@@ -111,6 +111,8 @@ int CDlgErrores::LlenarLista() {
     grid.PonNumeroFilas(kFilasInicialesAvisos);
     int n = 0;
     int primerError = 0;
+    std::vector<SFilaAviso> filas;
+    filas.reserve(hallazgos.size());
     for (std::size_t i = 0; i < hallazgos.size(); ++i) {
       ++n;
       if (n >= grid.DameNumeroFilas()) grid.PonNumeroFilas(grid.DameNumeroFilas() + kFilasAnadidasAvisos);
@@ -118,11 +120,19 @@ int CDlgErrores::LlenarLista() {
         m_bHayErrores = true;
         if (primerError == 0) primerError = n;
       }
-      SFilaAviso fila = FilaDeAviso(hallazgos[i], i < textos.size() ? textos[i] : std::nullopt);
+      filas.push_back(FilaDeAviso(hallazgos[i], i < textos.size() ? textos[i] : std::nullopt));
+      PonerFilaAviso(grid, n, filas.back());
+    }
+    // Every code shows whole beside its picture, in the grid's font: the code column widens as far as the widest
+    // code needs, and the texts are broken to what is left for them.
+    CMedidorLienzo medidor;
+    AjustarColumnasAvisos(grid, medidor);
+    const int anchoTexto = grid.DameAnchoColumna(1) - grid.AnchoJuntoAlTexto(grid.DameFilasFijas(), 1);
+    for (std::size_t i = 0; i < filas.size(); ++i) {
       // A text wider than its column takes as many lines as it needs: no finding is cut to one line.
-      PartirTextoAviso(fila, kAnchoColumnaDescripcion - kMargenTextoAviso,
+      PartirTextoAviso(filas[i], anchoTexto,
                        [this](std::string_view linea) { return m_pVentana->AnchoTextoCelda(linea); });
-      PonerFilaAviso(grid, n, fila);
+      PonerFilaAviso(grid, static_cast<int>(i) + 1, filas[i]);
     }
     grid.PonNumeroFilas(n + 1);
     for (int f = 0; f < grid.DameNumeroFilas(); ++f) {

@@ -167,6 +167,15 @@ void PrepararListaAvisos(CGridModelo& grid) {
   grid.PonAnchoColumna(1, kAnchoColumnaDescripcion);
 }
 
+void AjustarColumnasAvisos(CGridModelo& grid, IMedidorTexto& medidor) {
+  int codigo = kAnchoColumnaCodigo;
+  for (int f = grid.DameFilasFijas(); f < grid.DameNumeroFilas(); ++f) {
+    codigo = std::max(codigo, grid.ExtensionCelda(f, 0, medidor).cx);
+  }
+  grid.PonAnchoColumna(0, codigo);
+  grid.PonAnchoColumna(1, std::max(0, kAnchoColumnaDescripcion - (codigo - kAnchoColumnaCodigo)));
+}
+
 void PonerFilaAviso(CGridModelo& grid, int fila, const SFilaAviso& aviso) {
   grid.PonTextoCelda(fila, 0, aviso.codigo);
   grid.PonImagenCelda(fila, 0, aviso.imagen);

@@ -99,7 +99,9 @@ class CVentanaDlgErrores final : public wxDialog, public CVentanaAvisos {
   CGridModelo& Grid() override { return m_pGrid->Modelo(); }
   void GridCambiado() override { m_pGrid->PonNumeroFilas(m_pGrid->DameNumeroFilas()); }
   int AnchoTextoCelda(std::string_view texto) const override {
-    return m_pGrid->GetTextExtent(TextoFijoWx(texto)).GetWidth();
+    // Measured as the grid draws it (its canvas and its font), not as the toolkit would: a line that fits by the
+    // toolkit's measure could still be ended with "..." in the cell.
+    return m_medidor.Medir(texto, m_pGrid->Modelo().DameFuente()).cx;
   }
   void Habilitar(int id, bool habilitar) override {
     if (wxWindow* v = Control(id)) v->Enable(habilitar);
@@ -245,6 +247,7 @@ class CVentanaDlgErrores final : public wxDialog, public CVentanaAvisos {
 
   CDlgErrores& m_reglas;
   CGridCtrl* m_pGrid = nullptr;
+  mutable CMedidorLienzo m_medidor;
   std::vector<SControlCreado> m_controles;
   wxSize m_cliente;
   int m_nFinal = 0;

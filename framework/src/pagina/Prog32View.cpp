@@ -413,6 +413,12 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
   // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
   // has not made yet (it says so on the error output, and the key is lost).
   if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
+  // The page was laid out for the size its window was made at, before the main window gave it its room (the
+  // toolkit does that at its next frame, and would draw the page at the old width first, then again at the new one
+  // a frame later: the page jumped sideways once). The room is given now, and the page laid out for it, before
+  // anything is drawn.
+  m_pLienzo->AsentarTamanos();
+  AjustarTrasTamano();
   m_pLienzo->SetFocus();
   // A page whose top holds no box opens at its first box, not at a blank.
   if (const int apertura = DesplazamientoApertura(); apertura > 0) m_pLienzo->Scroll(0, apertura);

@@ -34,16 +34,23 @@ int CodigoTitularTecleado(std::string_view texto, int modo, bool conyuge, bool h
   if (t.size() != 1) return -1;
   char letra = t[0];
   if (letra >= 'a' && letra <= 'z') letra = static_cast<char>(letra - 'a' + 'A');
-  if (LetrasModoTitular(modo).find(letra) == std::string_view::npos) return -1;
-  for (const STitular& d : kTitulares) {
-    if (d.letra != letra || d.codigo == 0) continue;
-    const bool presente = d.codigo == kSujetoUnidadFamiliar || d.codigo == kSujetoConyuge ? conyuge
-                          : d.codigo == kSujetoHijo1                                     ? hijo1
-                          : d.codigo == kSujetoHijo2                                     ? hijo2
-                                                                                         : true;
-    return presente ? d.codigo : -1;
+  const STitular* titular = TitularDeLetra(letra);
+  if (titular == nullptr || titular->codigo == 0) return -1;
+  return TitularOfrecido(titular->codigo, modo, conyuge, hijo1, hijo2) ? titular->codigo : -1;
+}
+
+bool TitularOfrecido(int codigo, int modo, bool conyuge, bool hijo1, bool hijo2) {
+  if (codigo < kSujetoUnidadFamiliar || codigo > kSujetoHijo2) return false;
+  if (LetrasModoTitular(modo).find(kTitulares[static_cast<std::size_t>(codigo)].letra) == std::string_view::npos) {
+    return false;
   }
-  return -1;
+  switch (codigo) {
+    case kSujetoUnidadFamiliar:
+    case kSujetoConyuge: return conyuge;
+    case kSujetoHijo1: return hijo1;
+    case kSujetoHijo2: return hijo2;
+    default: return true;
+  }
 }
 
 std::string_view LetrasModoTitular(int modo) {
@@ -79,9 +86,10 @@ bool CTitularEdit::LetraPermitida(char letra) const {
 
 bool CTitularEdit::TitularAdmitido(char letra) const {
   if (letra == ' ') return true;
-  if (!LetraPermitida(letra)) return false;
   const STitular* titular = TitularDeLetra(letra);
-  return titular != nullptr && titular->codigo >= 1 && DameSujetoPresente(titular->codigo) != 0;
+  return titular != nullptr && titular->codigo >= 1 &&
+         TitularOfrecido(titular->codigo, m_nModo, DameSujetoPresente(kSujetoConyuge) != 0,
+                         DameSujetoPresente(kSujetoHijo1) != 0, DameSujetoPresente(kSujetoHijo2) != 0);
 }
 
 std::uint8_t* CTitularEdit::Byte() const {

@@ -435,13 +435,25 @@ CTamano CGridModelo::ExtensionCelda(int fila, int columna, IMedidorTexto& medido
       t.cy = std::max(t.cy, static_cast<int>(i) * kPasoLineaMarcador + p.cy);
     }
   }
-  t.cx += 2 * m_nMargen;
+  t.cx += AnchoJuntoAlTexto(fila, columna);
   t.cy += 2 * m_nMargen;
-  if (TieneImagen(fila, columna)) {
-    t.cx += m_nAnchoImagen;
-    t.cy = std::max(t.cy, m_nAltoImagen);
-  }
+  if (TieneImagen(fila, columna)) t.cy = std::max(t.cy, m_nAltoImagen);
   return t;
+}
+
+int CGridModelo::AnchoJuntoAlTexto(int fila, int columna) const {
+  // As GridDibujo.cpp draws the cell: a margin on each side of the text, the picture with a margin after it, and
+  // a fixed cell's frame of two pixels a side, or an ordinary cell's vertical grid line and the frame of the focus
+  // cell where the focus is shown marked.
+  int ancho = 2 * m_nMargen;
+  if (TieneImagen(fila, columna)) ancho += m_nAnchoImagen + m_nMargen;
+  if (EsCeldaFija(fila, columna)) {
+    ancho += 2 * 2;
+  } else {
+    if ((m_nLineas & 2) != 0) ancho += 1;
+    if (m_bMarcarFoco) ancho += 2 * 1;
+  }
+  return ancho;
 }
 
 int CGridModelo::AutoAjustarColumna(int columna, IMedidorTexto& medidor) {
@@ -785,11 +797,17 @@ SCeldaId CGridModelo::CeldaEnPunto(int x, int y) const {
 }
 
 SRangoCeldas CGridModelo::CeldasVisibles() const {
+  // Rows and columns apart: a grid with no ordinary row still shows the headings of its columns.
   const SCeldaId primera = CeldaSuperiorIzquierda();
-  if (!primera.Valida()) return {};
-  SRangoCeldas r{primera.fila, primera.columna, primera.fila, primera.columna};
-  for (int f = primera.fila; f < m_nFilas && ArribaFila(f) < m_nAltoCliente; ++f) r.fila2 = f;
-  for (int c = primera.columna; c < m_nColumnas && IzquierdaColumna(c) < m_nAnchoCliente; ++c) r.columna2 = c;
+  SRangoCeldas r;
+  if (primera.fila >= 0) {
+    r.fila1 = r.fila2 = primera.fila;
+    for (int f = primera.fila; f < m_nFilas && ArribaFila(f) < m_nAltoCliente; ++f) r.fila2 = f;
+  }
+  if (primera.columna >= 0) {
+    r.columna1 = r.columna2 = primera.columna;
+    for (int c = primera.columna; c < m_nColumnas && IzquierdaColumna(c) < m_nAnchoCliente; ++c) r.columna2 = c;
+  }
   return r;
 }
 

@@ -90,9 +90,10 @@ constexpr renta::SCasillaDatos kFijasORD006[] = {
 constexpr std::string_view kNotaORD006 =
     "Actividades agr\xED" "colas, ganaderas y forestales: consigne los ingresos de cada grupo de productos.";
 // The net-yield indexes the product windows preset (and the page shows by each group) are the program's, not yet
-// checked against the order that set them for 1999 (docs/MODULOS.md): the page says so where they are seen.
+// checked against the orders that set them: the one that set them for 1999 and, for the reduced indexes, the order
+// of 30 March 2000 the product windows name (docs/MODULOS.md). The page says so where they are seen.
 constexpr std::string_view kNotaIndices =
-    "\xCD" "ndices de rendimiento: los que trae el programa, a\xFA" "n sin comprobar con la orden de 1999.";
+    "\xCD" "ndices de rendimiento: los del programa, a\xFA" "n sin comprobar con las \xF3rdenes que los fijaron.";
 
 const SGrupoPagina kGruposORD006[] = {GrupoAgrarias()};
 

@@ -28,7 +28,9 @@
 #include "framework/Campo.h"
 #include "framework/ControlesPagina.h"
 #include "framework/DocumentoServicios.h"
+#include "framework/EditDetalle.h"
 #include "framework/MensajeGuion.h"
+#include "framework/SelectorTitular.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/FilasSecciones.h"
 #include "income/Pago.h"
@@ -167,7 +169,7 @@ std::vector<SDisparo> Disparos() {
        [](DatosRenta& d) {
          for (std::size_t desp : {5728, 5768, 5808, 5968, 6040, 6112, 6152, 6232, 6272}) Persona(Res(d), desp, 2, -3);
        }},
-      {"total de la unidad distinto de sus miembros", 1,
+      {"admitido de la unidad por encima de lo pedido", 1,
        [](DatosRenta& d) {
          Persona(Res(d), 80, 1, 100);
          Persona(Res(d), 80, 2, 60);
@@ -271,6 +273,11 @@ std::vector<SDisparo> Disparos() {
          Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
          Persona(Base(d), 1584, 1, 900000);
          Persona(Base(d), 1584, 2, 900000);
+       }},
+      {"compensacion tecleada sin base especial", 1,
+       [](DatosRenta& d) {
+         Base(d)[1624] = 2;
+         Doble(Base(d), 1632, 900000);
        }},
       {"filas de dos importes", 2,
        [](DatosRenta& d) {
@@ -426,6 +433,120 @@ TEST_F(HallazgosCasillas, CadaHallazgoLlevaALaCasillaQueMuestraSuDato) {
   EXPECT_TRUE(m_guion.Codigos().empty());
 }
 
+// Each check that judges a holder leads to the box where the holder is chosen: a holder box of a page, or an amount
+// box whose detail is a holder grid. Whatever that list offers the family unit (its mode, the members present), the
+// check accepts; what it does not offer, the check names. For a couple with and without children and a parent
+// alone with children, every holder code put where the check looks.
+TEST_F(HallazgosCasillas, CadaTitularQueOfreceLaListaLoAceptaSuComprobacion) {
+  struct SComprobacion {
+    const char* codigo;
+    std::function<void(DatosRenta&, unsigned char)> poner;
+  };
+  const std::vector<SComprobacion> comprobaciones = {
+      {"100R167",
+       [](DatosRenta& d, unsigned char t) {
+         FilaD(d, 3, 0, 0)[0] = t;
+         Doble(FilaD(d, 3, 0, 0), 8, 100);
+       }},
+      {"100R167",
+       [](DatosRenta& d, unsigned char t) {
+         FilaD(d, 4, 2, 1)[0] = t;
+         Doble(FilaD(d, 4, 2, 1), 8, 100);
+       }},
+      {"100I006", [](DatosRenta& d, unsigned char t) { FilaAtribucion(d, 4, 3, t, "A12345674", 50, 100, 50); }},
+      {"100I006", [](DatosRenta& d, unsigned char t) { FilaAtribucion(d, 4, 5, t, "A12345674", 50, 100, 50); }},
+      {"100I006",
+       [](DatosRenta& d, unsigned char t) {
+         Res(d)[5848 + 24] = t;
+         Doble(Res(d), 5848 + 24 + 16, 10);
+       }},
+      {"100I006",
+       [](DatosRenta& d, unsigned char t) {
+         Res(d)[6008] = t;
+         Doble(Res(d), 6008 + 8, 10);
+       }},
+      {"100I006",
+       [](DatosRenta& d, unsigned char t) {
+         Res(d)[6080 + 16] = t;
+         Doble(Res(d), 6080 + 16 + 8, 10);
+       }},
+      {"100I006",
+       [](DatosRenta& d, unsigned char t) {
+         Res(d)[6312] = t;
+         Doble(Res(d), 6312 + 8, 10);
+       }},
+      {"100R181",
+       [](DatosRenta& d, unsigned char t) {
+         d.ApartadoF4.octetos[240] = t;
+         Doble(d.ApartadoF4.octetos, 248, 100);
+       }},
+  };
+  struct SFamilia {
+    const char* nombre;
+    bool conyuge, hijos;
+  };
+  const SFamilia familias[] = {{"pareja sin hijos", true, false},
+                               {"pareja con dos hijos", true, true},
+                               {"declarante solo con dos hijos", false, true}};
+  for (int tipoDec : {2, 1}) {
+    SCOPED_TRACE(tipoDec == 1 ? "D-101" : "D-100");
+    for (const SComprobacion& c : comprobaciones) {
+      SCOPED_TRACE(c.codigo);
+      // The box the check leads to, and the mode of its list: a holder box's picture, or the holder grid its
+      // detail window opens.
+      DatosRenta d{};
+      d.DatosFamilia.octetos[0] = 1;
+      c.poner(d, 9);
+      SContextoValidacion contexto;
+      contexto.sujeto = marco::kSujetoUnidadFamiliar;
+      contexto.tipoDec = tipoDec;
+      std::vector<marco::SHallazgo> hallazgos;
+      std::vector<SDatoHallazgo> datos;
+      ReglasRestoDeclaracion(d, contexto, hallazgos, &datos);
+      const auto h = std::find_if(hallazgos.begin(), hallazgos.end(),
+                                  [&](const marco::SHallazgo& x) { return x.codigo == c.codigo; });
+      ASSERT_NE(h, hallazgos.end()) << "a holder no list has is not named";
+      // A form without the group leads to a stand-in box, where no holder is chosen.
+      if (datos[static_cast<std::size_t>(h - hallazgos.begin())].sustituto) continue;
+      auto doc = std::make_unique<CRentaDoc>();
+      doc->PonerTipoDec(tipoDec);
+      doc->Datos() = d;
+      doc->ActualizarSujetos();
+      doc->PonerSujetoActual(marco::kSujetoUnidadFamiliar);
+      m_sujeto = marco::kSujetoUnidadFamiliar;
+      const auto presentes = doc->SujetosPresentes();
+      std::copy(presentes.begin(), presentes.end(), m_presentes.begin());
+      auto campos = Pagina(*doc, tipoDec, h->vista);
+      ASSERT_TRUE(campos) << "no page " << h->vista;
+      const marco::CCampo* campo = campos->Campo(h->numcontr);
+      ASSERT_NE(campo, nullptr);
+      int modo = -1;
+      if (!campo->StrValidac.empty() && campo->StrValidac.front() == 'T') {
+        modo = campo->Repeticion;
+      } else if (!campo->NombreVent.empty()) {
+        modo = marco::AnalizarVentanaDetalle(campo->NombreVent).segundoParametro;
+      }
+      ASSERT_GE(modo, 0) << "box " << h->numcontr + 1 << " of page " << h->vista << " offers no holders";
+      for (const SFamilia& f : familias) {
+        SCOPED_TRACE(f.nombre);
+        for (int titular = marco::kSujetoUnidadFamiliar; titular <= marco::kSujetoHijo2; ++titular) {
+          DatosRenta e{};
+          e.DatosFamilia.octetos[0] = f.conyuge ? 1 : 0;
+          e.DatosFamilia.octetos[1] = f.hijos ? 1 : 0;
+          c.poner(e, static_cast<unsigned char>(titular));
+          std::vector<marco::SHallazgo> vistos;
+          ReglasRestoDeclaracion(e, contexto, vistos);
+          const bool nombrado = std::any_of(vistos.begin(), vistos.end(),
+                                            [&](const marco::SHallazgo& x) { return x.codigo == c.codigo; });
+          const bool ofrecido = marco::TitularOfrecido(titular, modo, f.conyuge, f.hijos, f.hijos);
+          EXPECT_NE(nombrado, ofrecido) << "holder " << titular << (ofrecido ? ", which the list offers" : "");
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(m_guion.Codigos().empty());
+}
+
 // The list of codes is the rules' own: every code the rules' source writes is in it, once, and the table of
 // docs/VALIDACION.md has rows for each of them and for no other (in the list's order).
 TEST(CodigosRestoDeclaracion, SonLosDeLasReglasYLosDeLaDocumentacion) {
@@ -449,8 +570,9 @@ TEST(CodigosRestoDeclaracion, SonLosDeLasReglasYLosDeLaDocumentacion) {
   }
   EXPECT_GT(escritos.size(), 25u) << "the rules' calls were not found";
   for (const std::string& c : escritos) EXPECT_EQ(unicos.count(c), 1u) << c << " is written and not listed";
-  EXPECT_EQ(constantes, std::set<std::string>{"kMensajeOpcionE2SinPersona"});
+  EXPECT_EQ(constantes, (std::set<std::string>{"kMensajeOpcionE2SinPersona", "kHallazgoCompensacionSinAplicar"}));
   EXPECT_EQ(unicos.count(kMensajeOpcionE2SinPersona), 1u);
+  EXPECT_EQ(unicos.count(kHallazgoCompensacionSinAplicar), 1u);
 
   // The table of steps 6 and 7, codes in the order of their first row (a code of several rules has several rows).
   std::istringstream lineas(LeerFichero(fs::path(KORVELIX_FUENTES_DOCS) / "VALIDACION.md"));

@@ -465,15 +465,17 @@ TEST_F(PaginasD, ORD006CadaClaveAbreLosGruposQueNombraLaSeleccion) {
   }
 }
 
-// The net-yield indexes the page shows by each product group are the program's, not yet checked against the order
-// of 1999: the second note under the page's heading says so, in the interface's language.
+// The net-yield indexes the page shows by each product group are the program's, not yet checked against the orders
+// that set them (the one for 1999 and, for the reduced ones, the order of 30 March 2000 the product windows name):
+// the second note under the page's heading says so, in the interface's language, and names no order of its own that
+// the windows' notes would contradict.
 TEST_F(PaginasD, ORD006DiceDeDondeVienenLosIndices) {
   auto c = Cargar<CControlesORD006>(206);
   marco::CCampo* nota = c->CampoDeNumero(142);
   ASSERT_NE(nota, nullptr) << "page 6 has no box that says where its indexes come from";
   ASSERT_NE(nota->Dato, nullptr);
   EXPECT_EQ(std::string(static_cast<const char*>(nota->Dato)),
-            "\xCDndices de rendimiento: los que trae el programa, a\xFAn sin comprobar con la orden de 1999.");
+            "\xCDndices de rendimiento: los del programa, a\xFAn sin comprobar con las \xF3rdenes que los fijaron.");
   EXPECT_NE(nota->SoloLectur, 0);
 }
 

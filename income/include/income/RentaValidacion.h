@@ -29,6 +29,10 @@ inline constexpr const char* kHallazgoEstadosCiviles = "FAM002";
 // list, which opens it; for the family unit, the declarant and the spouse, whose minimum it is.
 inline constexpr const char* kHallazgoHijosFueraDeLista = "FAM004";
 inline constexpr int kCasillaEstadoCivil = 18;
+// The finding of a deduction of the special base (box 311 of page 10) typed in the box's entries and not applied,
+// whole or in part, because the person's special part (box 310) is smaller: the calculation keeps the deduction
+// within it, the box shows what is applied and the entries keep what was typed. A warning, on box 311.
+inline constexpr const char* kHallazgoCompensacionSinAplicar = "SALDO05";
 
 // The children given in the personal data wizard that the list of descendants lacks (the rule of FAM004): the years
 // of birth of those whose year no row has, in child order, and whether FAM004 is due (also for a child without a

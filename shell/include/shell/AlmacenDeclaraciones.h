@@ -22,8 +22,11 @@ namespace shell {
 
 // A declaration name as the store keeps it: 50 characters, blank-padded.
 inline constexpr std::size_t kAnchoNombreDeclaracion = 50;
-// The store holds at most this many declarations.
+// The store's limit. An import never leaves more than this many declarations stored; a new declaration ("Alta")
+// is made while the store holds no more than this many, so the one made on a store of 50 is the last.
 inline constexpr long kMaximoDeclaraciones = 50;
+// True when a new declaration may be made on a store that holds `almacenadas` (-1: a store not counted).
+constexpr bool AdmiteAlta(long almacenadas) { return almacenadas >= 0 && almacenadas <= kMaximoDeclaraciones; }
 inline constexpr std::string_view kTablaAlmacen = "DatosDec";
 inline constexpr std::string_view kOrdenAlmacen = "CLAVE";
 
@@ -104,7 +107,8 @@ class CAlmacenDeclaraciones {
   // the declarations other users have open do not stand in the way), seeking the name again once the lock is
   // held, so two users adding one name at once never make two rows. A row of the same name deleted earlier is
   // revived (cleared of what it held) instead of appending a second one. The row is written whole, with a blank
-  // data area of its tax (so a row never lacks its data), or not at all.
+  // data area of its tax (so a row never lacks its data), or not at all. Lleno when the store holds more than
+  // kMaximoDeclaraciones already (AdmiteAlta).
   // Hecho, NoAbre, Existe, Lleno, Bloqueo, Ocupado, SinBloqueos, SinEspacio, SoloLectura, AlmacenDanado or Fallo.
   // Like every write of the store, it checks the file first and writes nothing into a damaged one.
   EResultadoAlmacen Anadir(std::string_view nombre, std::int32_t tipodec) const;
@@ -114,8 +118,9 @@ class CAlmacenDeclaraciones {
   // other length than its type's, or a row of a damaged store that cannot be read whole).
   EResultadoAlmacen Cargar(std::string_view nombre, SDeclaracionAlmacen& declaracion) const;
   // Writes the declarations in one transaction under the adders' lock: either all of them are stored or none. A
-  // name that exists may only be written when it is in `sobrescribir` and while no other user has it open; the
-  // new names must leave the store within its maximum; a data area holding an amount that is not a number is
+  // name that exists may only be written when it is in `sobrescribir` and while no other user has it open; new
+  // names must leave the store within its maximum (names only overwritten add nothing, whatever the store holds);
+  // a data area holding an amount that is not a number is
   // refused (Danado). Hecho, NoAbre, Bloqueo, Ocupado, SinBloqueos, Existe, Lleno, Danado, SinEspacio,
   // SoloLectura, AlmacenDanado or Fallo.
   EResultadoAlmacen Guardar(const std::vector<SDeclaracionAlmacen>& declaraciones,

@@ -32,7 +32,11 @@ inline constexpr int kIdSinAlta = 1018;
 // What that text says for the rules' state now (empty when "Alta" is offered), in the interface language.
 wxString TextoSinAlta(const CIndiceDeclaraciones& indice);
 
-// The list's cells are drawn on RGB(255, 255, 224) (a COLORREF: 0x00BBGGRR).
+// What the count beside "Total declaraciones:" says: the declarations listed, or that the store has not been read
+// (while it is awaited, or when it did not open), in the interface language.
+wxString TextoTotal(const CIndiceDeclaraciones& indice);
+
+// The list's cells are drawn on RGB(255, 255, 224) (a COLORREF: 0x00BBGGRR) once the store has been read.
 inline constexpr std::uint32_t kFondoCeldasIndice = 0x00E0FFFFu;
 
 class CDlgIndiceDeclaraciones : public wxDialog {

@@ -56,7 +56,8 @@ class CIndiceDeclaraciones {
   };
   enum class EFoco { Ninguno, Nombre, Rejilla };
   // Why no new declaration is offered, said in the window beside the list: none (it is offered, or the store did not
-  // open, which is said apart), the store holds all it may (kMaximoDeclaraciones), or it is only read (a folder
+  // open, which is said apart), the list or the store holds more than it may while offering one (more than
+  // kFilasIndice listed, or more than kMaximoDeclaraciones stored: AdmiteAlta), or it is only read (a folder
   // that may not be written, a damaged store).
   enum class ESinAlta { Ninguno, Lleno, SoloConsulta };
 
@@ -114,11 +115,14 @@ class CIndiceDeclaraciones {
   void PonerPadre(wxWindow* padre) { m_pPadre = padre; }
 
   // ---- what the window paints ----
-  // The rows of the list: one per listed declaration, and blank ones up to kFilasIndice.
+  // The rows of the list: one per listed declaration, and blank ones up to kFilasIndice; none while the store has
+  // not been read (an empty list is not shown in place of one that could not be read).
   const std::vector<SFila>& Filas() const { return m_filas; }
   int NumeroFilas() const { return static_cast<int>(m_filas.size()); }
   int Listadas() const { return m_nListadas; }
-  std::string TextoTotal() const { return std::to_string(m_nListadas); }
+  // The count of the listed declarations; empty while the store has not been read (not yet, or it did not open):
+  // a store not read is not an empty one.
+  std::string TextoTotal() const { return m_bAlmacenAbierto ? std::to_string(m_nListadas) : std::string(); }
   const std::string& TextoNombre() const { return m_textoNombre; }
   bool NombreSoloLectura() const { return m_bNombreSoloLectura; }
   ESinAlta MotivoSinAlta() const { return m_motivoSinAlta; }
@@ -151,7 +155,7 @@ class CIndiceDeclaraciones {
   wxWindow* m_pPadre;
   FBuscador m_buscar;
 
-  std::vector<SFila> m_filas = std::vector<SFila>(kFilasIndice);
+  std::vector<SFila> m_filas;
   int m_nListadas = 0;
   std::string m_textoNombre;
   bool m_bNombreSoloLectura = false;

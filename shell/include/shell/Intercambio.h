@@ -115,7 +115,8 @@ bool LeerDeclaracionesIntercambio(const SFicheroIntercambio& fichero, const std:
                                   std::vector<SDeclaracionAlmacen>& declaraciones);
 
 // ---- export and import against the store ----
-// The stored declarations of one kind that can be exported, in name order (at most 50).
+// The stored declarations of one kind that can be exported, in name order: every one, also past 50 (the index makes
+// the 51st, and an older store may hold more), so that none is kept from being exported.
 std::vector<SFilaAlmacen> DeclaracionesExportables(const CAlmacenDeclaraciones& almacen, EClaseIntercambio clase);
 // Exports the named declarations: the message code to show (INTER03 on success).
 std::string ExportarDeclaraciones(const CAlmacenDeclaraciones& almacen, const std::filesystem::path& fichero,

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DibujoPagina.h"
@@ -209,6 +210,40 @@ TEST(TextosPaginas, LaPantallaDiceCuantasFilasMuestraYElPapelNo) {
       EXPECT_EQ(conPalabras, esperado->second);
     }
   }
+}
+
+// A box's status-bar text that names its row of a list ("C1. Actividades empresariales y profesionales, fila 1:
+// epígrafe") names the list by its heading on the page, whole, in every language: never a heading cut short
+// ("... y profesionale", "... o de aho", "... o ind.").
+TEST(TextosPaginas, LaDescripcionDeUnaFilaNombraSuSeccionEntera) {
+  constexpr std::string_view kFila = ", fila ";
+  std::vector<std::string> fallos;
+  int nombradas = 0;
+  for (const paginas::CPagina& pagina : PaginasDelPrograma()) {
+    for (int idioma = 0; idioma < paginas::kNumIdiomas; ++idioma) {
+      std::vector<std::string> secciones;
+      for (const paginas::CElemento& e : pagina.elementos) {
+        if (e.tipo == paginas::CElemento::Tipo::Seccion) secciones.push_back(paginas::TextoEn(e.texto, idioma));
+      }
+      for (const paginas::CCasilla& c : pagina.casillas) {
+        const std::size_t enCastellano = paginas::TextoEn(c.descripcion, 0).find(kFila);
+        if (enCastellano == std::string::npos) continue;
+        const std::string& texto = paginas::TextoEn(c.descripcion, idioma);
+        const std::size_t fila = texto.find(kFila);
+        const std::string nombre = texto.substr(0, fila);
+        ++nombradas;
+        if (fila != std::string::npos && std::find(secciones.begin(), secciones.end(), nombre) != secciones.end()) {
+          continue;
+        }
+        fallos.push_back(pagina.origen + " [" + paginas::kIdiomas[static_cast<std::size_t>(idioma)] + "] casilla " +
+                         std::to_string(c.numero) + ": \"" + plataforma::Cp1252AUtf8(texto) + "\"");
+      }
+    }
+  }
+  EXPECT_GT(nombradas, 0);
+  std::string texto;
+  for (const std::string& f : fallos) texto += "\n  " + f;
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << texto;
 }
 
 // The check finds what it looks for: a label across a box's frame, a text over another, one past the page's frame.
