@@ -78,7 +78,7 @@ void CSelActividadEdit::SeleccionarYAvisar() {
   const int r = AbrirSeleccion(0);
   if (vivo.expired()) return;
   if (r == kSeleccionBorrar) {
-    if (unsigned char* fila = Fila()) fila[0] = 0;
+    if (unsigned char* codigo = Fila()) *codigo = 0;  // the code's text, emptied
     PonerTexto("");
     Notificar(marco::kAvisoCampoBorrado);
   } else if (r == kSeleccionEscrita) {
@@ -136,7 +136,7 @@ int CSelActividadEdit::ValidarAlSalir(const std::string* texto) {
       if (marco::CCampo* campo = DameCampo(); campo != nullptr && campo->Dato != nullptr) {
         std::memset(campo->Dato, ' ', std::min<std::size_t>(n, 5));
       }
-      Fila()[0] = 0;
+      *Fila() = 0;  // the code's text, emptied
       PonerTexto("");
       Notificar(marco::kAvisoCampoBorrado);
       return 0;

@@ -58,8 +58,8 @@ CModsEmpreEdit::CModsEmpreEdit(marco::CCampo& campo) : CDoubleEdit(campo) {
   if (enlace == nullptr || enlace->entrada == nullptr) return;
   const SEntradaModulo entrada = LeerEntradaModulo(enlace->entrada);
   m_nModuloLeido = ValidarModulo(entrada.Modulo());
-  m_strNombreCorto = std::string(
-      plataforma::LeeFijaRecortada(reinterpret_cast<const char*>(entrada.cabecera.data()) + 25, 15));
+  m_strNombreCorto = std::string(plataforma::LeeFijaRecortada(
+      reinterpret_cast<const char*>(entrada.cabecera.data()) + ximardol::ApartadoD4::Modulo::NombreCorto, 15));
   m_dCantidad = entrada.cantidad;
   m_nModulo = m_nModuloLeido;
   if (m_nModulo != -1) m_strVentana = campo.NombreVent;

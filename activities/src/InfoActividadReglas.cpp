@@ -6,6 +6,19 @@ namespace actividades {
 
 namespace {
 
+namespace D4 = ximardol::ApartadoD4;
+namespace D5 = ximardol::ApartadoD5;
+
+// A field's place in the information part of a module activity row, and of an agricultural one.
+template <typename T>
+consteval std::size_t EnInfo(ximardol::Columna<RegApartadoD4, T> columna) {
+  return ximardol::EnFila(D4::Actividades, columna) - kInicioInfoActividad;
+}
+template <typename T>
+consteval std::size_t EnInfoAgraria(ximardol::Columna<RegApartadoD5, T> columna) {
+  return ximardol::EnFila(D5::Actividades, columna) - kInicioInfoAgraria;
+}
+
 template <typename T>
 T Leer(const unsigned char* p) {
   T v;
@@ -23,38 +36,38 @@ void Escribir(unsigned char* p, T v) {
 SDatosInfoActividad LeerInfoActividad(std::span<const unsigned char, kLargoInfoActividad> b) {
   SDatosInfoActividad d;
   const unsigned char* p = b.data();
-  d.porcentaje = Leer<double>(p + 0);
-  std::memcpy(d.nif, p + 8, sizeof d.nif);
+  d.porcentaje = Leer<double>(p + EnInfo(D4::Porcentaje));
+  std::memcpy(d.nif, p + EnInfo(D4::TextoIdentificacion), sizeof d.nif);
   d.nif[sizeof d.nif - 1] = '\0';
-  d.dias = Leer<double>(p + 24);
-  d.anio = Leer<double>(p + 32);
-  d.incremento = p[40];
-  d.incremento075 = p[41];
-  d.local = p[42];
-  d.vehiculos = Leer<double>(p + 48);
-  d.carga = p[56];
-  d.municipio = Leer<double>(p + 64);
-  d.empleados = Leer<double>(p + 72);
-  d.marca1 = p[80];
-  d.marca2 = p[81];
+  d.dias = Leer<double>(p + EnInfo(D4::DiasTemporada));
+  d.anio = Leer<double>(p + EnInfo(D4::AnioInicio));
+  d.incremento = p[EnInfo(D4::IncrementoPlantilla)];
+  d.incremento075 = p[EnInfo(D4::SelectorReduccion)];
+  d.local = p[EnInfo(D4::PequenaEmpresa)];
+  d.vehiculos = Leer<double>(p + EnInfo(D4::CuentaP));
+  d.carga = p[EnInfo(D4::MarcaCuentaP)];
+  d.municipio = Leer<double>(p + EnInfo(D4::CuentaN));
+  d.empleados = Leer<double>(p + EnInfo(D4::CuentaR));
+  d.marca1 = p[EnInfo(D4::MarcaInformacion1)];
+  d.marca2 = p[EnInfo(D4::MarcaInformacion2)];
   return d;
 }
 
 void EscribirInfoActividad(const SDatosInfoActividad& d, std::span<unsigned char, kLargoInfoActividad> b) {
   unsigned char* p = b.data();
-  Escribir(p + 0, d.porcentaje);
-  std::memcpy(p + 8, d.nif, sizeof d.nif);
-  Escribir(p + 24, d.dias);
-  Escribir(p + 32, d.anio);
-  p[40] = d.incremento;
-  p[41] = d.incremento075;
-  p[42] = d.local;
-  Escribir(p + 48, d.vehiculos);
-  p[56] = d.carga;
-  Escribir(p + 64, d.municipio);
-  Escribir(p + 72, d.empleados);
-  p[80] = d.marca1;
-  p[81] = d.marca2;
+  Escribir(p + EnInfo(D4::Porcentaje), d.porcentaje);
+  std::memcpy(p + EnInfo(D4::TextoIdentificacion), d.nif, sizeof d.nif);
+  Escribir(p + EnInfo(D4::DiasTemporada), d.dias);
+  Escribir(p + EnInfo(D4::AnioInicio), d.anio);
+  p[EnInfo(D4::IncrementoPlantilla)] = d.incremento;
+  p[EnInfo(D4::SelectorReduccion)] = d.incremento075;
+  p[EnInfo(D4::PequenaEmpresa)] = d.local;
+  Escribir(p + EnInfo(D4::CuentaP), d.vehiculos);
+  p[EnInfo(D4::MarcaCuentaP)] = d.carga;
+  Escribir(p + EnInfo(D4::CuentaN), d.municipio);
+  Escribir(p + EnInfo(D4::CuentaR), d.empleados);
+  p[EnInfo(D4::MarcaInformacion1)] = d.marca1;
+  p[EnInfo(D4::MarcaInformacion2)] = d.marca2;
 }
 
 EVarianteInfo VarianteInfoActividad(std::int32_t idIae) {
@@ -154,25 +167,25 @@ SAvisoInfo CInfoActividadReglas::ComprobarDatos() const {
 SDatosInfoActividadAgraria LeerInfoAgraria(std::span<const unsigned char, kLargoInfoAgraria> b) {
   SDatosInfoActividadAgraria d;
   const unsigned char* p = b.data();
-  d.porcentaje = Leer<double>(p + 0);
-  std::memcpy(d.nif, p + 8, sizeof d.nif);
-  d.incremento075 = p[17];
-  d.mediosAjenos = p[18];
-  d.piensos = p[19];
-  d.costePersonal = Leer<double>(p + 24);
-  d.primeraInstalacion = p[32];
+  d.porcentaje = Leer<double>(p + EnInfoAgraria(D5::Porcentaje));
+  std::memcpy(d.nif, p + EnInfoAgraria(D5::TextoIdentificacion), sizeof d.nif);
+  d.incremento075 = p[EnInfoAgraria(D5::SelectorReduccion)];
+  d.mediosAjenos = p[EnInfoAgraria(D5::IndicadorMediosAjenos)];
+  d.piensos = p[EnInfoAgraria(D5::IndicadorPiensos)];
+  d.costePersonal = Leer<double>(p + EnInfoAgraria(D5::CostePersonal));
+  d.primeraInstalacion = p[EnInfoAgraria(D5::IndicadorReduccion25)];
   return d;
 }
 
 void EscribirInfoAgraria(const SDatosInfoActividadAgraria& d, std::span<unsigned char, kLargoInfoAgraria> b) {
   unsigned char* p = b.data();
-  Escribir(p + 0, d.porcentaje);
-  std::memcpy(p + 8, d.nif, sizeof d.nif);
-  p[17] = d.incremento075;
-  p[18] = d.mediosAjenos;
-  p[19] = d.piensos;
-  Escribir(p + 24, d.costePersonal);
-  p[32] = d.primeraInstalacion;
+  Escribir(p + EnInfoAgraria(D5::Porcentaje), d.porcentaje);
+  std::memcpy(p + EnInfoAgraria(D5::TextoIdentificacion), d.nif, sizeof d.nif);
+  p[EnInfoAgraria(D5::SelectorReduccion)] = d.incremento075;
+  p[EnInfoAgraria(D5::IndicadorMediosAjenos)] = d.mediosAjenos;
+  p[EnInfoAgraria(D5::IndicadorPiensos)] = d.piensos;
+  Escribir(p + EnInfoAgraria(D5::CostePersonal), d.costePersonal);
+  p[EnInfoAgraria(D5::IndicadorReduccion25)] = d.primeraInstalacion;
 }
 
 bool CInfoAgrariaReglas::ActualizarNif() {

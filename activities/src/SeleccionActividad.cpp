@@ -100,9 +100,9 @@ int EscribirEpigrafeElegido(std::span<unsigned char, kLargoFilaModulos> fila, st
     EscribirSeleccionActividad(slot + ModuloImporteReferencia, referencia.DameModulo(kTipoIrpf, k)->importe);
   }
 
-  // The answers that depend on the activity start again.
-  for (const std::size_t o : {32u, 36u, 64u, 68u}) EscribirSeleccionActividad<std::int32_t>(p + o, 0);
-  for (const std::size_t o : {72u, 73u, 74u, 88u}) p[o] = 0xFF;
+  // The answers that depend on the activity start again: no percentage nor start year, every yes/no unanswered.
+  for (const std::size_t o : {Participacion, AnioInicio}) EscribirSeleccionActividad<double>(p + o, 0.0);
+  for (const std::size_t o : {IncrementoPlantilla, SelectorReduccion, PequenaEmpresa, MarcaCuentaP}) p[o] = 0xFF;
   return kSeleccionEscrita;
 }
 
@@ -116,7 +116,7 @@ int EscribirSectorElegido(std::span<unsigned char, kLargoFilaAgraria> fila, cons
     std::memset(p, 0, fila.size());
     p[Clave] = static_cast<unsigned char>(sector);
     EscribirSeleccionActividad(p + IdIae, elegida.iae->id_iae);
-    for (const std::size_t o : {33u, 34u, 35u, 48u}) p[o] = 0xFF;
+    for (const std::size_t o : Respuestas) p[o] = 0xFF;
   } else {
     p[Clave] = static_cast<unsigned char>(sector);
     EscribirSeleccionActividad(p + IdIae, elegida.iae->id_iae);

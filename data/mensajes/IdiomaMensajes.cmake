@@ -1,5 +1,7 @@
 # Makes the source of one language's message table from Mensajes.txt: the code, button count and button words,
 # then the title and text of that language (the Castilian ones where the language's are empty).
+# A code written twice stops the build, and so does one longer than 7 characters (the dialog looks a code up by its
+# first 7): the table would keep one of the two rows, and the other message would never be shown.
 #   cmake -DFUENTE=<Mensajes.txt> -DIDIOMA=<E|C|G|V> -DSALIDA=<ERRORESx.txt> -P IdiomaMensajes.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT FUENTE OR NOT IDIOMA OR NOT SALIDA)
@@ -33,7 +35,9 @@ string(REPLACE "\n" ";" lineas "${texto}")
 
 set(salida "# Made by the build from Mensajes.txt (language ${IDIOMA}); edit that file, not this one.\n")
 set(en_filas FALSE)
+set(numero 0)
 foreach(linea IN LISTS lineas)
+  math(EXPR numero "${numero} + 1")
   if(NOT en_filas)
     if(linea MATCHES "^CAMPO[ \t]+(Titu|Text)Error[CGV][ \t]")
       continue()
@@ -53,6 +57,17 @@ foreach(linea IN LISTS lineas)
     message(FATAL_ERROR "${FUENTE}: a row needs 11 values, this one has ${n}: ${linea}")
   endif()
   list(GET valores 0 codigo)
+  string(STRIP "${codigo}" codigo_limpio)
+  string(TOUPPER "${codigo_limpio}" codigo_clave)
+  string(LENGTH "${codigo_limpio}" largo)
+  if(largo GREATER 7)
+    message(FATAL_ERROR "${FUENTE}:${numero}: the code ${codigo_limpio} has ${largo} characters; a code has at most 7")
+  endif()
+  if(DEFINED linea_de_${codigo_clave})
+    message(FATAL_ERROR "${FUENTE}:${numero}: the code ${codigo_limpio} is written twice (first at line "
+                        "${linea_de_${codigo_clave}}); each message needs a code of its own")
+  endif()
+  set(linea_de_${codigo_clave} ${numero})
   list(GET valores 1 botones)
   list(GET valores 2 palabras)
   list(GET valores 3 titulo)

@@ -9,9 +9,12 @@
 #include "ximardol/bloques/RegApartadoD1.h"
 #include "ximardol/bloques/RegApartadoD2.h"
 #include "ximardol/bloques/RegApartadoD3.h"
+#include "ximardol/bloques/RegApartadoD4.h"
 #include "ximardol/bloques/RegApartadoD5.h"
+#include "ximardol/bloques/RegApartadoE1.h"
 #include "ximardol/bloques/RegApartadoE2.h"
 #include "ximardol/bloques/RegApartadoE3.h"
+#include "ximardol/bloques/RegApartadoE4.h"
 #include "ximardol/bloques/RegApartadoE5.h"
 #include "ximardol/bloques/RegApartadoF1.h"
 #include "ximardol/bloques/RegApartadoF2.h"
@@ -29,14 +32,6 @@
 namespace renta {
 
 namespace {
-
-constexpr std::size_t kD4 = offsetof(DatosRenta, ApartadoD4);
-constexpr std::size_t kE1 = offsetof(DatosRenta, ApartadoE1);
-constexpr std::size_t kE4 = offsetof(DatosRenta, ApartadoE4);
-constexpr std::size_t kF1 = offsetof(DatosRenta, ApartadoF1);
-constexpr std::size_t kF2 = offsetof(DatosRenta, ApartadoF2);
-constexpr std::size_t kF3 = offsetof(DatosRenta, ApartadoF3);
-constexpr std::size_t kJ = offsetof(DatosRenta, ApartadoJ);
 
 using C = EContenidoFila;
 
@@ -57,6 +52,11 @@ constexpr SGrupoMiembro Entradas(std::string_view nombre, std::size_t desp, std:
                                  int pagina = 0) {
   return {nombre, desp, ancho, filas, 0, ancho, pagina};
 }
+// The same, for rows a block's header describes.
+template <typename Bloque>
+constexpr SGrupoMiembro Entradas(std::string_view nombre, ximardol::Filas<Bloque> filas, int pagina = 0) {
+  return Entradas(nombre, EnArea(filas), filas.paso, filas.cuantas, pagina);
+}
 
 constexpr SGrupoMiembro kGrupos[] = {
     // Both forms.
@@ -70,28 +70,32 @@ constexpr SGrupoMiembro kGrupos[] = {
     Entradas("C. Capital mobiliario (6)", EnArea(ximardol::RendCapMobiliario::Filas6), 16, 6),
     Entradas("C. Capital mobiliario (7)", EnArea(ximardol::RendCapMobiliario::Filas7), 16, 6),
     Entradas("C. Capital mobiliario (8)", EnArea(ximardol::RendCapMobiliario::Filas8), 16, 6),
-    Entradas("E1. Rentas inmobiliarias imputadas", kE1, 48, 6),
-    Entradas("F1. Ganancias y perdidas", kF1, 56, 9),
+    Entradas("E1. Rentas inmobiliarias imputadas", ximardol::ApartadoE1::Partidas),
+    Entradas("F1. Ganancias y perdidas", ximardol::ApartadoF1::FilasImportes),
     Entradas("F1. Premios", EnArea(ximardol::ApartadoF1::FilasInstancia1), 24, 2),
     Entradas("F1. Ayudas y otras ganancias", EnArea(ximardol::ApartadoF1::FilasInstancia2), 32, 2),
     Entradas("F4. Saldos de otros ejercicios", EnArea(ximardol::ApartadoF4::FilaSaldos),
              ximardol::ApartadoF4::FilaSaldos.paso, ximardol::ApartadoF4::FilaSaldos.cuantas),
-    Entradas("J. Planes de pensiones", kJ, 48, 2),
+    Entradas("J. Planes de pensiones", ximardol::ApartadoJ::FilasPrimeraClase),
     Entradas("J. Planes de minusvalidos", EnArea(ximardol::ApartadoJ::FilasSegundaClase), 72, 2),
     Entradas("J. Otras aportaciones", EnArea(ximardol::ApartadoJ::CodigoMiembroTerceraClase), 40, 2),
     Entradas("M. Primer grupo", EnArea(ximardol::ApartadoM::CodigoPrimerGrupo), 16, 3),
     Entradas("M. Clases a, b y c", EnArea(ximardol::ApartadoM::EntradasClases), 32, 3),
     Entradas("M. Vivienda", EnArea(ximardol::ApartadoM::Entradas3), 80, 3),
-    Entradas("Cuota: primera deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional1), 16, 2),
-    Entradas("Cuota: segunda deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 24, 2),
-    Entradas("Cuota: tercera deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional3), 24, 6),
+    Entradas("Cuota: primera deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional1), 16,
+             2),
+    Entradas("Cuota: segunda deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 24,
+             2),
+    Entradas("Cuota: tercera deduccion proporcional", EnArea(ximardol::Resultados::CodigoDeduccionProporcional3), 24,
+             6),
     Entradas("Cuota: incrementos de la cuota estatal", EnArea(ximardol::Resultados::CodigoIncrementosCuota1), 16, 3),
     Entradas("Cuota: filas de la cuota estatal", EnArea(ximardol::Resultados::FilasIncrementosCuota1), 416, 3),
     Entradas("Cuota: incrementos de ambas cuotas", EnArea(ximardol::Resultados::CodigoIncrementosAmbasCuotas), 16, 3),
     Entradas("Cuota: filas de ambas cuotas", EnArea(ximardol::Resultados::FilasIncrementosAmbasCuotas), 416, 3),
     Entradas("Cuota: incrementos de la cuota autonomica", EnArea(ximardol::Resultados::CodigoIncrementosCuota2), 16, 3),
     Entradas("Cuota: filas de la cuota autonomica", EnArea(ximardol::Resultados::FilasIncrementosCuota2), 416, 3),
-    Entradas("Cuota: deduccion tomada como se declara", EnArea(ximardol::Resultados::CodigoDeduccionComoEntrada), 16, 2),
+    Entradas("Cuota: deduccion tomada como se declara", EnArea(ximardol::Resultados::CodigoDeduccionComoEntrada), 16,
+             2),
     Entradas("Cuota: deduccion del 10 por ciento", EnArea(ximardol::Resultados::CodigoDeduccion10PorCiento), 16, 3),
     Entradas("Cuota: filas de 72 octetos", EnArea(ximardol::Resultados::Filas72), 72, 3),
     Entradas("Pagos a cuenta", EnArea(ximardol::Resultados::CodigoPagosVarios), 24, 5),
@@ -116,28 +120,49 @@ constexpr SGrupoMiembro kGrupos[] = {
     Entradas("N. Comunidad 17 (bases)", EnArea(ximardol::ApartadoN::Comunidad17CodigoEntradaBases), 16, 3),
     // Only the ordinary form.
     {"D. Estimacion directa", EnArea(ximardol::ApartadoD1::Actividades), 184, 6, 0, 184, kPaginaEstimacionDirecta},
-    Entradas("D. Estimacion directa, otras filas", EnArea(ximardol::ApartadoD1::OtrasFilas), 40, 6, kPaginaEstimacionDirecta),
-    {"D. Estimacion directa simplificada", EnArea(ximardol::ApartadoD2::Actividades), 184, 6, 0, 184, kPaginaDirectaSimplificada},
-    Entradas("D. Estimacion directa simplificada, otras filas", EnArea(ximardol::ApartadoD2::OtrasFilas), 40, 6, kPaginaDirectaSimplificada),
-    {"D. Estimacion objetiva (modulos)", kD4, 1560, 4, 24, 1560, kPaginaModulos, C::Modulos},
-    {"D. Actividades agricolas", EnArea(ximardol::ApartadoD5::Actividades), 2064, 4, 8, 2064, kPaginaAgrarias, C::Agraria},
+    Entradas("D. Estimacion directa, otras filas", EnArea(ximardol::ApartadoD1::OtrasFilas), 40, 6,
+             kPaginaEstimacionDirecta),
+    {"D. Estimacion directa simplificada", EnArea(ximardol::ApartadoD2::Actividades), 184, 6, 0, 184,
+     kPaginaDirectaSimplificada},
+    Entradas("D. Estimacion directa simplificada, otras filas", EnArea(ximardol::ApartadoD2::OtrasFilas), 40, 6,
+             kPaginaDirectaSimplificada),
+    {"D. Estimacion objetiva (modulos)", EnArea(ximardol::ApartadoD4::Actividades),
+     ximardol::ApartadoD4::Actividades.paso, ximardol::ApartadoD4::Actividades.cuantas,
+     ximardol::EnFila(ximardol::ApartadoD4::Actividades, ximardol::ApartadoD4::CodigoMiembro),
+     ximardol::ApartadoD4::Actividades.paso, kPaginaModulos, C::Modulos},
+    {"D. Actividades agricolas", EnArea(ximardol::ApartadoD5::Actividades), 2064, 4, 8, 2064, kPaginaAgrarias,
+     C::Agraria},
     {"E2. Transparencia fiscal", EnArea(ximardol::ApartadoE2::Deducciones), 160, 3, 10, 160, kPaginaImputaciones},
     // The last rows of E3 and E5 would run past their blocks: only the bytes the rows use.
-    {"E3. Agrupaciones de interes economico", EnArea(ximardol::ApartadoE3::CodigoMiembro), 56, 3, 0, 24, kPaginaImputaciones},
-    {"E4. Transparencia fiscal internacional", kE4, 80, 1, 0, 80, kPaginaImputaciones},
-    {"E5. Cesion de derechos de imagen", EnArea(ximardol::ApartadoE5::CodigoMiembro), 80, 3, 0, 48, kPaginaImputaciones},
-    {"F2. Elementos transmitidos", kF2, 328, 9, 20, 328, kPaginaGananciasF2},
+    {"E3. Agrupaciones de interes economico", EnArea(ximardol::ApartadoE3::CodigoMiembro), 56, 3, 0, 24,
+     kPaginaImputaciones},
+    {"E4. Transparencia fiscal internacional", EnArea(ximardol::ApartadoE4::CodigoMiembro), sizeof(RegApartadoE4), 1,
+     Desp(ximardol::ApartadoE4::CodigoMiembro), sizeof(RegApartadoE4), kPaginaImputaciones},
+    {"E5. Cesion de derechos de imagen", EnArea(ximardol::ApartadoE5::CodigoMiembro), 80, 3, 0, 48,
+     kPaginaImputaciones},
+    {"F2. Elementos transmitidos", EnArea(ximardol::ApartadoF2::Bienes), ximardol::ApartadoF2::Bienes.paso,
+     ximardol::ApartadoF2::Bienes.cuantas,
+     ximardol::EnFila(ximardol::ApartadoF2::Bienes, ximardol::ApartadoF2::BienMiembro),
+     ximardol::ApartadoF2::Bienes.paso, kPaginaGananciasF2},
     Entradas("F2. Filas de la segunda parte", EnArea(ximardol::ApartadoF2::FilasInstancia2), 24, 9, kPaginaGananciasF2),
-    Entradas("F2. Filas de la segunda parte (2)", EnArea(ximardol::ApartadoF2::FilasInstancia2Segunda), 24, 9, kPaginaGananciasF2),
+    Entradas("F2. Filas de la segunda parte (2)", EnArea(ximardol::ApartadoF2::FilasInstancia2Segunda), 24, 9,
+             kPaginaGananciasF2),
     Entradas("F2. Filas de la tercera parte", EnArea(ximardol::ApartadoF2::FilasInstancia3), 32, 9, kPaginaGananciasF2),
-    {"F3. Elementos con importes anuales", kF3, 640, 9, 20, 640, kPaginaGananciasF3},
+    {"F3. Elementos con importes anuales", EnArea(ximardol::ApartadoF3::Bienes), ximardol::ApartadoF3::Bienes.paso,
+     ximardol::ApartadoF3::Bienes.cuantas,
+     ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienMiembro),
+     ximardol::ApartadoF3::Bienes.paso, kPaginaGananciasF3},
     Entradas("F3. Ganancias", EnArea(ximardol::ApartadoF3::FilasGanancias), 24, 9, kPaginaGananciasF3),
     Entradas("F3. Perdidas", EnArea(ximardol::ApartadoF3::FilasPerdidas), 24, 9, kPaginaGananciasF3),
-    Entradas("Base imponible: segunda reduccion", EnArea(ximardol::BaseImponible::CodigoSegundaReduccion), 16, 2, kPaginaBaseImponible),
-    Entradas("Base imponible: reduccion de la parte especial", EnArea(ximardol::BaseImponible::CodigoDeduccionBaseEspecial), 16, 2, kPaginaBaseImponible),
-    Entradas("Base liquidable: tercera reduccion", EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 16, 2, kPaginaDeducciones),
+    Entradas("Base imponible: segunda reduccion", EnArea(ximardol::BaseImponible::CodigoSegundaReduccion), 16, 2,
+             kPaginaBaseImponible),
+    Entradas("Base imponible: reduccion de la parte especial",
+             EnArea(ximardol::BaseImponible::CodigoDeduccionBaseEspecial), 16, 2, kPaginaBaseImponible),
+    Entradas("Base liquidable: tercera reduccion", EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 16, 2,
+             kPaginaDeducciones),
     Entradas("M. Deducciones con tope", EnArea(ximardol::ApartadoM::Entradas4), 32, 6, kPaginaDeducciones),
-    Entradas("M. Deducciones limitadas por la cuota", EnArea(ximardol::ApartadoM::CodigoEntrada5), 16, 6, kPaginaDeducciones),
+    Entradas("M. Deducciones limitadas por la cuota", EnArea(ximardol::ApartadoM::CodigoEntrada5), 16, 6,
+             kPaginaDeducciones),
 };
 
 // The other income of page 4 (the lines of section D3): the amounts typed for the declarant and the spouse.

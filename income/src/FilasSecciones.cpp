@@ -130,7 +130,7 @@ SFormatoFilas FormatoGrupoF(char grupo) {
       break;
     case 'B':
       f.ancho = 640;
-      f.despTitular = 20;
+      f.despTitular = ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienMiembro);
       f.primerCampo = 9;
       f.campos = {0, 20, 21, 40, 48, 56, 0, 120, 0};
       f.importes = {56, 120};
@@ -175,10 +175,20 @@ int CFilasApartadoF::OrdenFila(int fila, int orden, int /*marca*/) {
   return 0;
 }
 
+// The rows of groups A, C and D hold a holder, a total and its part, at the same places.
+namespace F2 = ximardol::ApartadoF2;
+namespace F3 = ximardol::ApartadoF3;
+constexpr std::size_t kTotalFilaF = ximardol::EnFila(F2::FilasInstancia3, F2::FilaInstancia3ImporteTotal);
+constexpr std::size_t kParteFilaF = ximardol::EnFila(F2::FilasInstancia3, F2::FilaInstancia3Importe);
+static_assert(kTotalFilaF == ximardol::EnFila(F3::FilasGanancias, F3::FilaGananciaImporteTotal) &&
+              kTotalFilaF == ximardol::EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporteTotal) &&
+              kParteFilaF == ximardol::EnFila(F3::FilasGanancias, F3::FilaGananciaImporte) &&
+              kParteFilaF == ximardol::EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporte));
+
 int CFilasApartadoF::ComprobarFila(int fila) {
   const unsigned char* f = FilaMostrada(fila);
   if (f == nullptr) return 1;
-  if (DobleFila(f, 16) > DobleFila(f, 8)) {
+  if (DobleFila(f, kParteFilaF) > DobleFila(f, kTotalFilaF)) {
     marco::CDlgMensaje().MostrarMensaje("100R174", marco::IconoAsterisco);
     return 0;
   }
@@ -202,7 +212,9 @@ void CFilasApartadoF::SuprimirConservandoTexto(int i, std::size_t desp, std::siz
   ReconstruirIndice();
 }
 
-void CFilasORD009B::SuprimirFila(int i) { SuprimirConservandoTexto(i, 0, 20); }
+void CFilasORD009B::SuprimirFila(int i) {
+  SuprimirConservandoTexto(i, ximardol::EnFila(F3::Bienes, F3::BienTexto), sizeof(ximardol::Texto<20>));
+}
 
 CFilasORD009A::CFilasORD009A(DatosRenta& d)
     : CFilasORD009A(d.ApartadoF2.octetos + kDespORD009A, kFilasGrupoF, kMostradasGrupoF) {}
@@ -226,7 +238,7 @@ SFormatoFilas FormatoGrupoE(char grupo) {
       break;
     case 'B':
       f.ancho = kAnchoORD007B;
-      f.despTitular = 24;
+      f.despTitular = ximardol::EnFila(ximardol::ApartadoE3::Agrupaciones, ximardol::ApartadoE3::CodigoMiembro);
       f.campos = {0, 24, 25, 26, 32, 40, 48};
       f.importes = {32, 40, 48};
       break;
@@ -237,7 +249,7 @@ SFormatoFilas FormatoGrupoE(char grupo) {
       break;
     case 'D':
       f.ancho = kAnchoORD007D;
-      f.despTitular = 24;
+      f.despTitular = Desp(ximardol::ApartadoE5::CodigoMiembro);  // the page's rows start at the block's start
       f.campos = {0, 24, 32, 64, 72, 40};
       f.importes = {32, 40, 64, 72};
       break;
@@ -296,14 +308,17 @@ bool OpcionE2ConPersona(int opcion, std::span<const std::int32_t, 5> presentes) 
 
 bool LeerFilasE2Apartadas(RegApartadoE2& e2) {
   // The option of those builds, a 4-byte number after the person's byte.
-  constexpr std::size_t kOpcionApartada = 12;
+  constexpr std::size_t kOpcionApartada =
+      ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::OpcionAnterior);
+  constexpr std::size_t kRellenoApartado =
+      ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::RellenoAnterior);
   bool cambiada = false;
   for (std::size_t r = 0; r < 3; ++r) {
     unsigned char* f = e2.octetos + kDespORD007A + kAnchoORD007A * r;
     std::int32_t apartada = 0;
     std::memcpy(&apartada, f + kOpcionApartada, sizeof apartada);
     const unsigned char persona = f[kE2Opcion];
-    if (apartada < 1 || apartada > 3 || persona < 1 || persona > 5 || f[kE2Opcion + 1] != 0) continue;
+    if (apartada < 1 || apartada > 3 || persona < 1 || persona > 5 || f[kRellenoApartado] != 0) continue;
     std::memset(f + kOpcionApartada, 0, sizeof apartada);
     cambiada = true;
   }
@@ -329,7 +344,7 @@ SFormatoFilas FormatoGrupoF2(char grupo) {
       break;
     case 'B':
       f.ancho = kAnchoORD008B;
-      f.despTitular = 20;
+      f.despTitular = ximardol::EnFila(ximardol::ApartadoF2::Bienes, ximardol::ApartadoF2::BienMiembro);
       f.primerCampo = 11;
       f.campos = {0, 20, 21, 22, 30, 40, 0, 104, 0};
       f.importes = {40, 104};
@@ -385,53 +400,111 @@ std::int32_t Entero32(const unsigned char* fila, std::size_t desp) {
 
 SFormatoFilas FormatoActividadesModulos() {
   SFormatoFilas f;
+  namespace D4 = ximardol::ApartadoD4;
+  auto en = [](auto columna) consteval { return static_cast<int>(ximardol::EnFila(D4::Actividades, columna)); };
   f.ancho = kAnchoORD005;
-  f.despTitular = 24;
-  f.campos = {0, 12, 24};
+  f.despTitular = ximardol::EnFila(D4::Actividades, D4::CodigoMiembro);
+  f.campos = {en(D4::TextoActividad), en(D4::TextoUnidad), en(D4::CodigoMiembro)};
   for (std::size_t j = 0; j < kNumeroModulos; ++j) {
     const int modulo = static_cast<int>(kModulos + kPasoModulo * j);
-    f.campos.push_back(modulo + 1);
-    f.campos.push_back(modulo + 40);
-    f.campos.push_back(modulo + 168);
-    f.importes.push_back(static_cast<std::size_t>(modulo + 168));
+    f.campos.push_back(modulo + static_cast<int>(D4::Modulo::Texto));
+    f.campos.push_back(modulo + static_cast<int>(D4::Modulo::Unidades));
+    f.campos.push_back(modulo + static_cast<int>(D4::Modulo::Resultado));
+    f.importes.push_back(static_cast<std::size_t>(modulo) + D4::Modulo::Resultado);
   }
-  for (int desp = 1352; desp <= 1416; desp += 8) f.campos.push_back(desp);
-  for (int desp = 1440; desp <= 1512; desp += 8) f.campos.push_back(desp);
-  f.campos.insert(f.campos.end(), {1520, 1529, 1534, 1536, 1544, 1552});
+  // The results, up to the indices; then from the yield after the indices to the final yield; then the copies.
+  for (int c : {en(D4::SumaModulos),
+                en(D4::ReduccionEmpleo),
+                en(D4::ImporteRestarModulos),
+                en(D4::RendimientoPrevio),
+                en(D4::IndiceEspecial),
+                en(D4::IndicePequenaEmpresa),
+                en(D4::IndiceTemporada),
+                en(D4::IndiceExceso),
+                en(D4::IndiceInicio),
+                en(D4::RendimientoIndices),
+                en(D4::ExcesoLimite),
+                en(D4::RendimientoLimitado),
+                en(D4::ImporteRestarLimitado),
+                en(D4::RendimientoAntesReduccion),
+                en(D4::ReduccionGeneral),
+                en(D4::ImporteSumar),
+                en(D4::RendimientoNeto),
+                en(D4::ImporteRestarNeto),
+                en(D4::RendimientoFinal),
+                en(D4::CopiaIdentificacion),
+                en(D4::CopiaActividad),
+                en(D4::CopiaCodigoMiembro),
+                en(D4::CopiaPorcentaje),
+                en(D4::RendimientoNetoAtribuido),
+                en(D4::RendimientoFinalAtribuido)}) {
+    f.campos.push_back(c);
+  }
   for (std::size_t j = 0; j < kNumeroModulos; ++j) f.campos.push_back(static_cast<int>(kModulos + kPasoModulo * j));
   // The amounts a family-unit row shows halved: the money figures, not the indices nor the percentage.
-  for (std::size_t desp : {1352, 1360, 1368, 1376, 1440, 1448, 1456, 1464, 1472, 1480, 1488, 1496, 1504, 1512, 1544,
-                           1552}) {
-    f.importes.push_back(desp);
+  for (int c : {en(D4::SumaModulos), en(D4::ReduccionEmpleo), en(D4::ImporteRestarModulos), en(D4::RendimientoPrevio),
+                en(D4::RendimientoIndices), en(D4::ExcesoLimite), en(D4::RendimientoLimitado),
+                en(D4::ImporteRestarLimitado), en(D4::RendimientoAntesReduccion), en(D4::ReduccionGeneral),
+                en(D4::ImporteSumar), en(D4::RendimientoNeto), en(D4::ImporteRestarNeto), en(D4::RendimientoFinal),
+                en(D4::RendimientoNetoAtribuido), en(D4::RendimientoFinalAtribuido)}) {
+    f.importes.push_back(static_cast<std::size_t>(c));
   }
   return f;
 }
 
 SFormatoFilas FormatoActividadesAgrarias() {
+  namespace D5 = ximardol::ApartadoD5;
+  auto en = [](auto columna) consteval { return static_cast<int>(ximardol::EnFila(D5::Actividades, columna)); };
   SFormatoFilas f;
   f.ancho = kAnchoORD006;
-  f.despTitular = 8;
-  f.campos = {8, 0, 56};
+  f.despTitular = ximardol::EnFila(D5::Actividades, D5::CodigoMiembro);
+  const int primerVolumen = static_cast<int>(D5::GruposProductos[0].volumen);
+  f.campos = {en(D5::CodigoMiembro), en(D5::TipoActividad), primerVolumen};
   // Each product group's index text and yield, then the next group's volume.
   constexpr auto kTexto = [] {
-    std::array<int, ximardol::ApartadoD5::GruposProductos.size()> texto{};
-    for (std::size_t k = 0; k < texto.size(); ++k) {
-      texto[k] = static_cast<int>(ximardol::ApartadoD5::GruposProductos[k].textoIndice);
-    }
+    std::array<int, D5::GruposProductos.size()> texto{};
+    for (std::size_t k = 0; k < texto.size(); ++k) texto[k] = static_cast<int>(D5::GruposProductos[k].textoIndice);
     return texto;
   }();
-  for (std::size_t k = 0; k < kTexto.size(); ++k) {
-    f.campos.push_back(kTexto[k]);
-    f.campos.push_back(kTexto[k] + 8);
-    if (k + 1 < kTexto.size()) f.campos.push_back(kTexto[k] + 16);
+  for (std::size_t k = 0; k < D5::GruposProductos.size(); ++k) {
+    f.campos.push_back(static_cast<int>(D5::GruposProductos[k].textoIndice));
+    f.campos.push_back(static_cast<int>(D5::GruposProductos[k].rendimiento));
+    if (k + 1 < D5::GruposProductos.size()) f.campos.push_back(static_cast<int>(D5::GruposProductos[k + 1].volumen));
   }
-  f.campos.insert(f.campos.end(), {1824, 1832, 1840});
-  for (int desp = 1896; desp <= 2016; desp += 8) f.campos.push_back(desp);
-  f.campos.insert(f.campos.end(), {2024, 2033, 2040, 2056, 2048});
+  // The totals, the results from the yield less deductions to the final yield, the entity and the copies.
+  for (int c : {en(D5::VolumenIngresos),
+                en(D5::RendimientoTotal),
+                en(D5::TotalDeducciones),
+                en(D5::RendimientoMenosDeducciones),
+                en(D5::IndiceMediosAjenos),
+                en(D5::IndicePersonal),
+                en(D5::IndiceTierrasArrendadas),
+                en(D5::IndicePiensos),
+                en(D5::IndiceRendimientosReducidos),
+                en(D5::RendimientoTrasIndices),
+                en(D5::ExcesoReferencia),
+                en(D5::RendimientoLimitado),
+                en(D5::ImporteRestarLimitado),
+                en(D5::RendimientoPrevioReducciones),
+                en(D5::ReduccionGeneral),
+                en(D5::Reduccion25),
+                en(D5::RendimientoNeto),
+                en(D5::ImporteRestarNeto),
+                en(D5::RendimientoFinal),
+                en(D5::IdentificacionEntidad),
+                en(D5::CopiaCodigoMiembro),
+                en(D5::CopiaPorcentaje),
+                en(D5::RendimientoNetoAtribuido),
+                en(D5::RendimientoFinalAtribuido)}) {
+    f.campos.push_back(c);
+  }
+  // The amounts a family-unit row shows halved: from the products on, not the texts, the indices, the entity nor
+  // the copies of the holder and the percentage.
   for (int c : f.campos) {
-    if (c >= 56 && c != 2024 && c != 2033 && c != 2040) {
+    if (c >= primerVolumen && c != en(D5::IdentificacionEntidad) && c != en(D5::CopiaCodigoMiembro) &&
+        c != en(D5::CopiaPorcentaje)) {
       const bool texto = std::find(std::begin(kTexto), std::end(kTexto), c) != std::end(kTexto);
-      const bool indice = c >= 1904 && c <= 1936;
+      const bool indice = c >= en(D5::IndiceMediosAjenos) && c <= en(D5::IndiceRendimientosReducidos);
       if (!texto && !indice) f.importes.push_back(static_cast<std::size_t>(c));
     }
   }
@@ -442,7 +515,11 @@ bool CodigoModulosRelleno(const unsigned char* fila) {
   return fila != nullptr && marco::HayAlfanumerico(std::string_view(reinterpret_cast<const char*>(fila), 5), 5) != 0;
 }
 
-bool ClaveAgrariaRellena(const unsigned char* fila) { return fila != nullptr && fila[0] >= '1' && fila[0] <= '9'; }
+bool ClaveAgrariaRellena(const unsigned char* fila) {
+  constexpr std::size_t kClave =
+      ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
+  return fila != nullptr && fila[kClave] >= '1' && fila[kClave] <= '9';
+}
 
 CFilasORD005A::CFilasORD005A(unsigned char* guardadas, int filas, int mostradas)
     : CFilasApartadoF(guardadas, filas, mostradas, FormatoActividadesModulos(), kFilasActividades) {}
@@ -453,13 +530,14 @@ void CFilasORD005A::BorrarModulos(int i, bool soloPersonal) {
   unsigned char* fila = FilaTrabajo(i);
   if (fila == nullptr) return;
   for (std::size_t j = 0; j < kNumeroModulos; ++j) {
+    namespace M = ximardol::ApartadoD4::Modulo;
     unsigned char* modulo = fila + kModulos + kPasoModulo * j;
-    const bool personal = modulo[0] == 1 || modulo[0] == 15 || modulo[0] == 16;
+    const bool personal = modulo[M::Tipo] == 1 || modulo[M::Tipo] == 15 || modulo[M::Tipo] == 16;
     if (soloPersonal && !personal) continue;
-    // The quantity and the working data (40-151) and the result (168); the module's number, texts and unit
-    // amounts stay, as the activity gives them.
-    std::memset(modulo + 40, 0, 152 - 40);
-    std::memset(modulo + 168, 0, sizeof(double));
+    // The quantity and the working data (up to the amounts per unit) and the result; the module's number, texts
+    // and unit amounts stay, as the activity gives them.
+    std::memset(modulo + M::Unidades, 0, M::ImportePorUnidad - M::Unidades);
+    std::memset(modulo + M::Resultado, 0, sizeof(double));
   }
 }
 
@@ -520,7 +598,10 @@ int CFilasORD006A::OrdenFila(int fila, int orden, int marca) {
       return 0;
     case kOrdenBorrarImportes6:
       // Everything after the activity information (56 on) goes.
-      if (unsigned char* f = FilaTrabajo(i)) std::memset(f + 56, 0, kAnchoORD006 - 56);
+      if (unsigned char* f = FilaTrabajo(i)) {
+        constexpr std::size_t kTrasInformacion = ximardol::ApartadoD5::GruposProductos[0].volumen;
+        std::memset(f + kTrasInformacion, 0, kAnchoORD006 - kTrasInformacion);
+      }
       return 0;
     default:
       return CFilasApartadoF::OrdenFila(fila, orden, marca);

@@ -126,8 +126,6 @@ static_assert(kLugaresORD001[40].clase == EClaseLugar::Descendientes &&
 bool PersonaValida(int sujeto) { return sujeto >= 1 && sujeto <= kNumeroSujetos; }
 std::size_t Indice(int sujeto) { return static_cast<std::size_t>(sujeto - 1); }
 
-bool g_asignacionCambiada = false;
-
 // The box number of a field that both pages place differently: the date and account boxes come two later on the
 // ordinary form, which has the two split-payment boxes before them.
 int Desfase(EPaginaIdentificacion pagina) { return pagina == EPaginaIdentificacion::ORD001 ? 2 : 0; }
@@ -159,9 +157,6 @@ bool ListasEditables(int sujeto, bool hayConyugeOHijo) {
 
 // ---- rules ----
 
-bool AsignacionCambiadaTrasImprimir() { return g_asignacionCambiada; }
-void PonerAsignacionCambiadaTrasImprimir(bool cambiada) { g_asignacionCambiada = cambiada; }
-
 SEfectoRegla ReglaIdentificacion(EPaginaIdentificacion pagina, RegIdentificacion& identificacion, int sujeto,
                                  int numero) {
   SEfectoRegla e;
@@ -169,10 +164,6 @@ SEfectoRegla ReglaIdentificacion(EPaginaIdentificacion pagina, RegIdentificacion
   unsigned char* id = identificacion.octetos;
   const std::size_t k = Indice(sujeto);
   const bool ordinaria = pagina == EPaginaIdentificacion::ORD001;
-  auto marcaAsignacion = [&] {
-    e.aplicada = true;
-    e.marcaAsignacion = id[kDespMarcaSujeto + k] == 1;
-  };
   switch (numero) {
     case 1:
       // A new delegation: its administrations are others, the one chosen goes.
@@ -190,7 +181,7 @@ SEfectoRegla ReglaIdentificacion(EPaginaIdentificacion pagina, RegIdentificacion
       break;
     case 133:
       if (!ordinaria) {
-        marcaAsignacion();
+        e.aplicada = true;  // the tax allocation: stored as it is, nothing to recalculate
         return e;
       }
       [[fallthrough]];
@@ -199,7 +190,7 @@ SEfectoRegla ReglaIdentificacion(EPaginaIdentificacion pagina, RegIdentificacion
       if (id[kDespComplementaria + k] == 0) id[kDespComplementariaSobrevenida + k] = 0;
       break;
     case 134:
-      marcaAsignacion();
+      e.aplicada = true;  // the tax allocation: stored as it is, nothing to recalculate
       return e;
     case 136:
       if (!ordinaria) return e;

@@ -97,7 +97,6 @@ int CVistaIdentificacion::AplicarDependencias(int numero) {
   if (doc == nullptr) return 0;
   const SEfectoRegla efecto = ReglaIdentificacion(m_pagina, doc->Datos().Identificacion, Sujeto(), numero);
   if (!efecto.aplicada) return 0;
-  if (efecto.marcaAsignacion) PonerAsignacionCambiadaTrasImprimir(true);
   for (int n : efecto.refrescar) {
     if (marco::CCampo* campo = DameCampo(marco::CControlesPagina::PosicionDeNumero(n))) campo->ActualizarTexto();
   }

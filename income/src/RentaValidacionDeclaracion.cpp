@@ -142,8 +142,23 @@ constexpr SListaEntradas kListasEntradas[] = {
 constexpr int kCasillaTitularGrupoD[6] = {5, 29, 54, 80, 87, 93};
 constexpr int kCasillaClaveGrupoD[3] = {6, 30, 55};
 constexpr int kCasillaNifGrupoD[6] = {0, 0, 0, 78, 84, 91};
-constexpr std::size_t kNifGrupoD[6] = {0, 0, 0, 6, 2, 7};
-constexpr std::size_t kPorcentajeFilaD = 16, kRendimientoFilaD = 24, kComputadoFilaD = 32;
+// The places of a row of section D (FilasSecciones.h): the tax number, rate and two amounts of groups 4 to 6.
+constexpr const std::size_t (&kNifGrupoD)[6] = kTextoFilaD;
+constexpr std::size_t kPorcentajeFilaD = kTipoFilaD, kRendimientoFilaD = kImportePrevioFilaD,
+                      kComputadoFilaD = kImporteFilaD;
+// The rows of two amounts of pages 8 and 9 hold a holder, a total and its part, alike in every group.
+namespace f2 = ximardol::ApartadoF2;
+namespace f3 = ximardol::ApartadoF3;
+constexpr std::size_t kTitularDosImportes = ximardol::EnFila(f2::FilasInstancia2, f2::FilaInstancia2Miembro);
+constexpr std::size_t kTotalDosImportes = ximardol::EnFila(f2::FilasInstancia2, f2::FilaInstancia2ImporteTotal);
+constexpr std::size_t kParteDosImportes = ximardol::EnFila(f2::FilasInstancia2, f2::FilaInstancia2Importe);
+static_assert(kTotalDosImportes == ximardol::EnFila(f2::FilasInstancia3, f2::FilaInstancia3ImporteTotal) &&
+              kParteDosImportes == ximardol::EnFila(f2::FilasInstancia3, f2::FilaInstancia3Importe) &&
+              kTotalDosImportes == ximardol::EnFila(f3::FilasGanancias, f3::FilaGananciaImporteTotal) &&
+              kParteDosImportes == ximardol::EnFila(f3::FilasGanancias, f3::FilaGananciaImporte) &&
+              kTotalDosImportes == ximardol::EnFila(f3::FilasPerdidas, f3::FilaPerdidaImporteTotal) &&
+              kParteDosImportes == ximardol::EnFila(f3::FilasPerdidas, f3::FilaPerdidaImporte) &&
+              kTitularDosImportes == ximardol::EnFila(f3::FilasGanancias, f3::FilaGananciaMiembro));
 constexpr int kCasillaPorcentajeGrupoD[6] = {0, 0, 0, 81, 88, 94};  // rendimiento and computado follow
 
 // ---- the rows of two amounts of pages 8 and 9: holder, amounts at 8 and 16 ----
@@ -435,13 +450,14 @@ class CReglasDeclaracion {
   // 3, the professional and artistic headings, "731"), or in group 2 the option (1 or 2).
   static std::uint32_t AnchoClaveGrupoD(int grupo) { return grupo == 1 ? 1 : grupo == 2 ? 3 : 5; }
   static bool SinClave(const unsigned char* fila, int grupo) {
-    if (grupo == 1) return fila[1] == 0;
+    if (grupo == 1) return fila[kClaveFilaD] == 0;
     // A heading erased in its box is left blank or empty.
-    return marco::EsCadenaEnBlanco(std::string_view(reinterpret_cast<const char*>(fila) + 1, AnchoClaveGrupoD(grupo)));
+    return marco::EsCadenaEnBlanco(
+        std::string_view(reinterpret_cast<const char*>(fila + kClaveFilaD), AnchoClaveGrupoD(grupo)));
   }
   static bool FilaActividadConDatos(const unsigned char* fila) {
-    if (fila[1] != 0) return true;
-    for (std::size_t desp = 8; desp <= 176; desp += 8) {
+    if (fila[kClaveFilaD] != 0) return true;
+    for (std::size_t desp = kPrimerImporteFilaD; desp <= kUltimoImporteFilaD; desp += sizeof(double)) {
       if (Doble(fila, desp) != 0) return true;
     }
     return false;
@@ -461,17 +477,17 @@ class CReglasDeclaracion {
     const unsigned char* bloque = BloqueActividad(pagina);
     for (int g = 0; g < 3; ++g) {
       for (int f = 0; f < kFilasGrupoD; ++f) {
-        const int titular = FilaD(bloque, g, f)[0];
+        const int titular = FilaD(bloque, g, f)[kTitularFilaD];
         if (titular != 0 && !TitularDeLista(titular)) {
-          AnadirFilaD("100R167", kAviso, pagina, g, f, kCasillaTitularGrupoD[g], 0, 1);
+          AnadirFilaD("100R167", kAviso, pagina, g, f, kCasillaTitularGrupoD[g], kTitularFilaD, 1);
         }
       }
     }
     for (int g = 0; g < 3; ++g) {
       for (int f = 0; f < kFilasGrupoD; ++f) {
         const unsigned char* fila = FilaD(bloque, g, f);
-        if (fila[0] == 0 && FilaActividadConDatos(fila)) {
-          AnadirFilaD("WIN045", kAviso, pagina, g, f, kCasillaTitularGrupoD[g], 0, 1);
+        if (fila[kTitularFilaD] == 0 && FilaActividadConDatos(fila)) {
+          AnadirFilaD("WIN045", kAviso, pagina, g, f, kCasillaTitularGrupoD[g], kTitularFilaD, 1);
         }
       }
     }
@@ -492,8 +508,8 @@ class CReglasDeclaracion {
     for (int g = 3; g < 6; ++g) {
       for (int f = 0; f < kFilasGrupoD; ++f) {
         const unsigned char* p = FilaD(bloque, g, f);
-        if (!DelSujeto(p[0])) continue;
-        filas.push_back({g, f, p[0], Campo(p, kNifGrupoD[g], kAnchoNif), Doble(p, kPorcentajeFilaD),
+        if (!DelSujeto(p[kTitularFilaD])) continue;
+        filas.push_back({g, f, p[kTitularFilaD], Campo(p, kNifGrupoD[g], kAnchoNif), Doble(p, kPorcentajeFilaD),
                          Doble(p, kRendimientoFilaD), Doble(p, kComputadoFilaD)});
       }
     }
@@ -560,12 +576,12 @@ class CReglasDeclaracion {
     for (std::size_t l = 0; l < std::size(kListasEntradas); ++l) {
       const SListaEntradas& lista = kListasEntradas[l];
       for (std::size_t e = 0; e < lista.entradas; ++e) {
-        const unsigned char* p = r + lista.desp + lista.ancho * e;
-        if (!DelSujeto(p[0])) continue;
+        const unsigned char codigo = r[lista.desp + lista.ancho * e];  // the entry's holder
+        if (!DelSujeto(codigo)) continue;
         bool conImporte = false;
         const std::size_t importe = lista.primerImporte + lista.ancho * e;
         for (std::size_t k = 0; k < lista.importes; ++k) conImporte = conImporte || Doble(r, importe + 8 * k) != 0;
-        entradas.push_back({lista.casilla, p[0], conImporte, l});
+        entradas.push_back({lista.casilla, codigo, conImporte, l});
       }
     }
     auto lista = [&](const SEntrada& e) {
@@ -624,8 +640,8 @@ class CReglasDeclaracion {
     const unsigned char* j = m_d.ApartadoJ.octetos;
     const bool declarante = EsUnidad() || m_p == marco::kSujetoDeclarante;
     const bool conyuge = EsUnidad() || m_p == marco::kSujetoConyuge;
-    if ((declarante && Doble(j, Desp(plj::ExcesoPrimeraClaseDeclarante)) > 0) ||
-        (conyuge && Doble(j, Desp(plj::ExcesoPrimeraClaseConyuge)) > 0)) {
+    if ((declarante && Doble(j, Plaza(Desp(plj::ExcesoPrimeraClase), marco::kSujetoDeclarante)) > 0) ||
+        (conyuge && Doble(j, Plaza(Desp(plj::ExcesoPrimeraClase), marco::kSujetoConyuge)) > 0)) {
       // The excess of the person shown (the family unit's is both persons'), RegApartadoJ +96 per person.
       const SDatoHallazgo exceso = Importe(EnArea(plj::ExcesoPrimeraClase));
       Anadir("100V169", kAviso, {v, kCasillaExcesoPlanes, exceso},
@@ -821,14 +837,14 @@ class CReglasDeclaracion {
     for (int g = 0; g < 3; ++g) {
       for (int f = 0; f < kFilasGrupoD; ++f) {
         const unsigned char* fila = FilaD(bloque, g, f);
-        if (!DelSujeto(fila[0]) || !SinClave(fila, g) || !FilaActividadConDatos(fila)) continue;
-        AnadirFilaD("100V199", kError, pagina, g, f, kCasillaClaveGrupoD[g], 1, AnchoClaveGrupoD(g));
+        if (!DelSujeto(fila[kTitularFilaD]) || !SinClave(fila, g) || !FilaActividadConDatos(fila)) continue;
+        AnadirFilaD("100V199", kError, pagina, g, f, kCasillaClaveGrupoD[g], kClaveFilaD, AnchoClaveGrupoD(g));
       }
     }
     for (int g = 3; g < 6; ++g) {
       for (int f = 0; f < kFilasGrupoD; ++f) {
         const unsigned char* fila = FilaD(bloque, g, f);
-        if (!DelSujeto(fila[0])) continue;
+        if (!DelSujeto(fila[kTitularFilaD])) continue;
         const double x = Doble(fila, kRendimientoFilaD);
         const double y = Doble(fila, kComputadoFilaD);
         if ((x == 0) == (y == 0)) continue;
@@ -904,13 +920,15 @@ class CReglasDeclaracion {
       const unsigned char* bloque = Bloque(g.bloque);
       for (std::size_t f = 0; f < g.filas; ++f) {
         const unsigned char* fila = bloque + g.desp + g.ancho * f;
-        if (!DelSujeto(fila[0])) continue;
-        const bool falta1 = Doble(fila, 8) == 0;
-        if (falta1 == (Doble(fila, 16) == 0)) continue;
+        if (!DelSujeto(fila[kTitularDosImportes])) continue;
+        const bool falta1 = Doble(fila, kTotalDosImportes) == 0;
+        if (falta1 == (Doble(fila, kParteDosImportes) == 0)) continue;
         // A row past the three shown leads to the group's first row.
         int m = Mostrada(bloque + g.desp, g.ancho, static_cast<int>(f));
         if (m >= kMostradasDosImportes) m = 0;
-        const auto desp = AbsBloque(g.bloque) + static_cast<std::uint32_t>(g.desp + g.ancho * f + (falta1 ? 8 : 16));
+        const auto desp =
+            AbsBloque(g.bloque) +
+            static_cast<std::uint32_t>(g.desp + g.ancho * f + (falta1 ? kTotalDosImportes : kParteDosImportes));
         const SLugar simplificada =
             g.bloque == 2 ? Sustituto(kPaginaSimplificadaGanancias, kCasillaGananciasGeneralSimplificada,
                                       Importe(EnArea(ximardol::ApartadoF4::GananciasGrupo1)))
@@ -959,7 +977,10 @@ bool ActividadModulosRellena(const unsigned char* fila) {
 }
 
 bool ActividadAgrariaRellena(const unsigned char* fila) {
-  return marco::NumeroDeCadena(Campo(fila, 0, 4), 4) > 0;
+  // The activity's key, read from its first character as a number of four.
+  constexpr std::size_t kClave =
+      ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
+  return marco::NumeroDeCadena(Campo(fila, kClave, 4), 4) > 0;
 }
 
 bool EsModuloPersonal(unsigned char modulo) { return modulo == 1 || modulo == 15 || modulo == 16; }

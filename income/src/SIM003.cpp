@@ -181,7 +181,12 @@ constexpr int kPrimeraCasillaSaldos = 44;
 constexpr int kUltimaCasillaSaldos = 46;
 
 // Offsets inside an F1 row by column.
-constexpr int kCamposF1[kCasillasFilaF1] = {0, 1, 16, 24, 32, 40, 48};
+namespace F1 = ximardol::ApartadoF1;
+consteval int EnFilaF1(auto columna) { return static_cast<int>(ximardol::EnFila(F1::FilasImportes, columna)); }
+constexpr int kCamposF1[kCasillasFilaF1] = {EnFilaF1(F1::FilaMiembro),       EnFilaF1(F1::FilaNifPagador),
+                                            EnFilaF1(F1::FilaRetencion),     EnFilaF1(F1::FilaGananciaGrupo1),
+                                            EnFilaF1(F1::FilaPerdidaGrupo1), EnFilaF1(F1::FilaGananciaGrupo2),
+                                            EnFilaF1(F1::FilaPerdidaGrupo2)};
 constexpr std::size_t kAnchoConceptoF1 = 7;
 
 std::size_t TamanoCampoF1(int columna) {
@@ -202,20 +207,27 @@ int SujetoMostrado() {
 SFormatoFilas FormatoFilasF1() {
   SFormatoFilas f;
   f.ancho = kAnchoFilaF1;
-  f.despTitular = 0;
+  f.despTitular = static_cast<std::size_t>(EnFilaF1(F1::FilaMiembro));
   f.primerCampo = 0;
   f.campos.assign(std::begin(kCamposF1), std::end(kCamposF1));
-  f.importes = {16, 24, 32, 40, 48};
+  // The doubles: every column from the withholding on.
+  for (std::size_t c = 2; c < std::size(kCamposF1); ++c) f.importes.push_back(static_cast<std::size_t>(kCamposF1[c]));
   return f;
 }
 
 SFormatoFilas FormatoSaldosF4() {
   SFormatoFilas f;
+  namespace F4 = ximardol::ApartadoF4;
   f.ancho = kAnchoSaldosF4;
-  f.despTitular = 0;
+  f.despTitular = ximardol::EnFila(F4::FilaSaldos, F4::CodigoMiembroSaldos);
   f.primerCampo = 0;
-  f.campos = {0, 8, 16, 24, 32, 40};
-  f.importes = {8, 16, 24, 32, 40};
+  f.campos = {static_cast<int>(f.despTitular)};
+  // The five balances follow the holder in the row.
+  for (std::size_t k = 0; k < F4::SaldosAnteriores.cuantos; ++k) {
+    const std::size_t importe = Desp(F4::SaldosAnteriores, k) - Desp(F4::FilaSaldos);
+    f.campos.push_back(static_cast<int>(importe));
+    f.importes.push_back(importe);
+  }
   return f;
 }
 
@@ -348,7 +360,7 @@ void CControlesSIM003::AplicarMarcaSaldos() {
   NavegarGrupo(kGrupoSaldosF4, 0, kAccionGuardarSaldos, 0);
   unsigned char* saldos = m_pDatos->ApartadoF4.octetos + kDespSaldosF4;
   // Balances without their mark are cleared, so that nothing unmarked stays stored.
-  if (saldos[0] == 0) {
+  if (saldos[ximardol::EnFila(ximardol::ApartadoF4::FilaSaldos, ximardol::ApartadoF4::CodigoMiembroSaldos)] == 0) {
     std::memset(m_pDatos->ApartadoF4.octetos + Desp(ximardol::ApartadoF4::SaldosAnteriores), 0,
                 ximardol::ApartadoF4::SaldosAnteriores.cuantos * sizeof(double));
   }

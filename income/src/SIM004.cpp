@@ -127,8 +127,14 @@ SFormatoFilas FormatoFilasJ(char tabla) {
   const int k = IndiceTabla(tabla);
   if (k < 0) return f;
   const SDisenoJ& d = kDisenos[k];
+  namespace AJ = ximardol::ApartadoJ;
+  // The holder opens the rows of the three tables.
+  static_assert(EnFila(AJ::FilasPrimeraClase, AJ::CodigoMiembroPrimeraClase) ==
+                    EnFila(AJ::FilasSegundaClase, AJ::CodigoMiembroSegundaClase) &&
+                EnFila(AJ::FilasPrimeraClase, AJ::CodigoMiembroPrimeraClase) ==
+                    EnFila(AJ::FilasTerceraClase, AJ::CodigoMiembroTerceraClase));
   f.ancho = d.ancho;
-  f.despTitular = 0;
+  f.despTitular = EnFila(AJ::FilasPrimeraClase, AJ::CodigoMiembroPrimeraClase);
   f.primerCampo = 0;
   f.campos.assign(d.campos, d.campos + d.numeroCampos);
   // The amounts a halved row halves: the row's doubles, those the calculation derives included.

@@ -80,7 +80,6 @@ class Identificacion : public ::testing::Test {
     marco::PonerIdiomaV("e");
     marco::PonerDirBase(KORVELIX_DATOS_LOCAL);
     marco::PonerZoomTexto("1.0");
-    PonerAsignacionCambiadaTrasImprimir(false);
   }
   void TearDown() override {
     marco::CerrarBasesDatos();
@@ -396,16 +395,16 @@ TEST(IdentificacionReglas, DeclaracionComplementariaYAsignacionTributaria) {
   EXPECT_EQ(AvisoComplementaria(id, 2, 135), "100V166");
   EXPECT_EQ(AvisoComplementaria(id, 2, 20), "");
 
-  // The tax allocation of a person whose declaration was printed sets the program-wide flag, without
-  // recalculating; ORD001's box 133 only keeps the payment marks right.
+  // The tax allocation of a person, printed or not, recalculates nothing; ORD001's box 133 only keeps the payment
+  // marks right.
   id.octetos[kDespMarcaSujeto + 1] = 1;
   SEfectoRegla e = ReglaIdentificacion(kORD, id, 2, 134);
-  EXPECT_TRUE(e.aplicada && e.marcaAsignacion && !e.recalcular);
-  EXPECT_FALSE(ReglaIdentificacion(kORD, id, 2, 133).marcaAsignacion);
+  EXPECT_TRUE(e.aplicada && !e.recalcular);
   for (int n : {133, 134}) {
-    e = ReglaIdentificacion(kSIM, id, 2, n);
-    EXPECT_TRUE(e.aplicada && e.marcaAsignacion && !e.recalcular) << n;
-    EXPECT_FALSE(ReglaIdentificacion(kSIM, id, 3, n).marcaAsignacion) << n;  // the spouse's mark is 0
+    for (int persona : {2, 3}) {
+      e = ReglaIdentificacion(kSIM, id, persona, n);
+      EXPECT_TRUE(e.aplicada && !e.recalcular && e.refrescar.empty()) << n << " " << persona;
+    }
   }
   // SIM001 has no split-payment boxes: its 135 and 136 are the account and the day.
   EXPECT_FALSE(ReglaIdentificacion(kSIM, id, 2, 136).aplicada);

@@ -6,6 +6,7 @@
 
 #include "framework/DocumentoServicios.h"
 #include "output/ImpresionReglas.h"
+#include "ximardol/bloques/RegApartadoF1.h"
 
 namespace salida {
 
@@ -103,10 +104,11 @@ std::shared_ptr<marco::CControlesPagina> CFuenteBorradorMarco::CrearCampos(int i
 
 int HojasExtraD101(std::span<const std::uint8_t> datos, int sujeto, bool vistaUnidadFamiliar) {
   int filas = 0;
-  for (std::size_t i = 0; i < 9; ++i) {
-    const std::size_t fila = 0x6658 + 56 * i;
-    const int titular = Byte(datos, fila);
-    const int segundo = Byte(datos, fila + 1);
+  namespace F1 = ximardol::ApartadoF1;
+  for (std::size_t i = 0; i < F1::FilasImportes.cuantas; ++i) {
+    // The holder and the first byte of the payer's tax number.
+    const int titular = Byte(datos, ximardol::EnArea(F1::FilaMiembro, i));
+    const int segundo = Byte(datos, ximardol::EnArea(F1::FilaNifPagador, i));
     const bool llena = (segundo != 0 && segundo != ' ') || titular != 0;
     if (llena && (vistaUnidadFamiliar || titular == sujeto || titular == kUnidadFamiliar)) ++filas;
   }

@@ -138,10 +138,10 @@ bool CRegistroFijo::AnadirCampoFijo(const CFuenteCampo& fuente, ETipoCampo tipo,
       }
       break;
     case ETipoCampo::Caracter:
-      if (!vacia && fuente.Datos()[0] != 0) campo[0] = static_cast<char>(fuente.Datos()[0]);
+      if (!vacia && fuente.Octeto() != 0) campo[0] = static_cast<char>(fuente.Octeto());
       break;
     case ETipoCampo::Marca:
-      if (!vacia) campo[0] = fuente.Datos()[0] == 1 ? '1' : '0';
+      if (!vacia) campo[0] = fuente.Octeto() == 1 ? '1' : '0';
       break;
     default:
       campo = TextoNumerico(fuente, tipo, ancho, decimales).value_or(campo);

@@ -36,8 +36,8 @@ template <std::size_t Filas, std::size_t Bytes>
 void CopiarDelTitular(CTablaTrabajo<Filas, Bytes>& tabla, const CAreaBytes& area, std::size_t origen, bool todas,
                       int sujeto) {
   CopiarFilas(
-      tabla, area, origen, todas, [sujeto](const CAreaBytes& f) { return f.Byte(0) == sujeto; },
-      [](auto& fila) { fila[0] = 2; });
+      tabla, area, origen, todas, [sujeto](const CAreaBytes& f) { return f.Byte(kTitularD) == sujeto; },
+      [](auto& fila) { fila[kTitularD] = 2; });
 }
 
 void FiltrarApartadoD(STablasApartadoD& tablas, const CAreaBytes& area, std::size_t bloque, bool todas, int sujeto) {
@@ -60,8 +60,10 @@ std::string Sin(std::string_view texto) {
   return copia;
 }
 
-// "1   ", "2   " or four blanks by the row's byte 1.
-std::string_view Clase(const CAreaBytes& f) { return f.Byte(1) == 1 ? "1   " : f.Byte(1) == 2 ? "2   " : "    "; }
+// "1   ", "2   " or four blanks by the row's class byte at `desp`.
+std::string_view Clase(const CAreaBytes& f, std::size_t desp) {
+  return f.Byte(desp) == 1 ? "1   " : f.Byte(desp) == 2 ? "2   " : "    ";
+}
 
 template <class Fila>
 CAreaBytes Lectura(const Fila& fila) {
@@ -72,22 +74,24 @@ void EscribirApartadoDFilas(CEscritorRegistro& registro, const STablasApartadoD&
   for (std::size_t r = 0; r < kFilasD; ++r) {
     for (std::size_t t = 0; t < 3; ++t) {
       const CAreaBytes f = Lectura(tablas.largas[t][r]);
-      registro.Numero(f.Byte(0), 1);
-      if (t == 0) registro.Texto(Sin(f.Bytes(1, 5)), 4);
-      if (t == 1) registro.Texto(Clase(f), 4);
-      if (t == 2) registro.Texto(std::string(f.Bytes(1, 3)) + " ", 4);
-      for (std::size_t k = 0; k < kImportesDLarga; ++k) registro.Importe(f.Double(8 + 8 * k), kAnchoImporteFila);
+      registro.Numero(f.Byte(kTitularD), 1);
+      if (t == 0) registro.Texto(Sin(f.Bytes(kClaveDLarga, 5)), 4);
+      if (t == 1) registro.Texto(Clase(f, kClaveDLarga), 4);
+      if (t == 2) registro.Texto(std::string(f.Bytes(kClaveDLarga, 3)) + " ", 4);
+      for (std::size_t k = 0; k < kImportesDLarga; ++k) {
+        registro.Importe(f.Double(kPrimerImporteDLarga + 8 * k), kAnchoImporteFila);
+      }
     }
   }
   for (std::size_t r = 0; r < kFilasD; ++r) {
     for (std::size_t t = 0; t < 3; ++t) {
       const CAreaBytes f = Lectura(tablas.cortas[t][r]);
       registro.Texto(f.Bytes(kTextoDCorta[t], 9), 9);
-      registro.Texto(t == 1 ? std::string(Clase(f)) : Sin(f.Bytes(1, 5)), 4);
-      registro.Numero(f.Byte(0), 1);
-      registro.Importe(f.Double(16) * 100.0, kAnchoImporteFila);
-      registro.Importe(f.Double(24), kAnchoImporteFila);
-      registro.Importe(f.Double(32), kAnchoImporteFila);
+      registro.Texto(t == 1 ? std::string(Clase(f, kClaveDCorta[t])) : Sin(f.Bytes(kClaveDCorta[t], 5)), 4);
+      registro.Numero(f.Byte(kTitularD), 1);
+      registro.Importe(f.Double(kTipoDCorta) * 100.0, kAnchoImporteFila);
+      registro.Importe(f.Double(kImporteDCortaPrevio), kAnchoImporteFila);
+      registro.Importe(f.Double(kImporteDCorta), kAnchoImporteFila);
     }
   }
 }
@@ -182,7 +186,7 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
   FiltrarFilasD4(datos, vista);
   for (const auto& fila : m_tablas->d4) {
     const CAreaBytes f = Lectura(fila);
-    EscribirActividad(registro, f, f.Double(kD4Condicion) != 0.0, Sin(f.Bytes(0, 5)), kD4Titular, kD4Importes,
+    EscribirActividad(registro, f, f.Double(kD4Condicion) != 0.0, Sin(f.Bytes(kD4Codigo, 5)), kD4Titular, kD4Importes,
                       kD4Por100, kD4Importes10);
   }
   for (const auto& fila : m_tablas->d4) {
@@ -200,7 +204,7 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
   FiltrarFilasD5(datos, vista);
   for (const auto& fila : m_tablas->d5) {
     const CAreaBytes f = Lectura(fila);
-    const std::string clave{static_cast<char>(f.Byte(0)), ' ', ' ', ' '};
+    const std::string clave{static_cast<char>(f.Byte(kD5Clave)), ' ', ' ', ' '};
     EscribirActividad(registro, f, f.Double(kD5Condicion) != 0.0, clave, kD5Titular, kD5Importes, kD5Por100,
                       kD5Importes10);
   }

@@ -15,22 +15,33 @@
 #include <cstdint>
 
 #include "framework/Campo.h"
+#include "ximardol/bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegApartadoD5.h"
 
 namespace actividades {
 
-// Offsets of an activity row of RegApartadoD4 that the module dialogs read.
+// The places of an activity row of RegApartadoD4 that the module dialogs read.
 namespace RegistroModulos {
-inline constexpr std::size_t ClaveActividad = 0x08;      // dword
-inline constexpr std::size_t Participacion = 0x20;       // double: percentage through an entity; 0 none
-inline constexpr std::size_t DiasActividad = 0x38;       // double: days exercised in 1999; 0 not given
-inline constexpr std::size_t AumentoPlantilla = 0x48;    // byte: 1 the salaried staff rose in 1999 against 1998
-inline constexpr std::size_t MaximoEmpleados = 0x68;     // double: most employees at the same time
+namespace D4 = ximardol::ApartadoD4;
+inline constexpr std::size_t ClaveActividad = ximardol::EnFila(D4::Actividades, D4::CodigoActividad);  // dword
+// double: percentage through an entity; 0 none
+inline constexpr std::size_t Participacion = ximardol::EnFila(D4::Actividades, D4::Porcentaje);
+// double: days exercised in 1999; 0 not given
+inline constexpr std::size_t DiasActividad = ximardol::EnFila(D4::Actividades, D4::DiasTemporada);
+// byte: 1 the salaried staff rose in 1999 against 1998
+inline constexpr std::size_t AumentoPlantilla = ximardol::EnFila(D4::Actividades, D4::IncrementoPlantilla);
+// double: most employees at the same time
+inline constexpr std::size_t MaximoEmpleados = ximardol::EnFila(D4::Actividades, D4::CuentaR);
 }  // namespace RegistroModulos
 
-// Offsets of an activity row of RegApartadoD5 that the product boxes read.
+// The places of an activity row of RegApartadoD5 that the product boxes read.
 namespace RegistroAgrario {
-inline constexpr std::size_t Clase = 0;           // the activity kind, '1' to '7'; '6' chooses the one-part form
-inline constexpr std::size_t CodigoActividad = 4;  // dword: the activity code that chooses the yield indexes
+// the activity kind, '1' to '7'; '6' chooses the one-part form
+inline constexpr std::size_t Clase =
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
+// dword: the activity code that chooses the yield indexes
+inline constexpr std::size_t CodigoActividad =
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::CodigoActividad);
 }  // namespace RegistroAgrario
 
 inline constexpr std::size_t kLargoEntradaModulo = 176;
@@ -46,7 +57,7 @@ struct SEntradaModulo {
   double valor160 = 0.0;
   double valor168 = 0.0;
 
-  int Modulo() const { return static_cast<signed char>(cabecera[0]); }
+  int Modulo() const { return static_cast<signed char>(cabecera[ximardol::ApartadoD4::Modulo::Tipo]); }
 };
 static_assert(sizeof(SEntradaModulo) == kLargoEntradaModulo, "a module entry is 176 bytes");
 

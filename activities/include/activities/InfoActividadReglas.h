@@ -8,10 +8,15 @@
 #include <span>
 #include <string>
 
+#include "ximardol/bloques/RegApartadoD4.h"
+#include "ximardol/bloques/RegApartadoD5.h"
+
 namespace actividades {
 
-inline constexpr std::size_t kLargoInfoActividad = 88;
-inline constexpr std::size_t kInicioInfoActividad = 32;  // in the activity row
+// The information part of a module activity row: from its percentage up to its modules.
+inline constexpr std::size_t kInicioInfoActividad =
+    ximardol::EnFila(ximardol::ApartadoD4::Actividades, ximardol::ApartadoD4::Porcentaje);
+inline constexpr std::size_t kLargoInfoActividad = ximardol::ApartadoD4::Modulo::Inicio - kInicioInfoActividad;
 
 struct SDatosInfoActividad {
   double porcentaje = 0.0;        // 0: participation in a community or partnership
@@ -80,8 +85,10 @@ class CInfoActividadReglas {
 
 // ---- the agricultural activities (dialog 192, "INFORMACION RELATIVA A LA ACTIVIDAD" of page ORD006) ----
 
-inline constexpr std::size_t kLargoInfoAgraria = 40;
-inline constexpr std::size_t kInicioInfoAgraria = 16;  // in the activity row
+// The information part of an agricultural activity row: from its percentage up to its product groups.
+inline constexpr std::size_t kInicioInfoAgraria =
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::Porcentaje);
+inline constexpr std::size_t kLargoInfoAgraria = ximardol::ApartadoD5::GruposProductos[0].volumen - kInicioInfoAgraria;
 
 struct SDatosInfoActividadAgraria {
   double porcentaje = 0.0;            // 0: participation in a community of goods or partnership

@@ -32,27 +32,48 @@ inline constexpr int kSeleccionBorrar = 2;
 inline constexpr std::uint16_t kTipoSeleccionEpigrafe = 0x0301;
 inline constexpr std::uint16_t kTipoSeleccionClave = 0x0501;
 
-// Offsets in an activity row of RegApartadoD4.
+// The places of an activity row of RegApartadoD4 that the selection writes.
 namespace FilaModulos {
-inline constexpr std::size_t Codigo = 0;         // the epigraph code, 5 characters
-inline constexpr std::size_t IdIae = 8;          // 32-bit activity number
-inline constexpr std::size_t Unidad = 12;        // unit text of five activities, 12 bytes
-inline constexpr std::size_t Modulos = 120;      // seven module slots
-inline constexpr std::size_t PasoModulo = 176;
-inline constexpr std::size_t NumeroModulos = 7;
-inline constexpr std::size_t ModuloId = 0;       // byte: the low byte of the module number
-inline constexpr std::size_t ModuloCorta = 1;    // 24 bytes
-inline constexpr std::size_t Modulo15 = 25;      // 15 bytes
-inline constexpr std::size_t ModuloImporte = 152;            // double: amount per unit
-inline constexpr std::size_t ModuloImporteReferencia = 160;  // double: reference amount per unit
-inline constexpr std::size_t Maximo = 1424;             // double: amount for the excess correction index
-inline constexpr std::size_t MaximoReferencia = 1432;   // double: the reference one
+namespace D4 = ximardol::ApartadoD4;
+inline constexpr std::size_t Codigo = ximardol::EnFila(D4::Actividades, D4::TextoActividad);  // 5 characters
+inline constexpr std::size_t IdIae = ximardol::EnFila(D4::Actividades, D4::CodigoActividad);  // 32-bit number
+inline constexpr std::size_t Unidad = ximardol::EnFila(D4::Actividades, D4::TextoUnidad);     // 12 characters
+inline constexpr std::size_t Participacion = ximardol::EnFila(D4::Actividades, D4::Porcentaje);
+inline constexpr std::size_t AnioInicio = ximardol::EnFila(D4::Actividades, D4::AnioInicio);
+// The answers of the activity's information (1 yes, 0 no, 255 not answered).
+inline constexpr std::size_t IncrementoPlantilla = ximardol::EnFila(D4::Actividades, D4::IncrementoPlantilla);
+inline constexpr std::size_t SelectorReduccion = ximardol::EnFila(D4::Actividades, D4::SelectorReduccion);
+inline constexpr std::size_t PequenaEmpresa = ximardol::EnFila(D4::Actividades, D4::PequenaEmpresa);
+inline constexpr std::size_t MarcaCuentaP = ximardol::EnFila(D4::Actividades, D4::MarcaCuentaP);
+// The seven module slots and, in each, its number's low byte, its two texts (24 and 15 characters) and its two
+// amounts per unit (the activity's and the reference one).
+inline constexpr std::size_t Modulos = D4::Modulo::Inicio;
+inline constexpr std::size_t PasoModulo = D4::Modulo::Paso;
+inline constexpr std::size_t NumeroModulos = D4::Modulo::Cuantos;
+inline constexpr std::size_t ModuloId = D4::Modulo::Tipo;
+inline constexpr std::size_t ModuloCorta = D4::Modulo::Texto;
+inline constexpr std::size_t Modulo15 = D4::Modulo::NombreCorto;
+inline constexpr std::size_t ModuloImporte = D4::Modulo::ImportePorUnidad;
+inline constexpr std::size_t ModuloImporteReferencia = D4::Modulo::ImporteReferencia;
+// The amounts for the excess correction index: the activity's and the reference one.
+inline constexpr std::size_t Maximo = ximardol::EnFila(D4::Actividades, D4::UmbralExceso);
+inline constexpr std::size_t MaximoReferencia = ximardol::EnFila(D4::Actividades, D4::UmbralExcesoReferencia);
 }  // namespace FilaModulos
 
-// Offsets in an activity row of RegApartadoD5.
+// The places of an activity row of RegApartadoD5 that the selection reads.
 namespace FilaAgraria {
-inline constexpr std::size_t Clave = 0;  // the sector key character
-inline constexpr std::size_t IdIae = 4;  // 32-bit activity number
+// the sector key character
+inline constexpr std::size_t Clave =
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::TipoActividad);
+// 32-bit activity number
+inline constexpr std::size_t IdIae =
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::CodigoActividad);
+// The answers of the activity's information (1 yes, 0 no, 255 not answered).
+inline constexpr std::size_t Respuestas[] = {
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::SelectorReduccion),
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::IndicadorMediosAjenos),
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::IndicadorPiensos),
+    ximardol::EnFila(ximardol::ApartadoD5::Actividades, ximardol::ApartadoD5::IndicadorReduccion25)};
 }  // namespace FilaAgraria
 
 // Runs the selection window on the loader (kind, table names and preset epigraph set) with the preset activity

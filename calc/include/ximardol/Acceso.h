@@ -105,6 +105,15 @@ struct Filas {
   constexpr std::size_t Desplazamiento(std::size_t fila) const { return inicio + fila * paso; }
 };
 
+// A second name for some of a text field's bytes: `N` characters from character `desde` of `campo` (a bank account
+// and its office, check digits and number, which a page binds apart). The only way a block's header names a place
+// inside another field's bytes (calc/tests/Nombres.cpp); the part must lie inside the field.
+template <std::size_t N, typename Bloque, std::size_t M>
+consteval Campo<Bloque, Texto<N>> Parte(Campo<Bloque, Texto<M>> campo, std::size_t desde) {
+  if (desde > M || N > M - desde) CampoFueraDelBloque();
+  return Campo<Bloque, Texto<N>>(campo.desplazamiento + desde);
+}
+
 // ---- Reading and writing ------------------------------------------------------------------------------------
 
 template <typename Bloque, typename T>
@@ -254,6 +263,18 @@ constexpr std::size_t Desp(Columna<Bloque, T> columna, std::size_t i = 0) {
 template <typename Bloque>
 constexpr std::size_t Desp(Filas<Bloque> filas, std::size_t fila = 0) {
   return filas.Desplazamiento(fila);
+}
+
+// Where a column of a block's rows lies inside its row, for code that reads a row it holds apart from the block (a
+// shown row's working copy, a dialog's copy of it, a pointer to the row) or a row table that numbers its fields by
+// their place in the row. A column of other rows, or one past the row's end, stops the compile.
+template <typename Bloque, typename T>
+consteval std::size_t EnFila(Filas<Bloque> filas, Columna<Bloque, T> columna) {
+  if (columna.primero < filas.inicio || columna.primero - filas.inicio > filas.paso - sizeof(T) ||
+      (columna.cuantos > 1 && columna.paso != filas.paso)) {
+    CampoFueraDelBloque();
+  }
+  return columna.primero - filas.inicio;
 }
 
 // The same offset from the start of the whole area.

@@ -94,14 +94,17 @@ extern "C" int Calculos100J(RegApartadoJ* apartadoJ, RegResultados* /*resultados
     if (limite[i] > tope) limite[i] = tope;
   }
 
-  // 4. Admitted and excess of the first kind.
+  // 4. Admitted and excess of the first kind: each person's, then both persons' in slot 0 (the children's slots
+  // stay as they are).
   ImportesMiembro primera = Lee(bi, BI::PlanesPensionesPrimeraClase);
   for (std::size_t i = 1; i <= 2; ++i) primera[i] = aportado[i] <= limite[i] ? aportado[i] : limite[i];
-  Escribe(j, AJ::ExcesoPrimeraClaseDeclarante, aportado[1] - primera[1]);
-  Escribe(j, AJ::ExcesoPrimeraClaseConyuge, aportado[2] - primera[2]);
+  ImportesMiembro exceso = Lee(j, AJ::ExcesoPrimeraClase);
+  exceso[1] = aportado[1] - primera[1];
+  exceso[2] = aportado[2] - primera[2];
   primera[0] = primera[1] + primera[2];
   Escribe(bi, BI::PlanesPensionesPrimeraClase, primera);
-  Escribe(j, AJ::ExcesoPrimeraClase, aportado[1] + aportado[2] - primera[0]);
+  exceso[0] = aportado[1] + aportado[2] - primera[0];
+  Escribe(j, AJ::ExcesoPrimeraClase, exceso);
 
   // 5. Second kind: two fixed caps per person.
   std::array<double, 3> grupo1{};

@@ -39,14 +39,18 @@ using pruebasalmacen::AlmacenTest;
 
 std::string Cp(const char* utf8) { return plataforma::Utf8ACp1252(utf8); }
 
+// The toolkit's catalogs need its application, which a binary run without a display does not start: the tests
+// skip there, as every window test does.
 class IdiomaGallegoVentanaTest : public AlmacenTest {
  protected:
   void SetUp() override {
+    REQUIERE_PANTALLA();
     AlmacenTest::SetUp();
     ASSERT_TRUE(shell::CargarCatalogoIdioma('g', KORVELIX_LOCALE));
     marco::PonerIdiomaV("g");
   }
   void TearDown() override {
+    if (!::pruebas::HayPantalla()) return;
     shell::CargarCatalogoIdioma('e', KORVELIX_LOCALE);
     shell::QuitarCatalogoIdioma();
     marco::PonerIdiomaV("e");

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PruebasWx.h"
 #include "framework/TextosVentana.h"
 #include "output/ImpresionAvisos.h"
 #include "shell/Idiomas.h"
@@ -14,12 +15,17 @@ namespace prueba_nombre_programa_idiomas {
 
 namespace {
 
+// The toolkit's catalogs need its application, which a binary run without a display does not start: the tests
+// skip there, as every window test does.
 class NombreProgramaIdiomasTest : public ::testing::TestWithParam<char> {
  protected:
   void SetUp() override {
+    REQUIERE_PANTALLA();
     ASSERT_TRUE(GetParam() == 'e' || shell::CargarCatalogoIdioma(GetParam(), KORVELIX_LOCALE));
   }
-  void TearDown() override { shell::QuitarCatalogoIdioma(); }
+  void TearDown() override {
+    if (::pruebas::HayPantalla()) shell::QuitarCatalogoIdioma();
+  }
 };
 
 TEST_P(NombreProgramaIdiomasTest, LosAvisosDeImpresionNombranElProgramaComoSuBarraDeTitulo) {

@@ -22,9 +22,13 @@ namespace {
 using idiomas::Leer;
 namespace fs = std::filesystem;
 
+// The toolkit's catalogs need its application, which a binary run without a display does not start: the tests
+// skip there, as every window test does.
 class ToolkitGallegoTest : public ::testing::Test {
  protected:
+  void SetUp() override { REQUIERE_PANTALLA(); }
   void TearDown() override {
+    if (!::pruebas::HayPantalla()) return;
     shell::CargarCatalogoIdioma('e', KORVELIX_LOCALE);
     shell::QuitarCatalogoIdioma();
   }

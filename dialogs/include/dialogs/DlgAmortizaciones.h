@@ -27,13 +27,14 @@ inline constexpr int kIdAmortGanaderas = 1870;
 inline constexpr int kIdAmortAccesorias = 1872;
 
 namespace FilaAmortizaciones {
-inline constexpr std::size_t Clase = 0;        // the activity kind, '1' to '7'
-inline constexpr std::size_t Uso = 1848;       // the use of the elements: '1', '2' or another value
-inline constexpr std::size_t Propias = 1856;
-inline constexpr std::size_t Arrendadas = 1864;
-inline constexpr std::size_t Avicultura = 1872;
-inline constexpr std::size_t Ganaderas = 1880;
-inline constexpr std::size_t Accesorias = 1888;
+namespace D5 = ximardol::ApartadoD5;
+inline constexpr std::size_t Clase = ximardol::EnFila(D5::Actividades, D5::TipoActividad);  // '1' to '7'
+inline constexpr std::size_t Uso = ximardol::EnFila(D5::Actividades, D5::UsoElementos);
+inline constexpr std::size_t Propias = ximardol::EnFila(D5::Actividades, D5::DeduccionA);
+inline constexpr std::size_t Arrendadas = ximardol::EnFila(D5::Actividades, D5::DeduccionB);
+inline constexpr std::size_t Avicultura = ximardol::EnFila(D5::Actividades, D5::DeduccionD1);
+inline constexpr std::size_t Ganaderas = ximardol::EnFila(D5::Actividades, D5::DeduccionC);
+inline constexpr std::size_t Accesorias = ximardol::EnFila(D5::Actividades, D5::DeduccionD2);
 }  // namespace FilaAmortizaciones
 
 class CDlgAmortizaciones : public marco::CTemplateDlg {

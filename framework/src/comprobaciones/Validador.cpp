@@ -14,6 +14,11 @@
 #include "framework/ServiciosAplicacion.h"
 #include "framework/Utilidades.h"
 #include "platform/Texto.h"
+#include "ximardol/bloques/RegApartadoJ.h"
+#include "ximardol/bloques/RegApartadoM.h"
+#include "ximardol/bloques/RegRendCapInmobiliario.h"
+#include "ximardol/bloques/RegRendTrabajo.h"
+#include "ximardol/bloques/RegResultados.h"
 
 namespace marco {
 
@@ -102,36 +107,56 @@ constexpr std::array<SRangoAnos, 3> kRangosAnos{{
     {101, '0', "19", '1', 1881, 1999},
 }};
 
-// Detail rows of the sums.
-constexpr int kFilasDetalle = 6;
-constexpr std::size_t kFilaTrabajo = 104;       // 13 doubles, the holder code in the first byte
-constexpr std::size_t kFilaInmobiliario = 72;   // 9 doubles
-constexpr std::size_t kImporteInmobiliario = 64;  // the 9th double
+namespace RT = ximardol::RendTrabajo;
+namespace RI = ximardol::RendCapInmobiliario;
+namespace AJ = ximardol::ApartadoJ;
+namespace AM = ximardol::ApartadoM;
+namespace RS = ximardol::Resultados;
 
-// Section J entries that the work-income sums go to: two per kind.
+// Detail rows of the sums: the work-income payers' and the real-estate rows, the holder code in the first byte.
+constexpr int kFilasDetalle = static_cast<int>(RT::Pagadores.cuantas);
+static_assert(RT::Pagadores.cuantas == RI::Inmuebles.cuantas);
+constexpr std::size_t kFilaTrabajo = RT::Pagadores.paso;
+constexpr std::size_t kTitularTrabajo = ximardol::EnFila(RT::Pagadores, RT::CodigoMiembro);
+constexpr std::size_t kFilaInmobiliario = RI::Inmuebles.paso;
+constexpr std::size_t kTitularInmobiliario = ximardol::EnFila(RI::Inmuebles, RI::CodigoMiembro);
+constexpr std::size_t kImporteInmobiliario = ximardol::EnFila(RI::Inmuebles, RI::Importe8);
+
+// Section J entries that the work-income sums go to: the two rows of each kind.
 struct SEntradasJ {
   std::size_t importeFila;  // the amount of a detail row
   std::array<std::size_t, 2> entradas;
+  std::size_t codigo;  // the entry's holder code
   std::size_t suma;
   std::array<std::size_t, 2> otros;  // the entry's other amounts; both zero: the entry is free
 };
-constexpr SEntradasJ kEntradas203{48, {0, 48}, 24, {16, 32}};
-constexpr SEntradasJ kEntradas204{56, {136, 208}, 32, {40, 48}};
+constexpr SEntradasJ kEntradas203{ximardol::EnFila(RT::Pagadores, RT::Importe6),
+                                  {ximardol::Desp(AJ::FilasPrimeraClase, 0), ximardol::Desp(AJ::FilasPrimeraClase, 1)},
+                                  ximardol::EnFila(AJ::FilasPrimeraClase, AJ::CodigoMiembroPrimeraClase),
+                                  ximardol::EnFila(AJ::FilasPrimeraClase, AJ::Aportacion2),
+                                  {ximardol::EnFila(AJ::FilasPrimeraClase, AJ::Aportacion1),
+                                   ximardol::EnFila(AJ::FilasPrimeraClase, AJ::Aportacion3)}};
+constexpr SEntradasJ kEntradas204{ximardol::EnFila(RT::Pagadores, RT::Importe7),
+                                  {ximardol::Desp(AJ::FilasSegundaClase, 0), ximardol::Desp(AJ::FilasSegundaClase, 1)},
+                                  ximardol::EnFila(AJ::FilasSegundaClase, AJ::CodigoMiembroSegundaClase),
+                                  ximardol::EnFila(AJ::FilasSegundaClase, AJ::ImporteGrupo1A),
+                                  {ximardol::EnFila(AJ::FilasSegundaClase, AJ::ImporteGrupo1B),
+                                   ximardol::EnFila(AJ::FilasSegundaClase, AJ::ImporteGrupo2)}};
 
-// The per-holder entries of the results block that the real-estate sums go to.
-constexpr std::size_t kResultadosTitulares = 5848;
-constexpr std::size_t kEntradaTitular = 24;
-constexpr int kEntradasTitular = 5;
+// The per-holder entries of the results block that the real-estate sums go to: holder, row sum, kept amount.
+constexpr int kEntradasTitular = static_cast<int>(RS::CodigoPagosVarios.cuantos);
 
 // The deductions block: three rows and per-person slots of the two largest.
-constexpr std::size_t kFilasDeduccion = 544;
-constexpr std::size_t kFilaDeduccion = 80;
-constexpr int kNumFilasDeduccion = 3;
+constexpr int kNumFilasDeduccion = static_cast<int>(AM::Entradas3.cuantas);
 struct SHueco {
   std::size_t codigo, cuatroA, cuatroB, dos, diez, ocho;
 };
-constexpr SHueco kPrimerHueco{1416, 1421, 1441, 1461, 1471, 1521};
-constexpr SHueco kSegundoHueco{1561, 1566, 1586, 1606, 1616, 1666};
+constexpr SHueco kPrimerHueco{ximardol::Desp(AM::MarcaEntidad1),     ximardol::Desp(AM::NombreEntidad1),
+                              ximardol::Desp(AM::LocalidadEntidad1), ximardol::Desp(AM::CodigoEntidad1),
+                              ximardol::Desp(AM::DomicilioEntidad1), ximardol::Desp(AM::NifEntidad1)};
+constexpr SHueco kSegundoHueco{ximardol::Desp(AM::MarcaEntidad2),     ximardol::Desp(AM::NombreEntidad2),
+                               ximardol::Desp(AM::LocalidadEntidad2), ximardol::Desp(AM::CodigoEntidad2),
+                               ximardol::Desp(AM::DomicilioEntidad2), ximardol::Desp(AM::NifEntidad2)};
 
 void LimpiarHueco(unsigned char* a, const SHueco& h, std::size_t i) {
   a[h.codigo + i] = 0;
@@ -143,13 +168,13 @@ void LimpiarHueco(unsigned char* a, const SHueco& h, std::size_t i) {
 }
 
 void LlenarHueco(unsigned char* a, const SHueco& h, std::size_t i, int fila, unsigned char codigo) {
-  const unsigned char* f = a + kFilasDeduccion + kFilaDeduccion * static_cast<std::size_t>(fila);
+  const unsigned char* f = a + ximardol::Desp(AM::Entradas3, static_cast<std::size_t>(fila));
   a[h.codigo + i] = codigo;
-  std::memmove(a + h.ocho + 8 * i, f + 48, 8);
-  std::memmove(a + h.cuatroA + 4 * i, f + 56, 4);
-  std::memmove(a + h.cuatroB + 4 * i, f + 60, 4);
-  std::memmove(a + h.dos + 2 * i, f + 64, 2);
-  std::memmove(a + h.diez + 10 * i, f + 66, 10);
+  std::memmove(a + h.ocho + 8 * i, f + ximardol::EnFila(AM::Entradas3, AM::NifEntidadEntrada3), 8);
+  std::memmove(a + h.cuatroA + 4 * i, f + ximardol::EnFila(AM::Entradas3, AM::NombreEntidadEntrada3), 4);
+  std::memmove(a + h.cuatroB + 4 * i, f + ximardol::EnFila(AM::Entradas3, AM::LocalidadEntidadEntrada3), 4);
+  std::memmove(a + h.dos + 2 * i, f + ximardol::EnFila(AM::Entradas3, AM::CodigoEntidadEntrada3), 2);
+  std::memmove(a + h.diez + 10 * i, f + ximardol::EnFila(AM::Entradas3, AM::DomicilioEntidadEntrada3), 10);
 }
 
 }  // namespace
@@ -482,36 +507,37 @@ void CValidador::SumarRendimientosTrabajo(const unsigned char* detalle, int tipo
   for (int f = 0; f < kFilasDetalle; ++f) {
     const unsigned char* fila = detalle + kFilaTrabajo * static_cast<std::size_t>(f);
     const double importe = LeerDouble(fila + j.importeFila);
-    if ((fila[0] == 2 || fila[0] == 3) && importe != 0) sumas[fila[0] - 2] += importe;
+    const unsigned char titular = fila[kTitularTrabajo];
+    if ((titular == 2 || titular == 3) && importe != 0) sumas[titular - 2] += importe;
   }
 
   unsigned char* apartado = m_pDatosRenta->ApartadoJ.octetos;
   unsigned char* e[2] = {apartado + j.entradas[0], apartado + j.entradas[1]};
   for (unsigned char* entrada : e) {
-    if (LeerDouble(entrada + j.otros[0]) == 0 && LeerDouble(entrada + j.otros[1]) == 0) entrada[0] = 0;
+    if (LeerDouble(entrada + j.otros[0]) == 0 && LeerDouble(entrada + j.otros[1]) == 0) entrada[j.codigo] = 0;
     GrabarDouble(entrada + j.suma, 0);
   }
   // A holder's sum goes to the entry that already is that holder's, else to a free one; the declarant first.
   auto destino = [&](unsigned char codigo, int ocupada) {
     for (int i = 0; i < 2; ++i) {
-      if (e[i][0] == codigo) return i;
+      if (e[i][j.codigo] == codigo) return i;
     }
     for (int i = 0; i < 2; ++i) {
-      if (i != ocupada && e[i][0] == 0) return i;
+      if (i != ocupada && e[i][j.codigo] == 0) return i;
     }
     return -1;
   };
   int declarante = -1;
   if (sumas[0] != 0) {
     declarante = destino(2, -1);
-    if (declarante < 0) declarante = e[0][0] == 3 ? 1 : 0;
-    e[declarante][0] = 2;
+    if (declarante < 0) declarante = e[0][j.codigo] == 3 ? 1 : 0;
+    e[declarante][j.codigo] = 2;
     GrabarDouble(e[declarante] + j.suma, sumas[0]);
   }
   if (sumas[1] != 0) {
     int conyuge = destino(3, declarante);
-    if (conyuge < 0) conyuge = declarante >= 0 ? 1 - declarante : (e[0][0] == 0 ? 0 : 1);
-    e[conyuge][0] = 3;
+    if (conyuge < 0) conyuge = declarante >= 0 ? 1 - declarante : (e[0][j.codigo] == 0 ? 0 : 1);
+    e[conyuge][j.codigo] = 3;
     GrabarDouble(e[conyuge] + j.suma, sumas[1]);
   }
 }
@@ -522,36 +548,35 @@ void CValidador::SumarCapitalInmobiliario(const unsigned char* detalle) {
   for (int f = 0; f < kFilasDetalle; ++f) {
     const unsigned char* fila = detalle + kFilaInmobiliario * static_cast<std::size_t>(f);
     const double importe = LeerDouble(fila + kImporteInmobiliario);
-    if (fila[0] >= 1 && fila[0] <= 5 && importe != 0) sumas[fila[0]] += importe;
+    const unsigned char titular = fila[kTitularInmobiliario];
+    if (titular >= 1 && titular <= 5 && importe != 0) sumas[titular] += importe;
   }
 
-  unsigned char* bloque = m_pDatosRenta->Resultados.octetos + kResultadosTitulares;
-  auto entrada = [bloque](int k) { return bloque + kEntradaTitular * static_cast<std::size_t>(k); };
+  RegResultados* r = &m_pDatosRenta->Resultados;
   double guardados[6] = {};
-  for (int k = 0; k < kEntradasTitular; ++k) {
-    unsigned char* e = entrada(k);
-    const double guardado = LeerDouble(e + 16);
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kEntradasTitular); ++k) {
+    const double guardado = ximardol::Lee(r, RS::PagosVariosImporte2, k);
+    const std::uint8_t titular = ximardol::Lee(r, RS::CodigoPagosVarios, k);
     if (guardado == 0) {
-      e[0] = 0;
-      GrabarDouble(e + 8, 0);
-    } else if (e[0] >= 1 && e[0] <= 5) {
-      guardados[e[0]] += guardado;
+      ximardol::Escribe(r, RS::CodigoPagosVarios, k, 0);
+      ximardol::Escribe(r, RS::PagosVariosImporte1, k, 0.0);
+    } else if (titular >= 1 && titular <= 5) {
+      guardados[titular] += guardado;
     }
   }
-  int siguiente = 0;
+  std::size_t siguiente = 0;
   for (unsigned char p = 1; p <= 5; ++p) {
     if (sumas[p] == 0 && guardados[p] == 0) continue;
-    unsigned char* e = entrada(siguiente++);
-    e[0] = p;
-    GrabarDouble(e + 8, sumas[p]);
-    GrabarDouble(e + 16, guardados[p]);
+    const std::size_t k = siguiente++;
+    ximardol::Escribe(r, RS::CodigoPagosVarios, k, p);
+    ximardol::Escribe(r, RS::PagosVariosImporte1, k, sumas[p]);
+    ximardol::Escribe(r, RS::PagosVariosImporte2, k, guardados[p]);
   }
   // The entries left over were gathered into the ones written: kept, they would count a holder twice.
-  for (int k = siguiente; k < kEntradasTitular; ++k) {
-    unsigned char* e = entrada(k);
-    e[0] = 0;
-    GrabarDouble(e + 8, 0);
-    GrabarDouble(e + 16, 0);
+  for (std::size_t k = siguiente; k < static_cast<std::size_t>(kEntradasTitular); ++k) {
+    ximardol::Escribe(r, RS::CodigoPagosVarios, k, 0);
+    ximardol::Escribe(r, RS::PagosVariosImporte1, k, 0.0);
+    ximardol::Escribe(r, RS::PagosVariosImporte2, k, 0.0);
   }
 }
 
@@ -559,9 +584,9 @@ void CValidador::RepartirDeducciones(unsigned char* a) {
   unsigned char codigos[kNumFilasDeduccion];
   double importes[kNumFilasDeduccion];
   for (int f = 0; f < kNumFilasDeduccion; ++f) {
-    const unsigned char* fila = a + kFilasDeduccion + kFilaDeduccion * static_cast<std::size_t>(f);
-    codigos[f] = fila[0];
-    importes[f] = LeerDouble(fila + 40);
+    const unsigned char* fila = a + ximardol::Desp(AM::Entradas3, static_cast<std::size_t>(f));
+    codigos[f] = fila[ximardol::EnFila(AM::Entradas3, AM::CodigoEntrada3)];
+    importes[f] = LeerDouble(fila + ximardol::EnFila(AM::Entradas3, AM::Importe5Entrada3));
   }
   for (int p = 1; p <= 5; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);

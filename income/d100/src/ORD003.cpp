@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "d100/LugarEnFila.h"
 #include "framework/Campo.h"
 #include "framework/DlgMensaje.h"
 #include "framework/DocumentoServicios.h"
@@ -451,7 +450,7 @@ unsigned char* CControlesGruposD::OpcionEnDatos(int grupo) {
   // A filtered copy's row does not stand at its stored place: its option is never written into the data area.
   if (filas == nullptr || filas->EsCopiaFiltrada()) return nullptr;
   unsigned char* fila = FilaDatos(grupo, filas->DamePrimera());
-  return fila != nullptr ? fila + 1 : nullptr;
+  return fila != nullptr ? fila + renta::kClaveFilaD : nullptr;
 }
 
 int CControlesGruposD::HayHojaComplementaria() {
@@ -461,8 +460,10 @@ int CControlesGruposD::HayHojaComplementaria() {
   for (int g = 0; g < kGruposD; ++g) {
     const unsigned char* primera = FilaDatos(kIdPrimerGrupoD + g, 0);
     const unsigned char* segunda = FilaDatos(kIdPrimerGrupoD + g, 1);
-    const bool hay = sujeto == marco::kSujetoUnidadFamiliar ? segunda[0] != 0
-                                                             : primera[0] == sujeto && segunda[0] == sujeto;
+    constexpr std::size_t kTitular = renta::kTitularFilaD;
+    const bool hay = sujeto == marco::kSujetoUnidadFamiliar
+                         ? segunda[kTitular] != 0
+                         : primera[kTitular] == sujeto && segunda[kTitular] == sujeto;
     if (hay) {
       m_nHojaComplementaria = 1;
       break;
@@ -556,8 +557,9 @@ void CControlesGruposD::CamposDerivados(int hoja) {
     destino[0] = ' ';
     const unsigned char* fila = FilaDatos(grupo, hoja - 1);
     if (fila == nullptr) return;
-    const bool delSujeto = sujeto == marco::kSujetoUnidadFamiliar || fila[0] == sujeto;
-    if (delSujeto && (fila[1] == 1 || fila[1] == 2)) destino[0] = static_cast<char>('0' + fila[1]);
+    const bool delSujeto = sujeto == marco::kSujetoUnidadFamiliar || fila[renta::kTitularFilaD] == sujeto;
+    const unsigned char opcion = fila[renta::kClaveFilaD];
+    if (delSujeto && (opcion == 1 || opcion == 2)) destino[0] = static_cast<char>('0' + opcion);
   };
   marca(kIdPrimerGrupoD + 1, m_aMarcaGrupo2);
   marca(kIdPrimerGrupoD + 4, m_aMarcaGrupo5);
@@ -623,15 +625,31 @@ int CControlesGruposD::ComprobarGrupo(int numero, marco::CValidador& validador) 
   const int grupo = GrupoDeCasilla(numero);
   if (grupo == 0) return 1;
   NavegarGrupo(grupo, 0, kGuardar, 0);
+  // The tax number (check 23) and the rate (check 102) of the rows of groups 4 to 6.
   int tipo = 0;
-  std::size_t desp = 0;
+  std::size_t desp = renta::kTipoFilaD;
   switch (numero) {
-    case 79: tipo = 23; desp = 6; break;
-    case 82: tipo = 102; desp = 16; break;
-    case 85: tipo = 23; desp = 2; break;
-    case 89: tipo = 102; desp = 16; break;
-    case 92: tipo = 23; desp = 7; break;
-    case 95: tipo = 102; desp = 16; break;
+    case 79:
+      tipo = 23;
+      desp = renta::kTextoFilaD[3];
+      break;
+    case 82:
+      tipo = 102;
+      break;
+    case 85:
+      tipo = 23;
+      desp = renta::kTextoFilaD[4];
+      break;
+    case 89:
+      tipo = 102;
+      break;
+    case 92:
+      tipo = 23;
+      desp = renta::kTextoFilaD[5];
+      break;
+    case 95:
+      tipo = 102;
+      break;
     default: return 1;
   }
   // Both rows of the group in the data area; each check repairs and reports on its own. The value just typed is

@@ -427,7 +427,7 @@ int CControlesORD007::AbrirActividadSociedad(int fila, wxWindow* padre) {
   // The row may have moved while the dialog was open: it is looked up again.
   f = FilaMostrada(kGrupoORD007A, fila);
   if (f == nullptr) return marco::kDialogoCancelado;
-  f[renta::RespuestaFilaE2(f)] = copia[0] == 1 ? 1 : 0;
+  f[renta::RespuestaFilaE2(f)] = copia.front() == 1 ? 1 : 0;  // the dialog's one byte
   Guardar(kGrupoORD007A, fila);
   return resultado;
 }

@@ -71,7 +71,11 @@ constexpr int kPrimeraCasillaD = 36;
 constexpr int kPrimeraCasillaE = 45;
 constexpr int kCasillasFilaC = 3;
 constexpr int kCasillasFilaDE = 4;
-constexpr std::size_t kSaldosImportes = 8;  // the five amounts follow the holder at +248 of RegApartadoF4
+// The balances' row: the holder, then the five amounts.
+constexpr std::size_t kSaldosTitular =
+    ximardol::EnFila(ximardol::ApartadoF4::FilaSaldos, ximardol::ApartadoF4::CodigoMiembroSaldos);
+constexpr std::size_t kSaldosImportes =
+    Desp(ximardol::ApartadoF4::SaldosAnteriores) - Desp(ximardol::ApartadoF4::FilaSaldos);
 
 // Places of the groups in RegApartadoJ, and the fields the page reads there.
 namespace AJ = ximardol::ApartadoJ;
@@ -381,16 +385,18 @@ void CControlesORD010::AvisoCampo(int /*posicion*/) {
   const struct {
     char grupo;
     std::size_t promotor;
+    std::size_t titularFila;  // the row's holder
     int titular[2];
     int primeraImporte[2];
-  } grupos[] = {{'C', kPromotorC, {28, 31}, {29, 32}}, {'D', kPromotorD, {36, 40}, {38, 42}}};
+  } grupos[] = {{'C', kPromotorC, EnFila(kFilasC, AJ::CodigoMiembroPrimeraClase), {28, 31}, {29, 32}},
+                {'D', kPromotorD, EnFila(kFilasD, AJ::CodigoMiembroSegundaClase), {36, 40}, {38, 42}}};
   for (const auto& g : grupos) {
     const unsigned char* f0 = FilaGuardada(g.grupo, 0);
     const unsigned char* f1 = FilaGuardada(g.grupo, 1);
     const double promotor0 = LeerDobleORD010(f0 + g.promotor);
     const double promotor1 = LeerDobleORD010(f1 + g.promotor);
     soloLectura(g.titular[0], promotor0 != 0);
-    if (promotor0 == 0 && f0[0] == 0) {
+    if (promotor0 == 0 && f0[g.titularFila] == 0) {
       soloLectura(g.primeraImporte[0], true);
       soloLectura(g.primeraImporte[0] + 1, true);
     }
@@ -398,14 +404,14 @@ void CControlesORD010::AvisoCampo(int /*posicion*/) {
       soloLectura(g.titular[1], true);
       soloLectura(g.primeraImporte[1], false);
       soloLectura(g.primeraImporte[1] + 1, false);
-    } else if (f0[0] == 0) {
+    } else if (f0[g.titularFila] == 0) {
       soloLectura(g.titular[1], true);
       soloLectura(g.primeraImporte[1], true);
       soloLectura(g.primeraImporte[1] + 1, true);
     } else {
       soloLectura(g.titular[1], false);
-      soloLectura(g.primeraImporte[1], f1[0] == 0);
-      soloLectura(g.primeraImporte[1] + 1, f1[0] == 0);
+      soloLectura(g.primeraImporte[1], f1[g.titularFila] == 0);
+      soloLectura(g.primeraImporte[1] + 1, f1[g.titularFila] == 0);
     }
   }
 }
@@ -513,7 +519,7 @@ void CControlesORD010::AplicarSaldos() {
   NavegarGrupo('F', 0, kAccionGuardarSaldos, 0);
   unsigned char* saldos = m_pDatos->ApartadoF4.octetos + renta::kDespSaldosF4;
   // Balances without their holder count for nobody: they are cleared.
-  if (saldos[0] == 0) std::memset(saldos + kSaldosImportes, 0, renta::kAnchoSaldosF4 - kSaldosImportes);
+  if (saldos[kSaldosTitular] == 0) std::memset(saldos + kSaldosImportes, 0, renta::kAnchoSaldosF4 - kSaldosImportes);
   NavegarGrupo('F', 0, kAccionRecargarSaldos, 0);
   ActualizarSoloLectura();
 }

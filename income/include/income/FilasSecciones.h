@@ -49,6 +49,33 @@ static_assert(Desp(ximardol::ApartadoD1::Actividades) == Desp(ximardol::Apartado
                   ximardol::ApartadoD1::OtrasFilas.paso == ximardol::ApartadoD2::OtrasFilas.paso,
               "the groups of both section D blocks lie in the same places");
 inline constexpr int kMostradasGrupoD = 1;
+// The places every row of section D holds alike in both blocks: the holder and, from byte 1, the key (a heading, or
+// the option of group 2); an activity row's first and last amounts; the text (a tax number), rate and two amounts
+// of the rows of groups 4 to 6, each group with its text where its own layout puts it (groups 1 to 3 have none).
+inline constexpr std::size_t kTitularFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::CodigoMiembro);
+inline constexpr std::size_t kClaveFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::ClaveActividad);
+inline constexpr std::size_t kPrimerImporteFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::Ingresos);
+inline constexpr std::size_t kUltimoImporteFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::Actividades, ximardol::ApartadoD1::RendimientoNeto);
+static_assert(kTitularFilaD ==
+                  ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::CodigoMiembroOtraFila) &&
+              kClaveFilaD == Desp(ximardol::ApartadoD1::ClaseTablaE) - Desp(ximardol::ApartadoD1::OtrasFilas, 2));
+inline constexpr std::size_t kTextoFilaD[6] = {
+    0,
+    0,
+    0,
+    Desp(ximardol::ApartadoD1::TextoTablaD) - Desp(ximardol::ApartadoD1::OtrasFilas, 0),
+    Desp(ximardol::ApartadoD1::TextoTablaE) - Desp(ximardol::ApartadoD1::OtrasFilas, 2),
+    Desp(ximardol::ApartadoD1::TextoTablaF) - Desp(ximardol::ApartadoD1::OtrasFilas, 4)};
+inline constexpr std::size_t kTipoFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::TipoOtraFila);
+inline constexpr std::size_t kImportePrevioFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::ImporteOtraFilaPrevio);
+inline constexpr std::size_t kImporteFilaD =
+    ximardol::EnFila(ximardol::ApartadoD1::OtrasFilas, ximardol::ApartadoD1::ImporteOtraFila);
 
 // Fields of a row, by group:
 //   1: 0 holder, 1 code (byte 1), 2-23 the doubles at 8 ... 176
@@ -144,7 +171,8 @@ inline constexpr std::size_t kDespORD009C = Desp(ximardol::ApartadoF3::FilasGana
 inline constexpr std::size_t kDespORD009D = Desp(ximardol::ApartadoF3::FilasPerdidas);    // in RegApartadoF3
 // The element type of a row of group B (an int at 24: the row of the "elempate" list, 1-based, 0 none) and its
 // value (the double at 32): the element-type list edits them as one block of 16 bytes under this window name.
-inline constexpr std::size_t kDespTipoElementoB = 24;
+inline constexpr std::size_t kDespTipoElementoB =
+    ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienClase);
 inline constexpr std::size_t kTamanoTipoElementoB = 16;
 inline constexpr std::string_view kVentanaTipoElemento = "IDD_TIPOELEMENTO";
 // The table of the kinds of element (its eighth letter is the language's) and whether the program has it for the
@@ -229,10 +257,14 @@ inline constexpr std::size_t kAnchoORD007A = ximardol::ApartadoE2::Deducciones.p
 // Inside a row of group A: the kind and the option. The option is the member code of whom the entity's base is
 // imputed to, the one the calculation reads: 1 both spouses (half each), 2 the declarant, 3 the spouse. The answers
 // of the activity question: the declarant's for option 2, the spouse's for option 3.
-inline constexpr std::size_t kE2Clase = 9;
-inline constexpr std::size_t kE2Opcion = 10;
-inline constexpr std::size_t kE2RespuestaDeclarante = 24;
-inline constexpr std::size_t kE2RespuestaConyuge = 25;
+inline constexpr std::size_t kE2Clase =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::Clase);
+inline constexpr std::size_t kE2Opcion =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::CodigoMiembro);
+inline constexpr std::size_t kE2RespuestaDeclarante =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::PlanDeclarante);
+inline constexpr std::size_t kE2RespuestaConyuge =
+    ximardol::EnFila(ximardol::ApartadoE2::Deducciones, ximardol::ApartadoE2::PlanConyuge);
 inline constexpr int kE2OpcionAmbos = 1;
 inline constexpr int kE2OpcionDeclarante = 2;
 inline constexpr int kE2OpcionConyuge = 3;
@@ -303,7 +335,11 @@ class CFilasORD008A : public CFilasApartadoF {
   int ComprobarFila(int) override { return 1; }
 
  protected:
-  void SuprimirFila(int i) override { SuprimirConservandoTexto(i, 1, 9); }
+  void SuprimirFila(int i) override {
+    SuprimirConservandoTexto(
+        i, ximardol::EnFila(ximardol::ApartadoF1::FilasImportes, ximardol::ApartadoF1::FilaNifPagador),
+        sizeof(ximardol::Texto<9>));
+  }
 };
 class CFilasORD008B : public CFilasApartadoF {
  public:
@@ -311,7 +347,10 @@ class CFilasORD008B : public CFilasApartadoF {
   int ComprobarFila(int) override { return 1; }
 
  protected:
-  void SuprimirFila(int i) override { SuprimirConservandoTexto(i, 0, 20); }
+  void SuprimirFila(int i) override {
+    SuprimirConservandoTexto(i, ximardol::EnFila(ximardol::ApartadoF2::Bienes, ximardol::ApartadoF2::BienTexto),
+                             sizeof(ximardol::Texto<20>));
+  }
 };
 class CFilasORD008C : public CFilasApartadoF {
  public:

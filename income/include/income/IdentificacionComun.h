@@ -128,7 +128,6 @@ bool ListasEditables(int sujeto, bool hayConyugeOHijo);
 struct SEfectoRegla {
   bool aplicada = false;          // the number has a rule on this page
   bool recalcular = false;        // the declaration is recalculated and the page refreshed after it
-  bool marcaAsignacion = false;   // the program-wide flag of a tax allocation changed after printing was set
   std::vector<int> refrescar;     // boxes whose display text is rebuilt, in order
 };
 // Applies the rule of box `numero` on the person's elements:
@@ -137,16 +136,10 @@ struct SEfectoRegla {
 // - 18 / 20: the two marks exclude each other for the person (the other one is cleared when this one is 1);
 // - ORD001 133 and 135: the second-instalment mark is cleared while the split-payment mark is not set; 136: a
 //   second-instalment mark sets the split-payment mark;
-// - ORD001 134, SIM001 133 and 134: when the person's print mark is 1, the program-wide flag is set (nothing is
-//   recalculated);
+// - ORD001 134, SIM001 133 and 134 (the tax allocation): nothing is recalculated;
 // every other handled case recalculates. Other numbers and persons outside 1 to 5 do nothing.
 SEfectoRegla ReglaIdentificacion(EPaginaIdentificacion pagina, RegIdentificacion& identificacion, int sujeto,
                                  int numero);
-
-// The program-wide flag set when a tax allocation box changes while the person's print mark is set (the printed
-// copy no longer says what the declaration holds); whoever prints reads and clears it.
-bool AsignacionCambiadaTrasImprimir();
-void PonerAsignacionCambiadaTrasImprimir(bool cambiada);
 
 // ---- checks of a box ----
 // The checks a box's value goes through, in order (check type of CValidador::ValidarCampo and the offset of the

@@ -41,6 +41,8 @@ class CFuenteCampo {
 
   bool EsNula() const { return datos_ == nullptr; }
   const unsigned char* Datos() const { return datos_; }
+  // The value of a one-byte source (a character, a mark); 0 for an empty one.
+  unsigned char Octeto() const { return tamano_ > 0 ? *datos_ : 0; }
   std::size_t Tamano() const { return tamano_; }
 
  private:

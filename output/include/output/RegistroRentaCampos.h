@@ -42,22 +42,29 @@ inline constexpr std::size_t kSlot = 8;  // one double of a per-member array
 
 // ---- header and identification (data-area offsets; width, then the per-person stride) ----
 
-inline constexpr std::size_t kCabecera1002 = 1002;  // 2 characters
-inline constexpr std::size_t kCabecera1022 = 1022;  // 3 characters
-inline constexpr std::size_t kIdentificacionImpresa = 657, kPasoIdentificacionImpresa = 60;
-inline constexpr std::size_t kReferencia = 557, kPasoReferencia = 20;
-inline constexpr std::size_t kNif = EnArea(ximardol::Identificacion::Nif),
-                             kPasoNif = ximardol::Identificacion::Nif.paso;
-inline constexpr std::size_t kApellido = 1183, kPasoApellido = 15;
-// Four one-byte choices of the person (value 1), written as "1" to "4".
-inline constexpr std::array<std::size_t, 4> kOpciones = {1043, 1048, 1053, 1058};
-inline constexpr std::size_t kCodigo1693 = 1693, kPasoCodigo1693 = 4;
-inline constexpr std::size_t kTexto1760 = 1760, kPasoTexto1760 = 9;  // blanks and NULs written as "0"
-inline constexpr std::size_t kTexto1815 = 1815, kPasoTexto1815 = 9;
-inline constexpr std::size_t kApellidoSegundo = 1935, kPasoApellidoSegundo = 15;
-inline constexpr std::size_t kNumero2430 = 2430, kPasoNumero2430 = 4;
-// Two mark texts of the person ("x"), written as "1" and "2".
-inline constexpr std::size_t kMarcaX1 = 1805, kMarcaX2 = 1810;
+namespace ident = ximardol::Identificacion;
+inline constexpr std::size_t kCabecera1002 = EnArea(ident::CodigoDelegacion);      // 2 characters
+inline constexpr std::size_t kCabecera1022 = EnArea(ident::CodigoAdministracion);  // 3 characters
+inline constexpr std::size_t kIdentificacionImpresa = EnArea(ident::IdentificacionImpresa),
+                             kPasoIdentificacionImpresa = ident::IdentificacionImpresa.paso;
+inline constexpr std::size_t kReferencia = EnArea(ident::Referencia), kPasoReferencia = ident::Referencia.paso;
+inline constexpr std::size_t kNif = EnArea(ident::Nif), kPasoNif = ident::Nif.paso;
+inline constexpr std::size_t kApellido = EnArea(ident::Apellido1), kPasoApellido = ident::Apellido1.paso;
+// Four one-byte choices of the person (value 1), written as "1" to "4": the marital status.
+inline constexpr std::array<std::size_t, 4> kOpciones = {
+    EnArea(ident::EstadoCivilSoltero), EnArea(ident::EstadoCivilViudo), EnArea(ident::EstadoCivilCasado),
+    EnArea(ident::EstadoCivilDivorciado)};
+inline constexpr std::size_t kCodigo1693 = EnArea(ident::AnioNacimiento), kPasoCodigo1693 = ident::AnioNacimiento.paso;
+// blanks and NULs written as "0"
+inline constexpr std::size_t kTexto1760 = EnArea(ident::Telefono), kPasoTexto1760 = ident::Telefono.paso;
+inline constexpr std::size_t kTexto1815 = EnArea(ident::NifConyuge), kPasoTexto1815 = ident::NifConyuge.paso;
+inline constexpr std::size_t kApellidoSegundo = EnArea(ident::Apellido1Conyuge),
+                             kPasoApellidoSegundo = ident::Apellido1Conyuge.paso;
+inline constexpr std::size_t kNumero2430 = EnArea(ident::AnioNacimientoConyuge),
+                             kPasoNumero2430 = ident::AnioNacimientoConyuge.paso;
+// Two mark texts of the person ("x"), written as "1" and "2": the kind of taxation.
+inline constexpr std::size_t kMarcaX1 = EnArea(ident::TributacionIndividual),
+                             kMarcaX2 = EnArea(ident::TributacionConjunta);
 // Disability degrees (doubles) in RegDatosFamilia: declarant, spouse, first child, second child.
 inline constexpr std::array<std::size_t, 4> kGrados = {
     Desp(ximardol::DatosFamilia::GradoMinusvalia, 0), Desp(ximardol::DatosFamilia::GradoMinusvalia, 1),
@@ -71,15 +78,26 @@ inline constexpr std::size_t kBytesFamilia1 = ximardol::Identificacion::Descendi
 inline constexpr std::size_t kFamilia2 = EnArea(ximardol::Identificacion::Ascendientes);
 inline constexpr std::size_t kFilasFamilia2 = ximardol::Identificacion::Ascendientes.cuantas;
 inline constexpr std::size_t kBytesFamilia2 = ximardol::Identificacion::Ascendientes.paso;
-inline constexpr std::size_t kFilaNif = 0;          // 9 characters
-inline constexpr std::size_t kFilaNombre = 9;       // 33 characters
-inline constexpr std::size_t kFilaAnio = 42;        // 4 characters, a year
-inline constexpr std::size_t kFilaGrado = 48;       // double
-inline constexpr std::size_t kFilaMarcas = 57;      // five person markers, one per person code
-inline constexpr std::size_t kFilaClase = 62;       // first table
-inline constexpr std::size_t kFilaExclusion1 = 63;  // first table
-inline constexpr std::size_t kFilaExclusion2 = 64;  // first table
-inline constexpr std::size_t kFilaPersonas = 64;    // second table, double
+// Both tables lay out the first fields alike.
+inline constexpr std::size_t kFilaNif = ximardol::EnFila(ident::Descendientes, ident::DescendienteNif);  // 9 characters
+inline constexpr std::size_t kFilaNombre = ximardol::EnFila(ident::Descendientes, ident::DescendienteNombre);  // 33
+inline constexpr std::size_t kFilaAnio =
+    ximardol::EnFila(ident::Descendientes, ident::DescendienteAnioNacimiento);  // 4 characters, a year
+inline constexpr std::size_t kFilaGrado = ximardol::EnFila(ident::Descendientes, ident::DescendienteGrado);  // double
+// five person markers, one per person code
+inline constexpr std::size_t kFilaMarcas = ximardol::EnFila(ident::Descendientes, ident::DescendienteVinculoUnidad);
+static_assert(kFilaNif == ximardol::EnFila(ident::Ascendientes, ident::AscendienteNif) &&
+              kFilaNombre == ximardol::EnFila(ident::Ascendientes, ident::AscendienteNombre) &&
+              kFilaAnio == ximardol::EnFila(ident::Ascendientes, ident::AscendienteAnioNacimiento) &&
+              kFilaGrado == ximardol::EnFila(ident::Ascendientes, ident::AscendienteGrado) &&
+              kFilaMarcas == ximardol::EnFila(ident::Ascendientes, ident::AscendienteVinculoUnidad));
+inline constexpr std::size_t kFilaClase = ximardol::EnFila(ident::Descendientes, ident::DescendienteClase);  // first
+inline constexpr std::size_t kFilaExclusion1 =
+    ximardol::EnFila(ident::Descendientes, ident::DescendienteExclusion1);  // first table
+inline constexpr std::size_t kFilaExclusion2 =
+    ximardol::EnFila(ident::Descendientes, ident::DescendienteExclusion2);  // first table
+// second table, double
+inline constexpr std::size_t kFilaPersonas = ximardol::EnFila(ident::Ascendientes, ident::AscendientePersonas);
 inline constexpr long kAnioLimiteFamilia = 1982;
 
 // ---- codes and flags ----
@@ -90,13 +108,20 @@ inline constexpr std::size_t kPasoCodigoComunidad = ximardol::DatosFamilia::Codi
 inline constexpr std::array<std::size_t, 4> kMarcas3026 = {
     EnArea(ximardol::Identificacion::AsignacionIglesia), EnArea(ximardol::Identificacion::AsignacionFinesSociales),
     EnArea(ximardol::Identificacion::MarcaDiferenciaA), EnArea(ximardol::Identificacion::MarcaDiferenciaB)};
-inline constexpr std::size_t kMarcaResultados = 0x1b58;  // in RegResultados, one byte per person
-// Fields 40-43: two alternative sources chosen by a byte each, the last text shared.
-inline constexpr std::size_t kEleccionA = 0x1b5d, kEleccionB = 0x1a2f;
-inline constexpr std::array<std::size_t, 3> kTextosA = {0x1b62, 0x1b76, 0x1b8a};
-inline constexpr std::array<std::size_t, 3> kTextosB = {0x1a34, 0x1a48, 0x1a5c};
+// In RegResultados, one byte per person: a refund without an account.
+inline constexpr std::size_t kMarcaResultados = Desp(ximardol::Resultados::MarcaDevolucionSinCuenta);
+// Fields 40-43: two alternative sources chosen by a byte each (the refund's account, the payment's account), the
+// last text shared (the refund account's number).
+inline constexpr std::size_t kEleccionA = Desp(ximardol::Resultados::MarcaDevolucionCuenta),
+                             kEleccionB = Desp(ximardol::Resultados::MarcaPrimerImporteDomiciliado);
+inline constexpr std::array<std::size_t, 3> kTextosA = {Desp(ximardol::Resultados::BancoCuentaDevolucion),
+                                                        Desp(ximardol::Resultados::SucursalCuentaDevolucion),
+                                                        Desp(ximardol::Resultados::ControlCuentaDevolucion)};
+inline constexpr std::array<std::size_t, 3> kTextosB = {Desp(ximardol::Resultados::BancoCuentaIngreso),
+                                                        Desp(ximardol::Resultados::SucursalCuentaIngreso),
+                                                        Desp(ximardol::Resultados::ControlCuentaIngreso)};
 inline constexpr std::array<int, 3> kAnchosTextos = {4, 4, 2};
-inline constexpr std::size_t kTextoComun = 0x1b94;  // 10 characters
+inline constexpr std::size_t kTextoComun = Desp(ximardol::Resultados::NumeroCuentaDevolucion);  // 10 characters
 inline constexpr std::size_t kAnchoTextoComun = 10;
 
 // ---- amounts ----
@@ -304,11 +329,28 @@ inline constexpr std::array<std::size_t, 3> kTablasDCortas = {Desp(ximardol::Apa
 inline constexpr std::size_t kFilasD = 2;
 inline constexpr std::size_t kBytesDLarga = ximardol::ApartadoD1::Actividades.paso;
 inline constexpr std::size_t kBytesDCorta = ximardol::ApartadoD1::OtrasFilas.paso;
-inline constexpr std::size_t kImportesDLarga = 22;  // doubles from row byte 8
+namespace D1 = ximardol::ApartadoD1;
+inline constexpr std::size_t kImportesDLarga = 22;  // doubles from the row's first amount
+inline constexpr std::size_t kPrimerImporteDLarga = ximardol::EnFila(D1::Actividades, D1::Ingresos);
+inline constexpr std::size_t kTitularD = ximardol::EnFila(D1::Actividades, D1::CodigoMiembro);
+inline constexpr std::size_t kClaveDLarga = ximardol::EnFila(D1::Actividades, D1::ClaveActividad);
+static_assert(kTitularD == ximardol::EnFila(D1::OtrasFilas, D1::CodigoMiembroOtraFila));
 // The section's two marks ("X"): byte p − 1 and byte 5 + (p − 1) of the block.
-inline constexpr std::size_t kMarcaD1 = 0, kMarcaD2 = 5;
-// The text of the short rows: 9 characters at these bytes of tables d, e and f.
-inline constexpr std::array<std::size_t, 3> kTextoDCorta = {6, 2, 7};
+inline constexpr std::size_t kMarcaD1 = Desp(D1::MarcaIndicador1A), kMarcaD2 = Desp(D1::MarcaIndicador2A);
+static_assert(kMarcaD1 == Desp(ximardol::ApartadoD2::MarcaIndicador1A) &&
+              kMarcaD2 == Desp(ximardol::ApartadoD2::MarcaIndicador2A) &&
+              kMarcaD1 == Desp(ximardol::ApartadoD5::MarcaIndicador1A) &&
+              kMarcaD2 == Desp(ximardol::ApartadoD5::MarcaIndicador2A));
+// The key (a class byte for table e) and the text of the short rows, 9 characters, in tables d, e and f.
+inline constexpr std::array<std::size_t, 3> kClaveDCorta = {Desp(D1::ClaveTablaD) - Desp(D1::OtrasFilas, 0),
+                                                            Desp(D1::ClaseTablaE) - Desp(D1::OtrasFilas, 2),
+                                                            Desp(D1::ClaveTablaF) - Desp(D1::OtrasFilas, 4)};
+inline constexpr std::array<std::size_t, 3> kTextoDCorta = {Desp(D1::TextoTablaD) - Desp(D1::OtrasFilas, 0),
+                                                            Desp(D1::TextoTablaE) - Desp(D1::OtrasFilas, 2),
+                                                            Desp(D1::TextoTablaF) - Desp(D1::OtrasFilas, 4)};
+inline constexpr std::size_t kTipoDCorta = ximardol::EnFila(D1::OtrasFilas, D1::TipoOtraFila);
+inline constexpr std::size_t kImporteDCortaPrevio = ximardol::EnFila(D1::OtrasFilas, D1::ImporteOtraFilaPrevio);
+inline constexpr std::size_t kImporteDCorta = ximardol::EnFila(D1::OtrasFilas, D1::ImporteOtraFila);
 
 inline constexpr std::array<std::size_t, 3> kApartadoD3Importes = {Desp(ximardol::ApartadoD3::ImportesLinea, 0),
                                                                    Desp(ximardol::ApartadoD3::ImportesLinea, 1),
@@ -316,23 +358,57 @@ inline constexpr std::array<std::size_t, 3> kApartadoD3Importes = {Desp(ximardol
 
 inline constexpr std::size_t kFilasD4 = ximardol::ApartadoD4::Actividades.cuantas;
 inline constexpr std::size_t kBytesD4 = ximardol::ApartadoD4::Actividades.paso;
-inline constexpr std::size_t kD4Titular = 24, kD4Titular2 = 1534, kD4Condicion = 1536;
-inline constexpr std::array<std::size_t, 4> kD4Importes = {1352, 1360, 1368, 1376};
-inline constexpr std::size_t kD4Por100 = 1384, kD4Importes10 = 1440;  // five doubles times 100, ten amounts
-inline constexpr std::size_t kD4Texto = 1520, kD4Clave = 1529;        // 9 and 5 characters
-inline constexpr std::array<std::size_t, 2> kD4Finales = {1544, 1552};
+namespace D4 = ximardol::ApartadoD4;
+inline constexpr std::size_t kD4Titular = ximardol::EnFila(D4::Actividades, D4::CodigoMiembro),
+                             kD4Titular2 = ximardol::EnFila(D4::Actividades, D4::CopiaCodigoMiembro),
+                             kD4Condicion = ximardol::EnFila(D4::Actividades, D4::CopiaPorcentaje);
+inline constexpr std::array<std::size_t, 4> kD4Importes = {ximardol::EnFila(D4::Actividades, D4::SumaModulos),
+                                                           ximardol::EnFila(D4::Actividades, D4::ReduccionEmpleo),
+                                                           ximardol::EnFila(D4::Actividades, D4::ImporteRestarModulos),
+                                                           ximardol::EnFila(D4::Actividades, D4::RendimientoPrevio)};
+// five doubles times 100 (the indices), ten amounts
+inline constexpr std::size_t kD4Por100 = ximardol::EnFila(D4::Actividades, D4::IndiceEspecial),
+                             kD4Importes10 = ximardol::EnFila(D4::Actividades, D4::RendimientoIndices);
+// 9 and 5 characters
+inline constexpr std::size_t kD4Texto = ximardol::EnFila(D4::Actividades, D4::CopiaIdentificacion),
+                             kD4Clave = ximardol::EnFila(D4::Actividades, D4::CopiaActividad);
+inline constexpr std::array<std::size_t, 2> kD4Finales = {
+    ximardol::EnFila(D4::Actividades, D4::RendimientoNetoAtribuido),
+    ximardol::EnFila(D4::Actividades, D4::RendimientoFinalAtribuido)};
+inline constexpr std::size_t kD4Codigo = ximardol::EnFila(D4::Actividades, D4::TextoActividad);  // 5 characters
 
 inline constexpr std::size_t kFilasD5 = ximardol::ApartadoD5::Actividades.cuantas;
 inline constexpr std::size_t kBytesD5 = ximardol::ApartadoD5::Actividades.paso;
 inline constexpr std::size_t kD5Origen = Desp(ximardol::ApartadoD5::Actividades);
-inline constexpr std::size_t kD5Titular = 8, kD5Titular2 = 2033, kD5Condicion = 2040;
-inline constexpr std::array<std::size_t, 4> kD5Importes = {1824, 1832, 1840, 1896};
-inline constexpr std::size_t kD5Por100 = 1904, kD5Importes10 = 1944;
-inline constexpr std::size_t kD5Texto = 2024;  // 9 characters
-inline constexpr std::array<std::size_t, 2> kD5Finales = {2056, 2048};
+namespace D5 = ximardol::ApartadoD5;
+inline constexpr std::size_t kD5Titular = ximardol::EnFila(D5::Actividades, D5::CodigoMiembro),
+                             kD5Titular2 = ximardol::EnFila(D5::Actividades, D5::CopiaCodigoMiembro),
+                             kD5Condicion = ximardol::EnFila(D5::Actividades, D5::CopiaPorcentaje);
+inline constexpr std::array<std::size_t, 4> kD5Importes = {
+    ximardol::EnFila(D5::Actividades, D5::VolumenIngresos), ximardol::EnFila(D5::Actividades, D5::RendimientoTotal),
+    ximardol::EnFila(D5::Actividades, D5::TotalDeducciones),
+    ximardol::EnFila(D5::Actividades, D5::RendimientoMenosDeducciones)};
+inline constexpr std::size_t kD5Por100 = ximardol::EnFila(D5::Actividades, D5::IndiceMediosAjenos),
+                             kD5Importes10 = ximardol::EnFila(D5::Actividades, D5::RendimientoTrasIndices);
+inline constexpr std::size_t kD5Texto = ximardol::EnFila(D5::Actividades, D5::IdentificacionEntidad);  // 9 characters
+inline constexpr std::array<std::size_t, 2> kD5Finales = {
+    ximardol::EnFila(D5::Actividades, D5::RendimientoNetoAtribuido),
+    ximardol::EnFila(D5::Actividades, D5::RendimientoFinalAtribuido)};
+inline constexpr std::size_t kD5Clave = ximardol::EnFila(D5::Actividades, D5::TipoActividad);
 
-// RegApartadoM4: 40 amounts from 0xfc0, 0x28 apart, then one more.
-inline constexpr std::size_t kM4Inicio = 0xfc0, kM4Paso = 0x28, kM4Cuenta = 40;
+// RegApartadoM4: the 39 groups' admitted amounts, 40 bytes apart, then the entries A's and the entries B's second
+// amounts.
+inline constexpr std::size_t kM4Inicio = ximardol::ApartadoM4::Grupos[0].admitido,
+                             kM4Paso = sizeof(ximardol::ImportesMiembro),
+                             kM4Cuenta = ximardol::ApartadoM4::Grupos.size() + 1;
 inline constexpr std::size_t kM4Ultimo = Desp(ximardol::ApartadoM4::SegundosImportesB);
+// The 40 amounts follow each other: each group's admitted amount, then the entries A's (the fortieth).
+consteval bool AdmitidosM4Seguidos() {
+  for (std::size_t k = 0; k < ximardol::ApartadoM4::Grupos.size(); ++k) {
+    if (ximardol::ApartadoM4::Grupos[k].admitido != kM4Inicio + kM4Paso * k) return false;
+  }
+  return Desp(ximardol::ApartadoM4::SegundosImportesA) == kM4Inicio + kM4Paso * ximardol::ApartadoM4::Grupos.size();
+}
+static_assert(AdmitidosM4Seguidos());
 
 }  // namespace salida::registro_renta

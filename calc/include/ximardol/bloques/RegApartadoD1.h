@@ -25,6 +25,8 @@ inline constexpr CampoByte<RegApartadoD1> IndicadorSegundo{11};  // 1 = set
 // Six activity rows of 184 bytes.
 inline constexpr Filas<RegApartadoD1> Actividades{16, 184, 6};
 inline constexpr auto CodigoMiembro = Actividades.Columna<std::uint8_t>(0);
+// The row's key: the heading (rows 0-1), the class byte first (rows 2-3) or three characters (rows 4-5).
+inline constexpr auto ClaveActividad = Actividades.Columna<Texto<5>>(1);
 inline constexpr auto Ingresos = Actividades.Columna<std::array<double, 3>>(8);
 inline constexpr auto TotalIngresos = Actividades.Columna<double>(32);
 inline constexpr auto Gastos = Actividades.Columna<std::array<double, 14>>(40);
@@ -35,6 +37,15 @@ inline constexpr auto RendimientoNeto = Actividades.Columna<double>(176);
 // Six further rows of 40 bytes: a member code and an amount.
 inline constexpr Filas<RegApartadoD1> OtrasFilas{1120, 40, 6};
 inline constexpr auto CodigoMiembroOtraFila = OtrasFilas.Columna<std::uint8_t>(0);
+// The three tables of two rows each, by their own layout of the first bytes: a key of 5 characters and a text of 9
+// (a tax number) after it, or a class byte and the text right after it, or the key and the text a byte further.
+inline constexpr Columna<RegApartadoD1, Texto<5>> ClaveTablaD{1121, 40, 2};
+inline constexpr Columna<RegApartadoD1, Texto<9>> TextoTablaD{1126, 40, 2};
+inline constexpr Columna<RegApartadoD1, std::uint8_t> ClaseTablaE{1201, 40, 2};
+inline constexpr Columna<RegApartadoD1, Texto<9>> TextoTablaE{1202, 40, 2};
+inline constexpr Columna<RegApartadoD1, Texto<5>> ClaveTablaF{1281, 40, 2};
+inline constexpr Columna<RegApartadoD1, Texto<9>> TextoTablaF{1287, 40, 2};
+inline constexpr auto TipoOtraFila = OtrasFilas.Columna<double>(16);  // a rate, written times 100 by the record
 inline constexpr auto ImporteOtraFilaPrevio = OtrasFilas.Columna<double>(24);  // read by the work-income test
 inline constexpr auto ImporteOtraFila = OtrasFilas.Columna<double>(32);
 

@@ -17,6 +17,7 @@ inline constexpr Filas<RegApartadoD4> Actividades{0, 1560, 4};
 inline constexpr std::size_t DesdeCodigoMiembro = 24;
 inline constexpr auto TextoActividad = Actividades.Columna<Texto<5>>(0);
 inline constexpr auto CodigoActividad = Actividades.Columna<std::int32_t>(8);
+inline constexpr auto TextoUnidad = Actividades.Columna<Texto<12>>(12);  // the unit of five activities
 inline constexpr auto CodigoMiembro = Actividades.Columna<std::uint8_t>(24);
 inline constexpr auto Porcentaje = Actividades.Columna<double>(32);               // 0 = none
 inline constexpr auto TextoIdentificacion = Actividades.Columna<Texto<9>>(40);
@@ -29,12 +30,16 @@ inline constexpr auto CuentaP = Actividades.Columna<double>(80);
 inline constexpr auto MarcaCuentaP = Actividades.Columna<std::uint8_t>(88);
 inline constexpr auto CuentaN = Actividades.Columna<double>(96);
 inline constexpr auto CuentaR = Actividades.Columna<double>(104);
+// Two bytes of the activity's information that its dialogs carry unchanged.
+inline constexpr auto MarcaInformacion1 = Actividades.Columna<std::uint8_t>(112);
+inline constexpr auto MarcaInformacion2 = Actividades.Columna<std::uint8_t>(113);
 // Seven module entries of 176 bytes from row offset 120; offsets inside an entry:
 namespace Modulo {
 inline constexpr std::size_t Inicio = 120;
 inline constexpr std::size_t Paso = 176;
 inline constexpr std::size_t Cuantos = 7;
 inline constexpr std::size_t Tipo = 0;               // byte; 0 = unused entry
+inline constexpr std::size_t Texto = 1;              // the module's text, 24 characters
 inline constexpr std::size_t NombreCorto = 25;       // the module's short name, 15 characters
 inline constexpr std::size_t Unidades = 40;
 inline constexpr std::size_t Entrada1 = 48;          // staff: hours of full count

@@ -26,6 +26,7 @@ inline constexpr CampoByte<RegApartadoD5> IndicadorSegundo{11};  // 1 = set
 // Four activity rows of 2064 bytes after a 16-byte head.
 inline constexpr Filas<RegApartadoD5> Actividades{16, 2064, 4};
 inline constexpr auto TipoActividad = Actividades.Columna<std::uint8_t>(0);  // a digit character "1" to "7"
+inline constexpr auto CodigoActividad = Actividades.Columna<std::int32_t>(4);  // the activity number (the heading's)
 inline constexpr auto CodigoMiembro = Actividades.Columna<std::uint8_t>(8);
 inline constexpr auto Porcentaje = Actividades.Columna<double>(16);                 // 0 = held directly
 inline constexpr auto TextoIdentificacion = Actividades.Columna<Texto<9>>(24);      // the entity's tax id
@@ -38,6 +39,7 @@ inline constexpr auto IndicadorReduccion25 = Actividades.Columna<std::uint8_t>(4
 inline constexpr auto VolumenIngresos = Actividades.Columna<double>(1824);          // the thirteen groups' volumes
 inline constexpr auto RendimientoTotal = Actividades.Columna<double>(1832);
 inline constexpr auto TotalDeducciones = Actividades.Columna<double>(1840);
+inline constexpr auto UsoElementos = Actividades.Columna<std::uint8_t>(1848);       // '1', '2' or another value
 inline constexpr auto DeduccionA = Actividades.Columna<double>(1856);               // entered
 inline constexpr auto DeduccionB = Actividades.Columna<double>(1864);               // entered
 inline constexpr auto DeduccionD1 = Actividades.Columna<double>(1872);              // entered

@@ -21,6 +21,9 @@ inline constexpr CampoByte<RegApartadoE2> MarcaIndicador4B{19};
 inline constexpr Filas<RegApartadoE2> Deducciones{24, 160, 3};
 inline constexpr auto Clase = Deducciones.Columna<char>(9);                     // '1', '2' or '3'
 inline constexpr auto CodigoMiembro = Deducciones.Columna<std::uint8_t>(10);    // 0: empty row
+// The earlier layout kept the person at 10 and the option at 12, a byte of padding between: 0 there.
+inline constexpr auto RellenoAnterior = Deducciones.Columna<std::uint8_t>(11);
+inline constexpr auto OpcionAnterior = Deducciones.Columna<std::int32_t>(12);
 inline constexpr auto Renta = Deducciones.Columna<double>(16);                  // income of the row
 inline constexpr auto PlanDeclarante = Deducciones.Columna<std::uint8_t>(24);  // 1: counts for the declarant's plan
 inline constexpr auto PlanConyuge = Deducciones.Columna<std::uint8_t>(25);     // 1: counts for the spouse's plan

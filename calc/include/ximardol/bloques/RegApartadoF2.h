@@ -9,6 +9,7 @@ namespace ximardol::ApartadoF2 {
 
 // Nine asset rows of 328 bytes.
 inline constexpr Filas<RegApartadoF2> Bienes{0, 328, 9};
+inline constexpr auto BienTexto = Bienes.Columna<Texto<20>>(0);  // the element, as typed
 inline constexpr auto BienMiembro = Bienes.Columna<std::uint8_t>(20);
 inline constexpr auto BienRegla = Bienes.Columna<std::uint8_t>(21);              // 1 old-asset rule, else plain
 inline constexpr auto BienFechaA = Bienes.Columna<Texto<8>>(22);                 // acquisition
@@ -64,6 +65,7 @@ inline constexpr auto FilaInstancia2SegundaImporte = FilasInstancia2Segunda.Colu
 inline constexpr CampoMiembro<RegApartadoF2> GrupoInstancia2Segunda{3544};
 inline constexpr Filas<RegApartadoF2> FilasInstancia3{3584, 32, 9};
 inline constexpr auto FilaInstancia3Miembro = FilasInstancia3.Columna<std::uint8_t>(0);
+inline constexpr auto FilaInstancia3ImporteTotal = FilasInstancia3.Columna<double>(8);  // >= +16
 inline constexpr auto FilaInstancia3Importe = FilasInstancia3.Columna<double>(16);
 inline constexpr auto FilaInstancia3Clave1 = FilasInstancia3.Columna<std::uint8_t>(24);  // the two key marks exclude
 inline constexpr auto FilaInstancia3Clave2 = FilasInstancia3.Columna<std::uint8_t>(25);  // each other

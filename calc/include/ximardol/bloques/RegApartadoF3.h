@@ -27,6 +27,7 @@ static_assert(sizeof(ImporteActualizado) == 16 && sizeof(ImporteAnual) == 24 && 
 
 // Nine asset rows of 640 bytes.
 inline constexpr Filas<RegApartadoF3> Bienes{0, 640, 9};
+inline constexpr auto BienTexto = Bienes.Columna<Texto<20>>(0);  // the element, as typed
 inline constexpr auto BienMiembro = Bienes.Columna<std::uint8_t>(20);
 inline constexpr auto BienRegla = Bienes.Columna<std::uint8_t>(21);              // 0 plain, 1 old-asset rule
 inline constexpr auto BienClase = Bienes.Columna<std::int32_t>(24);              // 1 update; years limit
@@ -80,10 +81,12 @@ inline constexpr CampoMiembro<RegApartadoF3> GananciasParteGeneral{5800};
 inline constexpr CampoMiembro<RegApartadoF3> GananciasParteAntigua{5840};
 inline constexpr Filas<RegApartadoF3> FilasGanancias{5880, 24, 9};
 inline constexpr auto FilaGananciaMiembro = FilasGanancias.Columna<std::uint8_t>(0);
+inline constexpr auto FilaGananciaImporteTotal = FilasGanancias.Columna<double>(8);  // >= +16
 inline constexpr auto FilaGananciaImporte = FilasGanancias.Columna<double>(16);
 inline constexpr CampoMiembro<RegApartadoF3> GrupoGanancias{6096};               // instance 2
 inline constexpr Filas<RegApartadoF3> FilasPerdidas{6136, 24, 9};
 inline constexpr auto FilaPerdidaMiembro = FilasPerdidas.Columna<std::uint8_t>(0);
+inline constexpr auto FilaPerdidaImporteTotal = FilasPerdidas.Columna<double>(8);  // >= +16
 inline constexpr auto FilaPerdidaImporte = FilasPerdidas.Columna<double>(16);
 inline constexpr CampoMiembro<RegApartadoF3> GrupoPerdidas{6352};                // instance 2
 }  // namespace ximardol::ApartadoF3

@@ -15,9 +15,8 @@ inline constexpr auto Aportacion1 = FilasPrimeraClase.Columna<double>(16);
 inline constexpr auto Aportacion2 = FilasPrimeraClase.Columna<double>(24);
 inline constexpr auto Aportacion3 = FilasPrimeraClase.Columna<double>(32);
 inline constexpr auto SumaAportaciones2y3 = FilasPrimeraClase.Columna<double>(40);
-inline constexpr CampoDouble<RegApartadoJ> ExcesoPrimeraClase{96};  // both persons
-inline constexpr CampoDouble<RegApartadoJ> ExcesoPrimeraClaseDeclarante{104};
-inline constexpr CampoDouble<RegApartadoJ> ExcesoPrimeraClaseConyuge{112};
+// The excess of the first kind over its limit: slot 0 both persons', then each person's (the pages show the person's).
+inline constexpr CampoMiembro<RegApartadoJ> ExcesoPrimeraClase{96};
 // Two rows of the second kind, 72 bytes: member code, two amounts of the first group, one of the second, two sums.
 inline constexpr Filas<RegApartadoJ> FilasSegundaClase{136, 72, 2};
 inline constexpr auto CodigoMiembroSegundaClase = FilasSegundaClase.Columna<std::uint8_t>(0);

@@ -33,6 +33,13 @@ inline constexpr auto Importe2Entrada3 = Entradas3.Columna<double>(16);
 inline constexpr auto Importe3Entrada3 = Entradas3.Columna<double>(24);
 inline constexpr auto Importe4Entrada3 = Entradas3.Columna<double>(32);
 inline constexpr auto Importe5Entrada3 = Entradas3.Columna<double>(40);
+// The entity's data the row carries, copied into each person's entity below when the row is one of the person's
+// two largest: 8 characters of its tax number, 4 of its name, 4 of its place, 2 of its code, 10 of its address.
+inline constexpr auto NifEntidadEntrada3 = Entradas3.Columna<Texto<8>>(48);
+inline constexpr auto NombreEntidadEntrada3 = Entradas3.Columna<Texto<4>>(56);
+inline constexpr auto LocalidadEntidadEntrada3 = Entradas3.Columna<Texto<4>>(60);
+inline constexpr auto CodigoEntidadEntrada3 = Entradas3.Columna<Texto<2>>(64);
+inline constexpr auto DomicilioEntidadEntrada3 = Entradas3.Columna<Texto<10>>(66);
 inline constexpr CampoMiembro<RegApartadoM> SegundosImportes3{784};            // instance 3: admitted
 inline constexpr CampoMiembro<RegApartadoM> TercerosImportes3{824};
 inline constexpr CampoMiembro<RegApartadoM> CuartosImportes3{864};

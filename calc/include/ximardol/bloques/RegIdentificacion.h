@@ -74,6 +74,8 @@ inline constexpr Columna<RegIdentificacion, std::uint8_t> MarcaDiferenciaA{2484,
 inline constexpr Columna<RegIdentificacion, std::uint8_t> MarcaDiferenciaB{2489, 1, 5};
 // Descendants: ten rows of 72 bytes. Link and exclusion bytes: link set when "1"; exclusion when not 0.
 inline constexpr Filas<RegIdentificacion> Descendientes{2496, 72, 10};
+inline constexpr auto DescendienteNif = Descendientes.Columna<Texto<9>>(0);
+inline constexpr auto DescendienteNombre = Descendientes.Columna<Texto<33>>(9);  // surnames and name
 inline constexpr auto DescendienteAnioNacimiento = Descendientes.Columna<Texto<4>>(42);
 inline constexpr auto DescendienteGrado = Descendientes.Columna<double>(48);
 inline constexpr auto DescendienteVinculoUnidad = Descendientes.Columna<std::uint8_t>(57);
@@ -84,6 +86,9 @@ inline constexpr auto DescendienteExclusion1 = Descendientes.Columna<std::uint8_
 inline constexpr auto DescendienteExclusion2 = Descendientes.Columna<std::uint8_t>(64);
 // Ascendants: four rows of 80 bytes.
 inline constexpr Filas<RegIdentificacion> Ascendientes{3216, 80, 4};
+inline constexpr auto AscendienteNif = Ascendientes.Columna<Texto<9>>(0);
+inline constexpr auto AscendienteNombre = Ascendientes.Columna<Texto<33>>(9);  // surnames and name
+inline constexpr auto AscendienteVinculoUnidad = Ascendientes.Columna<std::uint8_t>(57);
 inline constexpr auto AscendienteAnioNacimiento = Ascendientes.Columna<Texto<4>>(42);
 inline constexpr auto AscendienteGrado = Ascendientes.Columna<double>(48);
 inline constexpr auto AscendienteVinculoDeclarante = Ascendientes.Columna<std::uint8_t>(58);

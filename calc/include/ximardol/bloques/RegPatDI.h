@@ -13,11 +13,11 @@ inline constexpr CampoDouble<RegPatDI> Diferencia{16};         // quota less tha
 inline constexpr CampoByte<RegPatDI> Marca1{24};
 inline constexpr CampoByte<RegPatDI> Marca2{25};  // the direct-debit mark
 // The bank account of the direct debit, 20 characters: the entity (its first 4), the office (4), the check digits
-// (2) and the account number (10).
+// (2) and the account number (10). The page binds the parts, the calculation blanks the whole.
 inline constexpr CampoTexto<RegPatDI, 20> TextoResultado{26};
-inline constexpr CampoTexto<RegPatDI, 4> CuentaOficina{30};
-inline constexpr CampoTexto<RegPatDI, 2> CuentaDigitosControl{34};
-inline constexpr CampoTexto<RegPatDI, 10> CuentaNumero{36};
+inline constexpr auto CuentaOficina = Parte<4>(TextoResultado, 4);
+inline constexpr auto CuentaDigitosControl = Parte<2>(TextoResultado, 8);
+inline constexpr auto CuentaNumero = Parte<10>(TextoResultado, 10);
 inline constexpr CampoDouble<RegPatDI> ImporteAIngresar{48};   // amount to pay
 
 }  // namespace ximardol::PatDI

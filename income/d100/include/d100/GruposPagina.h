@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "d100/LugarEnFila.h"
 #include "framework/Campo.h"
 #include "framework/ControlesPagina.h"
 #include "income/FilasSecciones.h"
@@ -28,6 +27,7 @@
 #include "income/SIM003.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/Acceso.h"
 
 class wxButton;
 class wxCommandEvent;
