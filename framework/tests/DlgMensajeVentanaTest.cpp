@@ -54,6 +54,30 @@ bool Igual(const wxImage& img, int x, int y, const wxColour& c) {
   return img.GetRed(x, y) == c.Red() && img.GetGreen(x, y) == c.Green() && img.GetBlue(x, y) == c.Blue();
 }
 
+// Two captures of one window, its colour changed between them: the second shows the new colour, not the screen as
+// the process's first capture read it (which the capture below would otherwise see whenever an earlier test of the
+// binary had captured: the page test's page, drawn where the message window now is).
+TEST(CapturaPantalla, CadaCapturaLeeLaPantallaDeEseMomento) {
+  REQUIERE_PANTALLA();
+  auto* marco = new wxFrame(nullptr, wxID_ANY, "CAPTURA", wxPoint(40, 40), wxSize(200, 120));
+  marco->SetBackgroundColour(wxColour(200, 30, 30));
+  marco->Show();
+  Esperar(marco);
+  const wxImage rojo = Captura(marco);
+  ASSERT_TRUE(rojo.IsOk());
+  EXPECT_TRUE(Igual(rojo, 20, 20, wxColour(200, 30, 30)));
+  marco->SetBackgroundColour(wxColour(30, 30, 200));
+  marco->Refresh();
+  Esperar(marco);
+  const wxImage azul = Captura(marco);
+  ASSERT_TRUE(azul.IsOk());
+  EXPECT_TRUE(Igual(azul, 20, 20, wxColour(30, 30, 200)))
+      << static_cast<int>(azul.GetRed(20, 20)) << "," << static_cast<int>(azul.GetGreen(20, 20)) << ","
+      << static_cast<int>(azul.GetBlue(20, 20));
+  marco->Destroy();
+  wxTheApp->Yield(true);
+}
+
 TEST(VentanaMensaje, DosBotonesCentradosEnLaCaptura) {
   REQUIERE_PANTALLA();
   auto* ventana = new CVentanaMensaje(nullptr, MensajeDosBotones());
