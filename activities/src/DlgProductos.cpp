@@ -96,7 +96,8 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<SL
     y += kAltoFilaProductos;
   }
   p.Estatico(kIdNotaProducto, "", {kXEtiquetaProductos, yNota, kAncho - 2 * kXEtiquetaProductos, 20});
-  p.Aceptar({kAncho - 2 * 64 - kXEtiquetaProductos, yNota + 26, 60, 18}).Cancelar({kAncho - 64 - kXEtiquetaProductos, yNota + 26, 60, 18});
+  p.Aceptar({kAncho - 2 * 64 - kXEtiquetaProductos, yNota + 26, 60, 18})
+      .Cancelar({kAncho - 64 - kXEtiquetaProductos, yNota + 26, 60, 18});
   return p;
 }
 

@@ -24,7 +24,8 @@ std::vector<int> UnirDetallesTitular(std::initializer_list<std::initializer_list
 
 const std::vector<int> kIdsModalidad = UnirDetallesTitular({{1783, 1784}, {1785, 1786}, {1787, 1788}, {1781, 1782}});
 constexpr SFormaBloque kFormaModalidad{2, 3, 32, 0, false};
-const std::vector<int> kIdsObras = UnirDetallesTitular({{1238, 1239, 1240}, {1242, 1243, 1244}, {1241, 1245, 1246}, {1247, 1248, 1249}});
+const std::vector<int> kIdsObras =
+    UnirDetallesTitular({{1238, 1239, 1240}, {1242, 1243, 1244}, {1241, 1245, 1246}, {1247, 1248, 1249}});
 // The entries take the first 96 bytes; the other 96 are kept as they are.
 constexpr SFormaBloque kFormaObras{3, 3, 32, 192, false};
 const std::vector<int> kIdsUno = UnirDetallesTitular({{1273}, {1199}});

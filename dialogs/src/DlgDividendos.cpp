@@ -33,14 +33,20 @@ CDlgDividendos::CDlgDividendos(wxWindow* padre, std::int32_t segundoParametro)
 
 int CDlgDividendos::ComprobarEntradas() {
   static constexpr SPrueba kPruebas[] = {
-      {[](const SEntradaTitular& e) { return ImpDividendos(e, kDivIntegro) == 0.0 && ImpDividendos(e, kDivComputar) != 0.0; }, "100R144",
-       true, kDivComputar},
-      {[](const SEntradaTitular& e) { return ImpDividendos(e, kDivComputar) < ImpDividendos(e, kDivIntegro); }, "100R145", true,
-       kDivComputar},
-      {[](const SEntradaTitular& e) { return ImpDividendos(e, kDivComputar) > 1.4 * ImpDividendos(e, kDivIntegro) + 100.0; }, "100R146",
-       true, kDivComputar},
-      {[](const SEntradaTitular& e) { return ImpDividendos(e, kDivDeduccion) > 0.4 * ImpDividendos(e, kDivIntegro) + 100.0; }, "100V144",
-       true, kDivDeduccion},
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivIntegro) == 0.0 && ImpDividendos(e, kDivComputar) != 0.0;
+       },
+       "100R144", true, kDivComputar},
+      {[](const SEntradaTitular& e) { return ImpDividendos(e, kDivComputar) < ImpDividendos(e, kDivIntegro); },
+       "100R145", true, kDivComputar},
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivComputar) > 1.4 * ImpDividendos(e, kDivIntegro) + 100.0;
+       },
+       "100R146", true, kDivComputar},
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivDeduccion) > 0.4 * ImpDividendos(e, kDivIntegro) + 100.0;
+       },
+       "100V144", true, kDivDeduccion},
       // The deduction goes with the excess of the amount to include over the gross amount.
       {[](const SEntradaTitular& e) {
          const double g = ImpDividendos(e, kDivIntegro);
@@ -49,7 +55,9 @@ int CDlgDividendos::ComprobarEntradas() {
          return a - g + 10.0 < d || (a > g && d == 0.0);
        },
        "100V128", false, kDivDeduccion},
-      {[](const SEntradaTitular& e) { return ImpDividendos(e, kDivIntegro) != 0.0 && ImpDividendos(e, kDivRetenciones) == 0.0; },
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivIntegro) != 0.0 && ImpDividendos(e, kDivRetenciones) == 0.0;
+       },
        "100V129", false, kDivRetenciones},
       {[](const SEntradaTitular& e) {
          return ImpDividendos(e, kDivRetenciones) > marco::Redondear(0.25 * ImpDividendos(e, kDivIntegro) + 100.0);

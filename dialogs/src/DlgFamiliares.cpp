@@ -449,7 +449,9 @@ void CDlgListaFamiliar::Enlazar(int f) {
   };
   const auto numero = [this, f](std::size_t desp, int decimales, double maximo) {
     marco::SEnlaceControl e;
-    e.mostrar = [this, f, desp, decimales] { return marco::TextoImporteDialogo(LeerDobleFamiliares(Fila(f) + desp), decimales, false); };
+    e.mostrar = [this, f, desp, decimales] {
+      return marco::TextoImporteDialogo(LeerDobleFamiliares(Fila(f) + desp), decimales, false);
+    };
     e.guardar = [this, f, desp, maximo](std::string_view t) {
       double v = 0.0;
       if (!marco::LeerImporteDialogo(t, v) || !std::isfinite(v) || v < 0.0 || v >= maximo) return false;

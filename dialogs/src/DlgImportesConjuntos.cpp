@@ -15,7 +15,8 @@ std::vector<int> UnirImportesConjuntos(std::initializer_list<std::initializer_li
   return ids;
 }
 
-const std::vector<int> kIdsDoble = UnirImportesConjuntos({{1249, 1250, 1251, 1301, 1304}, {1662, 1690, 1432, 1303, 1306}});
+const std::vector<int> kIdsDoble =
+    UnirImportesConjuntos({{1249, 1250, 1251, 1301, 1304}, {1662, 1690, 1432, 1303, 1306}});
 constexpr SFormaBloque kFormaDoble{5, 1, 16, 96, false};
 const std::vector<int> kIdsDevoluciones = UnirImportesConjuntos({{1314, 1288, 1300, 1301}, {1282, 1293, 1307, 1302}});
 constexpr SFormaBloque kFormaDevoluciones{4, 1, 16, 72, false};

@@ -46,7 +46,9 @@ CDlgSegurosVida::CDlgSegurosVida(wxWindow* padre, std::int32_t segundoParametro)
 
 int CDlgSegurosVida::ComprobarEntradas() {
   static constexpr SPrueba kVariante1[] = {
-      {[](const SEntradaTitular& e) { return Retenciones(e) > marco::Redondear(0.18 * IngresosDeLaEntrada(e) + 100.0); },
+      {[](const SEntradaTitular& e) {
+         return Retenciones(e) > marco::Redondear(0.18 * IngresosDeLaEntrada(e) + 100.0);
+       },
        "100V130", false, kIrRetenciones},
   };
   // Two passes over all entries: the withholding first, then a withholding on a negative income.
@@ -89,7 +91,9 @@ int CDlgCesionCapitales::ComprobarEntradas() {
        "100V130", false, kIrRetenciones},
   };
   static constexpr SPrueba kVariante2[] = {
-      {[](const SEntradaTitular& e) { return Retenciones(e) > marco::Redondear(0.25 * IngresosDeLaEntrada(e) + 100.0); },
+      {[](const SEntradaTitular& e) {
+         return Retenciones(e) > marco::Redondear(0.25 * IngresosDeLaEntrada(e) + 100.0);
+       },
        "100V130", false, kIrRetenciones},
   };
   switch (Variante()) {

@@ -346,7 +346,9 @@ void CDlgCalculoIntereses::EnlazarCampos() {
     CDialogoBase::Enlazar(kIdsAno[r], std::move(ano));
 
     marco::SEnlaceControl importe;
-    importe.mostrar = [fila] { return marco::TextoImporteDialogo(LeerDobleInteresesDemora(fila + kFilaImporte), 0, false); };
+    importe.mostrar = [fila] {
+      return marco::TextoImporteDialogo(LeerDobleInteresesDemora(fila + kFilaImporte), 0, false);
+    };
     importe.guardar = [fila](std::string_view texto) {
       double valor = 0.0;
       if (!marco::LeerImporteDialogo(texto, valor) || !std::isfinite(valor) || valor < 0.0 ||
@@ -398,7 +400,9 @@ void CDlgCalculoIntereses::EnlazarCampos() {
     dias.guardar = [](std::string_view) { return true; };
     CDialogoBase::Enlazar(kIdsDias[r], std::move(dias));
     marco::SEnlaceControl interes;
-    interes.mostrar = [fila] { return marco::TextoImporteDialogo(LeerDobleInteresesDemora(fila + kFilaInteres), 0, false); };
+    interes.mostrar = [fila] {
+      return marco::TextoImporteDialogo(LeerDobleInteresesDemora(fila + kFilaInteres), 0, false);
+    };
     interes.guardar = [](std::string_view) { return true; };
     CDialogoBase::Enlazar(kIdsInteres[r], std::move(interes));
   }

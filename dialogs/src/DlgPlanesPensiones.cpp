@@ -45,7 +45,8 @@ SPlanesPorPersona SumarFilas(const RegApartadoJ& apartado, ximardol::Columna<Reg
   SPlanesPorPersona sumas;
   for (std::size_t f = 0; f < titular.cuantos; ++f) {
     if (double* suma = sumas.De(ximardol::Lee(&apartado, titular, f))) {
-      *suma += LeerDoblePlanesPensiones(apartado.octetos + Desp(promotor, f)) + LeerDoblePlanesPensiones(apartado.octetos + Desp(propias, f));
+      *suma += LeerDoblePlanesPensiones(apartado.octetos + Desp(promotor, f)) +
+               LeerDoblePlanesPensiones(apartado.octetos + Desp(propias, f));
     }
   }
   return sumas;
@@ -73,8 +74,12 @@ constexpr int kAnchoImportePlanesPensiones = 64;
 constexpr int kAltoFilaPlanesPensiones = 20;
 constexpr int kYPrimera = 12;
 
-marco::SRectDialogo Etiqueta(int fila) { return {kXEtiqueta, kYPrimera + kAltoFilaPlanesPensiones * fila + 2, kAnchoEtiqueta, 10}; }
-marco::SRectDialogo Campo(int fila) { return {kXImporte, kYPrimera + kAltoFilaPlanesPensiones * fila, kAnchoImportePlanesPensiones, 13}; }
+marco::SRectDialogo Etiqueta(int fila) {
+  return {kXEtiqueta, kYPrimera + kAltoFilaPlanesPensiones * fila + 2, kAnchoEtiqueta, 10};
+}
+marco::SRectDialogo Campo(int fila) {
+  return {kXImporte, kYPrimera + kAltoFilaPlanesPensiones * fila, kAnchoImportePlanesPensiones, 13};
+}
 
 void Botones(marco::CPlantillaDialogo& p, int filas) {
   const int y = kYPrimera + kAltoFilaPlanesPensiones * filas + 6;
@@ -113,7 +118,8 @@ marco::SEnlaceControl EnlaceImportePesetas(double* valor) {
   enlace.guardar = [valor](std::string_view texto) {
     double leido = 0.0;
     if (!marco::LeerImporteDialogo(texto, leido)) return false;
-    if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximoPlanesPensiones || std::trunc(leido) != leido) return false;
+    if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximoPlanesPensiones || std::trunc(leido) != leido)
+      return false;
     *valor = leido;
     return true;
   };

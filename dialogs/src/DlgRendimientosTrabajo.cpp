@@ -124,9 +124,12 @@ CDlgRendimientosTrabajo::CDlgRendimientosTrabajo(wxWindow* padre, std::int32_t s
   p.Estatico(-1, "Perceptor", {4, YFilaRendimientosTrabajo(0) + 2, kXRejillaRendimientosTrabajo - 8, 10});
   p.Estatico(-1, "Trabajador en activo minusv\xE1lido: Marque la clave que corresponda",
              {4, YFilaRendimientosTrabajo(1), kXRejillaRendimientosTrabajo - 8, kAltoFilaRendimientosTrabajo});
-  p.Estatico(-1, "RETRIBUCIONES DINERARIAS", {4, YFilaRendimientosTrabajo(2) + 2, 96, 2 * kAltoFilaRendimientosTrabajo - 2});
-  p.Estatico(-1, "RETRIBUCIONES EN ESPECIE", {4, YFilaRendimientosTrabajo(4) + 2, 96, 3 * kAltoFilaRendimientosTrabajo - 2});
-  p.Estatico(-1, "CONTRIBUCIONES DEL PROMOTOR A\nPLANES DE PENSIONES", {4, YFilaRendimientosTrabajo(7), 96, 2 * kAltoFilaRendimientosTrabajo});
+  p.Estatico(-1, "RETRIBUCIONES DINERARIAS",
+             {4, YFilaRendimientosTrabajo(2) + 2, 96, 2 * kAltoFilaRendimientosTrabajo - 2});
+  p.Estatico(-1, "RETRIBUCIONES EN ESPECIE",
+             {4, YFilaRendimientosTrabajo(4) + 2, 96, 3 * kAltoFilaRendimientosTrabajo - 2});
+  p.Estatico(-1, "CONTRIBUCIONES DEL PROMOTOR A\nPLANES DE PENSIONES",
+             {4, YFilaRendimientosTrabajo(7), 96, 2 * kAltoFilaRendimientosTrabajo});
   const char* const etiquetas[] = {
       "- Importe \xEDntegro",
       "- Retenci\xF3n",
@@ -139,8 +142,9 @@ CDlgRendimientosTrabajo::CDlgRendimientosTrabajo(wxWindow* padre, std::int32_t s
   for (int i = 0; i < 7; ++i) {
     // The two longest labels take two lines of their row.
     const bool dosLineas = i == 4 || i == 6;
-    p.Estatico(-1, etiquetas[i], {kXEtiqueta, YFilaRendimientosTrabajo(kFilaPrimerImporte + i) + (dosLineas ? 0 : 2), kAnchoEtiqueta,
-                                  dosLineas ? kAltoFilaRendimientosTrabajo : 10});
+    p.Estatico(-1, etiquetas[i],
+               {kXEtiqueta, YFilaRendimientosTrabajo(kFilaPrimerImporte + i) + (dosLineas ? 0 : 2), kAnchoEtiqueta,
+                dosLineas ? kAltoFilaRendimientosTrabajo : 10});
   }
   const char* const otras[] = {
       "Reducci\xF3n rdtos.irregul.",
@@ -151,11 +155,15 @@ CDlgRendimientosTrabajo::CDlgRendimientosTrabajo(wxWindow* padre, std::int32_t s
   };
   for (int i = 0; i < 5; ++i) {
     const int fila = kFilaPrimerImporte + kReduccionIrregular + i;
-    p.Estatico(-1, otras[i], {4, YFilaRendimientosTrabajo(fila) + (i == 1 ? 0 : 2), kXRejillaRendimientosTrabajo - 8, i == 1 ? kAltoFilaRendimientosTrabajo : 10});
+    p.Estatico(-1, otras[i],
+               {4, YFilaRendimientosTrabajo(fila) + (i == 1 ? 0 : 2), kXRejillaRendimientosTrabajo - 8,
+                i == 1 ? kAltoFilaRendimientosTrabajo : 10});
   }
   for (int fila = 0; fila < kFilasTrabajo; ++fila) {
     for (int e = 0; e < kEntradasTrabajo; ++e) {
-      const marco::SRectDialogo celda{kXRejillaRendimientosTrabajo + kAnchoCeldaRendimientosTrabajo * e, YFilaRendimientosTrabajo(fila), kAnchoCeldaRendimientosTrabajo, kAltoCeldaRendimientosTrabajo};
+      const marco::SRectDialogo celda{kXRejillaRendimientosTrabajo + kAnchoCeldaRendimientosTrabajo * e,
+                                      YFilaRendimientosTrabajo(fila), kAnchoCeldaRendimientosTrabajo,
+                                      kAltoCeldaRendimientosTrabajo};
       if (fila == kFilaTitular) {
         p.Edicion(kIdsRendimientosTrabajo[fila][e], celda, marco::kEdicionMayusculas, 1);
       } else if (fila == kFilaClave) {
@@ -223,7 +231,8 @@ int CDlgRendimientosTrabajo::OnInitDialog() {
         double leido = 0.0;
         if (!marco::LeerImporteDialogo(texto, leido)) return false;
         // Whole pesetas, ten digits, never negative.
-        if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximoRendimientosTrabajo || std::trunc(leido) != leido) {
+        if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximoRendimientosTrabajo ||
+            std::trunc(leido) != leido) {
           return false;
         }
         *valor = leido;

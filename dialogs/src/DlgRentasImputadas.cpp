@@ -31,8 +31,8 @@ double IngresosImputados(double v1, double n1, double v2, double n2) {
 }
 
 CDlgRentasImputadas::CDlgRentasImputadas(wxWindow* padre, std::int32_t segundoParametro)
-    : CDlgImportesTitulares(kRecursoRentasImputadas, padre, segundoParametro, kImportesRentasImputadas, kIdsRentasImputadas,
-                            kIdAyudaTitularLineas, kAyudaRentasImputadas) {
+    : CDlgImportesTitulares(kRecursoRentasImputadas, padre, segundoParametro, kImportesRentasImputadas,
+                            kIdsRentasImputadas, kIdAyudaTitularLineas, kAyudaRentasImputadas) {
   Plantilla() = PlantillaLineasTitulares(
       "(D) RENTAS IMPUTADAS POR INMUEBLES, EXCEPTO VIVIENDA HABITUAL", kIdsRentasImputadas,
       {"\nTitular", "Valor catastral sin revisar", "N\xBA de D\xED" "as", "Valor catastral revisado", "N\xBA de D\xED" "as",

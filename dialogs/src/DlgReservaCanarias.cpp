@@ -58,7 +58,10 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<in
   // The headings take the lines their texts take in the language shown, two at least.
   int lineas = 2;
   for (int c = 0; c < campos; ++c) {
-    const int w = (c == 0 ? kAnchoTitularReservaCanarias : c == kClaveCanarias ? kAnchoClave : kAnchoImporteReservaCanarias) - 4;
+    const int w = (c == 0                ? kAnchoTitularReservaCanarias
+                   : c == kClaveCanarias ? kAnchoClave
+                                         : kAnchoImporteReservaCanarias) -
+                  4;
     lineas = std::max(lineas, marco::LineasTextoDialogo(cabeceras[static_cast<std::size_t>(c)], w));
   }
   const int altoCabecera = kAltoCabeceraReservaCanarias + marco::kAltoLineaDialogo * (lineas - 2);
@@ -69,9 +72,12 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<in
   const int yBotones = yNota + altoNota + 4;
   marco::CPlantillaDialogo p(ancho, yBotones + 24, titulo);
   for (int c = 0; c < campos; ++c) {
-    const int w = (c == 0 ? kAnchoTitularReservaCanarias : c == kClaveCanarias ? kAnchoClave : kAnchoImporteReservaCanarias) - 4;
-    p.Estatico(-1, cabeceras[static_cast<std::size_t>(c)], {xs[static_cast<std::size_t>(c)], kYCabeceraReservaCanarias, w,
-                                                           altoCabecera});
+    const int w = (c == 0                ? kAnchoTitularReservaCanarias
+                   : c == kClaveCanarias ? kAnchoClave
+                                         : kAnchoImporteReservaCanarias) -
+                  4;
+    p.Estatico(-1, cabeceras[static_cast<std::size_t>(c)],
+               {xs[static_cast<std::size_t>(c)], kYCabeceraReservaCanarias, w, altoCabecera});
     for (int e = 0; e < kEntradasCanarias; ++e) {
       const int id = ids[static_cast<std::size_t>(c * kEntradasCanarias + e)];
       const marco::SRectDialogo celda{xs[static_cast<std::size_t>(c)], yRejilla + kAltoLineaReservaCanarias * e, w, 12};

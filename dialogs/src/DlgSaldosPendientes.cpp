@@ -15,7 +15,9 @@ constexpr int kAnchoColumna = 66;
 constexpr int kYTitulares = 8;
 constexpr int kAltoLineaSaldosPendientes = 15;
 
-int XColumnaSaldosPendientes(int columna) { return kXEtiquetaSaldosPendientes + kAnchoEtiquetaSaldosPendientes + 4 + kAnchoColumna * columna; }
+int XColumnaSaldosPendientes(int columna) {
+  return kXEtiquetaSaldosPendientes + kAnchoEtiquetaSaldosPendientes + 4 + kAnchoColumna * columna;
+}
 
 marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<int>& ids,
                                    std::span<const CDlgSaldos::SLineaSaldos> lineas, int idAyuda) {
@@ -26,7 +28,8 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<in
   marco::CPlantillaDialogo p(ancho, yBotones + 24, titulo);
   p.Estatico(-1, "Titular", {kXEtiquetaSaldosPendientes, kYTitulares + 2, kAnchoEtiquetaSaldosPendientes, 10});
   for (int e = 0; e < kEntradasSaldos; ++e) {
-    p.Edicion(ids[static_cast<std::size_t>(e)], {XColumnaSaldosPendientes(e), kYTitulares, 24, 12}, marco::kEdicionMayusculas, 1);
+    p.Edicion(ids[static_cast<std::size_t>(e)], {XColumnaSaldosPendientes(e), kYTitulares, 24, 12},
+              marco::kEdicionMayusculas, 1);
   }
   for (std::size_t l = 0; l < lineas.size(); ++l) {
     const int y = yPrimera + kAltoLineaSaldosPendientes * static_cast<int>(l);
@@ -38,7 +41,8 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<in
     }
   }
   p.Estatico(idAyuda, "", {kXEtiquetaSaldosPendientes, yAyuda, ancho - 2 * kXEtiquetaSaldosPendientes, 18});
-  p.Aceptar({ancho - 2 * 64 - kXEtiquetaSaldosPendientes, yBotones, 60, 18}).Cancelar({ancho - 64 - kXEtiquetaSaldosPendientes, yBotones, 60, 18});
+  p.Aceptar({ancho - 2 * 64 - kXEtiquetaSaldosPendientes, yBotones, 60, 18})
+      .Cancelar({ancho - 64 - kXEtiquetaSaldosPendientes, yBotones, 60, 18});
   return p;
 }
 

@@ -35,7 +35,9 @@ const char* const kMiembros[] = {"Declaraci\xF3n conjunta", "Declarante", "C\xF3
 
 int Mensaje(std::string_view codigo, int icono) { return marco::CDlgMensaje().MostrarMensaje(codigo, icono); }
 
-char* CampoFamilia(RegDatosFamilia& familia, std::size_t desp) { return reinterpret_cast<char*>(familia.octetos + desp); }
+char* CampoFamilia(RegDatosFamilia& familia, std::size_t desp) {
+  return reinterpret_cast<char*>(familia.octetos + desp);
+}
 
 }  // namespace
 

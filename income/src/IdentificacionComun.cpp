@@ -84,8 +84,8 @@ constexpr std::array<L, 10> kRepresentante{
     PersonaIdentificacionComun(Desp(ident::MunicipioRepresentante), 15),
     PersonaIdentificacionComun(Desp(ident::ProvinciaRepresentante), 13),
     PersonaIdentificacionComun(Desp(ident::CodigoPostalRepresentante), 5),
-    PersonaIdentificacionComun(Desp(ident::AsignacionIglesia), 1, true),  // 133, 134 tax allocation, whose dialog works on the box's own
-                                                       // marks
+    PersonaIdentificacionComun(Desp(ident::AsignacionIglesia), 1, true),  // 133, 134 tax allocation, whose dialog works
+                                                                          // on the box's own marks
     PersonaIdentificacionComun(Desp(ident::AsignacionFinesSociales), 1, true),
 };
 
@@ -108,7 +108,8 @@ constexpr std::array<L, N> Construir(bool ordinaria) {
   for (int n = 0; n < 24; ++n) t[i++] = Lista(EClaseLugar::Ascendientes);
   for (const L& l : kRepresentante) t[i++] = l;
   if (ordinaria) {
-    t[i++] = PersonaIdentificacionComun(Desp(ident::MarcaDiferenciaA), 1);  // 135 split payment, 136 second instalment debited
+    t[i++] = PersonaIdentificacionComun(Desp(ident::MarcaDiferenciaA),
+                                        1);  // 135 split payment, 136 second instalment debited
     t[i++] = PersonaIdentificacionComun(Desp(ident::MarcaDiferenciaB), 1);
   }
   for (const L& l : kFecha) t[i++] = l;

@@ -723,7 +723,8 @@ class CReglasDeclaracion {
       if (OpcionE2ConPersona(OpcionFilaE2(fila), m_presentes)) continue;
       const auto desp = static_cast<std::uint32_t>(EnArea(e2::CodigoMiembro, f));
       Anadir(kMensajeOpcionE2SinPersona, kError,
-             {kPaginaImputacionesRentaValidacionDeclaracion, kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f), Lugar(desp, 1)},
+             {kPaginaImputacionesRentaValidacionDeclaracion, kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f),
+              Lugar(desp, 1)},
              SustitutoBase());
     }
   }
@@ -826,7 +827,8 @@ class CReglasDeclaracion {
       if ((empleados > 0 && personal == 0) || (empleados == 0 && personal > 0)) {
         const int m = Mostrada(bloque, d4::Actividades.paso, static_cast<int>(f), Desp(d4::CodigoMiembro)) % 2;
         const auto desp = kAbsD4 + static_cast<std::uint32_t>(Desp(d4::Actividades, f) + kModulosCantidad);
-        Anadir("100M012", kError, {kPaginaModulosRentaValidacionDeclaracion, kCasillaModuloPersonal[m], Lugar(desp, 8)}, SustitutoBase());
+        Anadir("100M012", kError, {kPaginaModulosRentaValidacionDeclaracion, kCasillaModuloPersonal[m], Lugar(desp, 8)},
+               SustitutoBase());
       }
     }
   }
@@ -874,7 +876,8 @@ class CReglasDeclaracion {
       if (ActividadModulosRellena(fila) && modulos[Desp(d4::CodigoMiembro, f)] == 0) {
         const int m = Mostrada(modulos, d4::Actividades.paso, static_cast<int>(f), Desp(d4::CodigoMiembro)) % 2;
         const auto desp = static_cast<std::uint32_t>(EnArea(d4::CodigoMiembro, f));
-        Anadir("INET002", kError, {kPaginaModulosRentaValidacionDeclaracion, kCasillaTitularModulos[m], Lugar(desp, 1)}, SustitutoBase());
+        Anadir("INET002", kError, {kPaginaModulosRentaValidacionDeclaracion, kCasillaTitularModulos[m], Lugar(desp, 1)},
+               SustitutoBase());
       }
     }
     const unsigned char* agrarias = m_d.ApartadoD5.octetos;
@@ -883,7 +886,9 @@ class CReglasDeclaracion {
       if (ActividadAgrariaRellena(fila) && agrarias[Desp(d5::CodigoMiembro, f)] == 0) {
         const int m = Mostrada(agrarias, d5::Actividades.paso, static_cast<int>(f), Desp(d5::CodigoMiembro)) % 2;
         const auto desp = static_cast<std::uint32_t>(EnArea(d5::CodigoMiembro, f));
-        Anadir("INET002", kError, {kPaginaAgrariasRentaValidacionDeclaracion, kCasillaTitularAgrarias[m], Lugar(desp, 1)}, SustitutoBase());
+        Anadir("INET002", kError,
+               {kPaginaAgrariasRentaValidacionDeclaracion, kCasillaTitularAgrarias[m], Lugar(desp, 1)},
+               SustitutoBase());
       }
     }
     const unsigned char* e2b = m_d.ApartadoE2.octetos;
@@ -897,7 +902,8 @@ class CReglasDeclaracion {
         // The rows of this group are shown to every person, in their stored places.
         const int casilla = (sinTitular ? kCasillaOpcionE2 : kCasillaClaseE2) + kCasillasFilaE2 * static_cast<int>(f);
         const auto desp = static_cast<std::uint32_t>(sinTitular ? EnArea(e2::CodigoMiembro, f) : EnArea(e2::Clase, f));
-        Anadir("INET003", kError, {kPaginaImputacionesRentaValidacionDeclaracion, casilla, Lugar(desp, 1)}, SustitutoBase());
+        Anadir("INET003", kError, {kPaginaImputacionesRentaValidacionDeclaracion, casilla, Lugar(desp, 1)},
+               SustitutoBase());
       }
     }
     const unsigned char* r = m_d.Resultados.octetos;

@@ -132,7 +132,9 @@ constexpr std::uint32_t kBI = offsetof(DatosRenta, BaseImponible);
 // The five doubles of a per-person amount.
 constexpr std::uint32_t kMiembroSIM003 = 5 * sizeof(double);
 
-constexpr SLugarDatos ImporteSIM003(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembroSIM003}; }
+constexpr SLugarDatos ImporteSIM003(std::uint32_t bloque, std::uint32_t desp) {
+  return {bloque + desp, kMiembroSIM003};
+}
 // The rows of an instance of section F1, all of them, as the detail of a box.
 template <typename Bloque>
 constexpr SLugarDatos Filas(ximardol::Filas<Bloque> filas) {

@@ -32,7 +32,9 @@ constexpr std::uint32_t kBISIM004 = offsetof(DatosRenta, BaseImponible);
 constexpr std::uint32_t kLQSIM004 = offsetof(DatosRenta, Liquidacion);
 constexpr std::uint32_t kMiembroSIM004 = 5 * sizeof(double);
 
-constexpr SLugarDatos ImporteSIM004(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembroSIM004}; }
+constexpr SLugarDatos ImporteSIM004(std::uint32_t bloque, std::uint32_t desp) {
+  return {bloque + desp, kMiembroSIM004};
+}
 
 // The rows that the deduction boxes of section M open in their detail windows.
 constexpr SLugarDatos kEntradasPrimerGrupo{

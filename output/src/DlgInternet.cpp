@@ -44,7 +44,8 @@ CDlgInternet::CDlgInternet(wxWindow* padre, const std::filesystem::path& ruta)
   fila->Add(new wxStaticText(this, wxID_ANY, marco::TextoFijoWx("&Fichero:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   m_pRuta = new wxTextCtrl(this, wxID_ANY, RutaWx(ruta), wxDefaultPosition, wxSize(340, -1));
   fila->Add(m_pRuta, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  auto* examinar = new wxButton(this, wxID_ANY, marco::TextoFijoWx("..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  auto* examinar =
+      new wxButton(this, wxID_ANY, marco::TextoFijoWx("..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   fila->Add(examinar, 0);
   columna->Add(fila, 0, wxEXPAND | wxALL, 8);
 
@@ -73,8 +74,8 @@ void MostrarAyudaInternet() {
 
 void CDlgInternet::AlExaminar() {
   const std::filesystem::path actual(m_pRuta->GetValue().utf8_string());
-  wxFileDialog dialogo(this, marco::TextoFijoWx(kTituloDlgInternet), RutaWx(actual.parent_path()), RutaWx(actual.filename()),
-                       wxString(), wxFD_SAVE);
+  wxFileDialog dialogo(this, marco::TextoFijoWx(kTituloDlgInternet), RutaWx(actual.parent_path()),
+                       RutaWx(actual.filename()), wxString(), wxFD_SAVE);
   if (dialogo.ShowModal() != wxID_OK) return;
   m_pRuta->ChangeValue(dialogo.GetPath());
 }
@@ -88,7 +89,10 @@ void CDlgInternet::AlAceptar() {
       m_pRuta->SetFocus();
       return;
     case ERutaInternet::Reemplazar: {
-      const wxString pregunta = marco::TextoFijoWx("El fichero ") + RutaWx(ruta) + marco::TextoFijoWx(" ya existe.\n\xBF" "Desea reemplazarlo?");
+      const wxString pregunta = marco::TextoFijoWx("El fichero ") + RutaWx(ruta) +
+                                marco::TextoFijoWx(
+                                    " ya existe.\n\xBF"
+                                    "Desea reemplazarlo?");
       if (marco::PreguntaVentana(pregunta, GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, this) != wxYES) {
         m_pRuta->SetFocus();
         return;
@@ -161,8 +165,9 @@ CDialogosPresentacionVentanas::CDialogosPresentacionVentanas(wxWindow* padre, st
 int CDialogosPresentacionVentanas::MostrarHallazgos() { return m_mostrarHallazgos ? m_mostrarHallazgos() : 0; }
 
 bool CDialogosPresentacionVentanas::ConfirmarPresentacion() {
-  return marco::PreguntaVentana(marco::TextoFijoWx(TextoConfirmacionInternet()), marco::TextoFijoWx(kTituloConfirmacionInternet),
-                                wxOK | wxCANCEL | wxICON_INFORMATION, m_pPadre) == wxOK;
+  return marco::PreguntaVentana(marco::TextoFijoWx(TextoConfirmacionInternet()),
+                                marco::TextoFijoWx(kTituloConfirmacionInternet), wxOK | wxCANCEL | wxICON_INFORMATION,
+                                m_pPadre) == wxOK;
 }
 
 std::optional<std::filesystem::path> CDialogosPresentacionVentanas::PedirFichero(std::string_view nombre) {

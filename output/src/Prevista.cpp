@@ -123,7 +123,8 @@ bool CPrevista::OnPresentacionBorrador() {
 
 // ---- printout ----
 
-CPrintoutBorrador::CPrintoutBorrador(CPrevista& vista) : wxPrintout(marco::TextoFijoWx(kTextoMarcaBorrador)), m_vista(vista) {}
+CPrintoutBorrador::CPrintoutBorrador(CPrevista& vista)
+    : wxPrintout(marco::TextoFijoWx(kTextoMarcaBorrador)), m_vista(vista) {}
 
 bool CPrintoutBorrador::HasPage(int pagina) { return pagina >= 1 && pagina <= m_vista.Paginas().Total(); }
 

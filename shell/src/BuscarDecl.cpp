@@ -37,7 +37,8 @@ void CBuscarDecl::Buscar() {
     m_nPatrimonio = fila.tipodec == kTipoDeclaracionPatrimonio ? 1 : 0;
     // A declaration of a tax the index does not list counts as not there.
     if (!(m_bSoloPatrimonio && m_bSoloRenta)) {
-      if ((m_bSoloPatrimonio && fila.tipodec < kTipoDeclaracionPatrimonio) || (m_bSoloRenta && fila.tipodec == kTipoDeclaracionPatrimonio)) {
+      if ((m_bSoloPatrimonio && fila.tipodec < kTipoDeclaracionPatrimonio) ||
+          (m_bSoloRenta && fila.tipodec == kTipoDeclaracionPatrimonio)) {
         hallada = false;
       }
     }

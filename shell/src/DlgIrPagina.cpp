@@ -82,7 +82,8 @@ CDlgIrPagina::CDlgIrPagina(wxWindow* padre, marco::CProg32Doc& documento, CIrPag
   wxArrayString textos;
   for (const SPaginaOfrecida& pagina : m_reglas.Paginas()) {
     wxString texto = Numero(pagina.numero) + ". ";
-    texto += pagina.titulo.empty() ? Traduce("Página") + " " + Numero(pagina.numero) : marco::Texto1252AWx(pagina.titulo);
+    texto +=
+        pagina.titulo.empty() ? Traduce("Página") + " " + Numero(pagina.numero) : marco::Texto1252AWx(pagina.titulo);
     textos.Add(texto);
   }
   m_pLista = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(380, 260), textos, wxLB_SINGLE);

@@ -38,8 +38,9 @@ void CCodigoDescripcion::LeerDefinicionTabla() {
 unsigned CCodigoDescripcion::DameEstilo() { return CEditEx::DameEstilo() | kEstiloDerecha; }
 
 int CCodigoDescripcion::TextoAdmisible(std::string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) { return EsCaracterDigito(static_cast<unsigned char>(c)); }) ? 1
-                                                                                                                   : 0;
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return EsCaracterDigito(static_cast<unsigned char>(c)); })
+             ? 1
+             : 0;
 }
 
 int CCodigoDescripcion::LocalizarCodigo(std::string_view codigo, std::string& descripcion, std::string& segundo) {

@@ -55,7 +55,8 @@ bool EsVolumen(int campo) { return campo >= 2 && campo <= CampoVolumen(13) && (c
 // The deductions and the volumes set through their windows, and the amounts typed.
 bool EsConfirmado(int campo) { return campo == kCampoDeducciones || EsVolumen(campo); }
 bool EsTecleadoORD006(int campo) {
-  return campo == kCampoDeducciones || campo == kCampoRestarLimitado || campo == kCampoRestarNetoORD006 || EsVolumen(campo);
+  return campo == kCampoDeducciones || campo == kCampoRestarLimitado || campo == kCampoRestarNetoORD006 ||
+         EsVolumen(campo);
 }
 
 SGrupoPagina GrupoAgrarias() {

@@ -189,7 +189,8 @@ void CControlesORD009::ReglaTitularB(int fila) {
   if (f[kTitularORD009] == 4 || f[kTitularORD009] == 5) {
     // A child's element is never marked.
     f[kMarcaORD009] = 0;
-  } else if (f[kTitularORD009] == marco::kSujetoUnidadFamiliar && f[kMarcaORD009] == 1 && Doble(f + kImporteProrrataORD009) > 0) {
+  } else if (f[kTitularORD009] == marco::kSujetoUnidadFamiliar && f[kMarcaORD009] == 1 &&
+             Doble(f + kImporteProrrataORD009) > 0) {
     // The family unit keeps the element but not its mark, as the mark's own rule does.
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
     f[kMarcaORD009] = 0;
@@ -253,7 +254,8 @@ void CControlesORD009::ReglaMarcaB(int fila) {
       m_nRespuesta = 0;
     }
   }
-  if (f[kTitularORD009] == marco::kSujetoUnidadFamiliar && f[kMarcaORD009] == 1 && Doble(f + kImporteProrrataORD009) > 0) {
+  if (f[kTitularORD009] == marco::kSujetoUnidadFamiliar && f[kMarcaORD009] == 1 &&
+      Doble(f + kImporteProrrataORD009) > 0) {
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
     f[kMarcaORD009] = 0;
   }
@@ -319,7 +321,8 @@ void CControlesORD009::CasillaBorrada(int numero) {
   const SCasillaGrupo c = Situar(numero);
   if (c.grupo != kGrupoORD009B || c.campo != 11) return;
   unsigned char* f = FilaGuardada(kGrupoORD009B, c.fila);
-  if (f == nullptr || f[kMarcaORD009] != 1 || (Doble(f + kRestaGeneral1) == 0 && Doble(f + kRestaGeneral2) == 0)) return;
+  if (f == nullptr || f[kMarcaORD009] != 1 || (Doble(f + kRestaGeneral1) == 0 && Doble(f + kRestaGeneral2) == 0))
+    return;
   if (marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
     f[kMarcaORD009] = 1;
     m_nRespuesta = 1;

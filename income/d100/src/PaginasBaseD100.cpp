@@ -41,7 +41,9 @@ constexpr std::uint32_t kIdPaginasBaseD100 = offsetof(DatosRenta, Identificacion
 constexpr std::uint32_t kMiembroPaginasBaseD100 = 5 * sizeof(double);
 constexpr SLugarDatos kReferenciaPaginasBaseD100{kIdPaginasBaseD100, 20};
 
-constexpr SLugarDatos ImportePaginasBaseD100(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembroPaginasBaseD100}; }
+constexpr SLugarDatos ImportePaginasBaseD100(std::uint32_t bloque, std::uint32_t desp) {
+  return {bloque + desp, kMiembroPaginasBaseD100};
+}
 
 // A text field of the area, all its bytes.
 template <typename Bloque, std::size_t N>
@@ -63,7 +65,9 @@ constexpr SCasillaDatos kCasillasORD011[] = {
     {4, ImportePaginasBaseD100(kIPaginasBaseD100, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
     {5, ImportePaginasBaseD100(kK, Desp(ximardol::ApartadoK::ReduccionesPlanesPensiones)), {}},
     {6, ImportePaginasBaseD100(kK, Desp(ximardol::ApartadoK::BaseGeneralTrasPlanes)), {}},
-    {7, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::TerceraReduccion)), {EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 2 * 16}},
+    {7,
+     ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::TerceraReduccion)),
+     {EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 2 * 16}},
     {8, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}},
     {9, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}},
     {10, ImportePaginasBaseD100(kK, Desp(ximardol::ApartadoK::SumaBasesLiquidables)), {}},
@@ -154,14 +158,20 @@ constexpr std::array<std::array<SLugarDatos, 3>, 4> kTotalesBloquesM4{{
 
 // The boxes after the groups: the entries A and B and the proportional deduction.
 constexpr SCasillaDatos kCasillasFinalesORD012[] = {
-    {127, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesA)), {EnArea(ximardol::ApartadoM4::CodigoEntradaA), 64}},
+    {127,
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesA)),
+     {EnArea(ximardol::ApartadoM4::CodigoEntradaA), 64}},
     {128, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::SegundosImportesA)), {}},
     {129, {EnArea(ximardol::ApartadoM4::ClavesA), 3}, {}},
-    {130, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesB)), {EnArea(ximardol::ApartadoM4::CodigoEntradaB), 80}},
+    {130,
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesB)),
+     {EnArea(ximardol::ApartadoM4::CodigoEntradaB), 80}},
     {131, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::SegundosImportesB)), {}},
     {132, {EnArea(ximardol::ApartadoM4::ClavesB), 3}, {}},
     {133, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::TercerosImportesB)), {}},
-    {134, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ImportesResultados)), {EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 2 * 24}},
+    {134,
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ImportesResultados)),
+     {EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 2 * 24}},
     {135, kReferenciaPaginasBaseD100, {}},
 };
 
@@ -245,7 +255,9 @@ constexpr auto kCasillasORD014 = [] {
   std::array<SCasillaDatos, std::size(kImportesORD014) + 6> t{};
   std::size_t i = 0;
   for (const ximardol::CampoMiembro<RegBaseImponible>& campo : kImportesORD014) {
-    t[i] = {static_cast<int>(3 + i), ImportePaginasBaseD100(kBIPaginasBaseD100, static_cast<std::uint32_t>(Desp(campo))), {}};
+    t[i] = {static_cast<int>(3 + i),
+            ImportePaginasBaseD100(kBIPaginasBaseD100, static_cast<std::uint32_t>(Desp(campo))),
+            {}};
     ++i;
   }
   t[i++] = {40, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}};
