@@ -201,6 +201,15 @@ void CDlgEpigrafes::OnBuscar() {
   Mostrar();
 }
 
+int CDlgEpigrafes::OnChar(int caracter) {
+  if (caracter == marco::kCaracterIntro && m_bIniciado && Ventana() != nullptr &&
+      Ventana()->Foco() == kIdTextoBuscar && CEpigrafesReglas::BusquedaHabilitada(TextoControl(kIdTextoBuscar))) {
+    OnBuscar();
+    return 1;
+  }
+  return CTemplateDlg::OnChar(caracter);
+}
+
 void CDlgEpigrafes::OnOK() {
   // A locked window, or one opened for a box kind without groups, gives nothing back.
   if (!m_bIniciado) {

@@ -12,6 +12,7 @@
 #include "framework/EditExVentana.h"
 #include "framework/FabricaEdit.h"
 #include "framework/ServiciosAplicacion.h"
+#include "framework/TextosVentana.h"
 #include "platform/Texto.h"
 
 namespace actividades {
@@ -115,6 +116,11 @@ int CSelActividadEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsi
   return marco::CEditEx::ValidarCaracter(caracter, repeticiones, banderas, llamada);
 }
 
+std::string CSelActividadEdit::MotivoTeclaRehusada() const {
+  if (Fila() == nullptr || !HayEleccion()) return {};
+  return marco::TextoFijo1252(MotivoEleccionHecha());
+}
+
 int CSelActividadEdit::ValidarAlSalir(const std::string* texto) {
   if (texto == nullptr) return 0;
   if (Fila() == nullptr) {
@@ -157,6 +163,11 @@ bool CSelIAEEdit::AdmiteTecleado(unsigned caracter) {
 
 bool CSelIAEEdit::HayEleccion() const { return NumeroCodigo(Fila()) != 0; }
 
+std::string_view CSelIAEEdit::MotivoEleccionHecha() const {
+  return "El ep\xEDgrafe elegido no se cambia tecleando otro: Supr lo borra con su fila y Alt+Flecha abajo elige "
+         "otro en la lista.";
+}
+
 bool CSelIAEEdit::TecleadoEnCatalogo() {
   CCargaModulos carga(m_pBase);
   carga.PonerTipoSeleccion(kTipoSeleccionEpigrafe);
@@ -184,6 +195,11 @@ bool CSelClaveEdit::AdmiteTecleado(unsigned caracter) {
 bool CSelClaveEdit::HayEleccion() const {
   const unsigned char clave = Fila()[FilaAgraria::Clave];
   return clave != 0 && clave != ' ';
+}
+
+std::string_view CSelClaveEdit::MotivoEleccionHecha() const {
+  return "La clave elegida no se cambia tecleando otra: Supr la borra con su fila y Alt+Flecha abajo elige otra en "
+         "la lista.";
 }
 
 void CSelClaveEdit::TomarTecleado() {

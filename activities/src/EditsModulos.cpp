@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ double LeerDoble(const unsigned char* registro, std::size_t desp) {
 }
 
 int Ejecutar(const FEjecutarDialogo& ejecutor, marco::CTemplateDlg& dialogo) {
+  // The dialog of a box of the page: a click outside it takes it as "Aceptar" and goes where it fell.
+  dialogo.PonerAceptarConClicFuera(true);
   return ejecutor ? ejecutor(dialogo) : dialogo.DoModal();
 }
 
@@ -256,6 +259,27 @@ void CModsProductoEdit::AlCrearVentana() {
       ayuda->texto = nullptr;
     }
   });
+  // It only names the product: a click on it is the page's, on the box it covers (the next groups' incomes), given
+  // to the page once the popup's own event is over (the click takes the popup away with this box's edit).
+  const auto pasarClic = [pagina = wxWeakRef<wxWindow>(pagina)](wxMouseEvent& evento) {
+    auto* origen = dynamic_cast<wxWindow*>(evento.GetEventObject());
+    if (origen == nullptr || pagina.get() == nullptr) return;
+    const wxPoint punto = pagina->ScreenToClient(origen->ClientToScreen(evento.GetPosition()));
+    const wxEventType tipo = evento.GetEventType();
+    pagina->CallAfter([pagina, punto, tipo] {
+      if (pagina.get() == nullptr) return;
+      wxMouseEvent enPagina(tipo);
+      enPagina.SetPosition(punto);
+      enPagina.m_leftDown = tipo != wxEVT_LEFT_UP;
+      enPagina.SetEventObject(pagina.get());
+      enPagina.SetId(pagina->GetId());
+      pagina->GetEventHandler()->ProcessEvent(enPagina);
+    });
+  };
+  for (wxWindow* w : {static_cast<wxWindow*>(panel), static_cast<wxWindow*>(texto)}) {
+    w->Bind(wxEVT_LEFT_DOWN, pasarClic);
+    w->Bind(wxEVT_LEFT_DCLICK, pasarClic);
+  }
   MostrarAyudaProducto(Producto());
   texto->Wrap(214);
   const wxSize tamano(220, texto->GetBestSize().GetHeight() + 6);

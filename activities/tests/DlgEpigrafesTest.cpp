@@ -82,6 +82,29 @@ TEST(DlgEpigrafes, LoQueLaCajaRecibe) {
          v.Pulsar(marco::kIdAceptar);
        },
        1, "659.4", kGrupoMercantil, ""},
+      // Return in the search text is the search, as a person types it: the number, then Return.
+      {"number typed, then Return", 1, "", 0,
+       [](marco::CControlesSimulados& v, CDlgEpigrafes&) {
+         v.Enfocar(kIdTextoBuscar);
+         v.Teclear(kIdTextoBuscar, "6591");
+         v.Notificar(kIdTextoBuscar, marco::kAvisoTabulador);
+         v.Caracter(marco::kCaracterIntro);
+         EXPECT_EQ(v.Control(kIdCodigoEpigrafe)->texto, "6591");
+         EXPECT_EQ(v.FocoActual(), kIdTextoBuscar);
+         v.Pulsar(marco::kIdAceptar);
+       },
+       1, "659.1", kGrupoMercantil, ""},
+      {"number not in the group's list, then Return", 1, "659.4", 2,
+       [](marco::CControlesSimulados& v, CDlgEpigrafes&) {
+         v.Enfocar(kIdTextoBuscar);
+         v.Teclear(kIdTextoBuscar, "841");
+         v.Caracter(marco::kCaracterIntro);
+         EXPECT_EQ(v.Control(kIdCodigoEpigrafe)->texto, "6594");
+         // The keyboard stays in the search text, to type the number again.
+         EXPECT_EQ(v.FocoActual(), kIdTextoBuscar);
+         v.Pulsar(marco::kIdAceptar);
+       },
+       1, "659.4", kGrupoMercantil, "100R200"},
       {"heading chosen from the list", 2, "", 1,
        [](marco::CControlesSimulados& v, CDlgEpigrafes& d) {
          EXPECT_EQ(v.Control(kIdListaEpigrafes)->elementos,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -236,6 +237,31 @@ TEST_F(EditsActividad, RetrocesoCorrigeLoTecleadoYPreguntaAntesDeBorrarLoGuardad
   Teclear(epigrafe, ".1");
   EXPECT_EQ(epigrafe.Texto(), "659.1");
   EXPECT_EQ(guion_.Veces("390E013"), 2);
+}
+
+// A key typed over the key the row holds is refused, and the box says why and how it changes (its reason goes to the
+// page, which puts it in the status bar); a key refused while nothing is held is a plain refusal.
+TEST_F(EditsActividad, UnaClaveTecleadaSobreLaGuardadaDiceComoSeCambia) {
+  std::array<unsigned char, kLargoFilaAgraria> fila{};
+  CajaClave(fila);
+  CSelClaveEdit clave(campo_, &base_);
+  const auto rehusadas = [&clave] {
+    const std::vector<int> avisos = clave.SuperficieMemoria().CodigosAvisos();
+    return std::count(avisos.begin(), avisos.end(), marco::kAvisoTeclaRehusada);
+  };
+  Teclear(clave, "9");
+  EXPECT_EQ(rehusadas(), 0);
+  EXPECT_TRUE(clave.MotivoTeclaRehusada().empty());
+  Teclear(clave, "2");
+  const std::string texto = clave.Texto();
+  clave.ValidarAlSalir(&texto);
+  ASSERT_EQ(fila[FilaAgraria::Clave], '2');
+  clave.Superficie().PonerSeleccion(0, 1);
+  Teclear(clave, "1");
+  EXPECT_EQ(fila[FilaAgraria::Clave], '2');
+  EXPECT_EQ(rehusadas(), 1);
+  EXPECT_EQ(clave.MotivoTeclaRehusada(), "La clave elegida no se cambia tecleando otra: Supr la borra con su fila y "
+                                         "Alt+Flecha abajo elige otra en la lista.");
 }
 
 // Alt+Down on the sector key opens the sector selection, which offers the program's keys while the catalogue has

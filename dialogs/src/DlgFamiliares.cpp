@@ -407,6 +407,21 @@ int CDlgListaFamiliar::OnInitDialog() {
     PonerTextoControl(id, std::string(1, static_cast<char>(m_nPrimerCaracter)));
     m_nIdCaretAlFinal = id;
     PonerFoco(id);
+  } else if (Editable() && !Bloqueado()) {
+    // Opened otherwise, the keyboard goes to the first row without identification number or name: a free row, or
+    // one the program proposed for the person to complete (the wizard's children), where a key typed replaces no
+    // figure stored (the toolkit would give it to the first row's identification number, its text selected); with
+    // every row named, to OK.
+    int foco = marco::kIdAceptar;
+    for (int f = 0; f < Filas(); ++f) {
+      const int nif = IdCampo(kColNif, f);
+      const bool sinNombre = marco::EsCadenaEnBlanco(TextoControl(IdCampo(kColNombre, f)));
+      if (marco::EsCadenaEnBlanco(TextoControl(nif)) && sinNombre) {
+        if (CampoAbierto(nif)) foco = nif;
+        break;
+      }
+    }
+    PonerFoco(foco);
   }
   return 1;
 }

@@ -284,6 +284,11 @@ int CDlgImportesTitulares::OnInitDialog() {
   marco::ActualizarDatosHijos(*this, 0);
   RecordarTitulares();
   AlAbrir();
+  // The keyboard where a digit changes nothing stored, among the fields still open once the dialog's own opening
+  // closed what it closes (the holders of a dialog whose holders come from another).
+  if (TodasLasEntradas() && !Bloqueado()) {
+    if (const int foco = CampoTrasCambio(); foco != 0) PonerFoco(foco);
+  }
   return 1;
 }
 

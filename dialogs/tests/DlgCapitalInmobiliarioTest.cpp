@@ -87,8 +87,8 @@ TEST(DlgCapitalInmobiliario, AbreConLasEntradasEnUsoYLasDemasCerradas) {
   EXPECT_TRUE(d.v.Habilitado(kIngresosId[1]));
   EXPECT_FALSE(d.v.Habilitado(kIngresosId[2]));
   EXPECT_TRUE(d.v.Habilitado(kTitular[2]));
-  // The focus ends on the income of the last entry in use.
-  EXPECT_EQ(d.v.FocoActual(), kIngresosId[1]);
+  // The dialog opens on the holder of the first free entry, where a digit changes nothing stored.
+  EXPECT_EQ(d.v.FocoActual(), kTitular[2]);
   // The hint shows on a holder cell and goes on an amount cell.
   d.v.Enfocar(kTitular[0]);
   EXPECT_FALSE(d.v.Texto(marco::kIdAyudaTitular).empty());
@@ -108,6 +108,9 @@ TEST(DlgCapitalInmobiliario, SoloLaReduccionAdmiteNegativosYUnTextoQueNoEsImport
   d.v.Enfocar(kReduccionId[0]);
   EXPECT_DOUBLE_EQ(Imp(d.dlg.Copia()[0], kInmIngresos), 1000.0);
   EXPECT_EQ(d.v.Texto(kIngresosId[0]), "1.000");
+  // The keyboard stays on the amount refused.
+  EXPECT_EQ(d.v.FocoActual(), kIngresosId[0]);
+  d.v.Enfocar(kReduccionId[0]);
   d.v.Escribir(kReduccionId[0], "-5");
   d.v.Enfocar(kRetencionesId[0]);
   EXPECT_DOUBLE_EQ(Imp(d.dlg.Copia()[0], kInmReduccion), -5.0);

@@ -375,6 +375,36 @@ TEST(DlgDescendientes, ElCaracterQueLaAbreEmpiezaElNifDeLaPrimeraFilaLibre) {
   EXPECT_EQ(TextoEn(d.Recibida(0) + D::kNombre, 14), "RUIZ PEREZ ANA");
 }
 
+// Opened without a character (its button, a double click), the list puts the keyboard where a key typed replaces
+// nothing stored: the first free row's identification number, or OK when every row is in use; never the first row's.
+// A row the program proposed without a name (the wizard's children: their year and kinship) is the person's to
+// complete, and the keyboard starts there.
+TEST(DlgDescendientes, AbreEnLaPrimeraFilaSinNombre) {
+  for (const int usadas : {0, 1, 3, kFilasDescendientes}) {
+    SCOPED_TRACE(usadas);
+    CGuionMensajes guion;
+    SLista<CDlgDescendientes> d;
+    for (int f = 0; f < usadas; ++f) {
+      unsigned char* fila = d.dlg.m_recibido.data() + static_cast<std::size_t>(f) * renta::kAnchoDescendiente;
+      std::memcpy(fila + D::kNombre, "RUIZ PEREZ ANA", 14);
+      std::memcpy(fila + D::kAnio, "1990", 4);
+      fila[D::kVinculo] = 'D';
+    }
+    d.Abrir();
+    EXPECT_EQ(d.v.FocoActual(), usadas < kFilasDescendientes ? d.dlg.IdCampo(kColNif, usadas) : marco::kIdAceptar);
+  }
+  CGuionMensajes guion;
+  SLista<CDlgDescendientes> d;
+  std::memcpy(d.dlg.m_recibido.data() + D::kNombre, "RUIZ PEREZ ANA", 14);
+  std::memcpy(d.dlg.m_recibido.data() + D::kAnio, "1990", 4);
+  d.dlg.m_recibido[D::kVinculo] = 'D';
+  unsigned char* propuesta = d.dlg.m_recibido.data() + renta::kAnchoDescendiente;
+  std::memcpy(propuesta + D::kAnio, "1995", 4);
+  propuesta[D::kVinculo] = 'D';
+  d.Abrir();
+  EXPECT_EQ(d.v.FocoActual(), d.dlg.IdCampo(kColNif, 1));
+}
+
 TEST(DlgDescendientes, AceptarRehusadoDejaElDialogoAbiertoYNadaVuelve) {
   CGuionMensajes guion;
   SLista<CDlgDescendientes> d;

@@ -28,6 +28,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <sstream>
 
@@ -41,6 +42,7 @@
 #include "framework/Campo.h"
 #include "framework/CodigoDescripcion.h"
 #include "framework/DialogoVentana.h"
+#include "framework/DlgMensajeReglas.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/EditDetalle.h"
 #include "framework/EditDetalleDialogos.h"
@@ -153,10 +155,17 @@ class CMensajesRecorrido : public marco::CContestadorMensajes {
 
   // The person means to correct what was refused (Corregir when offered), or to go on (Continuar).
   void PonerCorregir(bool corregir) { m_bCorregir = corregir; }
+  // The person answers with Enter, the button the message gives the keyboard: a question that takes something away
+  // is answered with the button that keeps it.
+  void PonerConIntro(bool intro) { m_bConIntro = intro; }
 
   int Contestar(const marco::SMensaje& mensaje) override {
     m_mensajes.push_back(mensaje);
     const unsigned b = mensaje.botones;
+    if (m_bConIntro && marco::MensajeQueBorra(mensaje.codigo)) {
+      if ((b & marco::kFlagCancelar) != 0) return marco::kBotonCancelar;
+      if ((b & marco::kFlagCorregir) != 0) return marco::kBotonCorregir;
+    }
     if (m_bCorregir && (b & marco::kFlagCorregir) != 0) return marco::kBotonCorregir;
     if ((b & marco::kFlagContinuar) != 0) return marco::kBotonContinuar;
     if ((b & marco::kFlagAceptar) != 0) return marco::kBotonAceptar;
@@ -173,6 +182,7 @@ class CMensajesRecorrido : public marco::CContestadorMensajes {
  private:
   std::vector<marco::SMensaje> m_mensajes;
   bool m_bCorregir = false;
+  bool m_bConIntro = false;
   marco::CContestadorMensajes* m_pAnterior;
 };
 
@@ -497,6 +507,8 @@ class CRecorrido {
   bool IrAPagina(int numero, int idPagina);
   // The walk (`pagina`: the page came up; otherwise only the counts of the source).
   SResultadoPagina Recorrer(bool pagina);
+  // The rows the page shows itself, typed as people type them (RecorrerFilas; `pagina` as for Recorrer).
+  SResultadoPagina Filas(bool pagina);
 
  private:
   // ---- the page ----
@@ -660,6 +672,62 @@ class CRecorrido {
   // The boxes whose kept value differs from what is read now: a failure each, `cuando` saying after what.
   void Releer(const std::string& cuando, bool conMensajes);
 
+  // ---- the rows of the page (Filas) ----
+  // One line of the page as the person sees it: the boxes on it that take input, left to right, and its kind (the
+  // kinds and columns of those boxes: the rows of one table of the page are lines of one kind).
+  struct SLinea {
+    std::vector<int> indices;
+    std::string firma;
+    bool conTitular = false;
+  };
+  std::vector<SLinea> LineasDeLaPagina();
+  // What the person does, one step after another, without looking where the keyboard went: a click in the middle of
+  // a box, characters typed (`casilla`: the box they are for, -1 none), a key pressed. A click checks that the
+  // keyboard went to the box clicked; the last key of a row that it did not go back to a box the person typed into.
+  struct SPaso {
+    enum class ETipo { Clic, Texto, Tecla } tipo = ETipo::Tecla;
+    int indice = -1;
+    int fila = 0;
+    std::vector<int> casillasFila;  // the boxes of the row the characters are for, or a last key ends
+    std::string texto;
+    int tecla = 0;
+    std::string que;  // how a failure names the step ("the click on row 2's first box")
+    bool finDeFila = false;
+  };
+  // Runs the steps from the next one: at the top, all of them; inside dialog `dentro` (which a step opened), until
+  // that dialog is gone.
+  void EjecutarPasos(wxDialog* dentro);
+  void DarPaso(const SPaso& paso, wxDialog* dentro);
+  // Until the keyboard is where the step before left it (the box it activated, or a field of dialog `dentro`).
+  void EsperarTeclado(wxDialog* dentro);
+  // The box on the screen: scrolled into sight, its middle (none when it cannot be clicked there).
+  std::optional<wxPoint> PuntoDeCasilla(int indice);
+  // The keyboard is in box `indice` (its edit has the focus, no dialog is up).
+  bool TecladoEnCasilla(int indice);
+  // A row typed: its boxes in order, each given what a person types into its kind, the key after each; `fila` 1 or 2.
+  void TeclearFila(const SLinea& linea, int fila, int tecla, const std::string& como);
+  // What a person types into a box of a row: its kind's value for row `fila` (box `k` of the row), or nothing.
+  std::string ValorDeFila(int indice, int fila, int k);
+  // Each box of the rows typed shows what was typed for it, unless the page refused it saying why.
+  void ComprobarFilasTecleadas(const std::string& que);
+  std::vector<SPaso> m_pasos;
+  std::size_t m_nPaso = 0;
+  // What the person does next, decided when the steps before it are done (the next row is the one open then), even
+  // inside a dialog they left up.
+  std::vector<std::function<void()>> m_fases;
+  // A check the top level makes once the dialog a step closed is gone (the box a click went to).
+  std::optional<std::pair<int, std::string>> m_focoPendiente;
+  // What was typed for each box of the rows, with the messages shown while it was typed and left.
+  struct STecleado {
+    int indice = -1;
+    int fila = 0;
+    std::vector<int> casillasFila;  // the boxes of its row
+    std::string texto;
+    std::size_t mensajesAntes = 0;
+  };
+  std::vector<STecleado> m_tecleados;
+  std::set<int> m_tecleadas;
+
   // The declaration open (another one once the walk has closed it and opened it again), and the name it is stored
   // under.
   marco::CProg32Doc& Doc() { return *marco::DameDocumentoActivo(); }
@@ -694,9 +762,11 @@ class CRecorrido {
 int CRecorrido::NotarSalto(int desde, int hasta) {
   const int n = m_pVista != nullptr ? m_pVista->NumeroCampos() : 0;
   if (desde < 0 || hasta < 0 || hasta == desde || n <= 0) return -1;
+  // Along the page's own Tab order (the boxes' order, or the order a page draws a row in).
+  int i = desde;
   for (int k = 1; k < n; ++k) {
-    const int i = (desde + k) % n;
-    if (i == hasta) break;
+    i = m_pVista->CampoTrasTabulador(i, 1);
+    if (i < 0 || i == hasta || i == desde) break;
     const marco::CCampo* campo = Campo(i);
     if (campo == nullptr || campo->SoloLectur != 0) continue;
     for (const auto* p : m_pendientes) {
@@ -721,8 +791,17 @@ bool CRecorrido::Avanzar() {
   const auto pendiente = [&](int i) {
     return std::any_of(pendientes.begin(), pendientes.end(), [i](const auto* c) { return c->numero - 1 == i; });
   };
-  // The boxes open now that the walk has still to give a value, in Tab order after the active one.
+  // The boxes open now that the walk has still to give a value, in Tab order after the active one (the page's own
+  // order from a box).
   const auto siguiente = [&](int desde) {
+    if (desde >= 0) {
+      int i = desde;
+      for (int k = 1; k <= n; ++k) {
+        i = m_pVista->CampoTrasTabulador(i, 1);
+        if (i < 0) break;
+        if (pendiente(i) && abierta(i)) return i;
+      }
+    }
     for (int k = 1; k <= n; ++k) {
       const int i = ((desde + k) % n + n) % n;
       if (pendiente(i) && abierta(i)) return i;
@@ -2900,6 +2979,552 @@ void CRecorrido::RecorrerCasilla(const e2e::SCasillaPagina& c) {
 }
 
 
+// ---- the rows of the page ----
+
+std::vector<CRecorrido::SLinea> CRecorrido::LineasDeLaPagina() {
+  struct SCaja {
+    int indice;
+    int izquierda;
+    int arriba;
+    int abajo;
+    std::string clase;
+  };
+  std::vector<SCaja> cajas;
+  for (const auto& c : CasillasDeEntrada(m_fuente)) {
+    const marco::CCampo* campo = Campo(c.numero - 1);
+    if (campo == nullptr || campo->Coor_3 <= campo->Coor_1 || campo->Coor_4 <= campo->Coor_2) continue;
+    // Its kind: the picture's letter, and whether it opens a window.
+    std::string clase(1, c.mascara.empty() ? ' ' : c.mascara.front());
+    if (!c.ventana.empty()) clase += '+';
+    cajas.push_back({c.numero - 1, campo->Coor_1, campo->Coor_2, campo->Coor_4, clase});
+  }
+  std::sort(cajas.begin(), cajas.end(), [](const SCaja& a, const SCaja& b) {
+    return a.arriba != b.arriba ? a.arriba < b.arriba : a.izquierda < b.izquierda;
+  });
+  // A box is on the line of the first box above it when its middle lies within that box's height.
+  std::vector<std::vector<SCaja>> grupos;
+  for (const SCaja& c : cajas) {
+    const int medio = (c.arriba + c.abajo) / 2;
+    if (!grupos.empty() && medio >= grupos.back().front().arriba && medio <= grupos.back().front().abajo) {
+      grupos.back().push_back(c);
+    } else {
+      grupos.push_back({c});
+    }
+  }
+  std::vector<SLinea> lineas;
+  for (auto& g : grupos) {
+    std::sort(g.begin(), g.end(), [](const SCaja& a, const SCaja& b) { return a.izquierda < b.izquierda; });
+    SLinea l;
+    for (const SCaja& c : g) {
+      l.indices.push_back(c.indice);
+      // The columns in steps of 8 view units: the rows of one table stand box under box.
+      l.firma += c.clase + "@" + std::to_string(c.izquierda / 8) + ";";
+      if (c.clase.front() == 'T') l.conTitular = true;
+    }
+    lineas.push_back(std::move(l));
+  }
+  return lineas;
+}
+
+std::optional<wxPoint> CRecorrido::PuntoDeCasilla(int indice) {
+  wxWindow* lienzo = m_pVista != nullptr ? m_pVista->DameVentana() : nullptr;
+  auto* desplazable = dynamic_cast<wxScrolledCanvas*>(lienzo);
+  const marco::CCampo* campo = Campo(indice);
+  if (desplazable == nullptr || campo == nullptr) return std::nullopt;
+  // The middle of the box on the screen, where a click reaches it: on the page's window, under no other window (a
+  // dialog up, a button of the page) and on no other box.
+  const auto punto = [&]() -> std::optional<wxPoint> {
+    const plataforma::CRectangulo r = marco::RectanguloCampoEnVentana(*campo, m_pVista->Desplazamiento());
+    const wxPoint centro((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const wxSize cliente = lienzo->GetClientSize();
+    if (centro.x < 0 || centro.y < 0 || centro.x >= cliente.x || centro.y >= cliente.y) return std::nullopt;
+    const wxPoint pantalla = lienzo->ClientToScreen(centro);
+    // (The box that is active has its edit there.)
+    wxWindow* debajo = wxFindWindowAtPoint(pantalla);
+    const bool suEdit = Activo() == indice && Edit() != nullptr && debajo == Edit()->DameVentana();
+    if (debajo != lienzo && !suEdit) return std::nullopt;
+    const plataforma::CPunto enPagina{centro.x + m_pVista->Desplazamiento().x, centro.y + m_pVista->Desplazamiento().y};
+    if (m_pVista->BuscarCampo(enPagina) != indice) return std::nullopt;
+    return pantalla;
+  };
+  const auto desplazar = [&](plataforma::CPunto n) {
+    if (n == m_pVista->Desplazamiento()) return;
+    desplazable->Scroll(n.x, n.y);
+    Asentar();
+  };
+  // In sight, as a person scrolls to it.
+  const wxSize cliente = lienzo->GetClientSize();
+  const plataforma::CPunto d = m_pVista->Desplazamiento();
+  const plataforma::CPunto n{
+      marco::DesplazamientoParaVer(d.x, campo->Coor_1, campo->Coor_3, cliente.x, m_pVista->Geometria().vista.cx),
+      marco::DesplazamientoParaVer(d.y, campo->Coor_2, campo->Coor_4, cliente.y, m_pVista->Geometria().vista.cy)};
+  desplazar(n);
+  if (const auto p = punto()) return p;
+  // A dialog up over it: scrolled clear of the dialog, above or below it, as a person scrolls the page beside it.
+  wxDialog* dlg = DialogoModal();
+  if (dlg == nullptr) return std::nullopt;
+  const wxRect tapa = dlg->GetScreenRect();
+  const int arribaLienzo = lienzo->GetScreenPosition().y;
+  const int alto = campo->Coor_4 - campo->Coor_2;
+  for (const int enPantalla : {arribaLienzo + alto, tapa.GetTop() - 2 * alto, tapa.GetBottom() + alto,
+                               arribaLienzo + cliente.y - 2 * alto}) {
+    const int y = campo->Coor_2 - (enPantalla - arribaLienzo);
+    desplazar({n.x, std::max(0, y)});
+    if (const auto p = punto()) return p;
+  }
+  return std::nullopt;
+}
+
+bool CRecorrido::TecladoEnCasilla(int indice) {
+  return DialogoModal() == nullptr && Activo() == indice && Edit() != nullptr &&
+         wxWindow::FindFocus() == Edit()->DameVentana();
+}
+
+std::string CRecorrido::ValorDeFila(int indice, int fila, int k) {
+  const marco::CCampo* campo = Campo(indice);
+  const e2e::SCasillaPagina* c = nullptr;
+  for (const auto& casilla : m_fuente.Casillas()) {
+    if (casilla.numero - 1 == indice) c = &casilla;
+  }
+  if (campo == nullptr || c == nullptr || c->mascara.empty()) return {};
+  const std::size_t largo = static_cast<std::size_t>(std::max(campo->Longitud, 1));
+  const auto cabe = [largo](std::string t) {
+    if (t.size() > largo) t.resize(largo);
+    return t;
+  };
+  switch (c->mascara.front()) {
+    case 'T':
+      // The declarant's row first, then the spouse's: each person once, as the pages that take a person once need.
+      return fila == 1 || marco::DameSujetoPresente(marco::kSujetoConyuge) == 0 ? "D" : "C";
+    case 'F':
+    case 'R':
+    case 'M':
+    case 'I':
+    case 'C': {
+      // Each figure its own, the row's first the largest (a row whose second amount may not pass its first).
+      const int base = fila == 1 ? 90000 : 60000;
+      return cabe(std::to_string(std::max(base - 10000 * k, 1000 + k)));
+    }
+    case 'D':
+      return k == 0 ? "15/06/1990" : "15/06/1999";
+    case 'B':
+      return " ";
+    case 'S':
+      // A sector key typed into its box (page 6), a heading into an activity's (page 5); other selections open
+      // their window, and get nothing.
+      if (c->ventana.rfind("IDD_SELCLAVE", 0) == 0) return "2";
+      if (c->ventana.empty()) break;
+      return c->ventana.rfind("IDD_SELIAE", 0) == 0 ? "659.4" : std::string();
+    case 'L':
+    case 'G':
+      return {};
+    default:
+      break;
+  }
+  if (!c->ventana.empty()) return {};
+  std::string etiqueta = c->etiqueta;
+  std::transform(etiqueta.begin(), etiqueta.end(), etiqueta.begin(), [](unsigned char x) { return std::toupper(x); });
+  if (etiqueta.find("NIF") != std::string::npos) return cabe("12345678Z");
+  if (c->mascara.front() == 'Z') return cabe(fila == 1 ? "28001" : "08001");
+  return cabe(fila == 1 ? "PRUEBA" : "OTRA");
+}
+
+void CRecorrido::TeclearFila(const SLinea& linea, int fila, int tecla, const std::string& como) {
+  if (linea.indices.empty()) return;
+  SPaso clic;
+  clic.tipo = SPaso::ETipo::Clic;
+  clic.indice = linea.indices.front();
+  clic.que = "the click on the first box of row " + std::to_string(fila) + " " + como;
+  m_pasos.push_back(clic);
+  int importes = 0;
+  for (std::size_t i = 0; i < linea.indices.size(); ++i) {
+    const int indice = linea.indices[i];
+    const marco::CCampo* campo = Campo(indice);
+    const char letra = campo != nullptr ? campo->Letra() : ' ';
+    const bool importe = std::string_view("FRMIC").find(letra) != std::string_view::npos;
+    const int k = importe ? importes++ : static_cast<int>(i);
+    if (const std::string valor = ValorDeFila(indice, fila, k); !valor.empty()) {
+      SPaso texto;
+      texto.tipo = SPaso::ETipo::Texto;
+      texto.indice = indice;
+      texto.fila = fila;
+      texto.casillasFila = linea.indices;
+      texto.texto = valor;
+      m_pasos.push_back(texto);
+    }
+    SPaso t;
+    t.tipo = SPaso::ETipo::Tecla;
+    t.tecla = tecla;
+    t.finDeFila = i + 1 == linea.indices.size();
+    if (t.finDeFila) t.casillasFila = linea.indices;
+    t.que = std::string(tecla == WXK_TAB ? "Tab" : "Enter") + " after the last box of row " + std::to_string(fila) +
+            " " + como;
+    m_pasos.push_back(t);
+  }
+}
+
+void CRecorrido::DarPaso(const SPaso& paso, wxDialog* dentro) {
+  const auto describir = [this](int indice) {
+    return "box " + std::to_string(indice + 1) + (Campo(indice) != nullptr && !Campo(indice)->TextoDibuj.empty()
+                                                       ? " (" + Visible(Campo(indice)->TextoDibuj) + ")"
+                                                       : std::string());
+  };
+  const auto fallo = [this](int indice, const std::string& visto) { m_r.fallos.push_back({indice + 1, "", visto}); };
+  switch (paso.tipo) {
+    case SPaso::ETipo::Clic: {
+      const marco::CCampo* campo = Campo(paso.indice);
+      const bool cerrada = campo != nullptr && campo->SoloLectur != 0;
+      if (cerrada) {
+        // The page keeps the box closed (what opens it is not there): nothing of this row can be typed.
+        while (m_nPaso < m_pasos.size() && m_pasos[m_nPaso].tipo != SPaso::ETipo::Clic) ++m_nPaso;
+        if (HayTraza()) std::cerr << "    " << paso.que << ": " << describir(paso.indice) << " is closed\n";
+        if (dentro == nullptr) return;
+      }
+      const std::optional<wxPoint> punto = PuntoDeCasilla(paso.indice);
+      if (!punto && dentro != nullptr) {
+        // The dialog up stands over the box wherever the page is scrolled: the person presses its "Aceptar" first,
+        // then clicks the box.
+        if (HayTraza()) std::cerr << "    " << paso.que << ": under the dialog; \"Aceptar\" first\n";
+        m_pasos.insert(m_pasos.begin() + static_cast<std::ptrdiff_t>(m_nPaso), paso);
+        if (wxWindow* aceptar = Boton(dentro, "Aceptar")) PulsarBoton(dentro, aceptar);
+        EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
+        if (DialogoModal() == dentro) dentro->EndModal(wxID_CANCEL);
+        return;
+      }
+      if (!punto) {
+        fallo(paso.indice, paso.que + ": " + describir(paso.indice) + " cannot be clicked (another box or window "
+                                                                     "stands over its middle)");
+        return;
+      }
+      const std::size_t mensajes = m_mensajes.Cuenta();
+      if (HayTraza()) {
+        std::cerr << "    " << paso.que << ": a click at " << punto->x << "," << punto->y << " on "
+                  << Nombre(wxFindWindowAtPoint(*punto)) << (dentro != nullptr ? " (a dialog up)" : "") << "\n";
+      }
+      ClicEn(*punto);
+      if (dentro != nullptr) {
+        // A dialog a box opened was up: the click is the person's, on the page.
+        EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
+        if (DialogoModal() == dentro && m_mensajes.Cuenta() > mensajes) {
+          // The dialog's check kept it open, saying why: its rule. The person cancels it and clicks again.
+          if (HayTraza()) std::cerr << "    " << paso.que << ": " << Describir(m_mensajes.Desde(mensajes)) << "\n";
+          SPaso otra = paso;
+          m_pasos.insert(m_pasos.begin() + static_cast<std::ptrdiff_t>(m_nPaso), otra);
+          if (wxWindow* cancelar = Boton(dentro, "Cancelar")) PulsarBoton(dentro, cancelar);
+          EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
+          if (DialogoModal() == dentro) dentro->EndModal(wxID_CANCEL);
+          return;
+        }
+        if (DialogoModal() == dentro) {
+          fallo(paso.indice, paso.que + ": it does not reach the page; the dialog \"" +
+                                 dentro->GetTitle().utf8_string() + "\" stays up and keeps the keyboard");
+          return;
+        }
+        if (!cerrada) m_focoPendiente = std::make_pair(paso.indice, paso.que);
+        return;
+      }
+      if (!EsperarHasta([&] { return TecladoEnCasilla(paso.indice); }, kPlazo / 2)) {
+        fallo(paso.indice, paso.que + ": the keyboard is not in " + describir(paso.indice) + " but on " +
+                               Nombre(wxWindow::FindFocus()) + " (active box " + std::to_string(Activo() + 1) + ")");
+      }
+      return;
+    }
+    case SPaso::ETipo::Texto: {
+      EsperarTeclado(dentro);
+      if (paso.indice < 0) {
+        EscribirSeguido(paso.texto);
+        return;
+      }
+      STecleado t;
+      t.indice = paso.indice;
+      t.fila = paso.fila;
+      t.casillasFila = paso.casillasFila;
+      t.texto = paso.texto;
+      t.mensajesAntes = m_mensajes.Cuenta();
+      m_tecleados.push_back(t);
+      m_tecleadas.insert(paso.indice);
+      // As fast typing sends them: a digit that opens a box's dialog is followed there by the others.
+      EscribirSeguido(paso.texto);
+      return;
+    }
+    case SPaso::ETipo::Tecla: {
+      EsperarTeclado(dentro);
+      Pulsar(paso.tecla);
+      if (!paso.finDeFila || dentro != nullptr || DialogoModal() != nullptr) return;
+      // After a row the keyboard goes on where the next digit changes nothing the person typed.
+      Asentar();
+      const int activo = Activo();
+      const bool deLaFila =
+          std::find(paso.casillasFila.begin(), paso.casillasFila.end(), activo) != paso.casillasFila.end();
+      if (activo >= 0 && deLaFila && m_tecleadas.count(activo) != 0 && Campo(activo) != nullptr &&
+          !Recortar(TextoVisible(activo)).empty()) {
+        fallo(activo, paso.que + ": the keyboard is back on " + describir(activo) + ", which shows \"" +
+                          Visible(TextoVisible(activo)) + "\" as typed a moment ago: the next key replaces it or is "
+                          "refused");
+      }
+      return;
+    }
+  }
+}
+
+void CRecorrido::EsperarTeclado(wxDialog* dentro) {
+  // A person sees where the caret went before typing on: the box a key activated, or a field of the dialog up.
+  if (dentro != nullptr) {
+    EsperarHasta([dentro] {
+      wxWindow* foco = wxWindow::FindFocus();
+      return foco != nullptr && wxGetTopLevelParent(foco) == dentro;
+    }, kPlazo / 4);
+    return;
+  }
+  if (DialogoModal() != nullptr || Activo() < 0) return;
+  EsperarHasta([this] { return Edit() != nullptr && wxWindow::FindFocus() == Edit()->DameVentana(); }, kPlazo / 4);
+}
+
+void CRecorrido::EjecutarPasos(wxDialog* dentro) {
+  while (true) {
+    if (m_nPaso >= m_pasos.size()) {
+      if (m_fases.empty()) break;
+      const std::function<void()> fase = std::move(m_fases.front());
+      m_fases.erase(m_fases.begin());
+      fase();
+      continue;
+    }
+    if (dentro != nullptr && DialogoModal() != dentro) return;
+    if (dentro == nullptr && m_focoPendiente) {
+      // The dialog a click closed is gone: the click reached the box it fell on.
+      const auto [indice, que] = *std::exchange(m_focoPendiente, std::nullopt);
+      if (!EsperarHasta([&] { return TecladoEnCasilla(indice); }, kPlazo / 2)) {
+        m_r.fallos.push_back({indice + 1, "", que + ": once the dialog took it, the keyboard is not in box " +
+                                                  std::to_string(indice + 1) + " but in box " +
+                                                  std::to_string(Activo() + 1)});
+      }
+    }
+    const SPaso paso = m_pasos[m_nPaso++];
+    // A dialog a digit typed into a box of the page opens takes the keys after it: the steps go on inside it. One
+    // the page opens by itself (the list of kinds after a holder) the person closes with Escape, as the walk closes
+    // a dialog nobody asked for, and types on.
+    // (A digit opens the dialog of the box the keyboard is in, whichever box the person meant: the box a click or a
+    // key before it activated, once the keyboard is there.)
+    if (paso.tipo == SPaso::ETipo::Texto) EsperarTeclado(dentro);
+    const bool abreDialogo = paso.tipo == SPaso::ETipo::Texto && dentro == nullptr && Edit() != nullptr &&
+                             (ClaseDe(Edit()) == EClase::Detalle || ClaseDe(Edit()) == EClase::MarcaDialogo);
+    m_vigilante.Esperar([this, abreDialogo](wxDialog* dlg) {
+      if (abreDialogo) {
+        EjecutarPasos(dlg);
+        return;
+      }
+      if (HayTraza()) std::cerr << "    a dialog nobody typed into a box for: " << dlg->GetTitle().utf8_string() << "\n";
+      Pulsar(WXK_ESCAPE);
+      EsperarHasta([dlg] { return DialogoModal() != dlg; }, kPlazo / 2);
+      if (DialogoModal() == dlg) dlg->EndModal(wxID_CANCEL);
+    });
+    DarPaso(paso, dentro);
+    Asentar();
+    if (m_vigilante.Pendiente()) m_vigilante.Cancelar();
+  }
+  // No step left and a dialog still up: the person presses its "Aceptar".
+  if (dentro != nullptr && DialogoModal() == dentro) {
+    if (wxWindow* aceptar = Boton(dentro, "Aceptar")) PulsarBoton(dentro, aceptar);
+    EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
+    if (DialogoModal() == dentro) dentro->EndModal(wxID_CANCEL);
+  }
+  if (dentro == nullptr && m_focoPendiente) {
+    const auto [indice, que] = *std::exchange(m_focoPendiente, std::nullopt);
+    if (!EsperarHasta([&] { return TecladoEnCasilla(indice); }, kPlazo / 2)) {
+      m_r.fallos.push_back({indice + 1, "", que + ": once the dialog took it, the keyboard is not in box " +
+                                                std::to_string(indice + 1)});
+    }
+  }
+}
+
+void CRecorrido::ComprobarFilasTecleadas(const std::string& que) {
+  Pintar();
+  // A row the page said something of as it was typed or left (up to the next row's first value): what it refused or
+  // changed saying why is its rule.
+  const auto dijo = [this](int fila) {
+    std::size_t desde = m_mensajes.Cuenta();
+    std::size_t hasta = m_mensajes.Cuenta();
+    for (const STecleado& t : m_tecleados) {
+      if (t.fila == fila) desde = std::min(desde, t.mensajesAntes);
+      if (t.fila > fila) hasta = std::min(hasta, t.mensajesAntes);
+    }
+    return hasta > desde ? m_mensajes.Desde(desde) : std::vector<marco::SMensaje>{};
+  };
+  for (const STecleado& t : m_tecleados) {
+    const e2e::SCasillaPagina* c = nullptr;
+    for (const auto& casilla : m_fuente.Casillas()) {
+      if (casilla.numero - 1 == t.indice) c = &casilla;
+    }
+    const marco::CCampo* campo = Campo(t.indice);
+    if (c == nullptr || campo == nullptr) continue;
+    if (const std::vector<marco::SMensaje> dichos = dijo(t.fila); !dichos.empty()) {
+      if (HayTraza()) std::cerr << "    box " << c->numero << ": " << t.texto << " typed; " << Describir(dichos) << "\n";
+      continue;
+    }
+    const std::string visto = TextoVisible(t.indice);
+    const char letra = c->mascara.front();
+    bool bien = true;
+    if (letra == 'B') continue;
+    if (letra == 'T') {
+      bien = false;
+      for (const marco::STitular& ti : marco::kTitulares) {
+        if (std::string(1, ti.letra) == t.texto) bien = Recortar(visto) == std::string(ti.texto);
+      }
+    } else if (std::string_view("FRMICD").find(letra) != std::string_view::npos) {
+      bien = SoloDigitos(visto) == SoloDigitos(t.texto);
+    } else {
+      bien = Recortar(visto) == Recortar(t.texto);
+    }
+    // A box that shows what the calculation draws from its dialog's block, not the amount typed into the dialog:
+    // the amount stands in that block, or in the block of a box before it in its row (whose dialog was up, and took
+    // the digits typed for this one). Read again there from now on.
+    SConservado k;
+    k.casilla = c;
+    k.queEs = "\"" + t.texto + "\" typed " + que;
+    if (!bien && std::string_view("FRM").find(letra) != std::string_view::npos) {
+      const double importe = std::stod(SoloDigitos(t.texto));
+      for (const int otra : t.casillasFila) {
+        const SDetalleCasilla detalle = DetalleDe(otra);
+        const e2e::SCasillaPagina* suya = nullptr;
+        for (const auto& casilla : m_fuente.Casillas()) {
+          if (casilla.numero - 1 == otra) suya = &casilla;
+        }
+        for (std::size_t i = 0; suya != nullptr && detalle.bloque != nullptr && i + sizeof(double) <= detalle.tamanoBloque;
+             ++i) {
+          double d = 0.0;
+          std::memcpy(&d, detalle.bloque + i, sizeof d);
+          if (d != importe) continue;
+          k.casilla = suya;
+          k.conCampo = false;
+          k.lugares = {i};
+          k.tamanoBloque = detalle.tamanoBloque;
+          bien = true;
+          break;
+        }
+        if (bien || otra == t.indice) break;
+      }
+    }
+    if (!bien) {
+      m_r.fallos.push_back({c->numero, c->impreso, "\"" + t.texto + "\" typed for it " + que + ", it shows \"" +
+                                                       Visible(visto) + "\""});
+      continue;
+    }
+    // Read again from now on, with every box typed before: after each row, the whole recalculation, Ctrl+G and the
+    // reopening.
+    k.esperado = Leer(k);
+    std::erase_if(m_conservados, [&](const SConservado& o) {
+      return o.casilla->numero == k.casilla->numero && o.conCampo == k.conCampo && o.lugares == k.lugares;
+    });
+    m_conservados.push_back(std::move(k));
+  }
+  m_tecleados.clear();
+}
+
+SResultadoPagina CRecorrido::Filas(bool pagina) {
+  if (!pagina) return m_r;
+  RatonAlRincon();
+  m_mensajes.PonerConIntro(true);
+  const auto aSuTamano = [&] {
+    return m_pVista->DameVentana() != nullptr &&
+           m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
+  };
+  EsperarHasta(aSuTamano, kPlazo);
+  EsperarHasta([&] { return Edit() != nullptr || m_pVista->SiguienteCampoEditable(-1, 1) < 0; }, kPlazo);
+  Asentar();
+  const std::vector<SLinea> lineas = LineasDeLaPagina();
+  // The kinds of row of the page with two rows or more, those led by a holder first (they open the others).
+  std::vector<std::string> firmas;
+  for (const bool conTitular : {true, false}) {
+    for (const SLinea& l : lineas) {
+      if (l.conTitular != conTitular || std::find(firmas.begin(), firmas.end(), l.firma) != firmas.end()) continue;
+      if (std::count_if(lineas.begin(), lineas.end(), [&](const SLinea& o) { return o.firma == l.firma; }) > 1) {
+        firmas.push_back(l.firma);
+      }
+    }
+  }
+  const auto abierta = [this](const SLinea& l) {
+    const marco::CCampo* campo = Campo(l.indices.front());
+    return campo != nullptr && campo->SoloLectur == 0;
+  };
+  for (const std::string& firma : firmas) {
+    std::vector<const SLinea*> deLaFirma;
+    for (const SLinea& l : lineas) {
+      if (l.firma == firma) deLaFirma.push_back(&l);
+    }
+    const auto primera = std::find_if(deLaFirma.begin(), deLaFirma.end(), [&](const SLinea* l) { return abierta(*l); });
+    if (primera == deLaFirma.end()) {
+      if (HayTraza()) std::cerr << "  rows of kind " << firma << ": the page keeps every one closed\n";
+      continue;
+    }
+    const SLinea& fila1 = **primera;
+    const std::string como = "(boxes " + std::to_string(fila1.indices.front() + 1) + " on)";
+    m_r.cubiertas.insert(fila1.indices.front() + 1);
+    // Row 1 with Tab, then a click on the first box of the next row of the kind the page opens, and that row with
+    // Enter; the keys go on wherever the keyboard is, as a person types without looking.
+    m_pasos.clear();
+    m_nPaso = 0;
+    TeclearFila(fila1, 1, WXK_TAB, como);
+    // The next row, once the first one is typed (it may open only then, with the first one's holder), and wherever
+    // the keyboard is then: a dialog the first row left up is where the person clicks from.
+    const SLinea* fila2 = nullptr;
+    m_fases.push_back([&] {
+      for (auto it = primera + 1; it != deLaFirma.end() && fila2 == nullptr; ++it) {
+        if (abierta(**it)) fila2 = *it;
+      }
+      if (fila2 == nullptr) return;
+      m_r.cubiertas.insert(fila2->indices.front() + 1);
+      TeclearFila(*fila2, 2, WXK_RETURN, "(boxes " + std::to_string(fila2->indices.front() + 1) + " on)");
+    });
+    EjecutarPasos(nullptr);
+    ComprobarFilasTecleadas("in its row " + como + " and the next");
+    Releer("by the rows " + como + " typed after it", false);
+    if (fila2 == nullptr || !fila1.conTitular) continue;
+    // Each row's holder emptied, then a digit at once and Tab: BackSpace in the first, Delete in the second. The
+    // question before a row goes with its data is answered with Enter, which keeps the row: nothing may change.
+    m_pasos.clear();
+    m_nPaso = 0;
+    for (const auto& [linea, tecla, nombre] : {std::tuple{&fila1, WXK_BACK, "BackSpace"},
+                                               std::tuple{fila2, WXK_DELETE, "Delete"}}) {
+      const auto titular = std::find_if(linea->indices.begin(), linea->indices.end(), [this](int i) {
+        return Campo(i) != nullptr && Campo(i)->Letra() == 'T';
+      });
+      if (titular == linea->indices.end()) continue;
+      SPaso clic;
+      clic.tipo = SPaso::ETipo::Clic;
+      clic.indice = *titular;
+      clic.que = std::string("the click on a row's holder before ") + nombre;
+      m_pasos.push_back(clic);
+      SPaso borrar;
+      borrar.tecla = tecla;
+      m_pasos.push_back(borrar);
+      SPaso cifra;
+      cifra.tipo = SPaso::ETipo::Texto;
+      cifra.texto = "5";
+      m_pasos.push_back(cifra);
+      SPaso tab;
+      tab.tecla = WXK_TAB;
+      m_pasos.push_back(tab);
+    }
+    const std::size_t desde = m_mensajes.Cuenta();
+    EjecutarPasos(nullptr);
+    m_tecleados.clear();
+    m_tecleadas.clear();
+    Releer("by BackSpace in the holder of row 1 " + como + " and Delete in the next row's, each followed by a 5 and "
+           "Tab (the questions answered with Enter: " + Describir(m_mensajes.Desde(desde)) + ")", false);
+  }
+  m_tecleadas.clear();
+  // What every row kept, after the whole recalculation, Ctrl+G and the reopening.
+  if (marco::DameDocumentoActivo() != nullptr) {
+    const std::size_t desde = m_mensajes.Cuenta();
+    Doc().Calcular(1);
+    Asentar();
+    Releer("by the whole recalculation after the rows", m_mensajes.Cuenta() > desde);
+  }
+  GuardarYReabrir();
+  m_r.casillasCubiertas = static_cast<int>(m_r.cubiertas.size());
+  return m_r;
+}
+
 }  // namespace
 
 std::vector<e2e::SCasillaPagina> CasillasDeEntrada(const e2e::CPaginaFuente& fuente) {
@@ -2915,6 +3540,14 @@ SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuen
   CRecorrido recorrido(fuente, nombre, clave, tecla, dialogosVistos);
   if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.Recorrer(false);
   return recorrido.Recorrer(true);
+}
+
+SResultadoPagina RecorrerFilas(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
+                               const std::string& clave) {
+  std::set<std::string> dialogos;
+  CRecorrido recorrido(fuente, nombre, clave, 0, dialogos);
+  if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.Filas(false);
+  return recorrido.Filas(true);
 }
 
 void JuntarResultados(SResultadoPagina& total, const SResultadoPagina& pasada, const std::string& queDeclaracion) {

@@ -53,6 +53,18 @@ struct SResultadoPagina {
 SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
                                 const std::string& clave, char tecla, std::set<std::string>& dialogosVistos);
 
+// The rows page `numero` shows itself (the same as for RecorrerPagina), typed as people type them: of each kind of row
+// (lines of boxes alike, box under box), the first open row is clicked and typed box after box with Tab, then the
+// next one with Enter after a click on its first box, digits that open a box's dialog going on into it; a row led by
+// a holder then has its holder emptied, BackSpace in the first row and Delete in the second, a 5 typed at once and
+// Tab, each question answered with Enter. A failure: a click that does not take the keyboard to the box clicked, a
+// row's last key that takes it back to a box just typed into, a box that does not show what was typed for it
+// (unless the page said why), and any figure typed before that changes, as the rows are typed, by the whole
+// recalculation, by Ctrl+G, or once the declaration is closed and opened again. `cubiertas` in the result names the
+// first box of each row typed.
+SResultadoPagina RecorrerFilas(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
+                               const std::string& clave);
+
 // The results of several walks over one page (each over another declaration) as one: a box is covered when some
 // walk covered it, and not covered (for the reason the last walk gave) when none did.
 void JuntarResultados(SResultadoPagina& total, const SResultadoPagina& pasada, const std::string& queDeclaracion);

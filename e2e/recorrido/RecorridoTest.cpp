@@ -157,6 +157,42 @@ class Recorrido : public ::testing::TestWithParam<SPaginaRecorrido> {
     fs::remove_all(m_carpeta, e);
   }
 
+  // The program started as a person starts it: its main window at the size it opens with for a person (maximized,
+  // without a stored position), which the window manager has made it before the pages are judged.
+  void Arrancar() {
+    marco::CGuionMensajes arranque;
+    m_app = std::make_unique<shell::CProg32App>(m_opciones);
+    shell::PonerAplicacionPrograma(m_app.get());
+    ASSERT_EQ(m_app->InitInstance(), 1);
+    recorrido::EsperarHasta([&] {
+      return m_app->DameMarcoPrincipal() != nullptr && m_app->DameMarcoPrincipal()->IsMaximized();
+    }, 8000);
+    recorrido::Asentar();
+    ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
+  }
+  // A declaration of the form with the data area `datos`, stored under `clave` (the one declaration of the store, so
+  // that the index opens it as the one it lists) and opened as a person opens one from the index; the declaration
+  // open before is closed and taken out of the store first.
+  void AbrirGuardada(const std::string& clave, int tipodec, std::vector<char> datos) {
+    marco::CGuionMensajes apertura;
+    if (marco::CProg32Doc* abierto = m_app->DameDocumentoActivo()) {
+      abierto->Modify(false);
+      m_app->CerrarDeclaraciones();
+      recorrido::Asentar();
+      ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Borrar(shell::NombreAlmacen(clave)),
+                shell::EResultadoAlmacen::Hecho);
+    }
+    shell::SDeclaracionAlmacen d;
+    d.clave = shell::NombreAlmacen(clave);
+    d.tipodec = tipodec;
+    d.datos = std::move(datos);
+    ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}),
+              shell::EResultadoAlmacen::Hecho);
+    m_app->AbrirDeclaracion(clave, tipodec == 3 ? 3 : 0, "", 0);
+    recorrido::Asentar();
+    ASSERT_TRUE(apertura.Mensajes().empty()) << apertura.Codigos().front();
+  }
+
   fs::path m_carpeta;
   shell::SOpcionesArranque m_opciones;
   std::unique_ptr<shell::CProg32App> m_app;
@@ -166,19 +202,29 @@ constexpr const char* kClave = "RECORRIDO";
 
 // The declaration the walk types into: an income-tax one of a declarant alone (single, no children, born in 1960,
 // community 04 unless another is given) with a salary of 1,500,000 from one payer, so that the deductions have a
-// quota to come from; a wealth-tax one empty.
-std::vector<char> DatosDeclaracion(int tipodec, const std::string& comunidad = "04") {
+// quota to come from; a wealth-tax one empty. With `pareja`, a married couple's joint one instead: the spouse, born
+// in 1962, of the same community, with a salary of 1,200,000 from a payer of her own.
+std::vector<char> DatosDeclaracion(int tipodec, const std::string& comunidad = "04", bool pareja = false) {
   std::vector<char> datos(shell::LongitudDatosDeTipo(tipodec), 0);
   if (tipodec == marco::kTipoDecPatrimonio) return datos;
   DatosRenta renta{};
   RegDatosFamilia& familia = renta.DatosFamilia;
-  familia.octetos[renta::kDespEstadoCivil] = renta::kEstadoSoltero;
+  familia.octetos[renta::kDespEstadoCivil] = pareja ? renta::kEstadoCasado : renta::kEstadoSoltero;
   std::memcpy(familia.octetos + renta::kDespAnioDeclarante, "1960", renta::kAnchoAnio);
-  renta::PonerComunidad(familia, renta::kMiembroDeclarante, comunidad, comunidad == "04" ? "ILLES BALEARS" : "");
+  const std::string_view nombreComunidad = comunidad == "04" ? "ILLES BALEARS" : "";
+  renta::PonerComunidad(familia, renta::kMiembroDeclarante, comunidad, nombreComunidad);
   unsigned char* pagador = renta.RendTrabajo.octetos + renta::kDespFilasPlanes;
   pagador[0] = static_cast<unsigned char>(marco::kSujetoDeclarante);
   const double salario = 1500000.0;
   std::memcpy(pagador + 8, &salario, sizeof salario);
+  if (pareja) {
+    std::memcpy(familia.octetos + renta::kDespAnioConyuge, "1962", renta::kAnchoAnio);
+    renta::PonerComunidad(familia, renta::kMiembroConyuge, comunidad, nombreComunidad);
+    unsigned char* suyo = pagador + ximardol::RendTrabajo::Pagadores.paso;
+    suyo[0] = static_cast<unsigned char>(marco::kSujetoConyuge);
+    const double salarioConyuge = 1200000.0;
+    std::memcpy(suyo + 8, &salarioConyuge, sizeof salarioConyuge);
+  }
   // Stored as the program stores it: computed whole, so that the pages that follow the result (payment or refund)
   // show it, with the way of paying its result that every recalculation stores.
   std::array<double, 5> importesPersona{};
@@ -216,19 +262,7 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
   pruebas::CGestorVentanas gestor;
   ASSERT_TRUE(gestor.Listo()) << "openbox did not start (scripts/install-deps installs it)";
   const auto inicio = std::chrono::steady_clock::now();
-  {
-    marco::CGuionMensajes arranque;
-    m_app = std::make_unique<shell::CProg32App>(m_opciones);
-    shell::PonerAplicacionPrograma(m_app.get());
-    ASSERT_EQ(m_app->InitInstance(), 1);
-    // The main window opens at the size it opens with for a person (maximized, without a stored position): the
-    // window manager has made it so before the pages are judged.
-    recorrido::EsperarHasta([&] {
-      return m_app->DameMarcoPrincipal() != nullptr && m_app->DameMarcoPrincipal()->IsMaximized();
-    }, 8000);
-    recorrido::Asentar();
-    ASSERT_TRUE(arranque.Mensajes().empty()) << arranque.Codigos().front();
-  }
+  ASSERT_NO_FATAL_FAILURE(Arrancar());
   // A declaration of the form, stored before it is opened as a person opens one from the index. A page of regional
   // deductions is walked over one declaration for each community whose deductions it holds; a page whose rows open
   // for a key typed (an agricultural row's sector key) once for each key it takes, from '1' up to one it refuses.
@@ -245,25 +279,7 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
     const SPasada pasada = pasadas[i];
     // One declaration in the store at a time, so that the index opens it as the one it lists.
     const std::string clave = kClave;
-    {
-      marco::CGuionMensajes apertura;
-      if (marco::CProg32Doc* abierto = m_app->DameDocumentoActivo()) {
-        abierto->Modify(false);
-        m_app->CerrarDeclaraciones();
-        recorrido::Asentar();
-        ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Borrar(shell::NombreAlmacen(clave)),
-                  shell::EResultadoAlmacen::Hecho);
-      }
-      shell::SDeclaracionAlmacen d;
-      d.clave = shell::NombreAlmacen(clave);
-      d.tipodec = p.tipodec;
-      d.datos = DatosDeclaracion(p.tipodec, pasada.comunidad);
-      ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}),
-                shell::EResultadoAlmacen::Hecho);
-      m_app->AbrirDeclaracion(clave, p.tipodec == 3 ? 3 : 0, "", 0);
-      recorrido::Asentar();
-      ASSERT_TRUE(apertura.Mensajes().empty()) << apertura.Codigos().front();
-    }
+    ASSERT_NO_FATAL_FAILURE(AbrirGuardada(clave, p.tipodec, DatosDeclaracion(p.tipodec, pasada.comunidad)));
     marco::CProg32Doc* doc = m_app->DameDocumentoActivo();
     ASSERT_NE(doc, nullptr);
     ASSERT_GE(static_cast<int>(doc->ListaPaginas().size()), p.numero);
@@ -349,6 +365,52 @@ TEST_P(Recorrido, CadaCasillaDeLaPagina) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formularios, Recorrido, ::testing::ValuesIn(PaginasRecorrido()),
+                         [](const ::testing::TestParamInfo<SPaginaRecorrido>& i) {
+                           return i.param.formulario + "_" + i.param.nombre;
+                         });
+
+// The rows the pages show themselves, typed as people type them (recorrido::RecorrerFilas): the pages of D-100 whose
+// rows stand on the page (activities under modules and agricultural ones, the elements of section F3, the
+// reductions' and pension plans' rows, the deductions of pages 11 to 13) over a married couple's joint declaration,
+// so that a row of each person can be typed, and the D-714 pages of rows of goods and debts over an empty one. A page
+// fails on any failure of the rows.
+std::vector<SPaginaRecorrido> PaginasConFilas() {
+  std::vector<SPaginaRecorrido> paginas;
+  for (const SPaginaRecorrido& p : PaginasRecorrido()) {
+    static const std::set<std::string> kConFilas = {"ORD005", "ORD006", "ORD009", "ORD010", "ORD011", "ORD012",
+                                                    "ORD013", "PAT002", "PAT003", "PAT004", "PAT005", "PAT006",
+                                                    "PAT007", "PAT008"};
+    if (p.formulario != "D101" && kConFilas.count(p.nombre) != 0) paginas.push_back(p);
+  }
+  return paginas;
+}
+
+class FilasDePagina : public Recorrido {};
+
+TEST_P(FilasDePagina, CadaFilaTecleadaSeQuedaDondeSeTecleo) {
+  REQUIERE_PANTALLA();
+  const SPaginaRecorrido& p = GetParam();
+  const auto fuente = e2e::CPaginaFuente::Leer(KORVELIX_FUENTES_PAGINAS, p.idPagina);
+  ASSERT_TRUE(fuente) << "no page source for page " << p.idPagina;
+  pruebas::CGestorVentanas gestor;
+  ASSERT_TRUE(gestor.Listo()) << "openbox did not start (scripts/install-deps installs it)";
+  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_NO_FATAL_FAILURE(Arrancar());
+  ASSERT_NO_FATAL_FAILURE(AbrirGuardada(kClave, p.tipodec, DatosDeclaracion(p.tipodec, "04", true)));
+  ASSERT_NE(m_app->DameDocumentoActivo(), nullptr);
+  const recorrido::SResultadoPagina r = recorrido::RecorrerFilas(p.numero, p.idPagina, *fuente, p.nombre, kClave);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  ComprobarAvisosToolkit(p.nombre);
+  std::ostringstream informe;
+  informe << p.formulario << " " << p.nombre << ": rows typed from boxes";
+  for (const int c : r.cubiertas) informe << " " << c;
+  informe << "; " << r.fallos.size() << " failures; " << segundos << " s\n";
+  for (const auto& f : r.fallos) informe << "  FAILURE: " << Casilla(p.nombre, f.casilla, f.impreso) << ": " << f.visto << "\n";
+  std::cout << informe.str() << std::flush;
+  EXPECT_TRUE(r.fallos.empty()) << "failures of the rows (above)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, FilasDePagina, ::testing::ValuesIn(PaginasConFilas()),
                          [](const ::testing::TestParamInfo<SPaginaRecorrido>& i) {
                            return i.param.formulario + "_" + i.param.nombre;
                          });

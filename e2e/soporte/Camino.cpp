@@ -626,6 +626,22 @@ void CCamino::CerrarAviso() {
       std::chrono::seconds(5), std::chrono::milliseconds(300));
 }
 
+::testing::AssertionResult CCamino::Importar(const std::filesystem::path& fichero) {
+  OrdenDelMenu("a", "m");
+  if (auto elegido = ElegirFichero(titulos::kFicheroImportar, fichero, "the open dialog \"Importar\""); !elegido) {
+    return elegido;
+  }
+  if (!VentanaDelante(titulos::kImportacion, "the choice of declarations to import")) {
+    return ::testing::AssertionFailure() << "no choice of declarations to import from " << fichero;
+  }
+  m_pEscritorio->Tecla("Return");
+  if (!m_pEscritorio->EsperarSinVentana(titulos::kImportacion)) {
+    return ::testing::AssertionFailure() << "the choice stayed up";
+  }
+  CerrarAviso();
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult CCamino::ExportarRenta(const std::filesystem::path& fichero, bool marcarPrimera) {
   return Exportar(false, fichero, marcarPrimera ? 1 : 0);
 }

@@ -49,6 +49,8 @@ inline constexpr const char* kFicheroInternet = "^Generar el fichero para Intern
 inline constexpr const char* kInternetEscrito = "^INTERNET$";
 inline constexpr const char* kExportacion = "^Exportaci.{1,2}n de declaraciones";
 inline constexpr const char* kFicheroExportar = "^Exportar$";
+inline constexpr const char* kImportacion = "^Importaci.{1,2}n de declaraciones";
+inline constexpr const char* kFicheroImportar = "^Importar$";
 inline constexpr const char* kCalculadora = "^Calculadora$";
 inline constexpr const char* kAyuda = "^AYUDA$";
 }  // namespace titulos
@@ -230,6 +232,9 @@ class CCamino {
                                            const std::string& queEs);
   // The program's notice after an operation, if any: closed with Enter until the main window is in front.
   void CerrarAviso();
+  // "&Archivo", "I&mportar...": the exchange file `fichero` chosen in the open dialog "Importar", then the
+  // declarations it holds (every one comes ticked) taken with Enter; the notice after the import closed.
+  ::testing::AssertionResult Importar(const std::filesystem::path& fichero);
   // "&Archivo", "&Exportar": income tax chosen, the declarations as the list offers them (with `marcarPrimera`,
   // the first ticked), the file `fichero`; waits for the file and closes the notice.
   ::testing::AssertionResult ExportarRenta(const std::filesystem::path& fichero, bool marcarPrimera);

@@ -3,14 +3,19 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <utility>
 
 #include "Toolkit.h"
+#include "income/RentaReglas.h"
+#include "wealth/C714Reglas.h"
+#include "ximardol.h"
 
 namespace e2e {
 
@@ -297,6 +302,21 @@ bool CKorvelix::EnListaDeProcesos() const {
   return cierre != std::string::npos && cierre + 2 < linea.size() && linea[cierre + 2] != 'Z';
 }
 
+void ComoLaGuardaElPrograma(SDeclaracionGuardada& fila) {
+  if ((fila.tipodec == 1 || fila.tipodec == 2) && fila.datos.size() == sizeof(DatosRenta)) {
+    auto datos = std::make_unique<DatosRenta>();
+    std::memcpy(datos.get(), fila.datos.data(), sizeof(DatosRenta));
+    std::array<double, 5> importesM4{};
+    renta::RecalcularDeclaracion(*datos, importesM4);
+    std::memcpy(fila.datos.data(), datos.get(), sizeof(DatosRenta));
+  } else if (fila.tipodec == 3 && fila.datos.size() == sizeof(DatosPatrimonio)) {
+    auto datos = std::make_unique<DatosPatrimonio>();
+    std::memcpy(datos.get(), fila.datos.data(), sizeof(DatosPatrimonio));
+    patrimonio::RecalcularDeclaracion714(*datos, true);
+    std::memcpy(fila.datos.data(), datos.get(), sizeof(DatosPatrimonio));
+  }
+}
+
 bool CKorvelix::PrepararAlmacen(const std::vector<SDeclaracionGuardada>& filas, std::string& error) const {
   std::ifstream esquema(std::filesystem::path(KORVELIX_FUENTES_RED) / "DatosDec.txt", std::ios::binary);
   if (!esquema) {
@@ -306,7 +326,8 @@ bool CKorvelix::PrepararAlmacen(const std::vector<SDeclaracionGuardada>& filas, 
   std::string fuente((std::istreambuf_iterator<char>(esquema)), std::istreambuf_iterator<char>());
   if (!fuente.empty() && fuente.back() != '\n') fuente += '\n';
   static constexpr char kHex[] = "0123456789abcdef";
-  for (const SDeclaracionGuardada& f : filas) {
+  for (SDeclaracionGuardada f : filas) {
+    ComoLaGuardaElPrograma(f);
     // clave|tipodec|idioma|moneda|liqui311|datos; the names are plain text with no separator in them.
     fuente += f.clave + "|" + std::to_string(f.tipodec) + "|" + f.idioma + "|" + f.moneda + "|" + f.liqui311 + "|";
     for (const std::uint8_t b : f.datos) {

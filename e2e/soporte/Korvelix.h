@@ -41,6 +41,13 @@ struct SDeclaracionGuardada {
   void PonerImporte(std::size_t desplazamiento, double valor);
 };
 
+// A declaration's data area as the program keeps it: every save recalculates it (an income-tax declaration with the
+// library's order and the payment page's rules, a wealth-tax one with the library's order and the result's
+// adjustment), and a declaration opens recalculated, counted as changed when a figure changes. A road's declaration
+// made by hand holds its entries; its figures are made here as the program's own save makes them, so that it opens
+// unchanged. A data area of another length is left as it is.
+void ComoLaGuardaElPrograma(SDeclaracionGuardada& fila);
+
 // The rows of a dump of `tabla volcar` (deleted rows left out); false with the reason when the text is not one.
 bool LeerVolcadoDatosDec(std::string_view volcado, std::vector<SDeclaracionGuardada>& filas, std::string& error);
 
@@ -98,7 +105,8 @@ class CKorvelix {
   std::vector<std::string> AvisosToolkitNuevos();
 
   // Writes the store of declarations before the program starts, as an installation that already holds these
-  // rows (built with the table tool from the store's own schema); false with the reason when it could not.
+  // rows (built with the table tool from the store's own schema), each data area as the program keeps it
+  // (ComoLaGuardaElPrograma); false with the reason when it could not.
   bool PrepararAlmacen(const std::vector<SDeclaracionGuardada>& filas, std::string& error) const;
   // Writes the store's empty table of findings too (the program makes it at its first start when it is missing,
   // which it cannot do in a folder it may not write); false with the reason when it could not.

@@ -160,7 +160,9 @@ TEST_F(CaminoAlmacenDanado, LaDeclaracionAbiertaSeExportaEntera) {
   ASSERT_TRUE(C().ExportarRenta(Fichero(), false));
 
   const std::string fichero = LeerFichero(Fichero());
-  const e2e::SDeclaracionGuardada esperada = Declaracion(static_cast<std::size_t>(Sana()));
+  // The declaration as the store holds it (ConAlmacen's store: as the program keeps it).
+  e2e::SDeclaracionGuardada esperada = Declaracion(static_cast<std::size_t>(Sana()));
+  e2e::ComoLaGuardaElPrograma(esperada);
   ASSERT_EQ(fichero.size(), kCabeceraFichero + kCabeceraDeclaracion + esperada.datos.size());
   EXPECT_EQ(fichero.substr(kCabeceraFichero, esperada.clave.size()), esperada.clave);
   EXPECT_TRUE(std::memcmp(fichero.data() + kCabeceraFichero + kCabeceraDeclaracion, esperada.datos.data(),

@@ -2,19 +2,18 @@
 // gain of the general part is typed in the page's first group, an element transferred in 1999 is declared with its
 // holder and dates, Ctrl+G stores them, and the gain is in the taxable base of the declarant. Every outcome is read
 // from the stored declaration.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "Camino.h"
+#include "PuntoDeLaPagina.h"
 #include "framework/DocumentoServicios.h"
 #include "output/RegistroRentaCampos.h"
 #include "ximardol.h"
@@ -45,16 +44,13 @@ constexpr std::size_t kBaseGeneral = offsetof(DatosRenta, BaseImponible) + 1232;
 constexpr double kImporte = 100000.0;
 // A point of the tree of sections of the main window below its entries (the window's own coordinates), where a click
 // takes the focus from the page and opens nothing.
-constexpr int kXArbolLibre = 60;
-constexpr int kYArbolLibre = 880;
+using e2e::kXArbolLibre;
+using e2e::kYArbolLibre;
+using e2e::PuntoDeLaPagina;
 // The transfer date of the first element of section F3 on page 9 of D-100 (box 24), in page units as the page's
-// source lays it out: a click there puts the keyboard back in it. The page's frame runs from 20 to 984 across and
-// starts at 14 down.
+// source lays it out: a click there puts the keyboard back in it.
 constexpr int kXTransmision = (404 + 494) / 2;
 constexpr int kYTransmision = (360 + 382) / 2;
-constexpr int kIzquierdaMarco = 20;
-constexpr int kDerechaMarco = 984;
-constexpr int kArribaMarco = 14;
 // The date message's window: its title is the first word of the message's title.
 constexpr const char* kTituloFecha = "^FECHA$";
 // The type of the element (byte at +24) and its yearly reduction rate (the double at +32, the list's "valor").
@@ -66,69 +62,6 @@ e2e::SDeclaracionGuardada Declaracion() {
       salida::registro_renta::kNif + salida::registro_renta::kPasoNif * (marco::kSujetoDeclarante - 1);
   d.PonerTexto(nif, kNif);
   return d;
-}
-
-// Where a point of the page shown (page units) is on the screen (its own coordinates), found on the screen as the
-// page is drawn there, whatever the width the section bar and the page take: on the row of the tree below its
-// entries, the page's frame is the first black line right of the tree and the last one before the window's right
-// edge; its top is where its right line, followed up, meets its top line. None when the screen does not show the
-// page's frame so (the page scrolled away from its top).
-std::optional<std::pair<int, int>> PuntoDeLaPagina(const e2e::CEscritorio& escritorio, const std::string& ventana,
-                                                   const std::filesystem::path& png, int x, int y) {
-  const auto geometria = escritorio.Herramienta({"xdotool", "getwindowgeometry", "--shell", ventana});
-  if (!geometria.Bien()) return std::nullopt;
-  const auto valor = [&](const char* clave) {
-    const std::size_t i = geometria.salida.find(clave);
-    return i == std::string::npos ? -1 : std::stoi(geometria.salida.substr(i + std::strlen(clave)));
-  };
-  const int xVentana = valor("X=");
-  const int yVentana = valor("Y=");
-  const int anchoVentana = valor("WIDTH=");
-  if (xVentana < 0 || yVentana < 0 || anchoVentana <= 0 || !escritorio.Capturar(png)) return std::nullopt;
-  cairo_surface_t* captura = cairo_image_surface_create_from_png(png.string().c_str());
-  std::optional<std::pair<int, int>> punto;
-  if (cairo_surface_status(captura) == CAIRO_STATUS_SUCCESS) {
-    cairo_surface_flush(captura);
-    const int ancho = cairo_image_surface_get_width(captura);
-    const int alto = cairo_image_surface_get_height(captura);
-    const int paso = cairo_image_surface_get_stride(captura);
-    const unsigned char* datos = cairo_image_surface_get_data(captura);
-    const auto pixel = [&](int px, int py) {
-      std::uint32_t p = 0;
-      std::memcpy(&p, datos + static_cast<std::ptrdiff_t>(py) * paso + 4 * px, sizeof p);
-      return p;
-    };
-    const auto canal = [](std::uint32_t p, int desplazamiento) { return static_cast<int>((p >> desplazamiento) & 0xFF); };
-    const auto negro = [&](int px, int py) {
-      const std::uint32_t p = pixel(px, py);
-      return canal(p, 16) < 80 && canal(p, 8) < 80 && canal(p, 0) < 80;
-    };
-    const auto blanco = [&](int px, int py) {
-      const std::uint32_t p = pixel(px, py);
-      return canal(p, 16) > 200 && canal(p, 8) > 200 && canal(p, 0) > 200;
-    };
-    const int fila = yVentana + kYArbolLibre;
-    const int derecha = std::min(ancho, xVentana + anchoVentana) - 1;
-    int izquierdaMarco = xVentana + kXArbolLibre;
-    int derechaMarco = derecha;
-    if (fila < alto && izquierdaMarco < derecha) {
-      // Past the tree's white, then on to the frame.
-      while (izquierdaMarco < derecha && blanco(izquierdaMarco, fila)) ++izquierdaMarco;
-      while (izquierdaMarco < derecha && !negro(izquierdaMarco, fila)) ++izquierdaMarco;
-      while (derechaMarco > izquierdaMarco && !negro(derechaMarco, fila)) --derechaMarco;
-    }
-    // Up the frame's right line to its corner, where its top line runs left (above it lies the page's margin).
-    int arribaMarco = fila;
-    while (arribaMarco > yVentana && negro(derechaMarco, arribaMarco - 1)) --arribaMarco;
-    if (derechaMarco - izquierdaMarco > 100 && arribaMarco > yVentana && arribaMarco < fila &&
-        negro(derechaMarco - 20, arribaMarco)) {
-      const double escala = static_cast<double>(derechaMarco - izquierdaMarco) / (kDerechaMarco - kIzquierdaMarco);
-      punto = std::pair<int, int>{static_cast<int>(izquierdaMarco + (x - kIzquierdaMarco) * escala),
-                                  static_cast<int>(arribaMarco + (y - kArribaMarco) * escala)};
-    }
-  }
-  cairo_surface_destroy(captura);
-  return punto;
 }
 
 class CaminoGanancias : public e2e::CPasoDe<CaminoGanancias> {

@@ -40,8 +40,6 @@ constexpr const char* kNifPatrimonio = "00000001R";
 constexpr std::size_t kCabeceraFichero = 16;  // version (11) and count (5)
 constexpr std::size_t kCabeceraDeclaracion = 68;
 constexpr std::size_t kMonedaCabecera = 62;
-constexpr const char* kTituloImportacion = "^Importaci.{1,2}n de declaraciones";
-constexpr const char* kTituloFicheroImportar = "^Importar$";
 constexpr const char* kResumen = "^RESUMEN DE DECLARACIONES";
 
 using e2e::declaracion::AnioDe;
@@ -110,22 +108,6 @@ class CaminoIntercambio : public e2e::CPasoDe<CaminoIntercambio> {
     E().Tecla("Escape");
     if (!E().EsperarSinVentana(titulos::kIndice)) return ::testing::AssertionFailure() << "Esc left the index open";
     return C().PrincipalActiva();
-  }
-
-  // "&Archivo", "I&mportar...": the file, then the declarations in it (every one comes ticked), Enter; the notice
-  // after it closed.
-  ::testing::AssertionResult Importar(const std::filesystem::path& fichero) {
-    C().OrdenDelMenu("a", "m");
-    if (auto elegido = C().ElegirFichero(kTituloFicheroImportar, fichero, "the open dialog \"Importar\""); !elegido) {
-      return elegido;
-    }
-    if (!C().VentanaDelante(kTituloImportacion, "the choice of declarations to import")) {
-      return ::testing::AssertionFailure() << "no choice of declarations to import from " << fichero;
-    }
-    E().Tecla("Return");
-    if (!E().EsperarSinVentana(kTituloImportacion)) return ::testing::AssertionFailure() << "the choice stayed up";
-    C().CerrarAviso();
-    return ::testing::AssertionSuccess();
   }
 
   // Opens declaration `clave` from the index (Ctrl+O, "Abrir declaración": its row chosen with the arrows, the rows
@@ -275,8 +257,8 @@ TEST_F(CaminoIntercambio, ImportarEnUnAlmacenVacioTraeCadaDeclaracionIgual) {
   REQUIERE_PASO(C(), "exportadas");
   ASSERT_TRUE(C().ArrancarOtraInstalacion("otra")) << "the second installation did not start";
   ASSERT_TRUE(SinDeclaracionAbierta());
-  ASSERT_TRUE(Importar(FicheroRenta()));
-  ASSERT_TRUE(Importar(FicheroPatrimonio()));
+  ASSERT_TRUE(C().Importar(FicheroRenta()));
+  ASSERT_TRUE(C().Importar(FicheroPatrimonio()));
   for (const char* clave : {kSimplificada, kOrdinaria, kPatrimonio}) {
     SCOPED_TRACE(clave);
     std::string motivo;

@@ -50,6 +50,9 @@ using e2e::declaracion::kFamilia;
 using e2e::declaracion::kRetencion;
 constexpr std::size_t kPagadores = e2e::declaracion::kPagador;
 constexpr std::size_t kIntegro = e2e::declaracion::kPaga;
+// The cells the keyboard stops at in a payer of the declarant or the spouse without disability: its twelve amounts
+// (its key closed), from its pay to its legal defence.
+constexpr int kImportesAbiertosPagador = 12;
 // The two postal codes of D-714 page 1 (the declarant's and the representative's), after their provinces.
 constexpr std::size_t kPostal = offsetof(DatosPatrimonio, PatDatosPersonales) + 293;
 constexpr std::size_t kPostalRepresentante = offsetof(DatosPatrimonio, PatDatosPersonales) + 455;
@@ -184,13 +187,12 @@ TEST_F(CaminoLoTecleado, UnImporteQueNoEsLoQueSeVeONoCabeSeRechazaConSuMensaje) 
   E().Escribir("0000000");
   E().Tecla("Tab");
   ASSERT_TRUE(MensajeDelante(kTituloImporte, "the message that the text is no amount of the cell (IMPT02)"));
-  E().Tecla("shift+Tab");
+  // The message answered, the keyboard is back on the pay refused, to type it again.
   EXPECT_TRUE(C().CasillaActivaMuestra("620000", "the first payer's pay, kept", Digitos));
   // Eleven digits: past the cell's room.
   E().Escribir("99999999999");
   E().Tecla("Tab");
   ASSERT_TRUE(MensajeDelante(kTituloImporte, "the message that the amount does not fit the cell (IMPT01)"));
-  E().Tecla("shift+Tab");
   EXPECT_TRUE(C().CasillaActivaMuestra("620000", "the first payer's pay, kept", Digitos));
   if (!HasFailure()) C().Alcanzado("rechazos");
 }
@@ -223,11 +225,13 @@ TEST_F(CaminoLoTecleado, AceptarYCtrlGGuardanLosDosPagadoresComoSeTeclearon) {
 TEST_F(CaminoLoTecleado, RetrocesoYOtraLetraEnElPerceptorConservanSusImportes) {
   REQUIERE_PASO(C(), "guardados");
   ASSERT_TRUE(C().PrincipalActiva());
-  // BackSpace in the work-income box opens its dialog without typing; it opens on the last payer's pay.
+  // BackSpace in the work-income box opens its dialog without typing; it opens on the first free payer's holder,
+  // where a digit replaces no payer's figure (it changes nothing: the keys stored are checked below).
   E().Tecla("BackSpace");
   ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
-  ASSERT_TRUE(C().CasillaActivaMuestra("1000000", "the second payer's pay", Digitos));
-  E().Tecla("shift+Tab");
+  E().Escribir("5");
+  // Back along the second payer's twelve amounts to its holder.
+  for (int i = 0; i < kImportesAbiertosPagador + 1; ++i) E().Tecla("shift+Tab");
   ASSERT_TRUE(C().CasillaActivaMuestra("C", "the second payer's holder", Recortado));
   E().Tecla("End");
   E().Tecla("BackSpace");
@@ -259,6 +263,7 @@ TEST_F(CaminoLoTecleado, RetrocesoYOtraLetraEnElPerceptorConservanSusImportes) {
   EXPECT_TRUE(C().CasillaActivaMuestra("1620000", "the work-income box, opened again", Digitos));
   E().Tecla("BackSpace");
   ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
+  for (int i = 0; i < kImportesAbiertosPagador; ++i) E().Tecla("shift+Tab");
   EXPECT_TRUE(C().CasillaActivaMuestra("1000000", "the second payer's pay, opened again", Digitos));
   E().Tecla("Tab");
   EXPECT_TRUE(C().CasillaActivaMuestra("150000", "the second payer's withholding, opened again", Digitos));

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TablasPrueba.h"
 #include "framework/BaseDatos.h"
+#include "framework/CasillasSinCabida.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 #include "platform/Lienzo.h"
@@ -334,6 +338,106 @@ TEST(ControlesPaginaDatos, DesbordeDibujadoYValorIntacto) {
   EXPECT_EQ(grande, 1e7);
   EXPECT_EQ(guion.Veces("WIN032"), 1);
   RearmarAvisoDesborde();
+}
+
+// A box array of amount boxes over values of the test's own, for the scan of values no box can show.
+std::unique_ptr<CCampo> CasillaImporte(int numero, std::string_view mascara, void* dato, int soloLectura = 0) {
+  auto c = std::make_unique<CCampo>();
+  c->IndNumero = numero;
+  c->StrValidac = std::string(mascara);
+  c->LeerMascara(kMonedaPesetas);
+  c->Dato = dato;
+  c->SoloLectur = soloLectura;
+  return c;
+}
+
+// A value no box can show is found without a word and without touching it: each letter's amount (an integer, an
+// amount, an amount of the person shown among five, one with decimals that round up past the box), and not a text,
+// a holder code, a value that fits or an unbound box. Every sheet the page prints is looked at.
+TEST(ControlesPaginaDatos, LasCasillasQueNoCabenSeEncuentranSinAvisoYSinCambiarNada) {
+  RearmarAvisoDesborde();
+  CGuionMensajes guion;
+  std::int32_t entero = 123456;  // C5: six digits
+  double importe = 1e300;
+  std::array<double, 5> persona{0.0, 5.0, 123456.0, 0.0, 0.0};  // F5*5: the third person's does not fit
+  double redondeo = 99999.996;  // F5.2: 100.000,00 once rounded
+  double cabe = 99999.0;
+  char texto[4] = {'A', 'B', 'C', 'D'};
+  unsigned char titular = 9;
+  std::array<double, 2> hojas{5.0, 1e12};  // the second sheet shows the second value
+
+  // A page of two sheets: its box 8 shows one value on each.
+  class CHojas : public CControlesPagina {
+   public:
+    explicit CHojas(std::array<double, 2>& valores) : m_valores(valores) {}
+    int AvisoGrupo(int hoja, int /*palabra*/) override { return hoja <= 2 ? 1 : 0; }
+    void CamposDerivados(int hoja) override { Campo(7)->Dato = &m_valores[static_cast<std::size_t>(hoja - 1)]; }
+
+   private:
+    std::array<double, 2>& m_valores;
+  };
+  CHojas controles(hojas);
+  controles.Anadir(CasillaImporte(1, "C5", &entero));
+  controles.Anadir(CasillaImporte(2, "F12", &importe, 1));
+  controles.Anadir(CasillaImporte(3, "F5*5", persona.data()));
+  controles.Anadir(CasillaImporte(4, "F5.2", &redondeo));
+  controles.Anadir(CasillaImporte(5, "F5", &cabe));
+  controles.Anadir(CasillaImporte(6, "A4", texto));
+  controles.Anadir(CasillaImporte(7, "T1", &titular));
+  controles.Anadir(CasillaImporte(8, "F5", nullptr));
+  controles.Anadir(CasillaImporte(9, "F5", nullptr));
+
+  SEntornoCampo tercera{3, 'e'};
+  EXPECT_EQ(CasillasQueNoCaben(controles, tercera), (std::vector<int>{0, 1, 2, 3, 7}));
+  SEntornoCampo segunda{2, 'e'};
+  EXPECT_EQ(CasillasQueNoCaben(controles, segunda), (std::vector<int>{0, 1, 3, 7}));
+  hojas[1] = 5.0;
+  EXPECT_EQ(CasillasQueNoCaben(controles, segunda), (std::vector<int>{0, 1, 3}));
+  EXPECT_EQ(importe, 1e300);
+  EXPECT_EQ(persona[2], 123456.0);
+  EXPECT_TRUE(guion.Codigos().empty()) << "the scan showed a message";
+  EXPECT_TRUE(AvisoDesbordeArmado());
+
+  // Over a form's pages: the first box that takes input and does not fit (page 2's box 1 comes before page 3's
+  // box 1, and page 3's read-only box 0 does not count), else the first that does not fit; pages not given are passed
+  // over, and a form where everything fits has no such box.
+  // The values each page's boxes are bound to live as long as the test.
+  std::vector<std::shared_ptr<std::vector<double>>> valores;
+  const auto formulario = [&](std::vector<std::vector<std::pair<double, int>>> paginas) {
+    return [&valores, paginas](int id) -> std::shared_ptr<CControlesPagina> {
+      if (id < 1 || id > static_cast<int>(paginas.size()) || paginas[static_cast<std::size_t>(id - 1)].empty()) {
+        return nullptr;
+      }
+      auto campos = std::make_shared<CControlesPagina>();
+      auto guardados = std::make_shared<std::vector<double>>();
+      const auto& filas = paginas[static_cast<std::size_t>(id - 1)];
+      guardados->reserve(filas.size());
+      for (const auto& [valor, soloLectura] : filas) {
+        guardados->push_back(valor);
+        campos->Anadir(CasillaImporte(campos->NumeroCampos() + 1, "F5", &guardados->back(), soloLectura));
+      }
+      valores.push_back(guardados);
+      return campos;
+    };
+  };
+  const std::array<int, 4> ids{1, 2, 3, 4};
+  const SEntornoCampo entorno{2, 'e'};
+  {
+    const auto casilla = CasillaSinCabida(
+        ids, entorno, formulario({{{1.0, 0}}, {{1.0, 0}, {1e9, 0}}, {{1e9, 1}, {1e9, 0}}, {}}));
+    ASSERT_TRUE(casilla.has_value());
+    EXPECT_EQ(casilla->pagina, 2);
+    EXPECT_EQ(casilla->posicion, 1);
+  }
+  {
+    const auto casilla =
+        CasillaSinCabida(ids, entorno, formulario({{}, {{1.0, 0}}, {{1.0, 0}, {1e9, 1}}, {{1e9, 1}}}));
+    ASSERT_TRUE(casilla.has_value());
+    EXPECT_EQ(casilla->pagina, 3);
+    EXPECT_EQ(casilla->posicion, 1);
+  }
+  EXPECT_FALSE(CasillaSinCabida(ids, entorno, formulario({{{99999.0, 0}}, {}, {{-99999.0, 1}}, {}})).has_value());
+  EXPECT_TRUE(guion.Codigos().empty());
 }
 
 #ifdef KORVELIX_DATOS_LOCAL

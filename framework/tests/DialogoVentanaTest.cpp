@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -31,8 +32,8 @@ constexpr int kIdMayusculas = 1103;
 
 class CDlgVentana : public CTemplateDlg {
  public:
-  explicit CDlgVentana(std::function<void(CDlgVentana&)> guion, bool conMayusculas = false)
-      : CTemplateDlg(900, nullptr), m_guion(std::move(guion)) {
+  explicit CDlgVentana(std::function<void(CDlgVentana&)> guion, bool conMayusculas = false, wxWindow* padre = nullptr)
+      : CTemplateDlg(900, padre), m_guion(std::move(guion)) {
     CPlantillaDialogo p(220, 90, "PRUEBA");
     p.Estatico(-1, "Importe", {4, 6, 40, 10});
     p.Importe(kIdSimple, {50, 4, 60, 12});
@@ -401,6 +402,70 @@ TEST(DialogoVentana, PaginaDentroDeUnMarco) {
   marco->Destroy();
   wxTheApp->ProcessIdle();
   EXPECT_EQ(pagina.Ventana(), nullptr);
+}
+
+// A dialog a box of a page opened is that box's editor: a click of the person on the window under it takes what was
+// typed into it as "Aceptar" does, and then reaches the window where it fell (the page's other box). Any other
+// dialog keeps the toolkit's modal rule: the click changes nothing and the dialog stays.
+TEST(DialogoVentana, UnClicFueraDelDialogoDeUnaCasillaLoAceptaYLlegaDondeCayo) {
+  REQUIERE_PANTALLA();
+  auto* marco = new wxFrame(nullptr, wxID_ANY, "pagina", wxPoint(0, 0), wxSize(700, 500));
+  auto* pagina = new wxPanel(marco, wxID_ANY);
+  std::vector<wxPoint> clics;
+  pagina->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& e) { clics.push_back(e.GetPosition()); });
+  marco->Show();
+  ::pruebas::Esperar();
+  // The point of the page the person clicks: its lower right corner, which the dialog (centred) leaves free.
+  const wxPoint enPagina(pagina->GetClientSize().x - 30, pagina->GetClientSize().y - 30);
+  const wxPoint pantalla = pagina->ClientToScreen(enPagina);
+  bool sinFoco = false;
+  bool abiertoTrasClic = true;
+  const auto guion = [&](CDlgVentana& d) {
+    auto* simple = dynamic_cast<wxTextCtrl*>(d.Ventana(kIdSimple));
+    d.Dialogo()->Raise();
+    simple->SetFocus();
+    if (!EsperarA([&] { return wxWindow::FindFocus() == simple; })) {
+      sinFoco = true;
+      d.Pulsar(kIdCancelar);
+      return;
+    }
+    // What the person typed, still in the field (not left yet).
+    simple->ChangeValue("4321");
+    wxUIActionSimulator raton;
+    raton.MouseMove(pantalla);
+    raton.MouseClick();
+    auto* dialogo = dynamic_cast<wxDialog*>(d.Dialogo());
+    EsperarA([&] { return dialogo == nullptr || !dialogo->IsModal(); });
+    abiertoTrasClic = dialogo != nullptr && dialogo->IsModal();
+    if (abiertoTrasClic) d.Pulsar(kIdCancelar);
+  };
+  CDlgVentana editor(guion, false, pagina);
+  editor.PonerAceptarConClicFuera(true);
+  const int resultado = editor.DoModal();
+  EsperarA([&] { return !clics.empty(); });
+  if (sinFoco) {
+    wxUIActionSimulator().MouseMove(0, 0);
+    marco->Destroy();
+    GTEST_SKIP() << "the display gives no keyboard focus";
+  }
+  EXPECT_FALSE(abiertoTrasClic) << "the click outside left the dialog open";
+  EXPECT_EQ(resultado, kIdAceptar);
+  EXPECT_DOUBLE_EQ(editor.importe, 4321.0) << "what was typed is taken as \"Aceptar\" takes it";
+  ASSERT_EQ(clics.size(), 1u) << "the click reaches the page once the dialog is gone";
+  EXPECT_EQ(clics.front(), enPagina);
+
+  // Another dialog: the click does nothing (the script's Cancelar then closes it).
+  clics.clear();
+  CDlgVentana otro(guion, false, pagina);
+  EXPECT_EQ(otro.DoModal(), kIdCancelar);
+  EXPECT_TRUE(abiertoTrasClic) << "a dialog not opened from a box took the click";
+  ::pruebas::Esperar();
+  EXPECT_TRUE(clics.empty());
+  // The pointer back in the screen's corner: without a window manager the keys of the tests after this one go to the
+  // window under it.
+  wxUIActionSimulator().MouseMove(0, 0);
+  marco->Destroy();
+  wxTheApp->ProcessIdle();
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "EditPrueba.h"
 
@@ -50,6 +53,37 @@ TEST_F(EditTexto, FiltroDeCodigosDeCifras) {
   }
   Teclear(edit, "12A3456");
   EXPECT_EQ(edit.Texto(), "12345");  // the letter beeped, the sixth digit found no room
+}
+
+// A character the kind of box refuses is heard (the beep) and, on a page, the page is told so that its status bar
+// says why; a character taken, or one refused for no reason of the kind (the box full), tells nothing.
+TEST_F(EditTexto, UnCaracterRechazadoDiceElMotivo) {
+  const struct {
+    const char* mascara;
+    const char* tecleado;
+    std::string_view motivo;  // empty: no notice
+  } casos[] = {
+      {"A1", "1", kMotivoSinCifras}, {"A30", "_", kMotivoSinCifras}, {"A1", "V", {}},
+      {"Z5", "A", kMotivoSoloCifras}, {"Z5", "7", {}},   {"Z1", "78", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.mascara) + " \"" + c.tecleado + "\"");
+    CCampo campo = Caja(c.mascara, nullptr);
+    std::unique_ptr<CEditEx> edit;
+    if (c.mascara[0] == 'A') {
+      edit = std::make_unique<CAlfaEdit>(campo);
+    } else {
+      edit = std::make_unique<CANumEdit>(campo);
+    }
+    Teclear(*edit, c.tecleado);
+    const std::vector<int> avisos = edit->SuperficieMemoria().CodigosAvisos();
+    const auto rechazos = std::count(avisos.begin(), avisos.end(), kAvisoTeclaRehusada);
+    EXPECT_EQ(rechazos, c.motivo.empty() ? 0 : 1);
+    if (!c.motivo.empty()) {
+      EXPECT_EQ(edit->MotivoTeclaRehusada(), c.motivo);
+      EXPECT_EQ(edit->SuperficieMemoria().Pitidos(), 1);
+    }
+  }
 }
 
 TEST_F(EditTexto, ComprobacionDelPortapapeles) {

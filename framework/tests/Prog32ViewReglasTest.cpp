@@ -241,6 +241,12 @@ class CPaginaPrueba : public CProg32ViewReglas {
   void MarcarDocumentoModificado() override { registro.push_back("modificado"); }
   void ActualizarVistasValores() override { registro.push_back("pista 1"); }
   void TextoBarraEstado(const std::string& texto) override { estado = texto; }
+  std::string AyudaEditActivo() const override { return ayuda; }
+  std::string MotivoRehusoEditActivo() const override { return motivo; }
+  int CampoTrasTabulador(int desde, int direccion) override {
+    if (tabulador) return tabulador(desde, direccion);
+    return CProg32ViewReglas::CampoTrasTabulador(desde, direccion);
+  }
 
   // The page's rule run when a value is checked (it may open or close boxes).
   std::function<void(int)> alComprobar;
@@ -257,6 +263,11 @@ class CPaginaPrueba : public CProg32ViewReglas {
   std::vector<std::string> registro;
   std::vector<std::string> marcos;
   std::string estado;
+  // What the active edit says of its keys, and why it refused the last key; the page's own Tab order (none: the
+  // boxes' order).
+  std::string ayuda;
+  std::string motivo;
+  std::function<int(int, int)> tabulador;
   bool edit = false;
   bool modificado = false;
   int respuestaComprobar = 1;
@@ -553,6 +564,44 @@ TEST(VistaReglas, FocoGanadoMuestraLaDescripcion) {
   EXPECT_EQ(p.estado, "casilla 2");
   EXPECT_EQ(p.registro, (std::vector<std::string>{"recibe 2"}));
   EXPECT_EQ(p.MostrarTextoEstado(nullptr, 1), 0);
+}
+
+// The status bar of the active box: its description, with what its keys do when its edit says it; a key it refused
+// for a reason of its own puts that reason there instead, and a refusal without one leaves the bar as it is.
+TEST(VistaReglas, LaBarraDeEstadoDiceLasTeclasYPorQueSeRehusaUna) {
+  CPaginaPrueba p;
+  p.Anadir(0, 0, 10, 10);
+  wxWindow* control = ControlCualquiera();
+  p.Pulsar({5, 5});
+  p.ayuda = "(D)eclarante.";
+  const std::uint32_t foco = (static_cast<std::uint32_t>(kAvisoFocoGanado) << 16) | 1u;
+  p.DespacharAvisoCampo(foco, control);
+  EXPECT_EQ(p.estado, "casilla 1 - (D)eclarante.");
+  const std::uint32_t rehusada = (static_cast<std::uint32_t>(kAvisoTeclaRehusada) << 16) | 1u;
+  p.motivo = "La clave elegida no se cambia tecleando otra.";
+  EXPECT_EQ(p.DespacharAvisoCampo(rehusada, control), 0);
+  EXPECT_EQ(p.estado, "casilla 1 - La clave elegida no se cambia tecleando otra.");
+  p.motivo.clear();
+  p.estado = "antes";
+  p.DespacharAvisoCampo(rehusada, control);
+  EXPECT_EQ(p.estado, "antes");
+}
+
+// Tab goes where the page's own order leads (a row's key drawn before its holder but numbered after it): the box
+// committed first, then the box that order gives.
+TEST(VistaReglas, ElTabuladorSigueElOrdenQueDaLaPagina) {
+  CPaginaPrueba p;
+  for (int i = 0; i < 4; ++i) p.Anadir(0, 20 * i, 10, 20 * i + 10);
+  p.tabulador = [&p](int desde, int direccion) {
+    if (direccion == 1 && desde == 1) return 3;
+    return p.SiguienteCampoEditable(desde, direccion);
+  };
+  p.Pulsar({5, 25});
+  ASSERT_EQ(p.DameCampoActivo(), 1);
+  p.SaltarCampo(1);
+  EXPECT_EQ(p.DameCampoActivo(), 3);
+  p.SaltarCampo(0);
+  EXPECT_EQ(p.DameCampoActivo(), 2);
 }
 
 TEST(VistaReglas, RatonResaltaLaCasillaDeDebajo) {

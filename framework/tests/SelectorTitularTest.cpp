@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TablasConsultaPrueba.h"
+#include "platform/Texto.h"
 
 namespace marco::prueba_selector_titular {
 namespace {
@@ -165,6 +166,82 @@ TEST_F(SelectorTitular, SuprimirBorraElTitular) {
   Tecla(edit, kTeclaSuprimir);
   EXPECT_EQ(byte_, kSujetoDeclarante);
   EXPECT_EQ(guion_.Codigos(), (std::vector<std::string>{"WINR007"}));
+}
+
+// On a page BackSpace takes the letter away as a dialog's holder cell does: the box shows no holder and the row keeps
+// it while the person is in the box; a letter typed then is the new holder; the box left blank (Tab) is emptied as
+// Delete empties it, the page told twice as Delete tells it. A character refused beeps and changes nothing.
+TEST_F(SelectorTitular, RetrocesoQuitaLaLetraYElTitularSeVaciaAlDejarLaCaja) {
+  presentes_[kSujetoConyuge - 1] = 1;
+  CCampo campo = CajaTitular();
+  byte_ = kSujetoDeclarante;
+  CTitularEdit edit(campo, nullptr);
+  edit.MostrarValor(0);
+  edit.AlCaracter(kTeclaRetroceso);
+  EXPECT_EQ(plataforma::Recorta(edit.Texto()), "");
+  EXPECT_EQ(byte_, kSujetoDeclarante) << "the holder stays while the person is in the box";
+  const std::vector<int> antes = edit.SuperficieMemoria().CodigosAvisos();
+  EXPECT_EQ(std::count(antes.begin(), antes.end(), kAvisoValorCambiado), 0) << "the page is told nothing yet";
+  EXPECT_EQ(edit.SuperficieMemoria().Pitidos(), 0);
+  // A digit typed at once takes nothing.
+  Teclear(edit, "5");
+  EXPECT_EQ(byte_, kSujetoDeclarante);
+  EXPECT_EQ(edit.SuperficieMemoria().Pitidos(), 1);
+  edit.AlCaracter(kTeclaTabulador);
+  EXPECT_EQ(byte_, 0) << "left blank, the holder is emptied";
+  const std::vector<int> avisos = edit.SuperficieMemoria().CodigosAvisos();
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), kAvisoValorCambiado), 2);
+
+  // A letter typed after BackSpace is the new holder, and leaving empties nothing.
+  CCampo otra = CajaTitular("T1*0");
+  byte_ = kSujetoDeclarante;
+  CTitularEdit cambio(otra, nullptr);
+  cambio.MostrarValor(0);
+  cambio.AlCaracter(kTeclaRetroceso);
+  Teclear(cambio, "c");
+  cambio.AlCaracter(kTeclaTabulador);
+  EXPECT_EQ(byte_, kSujetoConyuge);
+  EXPECT_EQ(cambio.Texto(), "C\xD3NYUGE");
+
+  // The blank left and the box committed some other way (a click elsewhere) empties it too.
+  CCampo tercera = CajaTitular();
+  byte_ = kSujetoConyuge;
+  CTitularEdit clic(tercera, nullptr);
+  clic.MostrarValor(0);
+  clic.AlCaracter(kTeclaRetroceso);
+  clic.IntercambiarDatos(1);
+  EXPECT_EQ(byte_, 0);
+}
+
+// BackSpace on an empty holder has nothing to take away: leaving the box tells the page nothing.
+TEST_F(SelectorTitular, RetrocesoSinTitularNoVaciaNada) {
+  CCampo campo = CajaTitular();
+  byte_ = 0;
+  CTitularEdit vacia(campo, nullptr);
+  vacia.MostrarValor(0);
+  vacia.AlCaracter(kTeclaRetroceso);
+  vacia.AlCaracter(kTeclaTabulador);
+  EXPECT_EQ(byte_, 0);
+  const std::vector<int> avisos = vacia.SuperficieMemoria().CodigosAvisos();
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), kAvisoValorCambiado), 0);
+}
+
+// The status bar of a page's holder box names the holders it takes now, with the letter that chooses each, and says
+// what BackSpace and Delete do.
+TEST_F(SelectorTitular, LaAyudaNombraLosTitularesYLasTeclas) {
+  CCampo campo = CajaTitular("T1*0");
+  CTitularEdit edit(campo, nullptr);
+  edit.AsignarDato(&byte_);
+  const std::string teclas =
+      "Retroceso o Supr quitan el titular; si la fila tiene datos, se pregunta antes de borrarla.";
+  EXPECT_EQ(edit.AyudaTeclas(), "(D)eclarante. " + teclas);
+  presentes_[kSujetoConyuge - 1] = 1;
+  EXPECT_EQ(edit.AyudaTeclas(), "C(o)m\xFAn (D)eclarante (C)\xF3nyuge. " + teclas);
+  presentes_[kSujetoHijo1 - 1] = 1;
+  EXPECT_EQ(edit.AyudaTeclas(), "C(o)m\xFAn (D)eclarante (C)\xF3nyuge Hijo(1). " + teclas);
+  // A member's page takes the declarant alone.
+  sujeto_ = kSujetoConyuge;
+  EXPECT_EQ(edit.AyudaTeclas(), "(D)eclarante. " + teclas);
 }
 
 }  // namespace

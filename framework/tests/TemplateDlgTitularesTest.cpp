@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,8 @@ TEST(TemplateDlgTitulares, QuitarElTitularVaciaLaEntradaYCompactaLasDemas) {
   EXPECT_TRUE(dlg.TodasLasEntradas());
   EXPECT_TRUE(v.Habilitado(Id(1, 2)));
   EXPECT_FALSE(v.Habilitado(Id(1, 3)));
-  // The focus ends on the first amount of the last entry in use.
-  EXPECT_EQ(v.FocoActual(), Id(1, 2));
+  // The dialog opens on the holder of the first free entry, where a digit changes nothing.
+  EXPECT_EQ(v.FocoActual(), Id(0, 3));
 
   v.Escribir(Id(0, 1), "");
   EXPECT_EQ(v.Notificar(Id(0, 1), kAvisoValorCambiado), 1);
@@ -357,12 +358,94 @@ TEST(TemplateDlgTitulares, ElFocoQueDaLaPersonaAlSalirSeQueda) {
   EXPECT_EQ(dlg.copia[1].titular, 1);
   EXPECT_EQ(dlg.copia[2].titular, 0);
   EXPECT_EQ(v.FocoActual(), Id(2, 0));
-  // Left for a field the change closed: the focus goes to the first amount of the last open entry.
+  // Left for a field the change closed: the focus goes to the holder of the entry just emptied, now the first
+  // free one, never onto another entry's amount.
   v.Enfocar(Id(0, 1));
   EXPECT_EQ(v.Teclear(Id(0, 1), "\b"), 2);
   v.Enfocar(Id(1, 1));
   EXPECT_EQ(dlg.copia[1].titular, 0);
-  EXPECT_EQ(v.FocoActual(), Id(1, 0));
+  EXPECT_EQ(v.FocoActual(), Id(0, 1));
+}
+
+// A holder emptied (Backspace, then the cell left by Tab, Shift+Tab or a click) drops its entry and packs the others;
+// the keyboard then goes where a digit typed at once changes nothing: the holder field of the first free entry (the
+// place just emptied, or the next one). Never onto another entry's amount, where the focus selects the text and the
+// digit would take its place; a field the person went to stays only while it still shows the entry it showed.
+TEST(TemplateDlgTitulares, TrasVaciarUnTitularUnDigitoNoCambiaNingunaCifra) {
+  enum class EMovimiento { Tab, TabAtras, Clic };
+  const struct {
+    const char* nombre;
+    int vaciada;            // the entry whose holder is emptied
+    EMovimiento movimiento;
+    int clic;               // the field clicked (EMovimiento::Clic)
+    int foco;               // where the keyboard is then
+  } casos[] = {
+      {"the last entry, Tab", 3, EMovimiento::Tab, 0, Id(0, 3)},
+      {"a middle entry, Tab", 1, EMovimiento::Tab, 0, Id(0, 3)},
+      {"the first entry, Tab", 0, EMovimiento::Tab, 0, Id(0, 3)},
+      {"the last entry, Shift+Tab: the previous entry's field, as it was", 3, EMovimiento::TabAtras, 0, Id(2, 2)},
+      {"a middle entry, then a click on an earlier entry's amount", 2, EMovimiento::Clic, Id(1, 0), Id(1, 0)},
+      {"a middle entry, then a click on a later entry's amount, which moved up", 1, EMovimiento::Clic, Id(1, 2),
+       Id(0, 3)},
+      {"a middle entry, then a click on OK's neighbour Cancel", 1, EMovimiento::Clic, kIdCancelar, kIdCancelar},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CDlgImportes dlg(Familia(1));
+    const std::array<SEntrada, kEntradas> antes = {
+        SEntrada{2, {1000000.0, 100000.0}}, SEntrada{3, {2000000.0, 200000.0}},
+        SEntrada{2, {3000000.0, 300000.0}}, SEntrada{3, {4000000.0, 400000.0}}};
+    dlg.copia = antes;
+    CControlesSimulados v(dlg.Plantilla());
+    v.Abrir(dlg);
+    v.Enfocar(Id(0, c.vaciada));
+    ASSERT_EQ(v.Teclear(Id(0, c.vaciada), "\b"), 2);
+    switch (c.movimiento) {
+      case EMovimiento::Tab: v.Caracter(kCaracterTab); break;
+      case EMovimiento::TabAtras: dlg.Tabular(true); break;
+      case EMovimiento::Clic: v.Enfocar(c.clic); break;
+    }
+    EXPECT_EQ(v.FocoActual(), c.foco);
+    // The entry is gone and the others moved up, their figures as they were.
+    std::vector<SEntrada> quedan;
+    for (int e = 0; e < kEntradas; ++e) {
+      if (e != c.vaciada) quedan.push_back(antes[static_cast<std::size_t>(e)]);
+    }
+    const auto comprobar = [&] {
+      for (std::size_t e = 0; e < quedan.size(); ++e) {
+        EXPECT_EQ(dlg.copia[e].titular, quedan[e].titular) << e;
+        EXPECT_DOUBLE_EQ(dlg.copia[e].importe[0], quedan[e].importe[0]) << e;
+        EXPECT_DOUBLE_EQ(dlg.copia[e].importe[1], quedan[e].importe[1]) << e;
+      }
+      EXPECT_EQ(dlg.copia[3].titular, 0);
+    };
+    comprobar();
+    // A digit where the keyboard stands: in a holder field it is no holder and changes nothing.
+    if (c.foco == Id(0, 3)) {
+      EXPECT_EQ(v.Teclear(c.foco, "5"), 1);
+      v.Caracter(kCaracterTab);
+      comprobar();
+    }
+  }
+}
+
+// The dialog opens where a digit changes nothing stored: the holder of the first free entry; with every entry in
+// use, the OK button; never the last entry's amount.
+TEST(TemplateDlgTitulares, AbreDondeUnDigitoNoCambiaNada) {
+  for (int usadas = 0; usadas <= kEntradas; ++usadas) {
+    SCOPED_TRACE(usadas);
+    CDlgImportes dlg(Familia(1));
+    for (int e = 0; e < usadas; ++e) dlg.copia[static_cast<std::size_t>(e)] = {2, {100.0 * (e + 1), 0.0}};
+    CControlesSimulados v(dlg.Plantilla());
+    v.Abrir(dlg);
+    EXPECT_EQ(v.FocoActual(), usadas < kEntradas ? Id(0, usadas) : kIdAceptar);
+  }
+  // A per-person view, where nothing is typed, moves nothing.
+  CDlgImportes persona(Familia(3));
+  persona.copia[0] = {3, {100.0, 0.0}};
+  CControlesSimulados v(persona.Plantilla());
+  v.Abrir(persona);
+  EXPECT_EQ(v.FocoActual(), std::nullopt);
 }
 
 TEST(TemplateDlgTitulares, EnLaVistaDeUnaPersonaElTitularNoSeTeclea) {

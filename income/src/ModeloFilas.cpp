@@ -9,6 +9,10 @@
 
 namespace renta {
 
+bool ConfirmarQuitarTitular() {
+  return marco::CDlgMensaje().MostrarMensaje(kMensajeQuitarTitular, marco::IconoPregunta) == marco::kBotonAceptar;
+}
+
 // ---- root ----
 
 CModeloFilas::CModeloFilas(int filas) : m_nFilas(std::max(filas, 0)) {}
@@ -220,6 +224,15 @@ const unsigned char* CFilasSeccion::FilaTrabajo(int i) const {
 unsigned char* CFilasSeccion::FilaMostrada(int j) {
   if (j < 0 || j >= m_nMostradas) return nullptr;
   return m_aIndice[static_cast<std::size_t>(j)];
+}
+
+bool CFilasSeccion::FilaMostradaConDatos(int j) {
+  const unsigned char* fila = FilaMostrada(j);
+  if (fila == nullptr) return false;
+  for (std::size_t k = 0; k < m_formato.ancho; ++k) {
+    if (k != m_formato.despTitular && fila[k] != 0 && fila[k] != ' ') return true;
+  }
+  return false;
 }
 
 unsigned char* CFilasSeccion::FilaEnDatos(int i) const {

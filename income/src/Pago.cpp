@@ -221,7 +221,9 @@ CasillasBloqueadas AplicarReglasPago(DatosRenta& datos, int sujeto, std::array<d
   p.Marca(M::kC1) = 0;
   p.Marca(M::kC2) = 0;
   p.PonerDoble(M::kSegundoImporte, 0.0);
+  // No second instalment: its account is closed with its marks (it would show what is typed and keep nothing).
   Bloquear(bloqueadas, {31, 32});
+  BloquearCuenta(bloqueadas, 1);
   p.BorrarCuenta(1);
   p.Marca(M::kD1) = 0;
   p.Marca(M::kD2) = 0;
@@ -303,16 +305,9 @@ void CControlesORD017::AvisoCampo(int /*numero*/) {
   if (m_pDatos == nullptr) return;
   const CasillasBloqueadas bloqueadas = AplicarReglasPago(*m_pDatos, Sujeto(), m_copiaDiferencias);
   // The boxes the rules speak of: the marks, the accounts; the others keep the state of their layout.
-  static constexpr int kGobernadas[] = {22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 38, 39, 41, 42, 43, 44};
+  static constexpr int kGobernadas[] = {22, 23, 25, 26, 27, 28, 29, 30, 31, 32,
+                                        34, 35, 36, 37, 38, 39, 41, 42, 43, 44};
   for (const int n : kGobernadas) PonerSoloLectura(CampoDeNumero(n), bloqueadas.test(static_cast<std::size_t>(n)));
-  // Account 2 keeps its state when the rules say nothing of it (a marked person).
-  for (int n = 34; n <= 37; ++n) {
-    if (bloqueadas.test(static_cast<std::size_t>(n))) {
-      PonerSoloLectura(CampoDeNumero(n), true);
-    } else if (!TieneMarcaDiferencia(*m_pDatos, Sujeto())) {
-      PonerSoloLectura(CampoDeNumero(n), false);
-    }
-  }
 }
 
 bool CControlesORD017::SinFraccionarPorMarca() {

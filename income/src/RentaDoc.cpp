@@ -30,7 +30,6 @@
 #include "income/RentaComandos.h"
 #include "income/ResumenResultados.h"
 #include "platform/Texto.h"
-#include "recalculo/Recalculo.h"
 
 namespace renta {
 
@@ -94,6 +93,7 @@ void CRentaDoc::Publicar() {
 // ---- loading and saving ----
 
 int CRentaDoc::CargarDeclaracion() {
+  m_bLeidaDeOtraForma = false;
   // The base load tells the user itself why a row cannot be had (missing, or held by another user).
   if (CProg32Doc::CargarDeclaracion() != 1) return 0;
   marco::CTabla& tabla = TablaDatosDec();
@@ -115,8 +115,8 @@ int CRentaDoc::CargarDeclaracion() {
     }
     m_datos = *leidos;
     // Rows of page 7 kept with the entity's person apart from its option are read with the person they were
-    // calculated for as their option.
-    LeerFilasE2Apartadas(m_datos.ApartadoE2);
+    // calculated for as their option: the area is then no longer what the row holds.
+    m_bLeidaDeOtraForma = LeerFilasE2Apartadas(m_datos.ApartadoE2);
   }
   std::array<char, 2> moneda{};
   tabla.LeerCampo("moneda", moneda.data(), marco::kCampoTexto, static_cast<std::uint16_t>(moneda.size()));
@@ -159,11 +159,10 @@ std::optional<std::string> CRentaDoc::NumeroReferencia() {
 // ---- recalculation ----
 
 int CRentaDoc::Calcular(int /*completo*/) {
-  recalculo::RecalcularRenta(m_datos, std::span<double, 5>(m_regTrabajoM4.data(), 5));
-  // The payment page's rules for every person, from the results just computed: the way of paying a result to pay
-  // (the whole amount at once unless another was chosen) and its amounts, the refund's, are the declaration's
-  // whether or not the page was ever shown. What they change is a change of the declaration.
-  if (AplicarReglasPagoPresentes(m_datos)) Modify(true);
+  // The payment page's rules for every person run after the library, from the results just computed: the way of
+  // paying a result to pay (the whole amount at once unless another was chosen) and its amounts, the refund's, are
+  // the declaration's whether or not the page was ever shown. What they change is a change of the declaration.
+  if (RecalcularDeclaracion(m_datos, std::span<double, 5>(m_regTrabajoM4.data(), 5))) Modify(true);
   ActualizarVistas(marco::kPistaValores);
   return 1;
 }
@@ -313,9 +312,22 @@ int CRentaDoc::NuevaDeclaracion(std::string_view nombre, int modo, int nuevaDecl
     return 1;
   }
   ActualizarSujetos();
+  RecalcularAlAbrir();
   PonerFormulario(DameTipoDec() == marco::kTipoDecOrdinaria ? marco::kTipoDecOrdinaria
                                                             : marco::kTipoDecSimplificada);
   return 1;
+}
+
+void CRentaDoc::RecalcularAlAbrir() {
+  // The pages, the check and the paper show what the library computes from the entries, whoever wrote the
+  // figures stored with them (an exchange file, another build): the declaration is recalculated before anything
+  // shows it. A figure that changes is a change of the declaration, which the question on closing says; one
+  // recalculated as it was stored is not.
+  const auto guardados = std::make_unique<DatosRenta>(m_datos);
+  Calcular(1);
+  const bool cambiada = m_bLeidaDeOtraForma || std::memcmp(guardados.get(), &m_datos, sizeof m_datos) != 0;
+  m_bLeidaDeOtraForma = false;
+  Modify(cambiada);
 }
 
 // ---- command handlers ----

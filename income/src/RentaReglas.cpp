@@ -6,9 +6,11 @@
 
 #include "framework/DocumentoServicios.h"
 #include "framework/Utilidades.h"
+#include "income/Pago.h"
 #include "income/RentaValidacion.h"
 #include "platform/Nombres.h"
 #include "platform/Texto.h"
+#include "recalculo/Recalculo.h"
 #include "ximardol/bloques/RegDatosFamilia.h"
 
 namespace renta {
@@ -70,6 +72,11 @@ int TipoUnidadFamiliar(const RegDatosFamilia& familia) {
   const int tipo = ximardol::Lee(&familia, ximardol::DatosFamilia::IndicadorUnidadFamiliar);
   if (tipo == 2 && ximardol::Lee(&familia, ximardol::DatosFamilia::IndicadorConjunta) == 1) return 1;
   return tipo;
+}
+
+bool RecalcularDeclaracion(DatosRenta& datos, std::span<double, 5> importesM4) {
+  recalculo::RecalcularRenta(datos, importesM4);
+  return AplicarReglasPagoPresentes(datos);
 }
 
 SSujetos DerivarSujetos(const RegDatosFamilia& familia) {

@@ -10,9 +10,13 @@
 #include "framework/NombrePersona.h"
 #include "framework/Validador.h"
 #include "framework/BaseDatos.h"
+#include "framework/CasillasSinCabida.h"
+#include "framework/ServiciosAplicacion.h"
 #include "income/IdentificacionComun.h"
 #include "income/RentaDoc.h"
+#include "income/RentaImpre.h"
 #include "income/RentaReglas.h"
+#include "output/InternetFichero.h"
 #include "platform/Texto.h"
 #include "ValidacionCampos.h"
 #include "ximardol/bloques/RegDatosFamilia.h"
@@ -330,7 +334,11 @@ int CRentaDoc::Validar(int argumento) {
     };
   }
   std::vector<SDatoHallazgo> datos;
-  const std::vector<marco::SHallazgo> hallazgos = ReglasDeclaracion(m_datos, contexto, &datos);
+  std::vector<marco::SHallazgo> hallazgos = ReglasDeclaracion(m_datos, contexto, &datos);
+  if (const std::optional<marco::SCasillaFormulario> casilla = CasillaSinCabida(); casilla.has_value()) {
+    hallazgos.push_back({std::string(marco::kMensajeImporteSinCabida), casilla->pagina, casilla->posicion, 1});
+    datos.emplace_back();
+  }
   m_nSujetoValidado = m_nSujetoActual;
   m_hallazgosSinCasilla.clear();
   for (std::size_t i = 0; i < hallazgos.size(); ++i) {
@@ -340,6 +348,30 @@ int CRentaDoc::Validar(int argumento) {
   }
   PonerHallazgosIncompletos(!guardados);
   return guardados && !HayErrores(hallazgos) ? 1 : 0;
+}
+
+std::optional<marco::SCasillaFormulario> CRentaDoc::CasillaSinCabida() {
+  std::vector<int> ids;
+  for (const std::string_view nombre : PaginasFormulario(DameTipoDec())) ids.push_back(IdPaginaDeNombre(nombre));
+  // Without the tables the pages are made of there is nothing to look at: printing and the Internet file say so.
+  const marco::CBaseDatos* local = marco::DameBaseDatosLocal();
+  if (local == nullptr || !local->ExisteTabla(marco::kTablaPaginas) || !local->ExisteTabla(marco::kTablaControles)) {
+    return std::nullopt;
+  }
+  // The box arrays are bound to the declaration, as printing binds them; what their binding writes is put back, so
+  // that the check changes nothing.
+  const auto antes = std::make_unique<DatosRenta>(m_datos);
+  const std::optional<marco::SCasillaFormulario> casilla = marco::CasillaSinCabida(
+      ids, marco::SEntornoCampo{m_nSujetoActual, marco::LetraIdiomaI()},
+      [this](int idPagina) -> std::shared_ptr<marco::CControlesPagina> {
+        // A page the tables do not have is left to the printing and the Internet file, which say so.
+        if (idPagina == 0 || salida::ExistePaginaCatalogo(nullptr, idPagina) != 1) return nullptr;
+        std::shared_ptr<marco::CControlesPagina> campos = CrearControlesPaginaRenta(*this, idPagina);
+        if (!campos || campos->Cargar(idPagina, 1.0, nullptr) == 0) return nullptr;
+        return campos;
+      });
+  m_datos = *antes;
+  return casilla;
 }
 
 std::string CRentaDoc::NotaHallazgo(const marco::SHallazgo& hallazgo) const {

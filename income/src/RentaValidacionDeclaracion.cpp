@@ -717,15 +717,22 @@ class CReglasDeclaracion {
 
   // The entities of page 7: an option that names a person the declaration does not have (both spouses or the
   // spouse, without a spouse) gives the entity's base, or half of it, to nobody. Its box is where it is corrected.
+  // An option that is none of the page's (1 to 3) is said as such: a row kept by the builds that held the entity's
+  // person apart gave the base to the person it named, a child among them (the option reads 4 or 5 since), and a
+  // row of an exchange file may hold any number.
   void OpcionesImputacion() {
     for (std::size_t f = 0; f < e2::Deducciones.cuantas; ++f) {
       const unsigned char* fila = m_d.ApartadoE2.octetos + Desp(e2::Deducciones, f);
-      if (OpcionE2ConPersona(OpcionFilaE2(fila), m_presentes)) continue;
+      const int opcion = OpcionFilaE2(fila);
+      if (OpcionE2ConPersona(opcion, m_presentes)) continue;
       const auto desp = static_cast<std::uint32_t>(EnArea(e2::CodigoMiembro, f));
-      Anadir(kMensajeOpcionE2SinPersona, kError,
-             {kPaginaImputacionesRentaValidacionDeclaracion, kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f),
-              Lugar(desp, 1)},
-             SustitutoBase());
+      const SLugar lugar{kPaginaImputacionesRentaValidacionDeclaracion,
+                         kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f), Lugar(desp, 1)};
+      if (opcion < 0 || opcion > kE2OpcionConyuge) {
+        Anadir("OPCE005", kError, lugar, SustitutoBase());
+      } else {
+        Anadir(kMensajeOpcionE2SinPersona, kError, lugar, SustitutoBase());
+      }
     }
   }
 
@@ -995,7 +1002,7 @@ const std::vector<std::string>& CodigosRestoDeclaracion() {
   static const std::vector<std::string> codigos = {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005", "100I006",
       "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168", "100V169", "100R180",
-      "100R181", kMensajeOpcionE2SinPersona, "SALDO01", kHallazgoCompensacionSinAplicar, "100R147", "100I001",
+      "100R181", kMensajeOpcionE2SinPersona, "OPCE005", "SALDO01", kHallazgoCompensacionSinAplicar, "100R147", "100I001",
       "100I002", "100M012", "100V199", "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
   return codigos;
 }

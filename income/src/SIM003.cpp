@@ -411,6 +411,16 @@ int CControlesSIM003::CalcularCasilla(int numero) {
 
 int CControlesSIM003::AplicarReglas(int numero) {
   if (m_pDatos == nullptr) return 0;
+  // A row's holder (or the balances' mark) taken away while the row holds data asks first: the person who keeps
+  // the row gets its holder back, and nothing is calculated.
+  const int fila = ColumnaDeCasillaF1(numero) == 0 ? FilaDeCasillaF1(numero) : numero == kCasillaSaldosMarca ? 0 : -1;
+  CFilasPagina* filas = numero == kCasillaSaldosMarca ? m_pSaldos.get() : m_pFilasF1.get();
+  if (fila >= 0 && filas != nullptr && filas->Editable() && filas->TitularMostrada(fila) == 0 &&
+      filas->FilaMostradaConDatos(fila) && !ConfirmarQuitarTitular()) {
+    filas->OrdenFila(fila, kOrdenRevertirFila, 0);
+    Refrescar();
+    return 0;
+  }
   int calculado = 0;
   if (FilaDeCasillaF1(numero) >= 0 || numero == kCasillaSaldosMarca) calculado = CalcularCasilla(numero);
   m_pFunciones->F1(&m_pDatos->ApartadoF1, -1);

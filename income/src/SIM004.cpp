@@ -258,6 +258,20 @@ int CControlesSIM004::NavegarGrupo(int grupo, int direccion, int accion, int /*e
   return 0;
 }
 
+int CControlesSIM004::AplicarReglas(int numero) {
+  if (const STablaJ* t = TablaDeCasilla(numero); t != nullptr && (numero - t->primeraCasilla) % t->casillasFila == 0) {
+    const int fila = (numero - t->primeraCasilla) / t->casillasFila;
+    CFilasPagina* filas = FilasJ(t->letra);
+    if (filas != nullptr && filas->Editable() && filas->TitularMostrada(fila) == 0 &&
+        filas->FilaMostradaConDatos(fila) && !ConfirmarQuitarTitular()) {
+      filas->OrdenFila(fila, kOrdenRevertirFila, 0);
+      Refrescar();
+      return 0;
+    }
+  }
+  return CalcularCasilla(numero);
+}
+
 int CControlesSIM004::CalcularCasilla(int numero) {
   if (m_pDatos == nullptr) return 0;
   DatosRenta& d = *m_pDatos;

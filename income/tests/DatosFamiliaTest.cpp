@@ -250,6 +250,38 @@ TEST_F(DatosFamiliaTest, CodigoDeComunidad) {
   EXPECT_EQ(a.p1().NombreComunidad(kMiembroConyuge).Texto(), "");
 }
 
+// A code refused as its box is left (Tab, or a click on the name beside it) keeps the keyboard in that box: the
+// code typed next goes there, not into the box the Tab was going to, where it would be lost. The keyboard going out
+// of the page (the wizard's own buttons) is let go.
+TEST_F(DatosFamiliaTest, UnCodigoRechazadoDejaElTecladoEnSuCasilla) {
+  marco::CGuionMensajes guion;
+  RegDatosFamilia inicial = Matrimonio();
+  PonerComunidad(inicial, kMiembroConjunta, {}, {});
+  SAsistenteAbierto a(inicial);
+  RegDatosFamilia& f = a.asistente.Registro();
+  const int id = kIdCodigoComunidad + kMiembroConjunta;
+  a.v1.Enfocar(id);
+  a.v1.Escribir(id, "28");
+  a.v1.Enfocar(kIdNombreComunidad + kMiembroConjunta);
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{"100R127"});
+  EXPECT_EQ(a.v1.Control(id)->texto, "");
+  EXPECT_EQ(a.v1.FocoActual(), std::optional<int>(id));
+  // The person types the right code where the keyboard is.
+  a.v1.Escribir(id, "12");
+  a.v1.Enfocar(kIdNombreComunidad + kMiembroConjunta);
+  EXPECT_EQ(CodigoComunidad(f, kMiembroConjunta), "12");
+  EXPECT_EQ(a.p1().NombreComunidad(kMiembroConjunta).Texto(), "MADRID");
+  EXPECT_EQ(a.v1.FocoActual(), std::optional<int>(kIdNombreComunidad + kMiembroConjunta));
+  EXPECT_EQ(guion.Codigos().size(), 1u);
+  // Out of the page: refused all the same, the keyboard let go.
+  a.v1.Enfocar(id);
+  a.v1.Escribir(id, "28");
+  a.v1.Enfocar(0);
+  EXPECT_EQ(guion.Codigos().size(), 2u);
+  EXPECT_EQ(CodigoComunidad(f, kMiembroConjunta), "12");
+  EXPECT_EQ(a.v1.FocoActual(), std::nullopt);
+}
+
 // A community's code and its name go together: the wizard opened again on a stored family whose name was kept
 // empty beside the code shows the list's name of that code, and a code typed and finished at once (its box never
 // left) keeps the name of that code, not the one its name's box showed before.

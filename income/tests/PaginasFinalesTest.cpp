@@ -353,6 +353,37 @@ TEST_F(PagoTest, ConUnaMarcaDeLaPersonaNoSeFracciona) {
   EXPECT_TRUE(Bloqueada(23));
 }
 
+// The second instalment's account (boxes 34 to 37) belongs to an instalment a marked person cannot take: it is closed
+// with the instalment's marks (31, 32), whatever state the page left it in before the mark, and never takes a digit
+// it would not keep. Without the mark it opens again when the second instalment is charged to it.
+TEST_F(PagoTest, ConUnaMarcaDeLaPersonaLaCuentaDelSegundoPlazoSeCierra) {
+  Cargar();
+  EscribirDoble(*m_datos, kRS + P::kDiferencia + 8, 700.0);
+  // Two instalments, the second charged to account 2: its boxes open.
+  Marca(P::kA2) = 1;
+  Marca(P::kC2) = 1;
+  PonerResultado(700.0);
+  for (int n = 34; n <= 37; ++n) ASSERT_FALSE(Bloqueada(n)) << n;
+  // The person's final difference marked (a complementary declaration): one payment, no second instalment.
+  *Octeto(*m_datos, kId + kDespMarcaDiferenciaA + 1) = 1;
+  m_controles.Refrescar();
+  for (const int n : {31, 32, 34, 35, 36, 37}) EXPECT_TRUE(Bloqueada(n)) << n;
+  EXPECT_EQ(*Octeto(*m_datos, kRS + P::kCuentas[1] + 4), 0) << "account 2 cleared";
+  // The page loaded afresh on a marked person (shown again later): closed from the start.
+  CControlesORD017 otra;
+  otra.PonerDatos(m_datos.get(), Cabecera(), &m_validador);
+  ASSERT_EQ(otra.Cargar(kIdPaginaORD017, 1.0, marco::DameBaseDatosLocal()), 1);
+  for (int n = 34; n <= 37; ++n) EXPECT_NE(otra.CampoDeNumero(n)->SoloLectur, 0) << n;
+  // The mark taken away: the choice of instalments is the person's again.
+  *Octeto(*m_datos, kId + kDespMarcaDiferenciaA + 1) = 0;
+  Marca(P::kA1) = 0;
+  Marca(P::kA2) = 1;
+  Marca(P::kC1) = 0;
+  Marca(P::kC2) = 1;
+  m_controles.Refrescar();
+  for (int n = 34; n <= 37; ++n) EXPECT_FALSE(Bloqueada(n)) << n;
+}
+
 // A complementary declaration (a person's final difference marked) pays in one go: the instalment marks are
 // closed, and a click on either says why (100R187) instead of handing the keys to the next box (the cash box,
 // whose tick would clear the account of the domiciliation); a click on another closed box says nothing more.

@@ -39,6 +39,7 @@
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
 #include "recalculo/Recalculo.h"
+#include "ximardol/Bloques.h"
 
 namespace fs = std::filesystem;
 namespace prueba_renta_doc {
@@ -93,10 +94,18 @@ class CRentaDocPrueba : public CRentaDoc {
 using ::pruebas::LeerFichero;
 using ::pruebas::Rellena;
 
-// The sample declaration of a joint family with one child's data, as stored.
+// The sample declaration of a joint family with one child's data, its entries and figures as the sample gives them.
 DatosRenta Ejemplo() {
   DatosRenta d;
   recalculo::ejemplo::RellenaDeclaracion(d);
+  return d;
+}
+
+// A data area as the program keeps it: every save recalculates the declaration (the library's order, then the
+// payment page's rules for every person), so a stored declaration holds the figures its entries give.
+DatosRenta Recalculado(DatosRenta d) {
+  std::array<double, 5> m4{};
+  RecalcularDeclaracion(d, m4);
   return d;
 }
 
@@ -115,11 +124,12 @@ class RentaDocTest : public ::testing::Test {
         << error;
     ASSERT_TRUE(plataforma::CreaTablaDeFuente(fuente, DatosDec(), error)) << error;
 
-    const DatosRenta ejemplo = Ejemplo();
+    const DatosRenta ejemplo = Recalculado(Ejemplo());
     const std::string bloque(reinterpret_cast<const char*>(&ejemplo), sizeof ejemplo);
     EscribirDatos("ANA", bloque);
     DatosRenta soltero{};
     soltero.Identificacion.octetos[100] = 7;
+    soltero = Recalculado(soltero);
     EscribirDatos("PEPE", std::string(reinterpret_cast<const char*>(&soltero), sizeof soltero));
     EscribirDatos("CORTA", bloque.substr(0, sizeof ejemplo - 1));
     EscribirDatos("LARGA", bloque + '\0');
@@ -198,7 +208,7 @@ TEST_F(RentaDocTest, CargaElBloqueGuardadoYLaMoneda) {
   CRentaDoc doc;
   doc.PonerClave("ANA");
   ASSERT_EQ(doc.CargarDeclaracion(), 1);
-  EXPECT_EQ(Bytes(doc.Datos()), Bytes(Ejemplo()));
+  EXPECT_EQ(Bytes(doc.Datos()), Bytes(Recalculado(Ejemplo())));
   EXPECT_EQ(doc.DameTipoDec(), marco::kTipoDecSimplificada);
   EXPECT_EQ(doc.DameEstado(), marco::kEstadoBloqueada);
   EXPECT_EQ(marco::MonedaEnUso(), marco::kMonedaEuros);  // "0" euros
@@ -275,6 +285,69 @@ TEST_F(RentaDocTest, LasEntidadesGuardadasConLaPersonaAparteConservanSuRenta) {
       std::memcpy(&leido, doc.Datos().Resultados.octetos + 6384 + 8 * slot, sizeof leido);
       EXPECT_EQ(leido, esperado) << "result, slot " << slot;
     }
+  }
+}
+
+// A declaration is recalculated as it opens: the pages, the check and the paper read what the library computes from
+// its entries, whoever wrote the figures stored beside them. A stored figure its entries do not give (a result left
+// by another program, box 311 imported without the entries it adds up, the sample's figures as typed in) is put
+// right before anything shows it, and the declaration counts as changed: the question on closing says so, and
+// answered "No" the row keeps what it held. One kept as the program keeps it opens unchanged, and so does the
+// changed one once saved and opened again.
+TEST_F(RentaDocTest, AlAbrirseSeRecalculaYSoloCambiaSiCambiaUnaCifra) {
+  namespace R = ximardol::Resultados;
+  namespace BI = ximardol::BaseImponible;
+  class CRentaDocRespuesta : public CRentaDocPrueba {
+   public:
+    int PreguntarUsuario(const std::string& texto, long /*estilo*/) override {
+      preguntas.push_back(texto);
+      return wxNO;
+    }
+    std::vector<std::string> preguntas;
+  };
+  struct SCaso {
+    const char* nombre;
+    DatosRenta guardada;
+  };
+  const DatosRenta recalculada = Recalculado(Ejemplo());
+  DatosRenta resultadoAjeno = recalculada;
+  ximardol::ImportesMiembro resultado = ximardol::Lee(&resultadoAjeno.Resultados, R::ResultadoTrasPagos);
+  resultado[marco::kSujetoDeclarante - 1] += 1000.0;
+  ximardol::Escribe(&resultadoAjeno.Resultados, R::ResultadoTrasPagos, resultado);
+  DatosRenta sinEntradas = recalculada;
+  ximardol::Escribe(&sinEntradas.BaseImponible, BI::DeduccionBaseEspecial,
+                    ximardol::ImportesMiembro{{900000.0, 900000.0, 0.0, 0.0, 0.0}});
+  const SCaso casos[] = {
+      {"kept as the program keeps it", recalculada},
+      {"a result left by another program", resultadoAjeno},
+      {"box 311 without the entries it adds up", sinEntradas},
+      {"the sample's figures as typed in", Ejemplo()},
+  };
+  ASSERT_NE(Bytes(Ejemplo()), Bytes(recalculada)) << "the sample's figures are the library's: the case proves nothing";
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    marco::CGuionMensajes guion;
+    EscribirDatos("ANA", Bytes(c.guardada));
+    const bool cambia = Bytes(c.guardada) != Bytes(recalculada);
+    {
+      CRentaDocRespuesta doc;
+      ASSERT_EQ(doc.NuevaDeclaracion("ANA", 0, 0), 1);
+      EXPECT_TRUE(Bytes(doc.Datos()) == Bytes(recalculada)) << "not the library's figures";
+      EXPECT_EQ(doc.IsModified(), cambia);
+      doc.OnCerrar();
+      EXPECT_EQ(doc.preguntas.size(), cambia ? 1u : 0u) << "the question on closing";
+      EXPECT_TRUE(DatosGuardados("ANA") == Bytes(c.guardada)) << "\"No\" wrote the row";
+    }
+    if (cambia) {
+      CRentaDocPrueba doc;
+      ASSERT_EQ(doc.NuevaDeclaracion("ANA", 0, 0), 1);
+      ASSERT_EQ(doc.Guardar(), 1);
+      CRentaDocPrueba otra;
+      ASSERT_EQ(otra.NuevaDeclaracion("ANA", 0, 0), 1);
+      EXPECT_FALSE(otra.IsModified()) << "saved, and opened again";
+      EXPECT_TRUE(Bytes(otra.Datos()) == Bytes(recalculada));
+    }
+    EXPECT_TRUE(guion.Codigos().empty());
   }
 }
 

@@ -687,6 +687,32 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          Doble(fila, 16, 100);
        },
        {}},
+      // A row kept with the entity's person apart, a child's (person 4 at +10, option 2 at +12), reads with the
+      // child as its option: the page takes options 1 to 3 only, and the finding says so, for a couple and alone.
+      {"opcion de un hijo, de la forma guardada antes", 1,
+       [](DatosRenta& d) {
+         unsigned char* fila = d.ApartadoE2.octetos + 24 + 160;
+         fila[9] = '2';
+         fila[10] = 4;
+         Doble(fila, 16, 100);
+       },
+       {{"OPCE005", 7, 22, 1}}},
+      {"opcion del segundo hijo sin conyuge", 2,
+       [](DatosRenta& d) {
+         SinConyuge(d);
+         unsigned char* fila = d.ApartadoE2.octetos + 24;
+         fila[9] = '1';
+         fila[10] = 5;
+       },
+       {{"OPCE005", 7, 10, 1}}},
+      {"opcion que no es ninguna", 2,
+       [](DatosRenta& d) {
+         unsigned char* fila = d.ApartadoE2.octetos + 24 + 2 * 160;
+         fila[9] = '3';
+         fila[10] = 9;
+         Doble(fila, 16, 100);
+       },
+       {{"OPCE005", 7, 34, 1}}},
       // ---- the Internet file ----
       {"actividad por modulos sin titular", 1,
        [](DatosRenta& d) { Texto(d.ApartadoD4.octetos + 1560 * 3, 0, " 6532"); }, {{"INET002", 5, 49, 1}}, true},
@@ -837,7 +863,7 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
   marco::PonerIdiomaV("e");
   const std::vector<std::string> nuevos = {"100R154", "100V157", "100I005", "100I011", "100V171", "100R180",
                                            "100I001", "100M012", "100V202", "INET002", "INET004", "100R177",
-                                           "OPCE001", "SALDO01", "SALDO05"};
+                                           "OPCE001", "OPCE005", "SALDO01", "SALDO05"};
   for (std::size_t i = 0; i < codigos.size(); ++i) {
     for (std::size_t l = 0; l < textos.size(); ++l) {
       ASSERT_TRUE(textos[l][i].has_value()) << codigos[i] << " idioma " << l;

@@ -160,12 +160,37 @@ TEST_F(SIM003Test, UnaFilaSinTitularNiConceptoSeBorraYLasDemasSuben) {
   *Octeto(*m_datos, kF1 + 56) = 3;
   EscribirDoble(*m_datos, kF1 + 56 + 24, 200);
   Cargar();
+  // (Its amount goes with it: the person is asked first, and says so.)
+  marco::CGuionMensajes respuestas({marco::kBotonAceptar});
   *static_cast<unsigned char*>(Casilla(CasillaF1(0, 0)).Dato) = 0;
   m_controles.AplicarReglas(CasillaF1(0, 0));
+  EXPECT_EQ(respuestas.Codigos(), std::vector<std::string>{"FILA011"});
   EXPECT_EQ(*Octeto(*m_datos, kF1), 3);
   EXPECT_EQ(LeerDoble(*m_datos, kF1 + 24), 200);
   EXPECT_EQ(*Octeto(*m_datos, kF1 + 56), 0);
   EXPECT_EQ(LeerDoble(*m_datos, kF1 + 56 + 24), 0);
+}
+
+// A row of F1 or the balances' mark, taken away while they hold amounts, asks first (FILA011): Cancelar keeps them as
+// stored and puts the holder (the mark) back, nothing calculated.
+TEST_F(SIM003Test, QuitarElTitularDeUnaFilaConImportesPreguntaYCancelarLaConserva) {
+  *Octeto(*m_datos, kF1) = 2;
+  EscribirDoble(*m_datos, kF1 + 24, 100);
+  unsigned char* saldos = Octeto(*m_datos, kF4 + 240);
+  saldos[0] = marco::kSujetoDeclarante;
+  EscribirDoble(*m_datos, kF4 + 248, 10.0);
+  Cargar();
+  marco::CGuionMensajes respuestas({marco::kBotonCancelar, marco::kBotonCancelar});
+  *static_cast<unsigned char*>(Casilla(CasillaF1(0, 0)).Dato) = 0;
+  EXPECT_EQ(m_controles.AplicarReglas(CasillaF1(0, 0)), 0);
+  EXPECT_EQ(*static_cast<unsigned char*>(Casilla(CasillaF1(0, 0)).Dato), 2);
+  EXPECT_EQ(*Octeto(*m_datos, kF1), 2);
+  EXPECT_EQ(LeerDoble(*m_datos, kF1 + 24), 100);
+  *static_cast<unsigned char*>(Casilla(43).Dato) = 0;
+  EXPECT_EQ(m_controles.AplicarReglas(43), 0);
+  EXPECT_EQ(*static_cast<unsigned char*>(Casilla(43).Dato), marco::kSujetoDeclarante);
+  EXPECT_EQ(LeerDoble(*m_datos, kF4 + 248), 10.0);
+  EXPECT_EQ(respuestas.Codigos(), (std::vector<std::string>{"FILA011", "FILA011"}));
 }
 
 TEST_F(SIM003Test, LaMarcaDeSaldosAbreOCierraSusImportesYAlQuitarlaLosBorra) {

@@ -18,8 +18,8 @@
 #include "SIM003Prueba.h"
 #include "framework/Campo.h"
 #include "framework/EditEx.h"
-#include "framework/FabricaEdit.h"
 #include "framework/MensajeGuion.h"
+#include "framework/FabricaEdit.h"
 #include "framework/Validador.h"
 #include "income/RentaDoc.h"
 #include "income/SIM004.h"
@@ -141,6 +141,30 @@ TEST_F(SIM004Test, ImportesDeUnaFilaSoloConTitularYFilaSinTitularSeBorra) {
   EXPECT_EQ(*Octeto(*m_datos, kJ + 136), 2);
   EXPECT_EQ(LeerDoble(*m_datos, kJ + 136 + 32), 900);
   EXPECT_EQ(*Octeto(*m_datos, kJ + 136 + 72), 0);
+}
+
+// A row that holds an amount asks before its holder goes with it (FILA011): Cancelar keeps the row and puts the
+// holder back, nothing calculated; Aceptar lets it go as before.
+TEST_F(SIM004Test, QuitarElTitularDeUnaFilaConImportePreguntaAntes) {
+  *Octeto(*m_datos, kJ + 136) = 2;
+  EscribirDoble(*m_datos, kJ + 136 + 32, 900);
+  Cargar();
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonCancelar});
+    *static_cast<unsigned char*>(Casilla(18).Dato) = 0;
+    EXPECT_EQ(m_controles.AplicarReglas(18), 0);
+    EXPECT_EQ(respuestas.Codigos(), std::vector<std::string>{"FILA011"});
+  }
+  EXPECT_EQ(*static_cast<unsigned char*>(Casilla(18).Dato), 2);
+  EXPECT_EQ(*Octeto(*m_datos, kJ + 136), 2);
+  EXPECT_EQ(LeerDoble(*m_datos, kJ + 136 + 32), 900);
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonAceptar});
+    *static_cast<unsigned char*>(Casilla(18).Dato) = 0;
+    m_controles.AplicarReglas(18);
+  }
+  EXPECT_EQ(*Octeto(*m_datos, kJ + 136), 0);
+  EXPECT_EQ(LeerDoble(*m_datos, kJ + 136 + 32), 0);
 }
 
 TEST_F(SIM004Test, CalculosDeLaSeccionM) {

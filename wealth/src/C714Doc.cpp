@@ -13,6 +13,7 @@
 
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
+#include "framework/CasillasSinCabida.h"
 #include "framework/ComandosDocumento.h"
 #include "framework/DlgMensaje.h"
 #include "framework/Imagen.h"
@@ -20,9 +21,11 @@
 #include "framework/Pista.h"
 #include "framework/ServiciosAplicacion.h"
 #include "framework/Tabla.h"
+#include "output/InternetFichero.h"
 #include "platform/Texto.h"
-#include "recalculo/Recalculo.h"
+#include "wealth/C714Impre.h"
 #include "wealth/CamposPatrimonio.h"
+#include "wealth/Enlace714.h"
 
 namespace patrimonio {
 
@@ -89,10 +92,14 @@ int C714Doc::NuevaDeclaracion(std::string_view nombre, int modo, int crear) {
 
   InicializarDatos();
   PonerTipoDec(marco::kTipoDecPatrimonio);
-  CargarDeclaracion();
+  const int cargada = CargarDeclaracion();
+  if (crear != 1 && cargada == 1) RecalcularAlAbrir();
   if (crear == 1) {
     // Saved at once and kept, as a new income-tax declaration is: the person named it in the index, which lists
-    // it from now on, so closing it without Ctrl+G never takes it out of the store.
+    // it from now on, so closing it without Ctrl+G never takes it out of the store. It is kept with the figures the
+    // library gives an empty declaration (the save of a new one does not calculate), so that it opens again
+    // unchanged.
+    Calcular(1);
     Guardar();
     Modify(false);
   }
@@ -103,6 +110,15 @@ int C714Doc::NuevaDeclaracion(std::string_view nombre, int modo, int crear) {
     if (wxWindow* ventana = vista->GetFrame()) ventana->Refresh(false);
   }
   return base > 0 ? 1 : 0;
+}
+
+void C714Doc::RecalcularAlAbrir() {
+  // The pages, the check and the paper show what the library computes from the entries, whoever wrote the figures
+  // stored with them (an exchange file, another build). A figure that changes is a change of the declaration, which
+  // the question on closing says; one recalculated as it was stored is not.
+  const auto guardados = std::make_unique<DatosPatrimonio>(m_datos);
+  Calcular(1);
+  Modify(std::memcmp(guardados.get(), &m_datos, sizeof m_datos) != 0);
 }
 
 int C714Doc::CargarDeclaracion() {
@@ -186,8 +202,7 @@ void C714Doc::AjustaResultado(RegPatAjuste& ajuste, const RegPatResumen& resumen
 
 int C714Doc::Calcular(int completo) {
   if (completo == 0 && !DameRecalcular()) return 1;
-  recalculo::RecalcularPatrimonio(m_datos, completo != 0);
-  AjustaResultado(m_datos.PatAjuste, m_datos.PatResumen, m_datos.PatDI, m_datos.PatDatosPersonales);
+  RecalcularDeclaracion714(m_datos, completo != 0);
   ActualizarVistas(marco::kPistaValores);
   return 1;
 }
@@ -252,8 +267,39 @@ int C714Doc::Validar(int /*argumento*/) {
   for (const SHallazgo714& h : hallazgos) {
     if (m_validador.AnadirHallazgo(h.codigo, h.pagina, h.casilla, 1) == 0) guardados = false;
   }
+  const std::optional<marco::SCasillaFormulario> casilla = CasillaSinCabida();
+  if (casilla.has_value() &&
+      m_validador.AnadirHallazgo(marco::kMensajeImporteSinCabida, casilla->pagina, casilla->posicion, 1) == 0) {
+    guardados = false;
+  }
   PonerHallazgosIncompletos(!guardados);
-  return guardados && hallazgos.empty() ? 1 : 0;
+  return guardados && hallazgos.empty() && !casilla.has_value() ? 1 : 0;
+}
+
+std::optional<marco::SCasillaFormulario> C714Doc::CasillaSinCabida() {
+  std::vector<int> ids;
+  for (std::size_t i = 0; i < kPaginasPatrimonio.size(); ++i) ids.push_back(kBaseIdPagina714 + static_cast<int>(i) + 1);
+  // Without the tables the pages are made of there is nothing to look at: printing and the Internet file say so.
+  const marco::CBaseDatos* local = marco::DameBaseDatosLocal();
+  if (local == nullptr || !local->ExisteTabla(marco::kTablaPaginas) || !local->ExisteTabla(marco::kTablaControles)) {
+    return std::nullopt;
+  }
+  // The box arrays are bound to the declaration, as printing binds them; what their binding writes is put back, so
+  // that the check changes nothing.
+  const auto antes = std::make_unique<DatosPatrimonio>(m_datos);
+  const std::optional<marco::SCasillaFormulario> casilla = marco::CasillaSinCabida(
+      ids, marco::SEntornoCampo{0, marco::LetraIdiomaI()},
+      [this](int idPagina) -> std::shared_ptr<marco::CControlesPagina> {
+        // A page the tables do not have is left to the printing and the Internet file, which say so.
+        if (salida::ExistePaginaCatalogo(nullptr, idPagina) != 1) return nullptr;
+        std::shared_ptr<marco::CControlesPagina> campos = CrearControles714(idPagina - kBaseIdPagina714);
+        if (!campos) return nullptr;
+        campos->PonerDocumento(this);
+        if (campos->Cargar(idPagina, 1.0, nullptr) == 0) return nullptr;
+        return campos;
+      });
+  m_datos = *antes;
+  return casilla;
 }
 
 }  // namespace patrimonio

@@ -4,6 +4,7 @@
 
 #include "framework/CuentaBancaria.h"
 #include "platform/Texto.h"
+#include "recalculo/Recalculo.h"
 #include "wealth/CamposPatrimonio.h"
 
 namespace patrimonio {
@@ -13,6 +14,11 @@ std::string ClaveDeclaracion714(std::string_view nombre) {
   std::string clave(nombre);
   clave.resize(kAnchoClave, ' ');
   return clave;
+}
+
+void RecalcularDeclaracion714(DatosPatrimonio& datos, bool completo) {
+  recalculo::RecalcularPatrimonio(datos, completo);
+  AjustaResultado(datos.PatAjuste, datos.PatResumen, datos.PatDI, datos.PatDatosPersonales);
 }
 
 void AjustaResultado(RegPatAjuste& ajuste, const RegPatResumen& resumen, RegPatDI& bloqueDi,

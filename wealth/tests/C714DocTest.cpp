@@ -82,6 +82,10 @@ std::unique_ptr<DatosPatrimonio> DeclaracionEjemplo() {
   return d;
 }
 
+// A data area as the program keeps it: every save of a stored declaration recalculates it in full (the library's
+// order, then the document's adjustment of the result), so a stored declaration holds the figures its entries give.
+void Recalcular(DatosPatrimonio& d) { RecalcularDeclaracion714(d, true); }
+
 std::vector<char> Bytes(const DatosPatrimonio& d) {
   const auto* p = reinterpret_cast<const char*>(&d);
   return std::vector<char>(p, p + sizeof d);
@@ -103,6 +107,7 @@ class Documento714Test : public ::testing::Test {
     CrearTablaDeFuente(hallazgos, m_dir / "red" / "Corregix.DBF");
 
     m_ejemplo = DeclaracionEjemplo();
+    Recalcular(*m_ejemplo);
     const std::vector<char> datos = Bytes(*m_ejemplo);
     EscribirDatos("ANA", datos);
     EscribirDatos("CORTA", std::vector<char>(datos.begin(), datos.end() - 1));
@@ -299,9 +304,11 @@ TEST_F(Documento714Test, UnaDeclaracionNuevaSeGuardaEnSeguida) {
 
   const std::vector<char> guardados = DatosGuardados("NUEVA");
   ASSERT_EQ(guardados.size(), sizeof(DatosPatrimonio));
-  // Nothing but the reference number made at the save (no tax number: no identification text).
+  // Nothing but the figures the library gives an empty declaration and the reference number made at the save (no
+  // tax number: no identification text).
   auto esperado = std::make_unique<DatosPatrimonio>();
   std::memset(esperado.get(), 0, sizeof *esperado);
+  Recalcular(*esperado);
   EscribeTexto(esperado->PatDatosPersonales, personales::NumeroReferencia, "714510000000 1");
   EscribeTexto(esperado->PatDatosPersonales, personales::Identificacion, "");
   std::vector<char> esperados = Bytes(*esperado);
@@ -354,8 +361,55 @@ TEST_F(Documento714Test, UnaDeclaracionNuevaCerradaSinGuardarSigueEnElAlmacen) {
     auto otra = Documento();
     ASSERT_EQ(otra->NuevaDeclaracion("NUEVA", 0, 0), 1);
     EXPECT_EQ(Bytes(otra->Datos()), alCrearla);
+    EXPECT_FALSE(otra->IsModified()) << "opened again, it has nothing to save";
   }
   EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// A declaration is recalculated as it opens: the pages, the check and the paper read what the library computes from
+// its entries, whoever wrote the figures stored beside them. A stored figure its entries do not give (a result left
+// by another program, the sample's figures as typed in) is put right before anything shows it, and the declaration
+// counts as changed: the question on closing says so, and answered "No" the row keeps what it held. One kept as the
+// program keeps it opens unchanged, and so does the changed one once saved and opened again.
+TEST_F(Documento714Test, AlAbrirseSeRecalculaYSoloCambiaSiCambiaUnaCifra) {
+  struct SCaso {
+    const char* nombre;
+    std::unique_ptr<DatosPatrimonio> guardada;
+  };
+  std::vector<SCaso> casos;
+  casos.push_back({"kept as the program keeps it", std::make_unique<DatosPatrimonio>(*m_ejemplo)});
+  casos.push_back({"a result left by another program", std::make_unique<DatosPatrimonio>(*m_ejemplo)});
+  EscribeDouble(casos.back().guardada->PatResumen, resumen::Resultado,
+                LeeDouble(m_ejemplo->PatResumen, resumen::Resultado) + 1000.0);
+  casos.push_back({"the sample's figures as typed in", DeclaracionEjemplo()});
+  ASSERT_NE(Bytes(*casos.back().guardada), Bytes(*m_ejemplo))
+      << "the sample's figures are the library's: the case proves nothing";
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CGuionMensajes guion;
+    EscribirDatos("ANA", Bytes(*c.guardada));
+    const bool cambia = Bytes(*c.guardada) != Bytes(*m_ejemplo);
+    {
+      C714DocRespuestas doc;
+      doc.PonerReloj([] { return marco::SMomento{1, 6, 2000, 1, 0, 0}; });
+      doc.respuestas.push_back(wxNO);
+      ASSERT_EQ(doc.NuevaDeclaracion("ANA", 0, 0), 1);
+      EXPECT_TRUE(Bytes(doc.Datos()) == Bytes(*m_ejemplo)) << "not the library's figures";
+      EXPECT_EQ(doc.IsModified(), cambia);
+      doc.OnCerrar();
+      EXPECT_EQ(doc.preguntas.size(), cambia ? 1u : 0u) << "the question on closing";
+      EXPECT_TRUE(DatosGuardados("ANA") == Bytes(*c.guardada)) << "\"No\" wrote the row";
+    }
+    if (cambia) {
+      auto doc = Documento();
+      ASSERT_EQ(doc->NuevaDeclaracion("ANA", 0, 0), 1);
+      ASSERT_EQ(doc->Guardar(), 1);
+      auto otra = Documento();
+      ASSERT_EQ(otra->NuevaDeclaracion("ANA", 0, 0), 1);
+      EXPECT_FALSE(otra->IsModified()) << "saved, and opened again";
+    }
+    EXPECT_TRUE(guion.Codigos().empty());
+  }
 }
 
 TEST_F(Documento714Test, LaReferenciaSeRehaceSoloCuandoFaltaOSePide) {
@@ -464,7 +518,7 @@ TEST_F(Documento714Test, ValidarEscribeLosHallazgos) {
   EXPECT_EQ(h.vista, 11);
   EXPECT_EQ(h.numcontr, 25);
   // The check shows nothing and leaves the wrong account for the user to correct.
-  EXPECT_TRUE(guion.Codigos().empty());
+  EXPECT_TRUE(guion.Codigos().empty()) << ::testing::PrintToString(guion.Codigos());
   EXPECT_EQ(std::string(LeeTexto(doc->Datos().PatDI, di::Cuenta)), "00491500061234567892");
 
   // A later run erases what no longer applies.

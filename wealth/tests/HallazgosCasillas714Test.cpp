@@ -17,6 +17,7 @@
 #include "CarpetaNueva.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
+#include "framework/CasillasSinCabida.h"
 #include "framework/CuentaBancaria.h"
 #include "framework/EditDetalle.h"
 #include "framework/EditDetalleDialogos.h"
@@ -277,6 +278,36 @@ TEST_F(HallazgosCasillas714, LaCasillaDeLaComunidadGuardaElCodigoYRechazaUnoQueN
   Elegir(*edit(), marco::kEntradaBorrar);
   EXPECT_TRUE(CampoVacio(DP(), personales::CodigoPagina1));
   EXPECT_TRUE(Tiene(ComprobarDeclaracion714(D()), "100R129"));
+}
+
+}  // namespace
+
+namespace {
+
+// An amount no box of the D-714 can show (a row of page 2 of 1e300, as an exchange file may bring it) is found on its
+// own box, which takes input and shows ###, whatever the totals made of it show; an amount that fits is not. The
+// check leaves the data area as it was and says nothing.
+TEST_F(HallazgosCasillas714, UnImporteQueNoCabeSeEncuentraEnSuCasilla) {
+  marco::CGuionMensajes guion;
+  constexpr std::size_t kValorFila = 64;  // the value of the first row of section A (page 2)
+  EscribeDouble(m_doc->Datos().PatA, kValorFila, 1e300);
+  m_doc->Calcular(1);
+  const auto antes = std::make_unique<DatosPatrimonio>(m_doc->Datos());
+  const auto casilla = m_doc->CasillaSinCabida();
+  ASSERT_TRUE(casilla.has_value());
+  EXPECT_EQ(casilla->pagina, 2);
+  EXPECT_TRUE(std::memcmp(antes.get(), &m_doc->Datos(), sizeof(DatosPatrimonio)) == 0) << "the check changed the area";
+  auto pagina = Pagina(2);
+  const marco::CCampo* campo = pagina->Campo(casilla->posicion);
+  ASSERT_NE(campo, nullptr);
+  EXPECT_EQ(campo->SoloLectur, 0);
+  EXPECT_TRUE(marco::ValorNoCabe(*campo, marco::SEntornoCampo{0, 'e'}));
+  pagina.reset();
+
+  EscribeDouble(m_doc->Datos().PatA, kValorFila, 60000000.0);
+  m_doc->Calcular(1);
+  EXPECT_FALSE(m_doc->CasillaSinCabida().has_value());
+  EXPECT_TRUE(guion.Codigos().empty()) << ::testing::PrintToString(guion.Codigos());
 }
 
 }  // namespace

@@ -435,6 +435,50 @@ TEST_F(Paginas714, UnValorConfirmadoRecalculaSuSeccionYLaLiquidacion) {
   EXPECT_EQ(resumen.DameCampo(3)->Texto, "250.000");
 }
 
+// Tab (and Return, which goes the same way) follows a row of pages 2 to 8 as it is drawn. Section J of page 6
+// numbers the key of its second row after the third row's: from row 1's last amount Tab went to row 3's key, and
+// from row 2's key to row 3's amounts, where the figures typed for row 2 landed. The other pages are numbered as
+// drawn: their order is the boxes' order.
+template <typename Vista>
+void OrdenDeLasCasillas(Vista& vista, std::vector<int>& adelante, std::vector<int>& atras) {
+  for (int i = 0; i < vista.NumeroCampos(); ++i) {
+    adelante.push_back(vista.CampoTrasTabulador(i, 1));
+    atras.push_back(vista.CampoTrasTabulador(i, 0));
+  }
+}
+
+TEST_F(Paginas714, TabuladorSigueLaFilaComoSeDibuja) {
+  PAT006& vista = Abrir<PAT006>();
+  // Boxes by number: row 1 of J is 60 to 63, row 2 is 68, 65, 66, 67, row 3 is 64, 69, 70, 71.
+  const auto tras = [&](int numero, int direccion) { return vista.CampoTrasTabulador(numero - 1, direccion) + 1; };
+  const struct {
+    int desde;
+    int direccion;
+    int hasta;
+  } casos[] = {{62, 1, 63}, {63, 1, 68}, {68, 1, 65}, {67, 1, 64}, {64, 1, 69}, {71, 1, 72},
+               {65, 0, 68}, {68, 0, 63}, {64, 0, 67}, {69, 0, 64}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(tras(c.desde, c.direccion), c.hasta) << "from box " << c.desde << (c.direccion == 1 ? " on" : " back");
+  }
+  const auto mismoOrden = [](auto& v) {
+    std::vector<int> adelante;
+    std::vector<int> atras;
+    OrdenDeLasCasillas(v, adelante, atras);
+    for (int i = 0; i < v.NumeroCampos(); ++i) {
+      EXPECT_EQ(adelante[static_cast<std::size_t>(i)], v.SiguienteCampoEditable(i, 1))
+          << v.NombrePagina() << " box " << i + 1;
+      EXPECT_EQ(atras[static_cast<std::size_t>(i)], v.SiguienteCampoEditable(i, 0))
+          << v.NombrePagina() << " box " << i + 1;
+    }
+  };
+  mismoOrden(Abrir<PAT002>());
+  mismoOrden(Abrir<PAT003>());
+  mismoOrden(Abrir<PAT004>());
+  mismoOrden(Abrir<PAT005>());
+  mismoOrden(Abrir<PAT007>());
+  mismoOrden(Abrir<PAT008>());
+}
+
 // Page 3: the heading box of each row of C1 opens the heading search on the row's code (kind 3), with a group
 // byte of its own; the edit the box gets is the heading box's.
 TEST_F(Paginas714, TerceraPaginaLasCasillasDeEpigrafeDeC1) {

@@ -97,6 +97,8 @@ class CDlgEpigrafes : public marco::CTemplateDlg {
   int ValidarCaracterCampo(int id, unsigned caracter) override;
   // The search button: the typed heading in the group's list, or message 100R200.
   void OnBuscar();
+  // Return in the search text searches, as "&Buscar" does; with the text empty, or elsewhere, the base's.
+  int OnChar(int caracter) override;
 
  private:
   void Rellenar();

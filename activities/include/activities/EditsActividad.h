@@ -11,7 +11,8 @@
 // (docs/MODULOS.md), so the key is kept without the selection. Alt+Down, the button and a double click open the
 // selection in both: the sector selection offers the keys the program has (activities/SectoresAgrarios.h) while
 // the catalogue offers no agricultural activity. BackSpace corrects what was typed and is not yet in the row, as in
-// any box; erasing what the row holds (Delete, BackSpace) asks first (390E013).
+// any box; erasing what the row holds (Delete, BackSpace) asks first (390E013). A character typed over what the row
+// holds is refused, and the status bar says why and which keys change it.
 #pragma once
 
 #include <memory>
@@ -45,6 +46,8 @@ class CSelActividadEdit : public marco::CSelStrEdit {
   int ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) override;
   int ValidarAlSalir(const std::string* texto) override;
   std::int32_t DameMarca() override { return 0; }
+  // A character typed over what the row holds: that it is only erased or chosen anew, and with which keys.
+  std::string MotivoTeclaRehusada() const override;
 
  protected:
   unsigned char* Fila() const;
@@ -52,6 +55,8 @@ class CSelActividadEdit : public marco::CSelStrEdit {
   // What a typed character may add to what the box holds.
   virtual bool AdmiteTecleado(unsigned caracter) = 0;
   virtual bool HayEleccion() const = 0;
+  // Why a character typed over what the row holds is not taken (Castilian, Windows-1252; shown translated).
+  virtual std::string_view MotivoEleccionHecha() const = 0;
   // Whether what was typed may be confirmed in the selection (the catalogue has it); the message of a refusal.
   virtual bool TecleadoEnCatalogo() { return true; }
   virtual std::string_view MensajeFueraDeCatalogo() const { return {}; }
@@ -78,6 +83,7 @@ class CSelIAEEdit : public CSelActividadEdit {
  protected:
   bool AdmiteTecleado(unsigned caracter) override;
   bool HayEleccion() const override;
+  std::string_view MotivoEleccionHecha() const override;
   // An offered activity of the catalogue lists the epigraph typed.
   bool TecleadoEnCatalogo() override;
   std::string_view MensajeFueraDeCatalogo() const override { return kMensajeEpigrafeSinActividad; }
@@ -91,6 +97,7 @@ class CSelClaveEdit : public CSelActividadEdit {
  protected:
   bool AdmiteTecleado(unsigned caracter) override;
   bool HayEleccion() const override;
+  std::string_view MotivoEleccionHecha() const override;
   int Seleccionar() override;
   // The key typed stays in the row as it is, and the page is told (it stores the row and opens its products).
   void TomarTecleado() override;

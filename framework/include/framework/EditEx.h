@@ -38,6 +38,8 @@ inline constexpr int kAvisoCampoBorrado = 0x401;
 inline constexpr int kAvisoValorFijado = 0x402;   // set through a list, a selection or a detail dialog
 inline constexpr int kAvisoValorCambiado = 0x403;  // changed or toggled
 inline constexpr int kAvisoTabulador = 0x404;      // Tab or Enter
+// A character typed that the box refused for a reason it gives (CEditEx::MotivoTeclaRehusada): the page says it.
+inline constexpr int kAvisoTeclaRehusada = 0x405;
 
 // ---- key codes of the edit rules (the classic virtual-key numbers; the window translates its own) ----
 inline constexpr int kTeclaRetroceso = 0x08;
@@ -264,11 +266,21 @@ class CEditEx {
   virtual std::int32_t DameMarca();
   // The clipboard check of the kind of box: 1 when a text pasted or left by a cut may stay.
   virtual int TextoAdmisible(std::string_view texto);
+  // Why the kind of box refuses a typed character, in Castilian (Windows-1252); empty when it does not say (the
+  // beep alone). On a page, MotivoTeclaRehusada gives it, in the interface language, for the last one refused.
+  virtual std::string_view MotivoCaracterRechazado(unsigned /*caracter*/) const { return {}; }
   // The box's own rule for a calculator figure `valor` (`texto`: that figure with a decimal comma and two
   // decimals): true with the text the box takes in `texto`, false when the box would refuse it. The base takes
   // the text as it is when the box is not read-only, the text fits its length and passes its clipboard check, or
   // else a whole figure as its digits on the same terms (a code box).
   virtual bool TextoDeCalculadora(double valor, std::string& texto);
+  // What the keys do in this box, beyond typing its value, for the status bar while the box is active (Windows-1252,
+  // in the interface language); empty: nothing to add to its description.
+  virtual std::string AyudaTeclas() const { return {}; }
+  // Why the box refuses a character typed now, when it has a reason the person may not guess (Windows-1252, in the
+  // interface language): the page shows it in the status bar as the refused key beeps. Empty: a plain refusal (a
+  // letter in an amount). The base: what MotivoCaracterRechazado said of the last character refused on a page.
+  virtual std::string MotivoTeclaRehusada() const { return m_motivoRechazo; }
 
  protected:
   // For hooks: ask for the control's default processing of the key being handled.
@@ -331,6 +343,7 @@ class CEditEx {
   // The prefix the box held when it was entered (TomarPrefijo), while it stays at the start.
   std::string m_prefijo;
   std::string m_textoConocido;
+  std::string m_motivoRechazo;
   CSuperficieEditMemoria m_memoria;
   CSuperficieEdit* m_pSuperficie = &m_memoria;
   CVentanaEdit* m_pVentana = nullptr;

@@ -19,6 +19,7 @@ class CAlfaEdit : public CEditEx {
   int ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) override;
   // A pasted text passes when no character from the second on is one the filter refuses.
   int TextoAdmisible(std::string_view texto) override;
+  std::string_view MotivoCaracterRechazado(unsigned caracter) const override;
 
   // True for a character a name never holds.
   static bool EsCaracterRechazado(unsigned char caracter);
@@ -33,6 +34,12 @@ class CANumEdit : public CEditEx {
   int ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) override;
   // A pasted text passes when every character from the second on is a digit.
   int TextoAdmisible(std::string_view texto) override;
+  std::string_view MotivoCaracterRechazado(unsigned caracter) const override;
 };
+
+// Why the text boxes refuse a character (Castilian, Windows-1252).
+inline constexpr std::string_view kMotivoSinCifras =
+    "No admite cifras ni los signos ! \" $ % & ( ) = ? \xBF * \xB7 + _ ~ { } [ ] |.";
+inline constexpr std::string_view kMotivoSoloCifras = "Solo admite cifras.";
 
 }  // namespace marco

@@ -125,6 +125,8 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   void MarcarDocumentoModificado() override;
   void ActualizarVistasValores() override;
   void TextoBarraEstado(const std::string& texto1252) override;
+  std::string AyudaEditActivo() const override;
+  std::string MotivoRehusoEditActivo() const override;
 
   // Builds the box font for the screen width and zoom.
   void ReconstruirFuente();

@@ -128,6 +128,9 @@ bool DentroDe(const plataforma::CRectangulo& r, const plataforma::CRectangulo& v
 // read-only in its layout: computed, or shown from another page) or that other values of the declaration close it
 // (the page's rules).
 std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo = {});
+// What the status bar says of the active box: its description, then what its keys do when its edit says it
+// (`ayuda`), or why it refused a key just typed (`motivo`).
+std::string TextoCampoActivo(const CCampo& campo, std::string_view ayuda);
 // ---- what the page shows of its boxes ----
 // A box as the screen last showed it: its text, its fill (read-only or not), whether the screen draws it, its frame
 // (the active box's is highlighted) and its rectangle. `conocido` false: what the screen shows of it is not known
@@ -178,8 +181,13 @@ class CProg32ViewReglas {
   virtual int DespacharAvisoCampo(std::uint32_t palabra, wxWindow* control);
   // Moves the focus to the next (1) or previous (any other) editable box.
   virtual void SaltarCampo(int direccion);
-  // Flag 0 with an active edit: the active box's description goes to the status bar, 1; otherwise 0.
+  // Flag 0 with an active edit: the active box's description goes to the status bar, with what its keys do
+  // (AyudaEditActivo), 1; otherwise 0.
   virtual int MostrarTextoEstado(wxWindow* edit, int flag);
+  // The box Tab (`direccion` 1) or Shift+Tab (0) leads to from box `desde` (index): the next box open for typing in
+  // the page's order, SiguienteCampoEditable. A page that draws a row's boxes in another order than their numbers
+  // (a key drawn before the holder it is numbered after) says where its drawn order leads; -1 none.
+  virtual int CampoTrasTabulador(int desde, int direccion) { return SiguienteCampoEditable(desde, direccion); }
   // The page id: -1 in the base.
   virtual int DameNumeroPagina() { return -1; }
   // Box events, by box number (IndNumero): the edit lost the focus (1), a value set through a list or dialog
@@ -224,6 +232,10 @@ class CProg32ViewReglas {
   // From `indice`, stepping by +1 (direccion 1) or -1 with wrap-around, the first box that is not read-only,
   // `indice` itself looked at last; -1 when no box is editable.
   int SiguienteCampoEditable(int indice, int direccion);
+  // The same in the order the page draws its boxes (line after line from the top, each line from the left; boxes at
+  // one place in their array order): where a table numbers its rows' boxes against the drawn order, Tab goes along
+  // the row the person sees. The same as SiguienteCampoEditable on a page numbered as drawn.
+  int SiguienteCampoDibujado(int indice, int direccion);
   // Activates the box under the mouse (or the first editable one from the start when there is none and no box is
   // active): commits the active box first (its check refusing keeps it active, 0), then puts the edit over the
   // first editable box from there. 1 when a box was activated.
@@ -279,6 +291,10 @@ class CProg32ViewReglas {
   virtual void ActualizarVistasValores() = 0;
   // Pane 0 of the main window's status bar.
   virtual void TextoBarraEstado(const std::string& texto1252) = 0;
+  // What the active box's edit says of its keys (CEditEx::AyudaTeclas), and why it refused the key just typed
+  // (CEditEx::MotivoTeclaRehusada); empty without an active edit.
+  virtual std::string AyudaEditActivo() const { return {}; }
+  virtual std::string MotivoRehusoEditActivo() const { return {}; }
   // The re-armed amount-overflow warning (see Campo.h).
   virtual void RearmarAviso();
 

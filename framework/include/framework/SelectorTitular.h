@@ -3,10 +3,16 @@
 // drop-down entries come from the fixed holder table, and which holders are offered depends on the box's mode and
 // on the members present in the open income-tax declaration. On a member's page (the person shown is not the
 // family unit) only the declarant is offered: choosing it stores the person shown.
+//
+// On a page, as in a dialog's holder cell, BackSpace takes the letter away: the box shows no holder while the person
+// is in it, a letter typed then is the new holder, and leaving it blank empties it as Delete does at once. Emptying
+// tells the page (0x403 with the byte 0), which may ask before its row goes with what it holds and put the holder
+// back when the person keeps the row; the box then shows the page's value. The status bar says what the keys do.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "framework/EditLista.h"
@@ -68,9 +74,13 @@ class CTitularEdit : public CListaEdit {
   unsigned DameEstilo() override;
   int ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) override;
   int ProcesarTecla(int tecla, int repeticiones, unsigned banderas) override;
-  // Stores nothing: the value is written when chosen. 1 when bound.
+  // A box left blank after BackSpace is emptied there.
+  int ValidarAlSalir(const std::string* texto) override;
+  // Stores nothing: the value is written when chosen (a box left blank after BackSpace is emptied). 1 when bound.
   int GuardarValor() override;
   void MostrarValor(int forma) override;
+  // The letters of the holders the box takes now, and what BackSpace and Delete do.
+  std::string AyudaTeclas() const override;
 
   // ---- CListaEdit ----
   int AceptarSeleccion() override;
@@ -81,8 +91,14 @@ class CTitularEdit : public CListaEdit {
   // The text shown for a code: a blank for 0, the declarant's on a member's page.
   static std::string_view TextoCodigo(int codigo);
   void MostrarTitular(std::string_view texto);
+  // Empties the holder (Delete, or a blank left after BackSpace): the byte 0, the page told; 2.
+  int VaciarTitular();
+  // A blank left by BackSpace and not yet taken: emptied now.
+  void VaciarPendiente();
 
   int m_nModo = 0;
+  // BackSpace took the letter away on a page: the byte still holds the holder until the box is left blank.
+  bool m_bVaciarAlSalir = false;
 };
 
 }  // namespace marco

@@ -60,6 +60,12 @@ class CTemplateDlg : public CDialogoBase {
   // dialog of plain fields to its amount field of that rank in reading order (1 the first).
   std::int32_t CampoCasilla() const { return m_nCampoCasilla; }
   void PonerCampoCasilla(std::int32_t campo) { m_nCampoCasilla = campo; }
+  // A dialog a box of a page opened stands over the page as the box's own editor: a click of the person outside
+  // it, on the program's windows, takes what it holds as "Aceptar" does (its checks may still keep it open, saying
+  // why), and once it is gone the click goes where it fell, so a click on another box of the page reaches that
+  // box. Any other dialog keeps the toolkit's rule: a click outside a modal dialog does nothing.
+  bool AceptarConClicFuera() const { return m_bAceptarConClicFuera; }
+  void PonerAceptarConClicFuera(bool aceptar) { m_bAceptarConClicFuera = aceptar; }
 
   // ---- the run ----
   // Bitmap buttons, caption, font, centring, the shared background and the lock rule. Derived dialogs call it
@@ -132,6 +138,7 @@ class CTemplateDlg : public CDialogoBase {
   std::int32_t m_nRepeticion = 1;
   unsigned m_nCaracterInicial = 0;
   std::int32_t m_nCampoCasilla = 0;
+  bool m_bAceptarConClicFuera = false;
   std::array<int, kSujetoHijo2 + 1> m_camposDeSujeto{};
   unsigned m_nFlagsBotones = kBotonesPorDefecto;
   std::shared_ptr<const SPincelFondo> m_pincel;

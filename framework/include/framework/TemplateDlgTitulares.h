@@ -30,11 +30,17 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // The entries with a holder move to the front in order; every later one is dropped and emptied.
   virtual void CompactarEntradas();
   // An entry without holder is emptied; the amount fields are open only for entries with a holder while every
-  // entry may be edited; the focus goes to CampoInicialDeEntrada of the last open entry, in one move (one per
-  // entry, each a field left, would leave the keyboard wherever the last of them landed). It stays where it is
-  // going when the entries change as a field is left for a field still open (the person's click or Tab), and
-  // while a typed holder letter is taken (which sends it to its own entry).
+  // entry may be edited. The keyboard then goes, in one move, where a key typed next changes no figure the person
+  // did not go to (CampoTrasCambio): never onto another entry's amount, whose text the focus selects. It stays
+  // where it is going when the entries change as a field is left for a field still open that shows the entry it
+  // showed (the person's click or Tab), and while a typed holder letter is taken (which sends it to its own
+  // entry).
   virtual void ActualizarEntradas();
+  // Where the keyboard goes when the entries changed under it, or the dialog opens: the first amount field of the
+  // entry a holder was just given to (not typed as a letter); otherwise the holder field of the first entry
+  // without holder (the place left by an entry just emptied, or where a new one starts), where a digit is no
+  // holder and changes nothing; with every entry in use, the OK button. 0 when none of them takes the focus.
+  int CampoTrasCambio() const;
   // Copies entry `de` (holder and amounts) onto entry `a`; nothing here.
   virtual void MoverEntrada(int a, int de);
   // Drops the entry's holder (holder := 0); nothing here.
@@ -114,6 +120,10 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   bool m_bTomandoTitular = false;
   // The holder cell a blank or Backspace emptied, its entry still holding its holder (0: none).
   int m_nTitularEnBlanco = 0;
+  // While a holder change is taken (AlCambiarValor): the first entry whose fields may show another entry once the
+  // entries are packed, and the entry a holder given goes to (-1: none, the holder was taken away).
+  int m_nPrimeraEntradaMovida = -1;
+  int m_nEntradaConTitular = -1;
   // True (and forgotten) when the focus still stands where a holder letter sent it.
   bool ConsumirSaltoTitular();
 };

@@ -106,9 +106,16 @@ int CDialogoBase::Notificar(int id, int codigo) {
     if (it != m_enlaces.end() && m_pVentana->Existe(id) && !m_pVentana->SoloLectura(id)) {
       const std::string texto = m_pVentana->Texto(id);
       if (texto != it->second.mostrado && it->second.enlace.guardar) {
-        GuardarTexto(id, it->second, texto);
+        const bool guardado = GuardarTexto(id, it->second, texto);
         // Shown again in its display form (or the old value, when the text was not one).
         MostrarEnlace(id);
+        // A value refused (its message said why) keeps the keyboard on its field, for the person to type it again:
+        // what is typed next never lands in the field the Tab or the click was going to. Not when the person goes
+        // to Cancel, or out of the window.
+        const std::optional<int> destino = m_pVentana != nullptr ? m_pVentana->Foco() : std::nullopt;
+        if (!guardado && m_pVentana != nullptr && destino && *destino != kIdCancelar && m_pVentana->Existe(*destino)) {
+          PonerFoco(id);
+        }
       }
     }
   }

@@ -9,14 +9,20 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/validate.h>
+#include <wx/weakref.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,6 +55,122 @@ CEditEx* EditDe(wxWindow* ventana) {
 
 // An id taken by no control: the focus is on a window that is not one of the dialog's.
 constexpr int kIdAjeno = -0x7FFF;
+
+// The clicks of the person on the program's other windows while a modal dialog is up. The toolkit hands them to the
+// dialog's own window (its modal grab) and drops them there; a dialog that takes them watches for them with the
+// toolkit's own signal, reached through its libraries, loaded. `alClic` gets the point clicked on the screen. Nothing
+// on another display system.
+class CClicesFuera {
+ public:
+  CClicesFuera(wxWindow& dialogo, std::function<void(wxPoint)> alClic) : m_alClic(std::move(alClic)) {
+#ifdef __WXGTK3__
+    using FConectar = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    static const auto conectar = reinterpret_cast<FConectar>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    if (conectar == nullptr || Funciones().ventana == nullptr || dialogo.GetHandle() == nullptr) return;
+    m_pWidget = dialogo.GetHandle();
+    m_nConexion = conectar(m_pWidget, "button-press-event", reinterpret_cast<void (*)()>(&CClicesFuera::AlPulsar),
+                           this, nullptr, 0);
+#else
+    (void)dialogo;
+#endif
+  }
+  ~CClicesFuera() {
+#ifdef __WXGTK3__
+    using FDesconectar = void (*)(void*, unsigned long);
+    static const auto desconectar = reinterpret_cast<FDesconectar>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+    if (m_nConexion != 0 && desconectar != nullptr) desconectar(m_pWidget, m_nConexion);
+#endif
+  }
+  CClicesFuera(const CClicesFuera&) = delete;
+  CClicesFuera& operator=(const CClicesFuera&) = delete;
+
+ private:
+#ifdef __WXGTK3__
+  struct SFunciones {
+    void* (*ventana)(void*) = nullptr;             // gtk_widget_get_window
+    void* (*ventanaEvento)(const void*) = nullptr;  // gdk_event_get_window
+    void* (*superior)(void*) = nullptr;            // gdk_window_get_toplevel
+    int (*boton)(const void*, unsigned*) = nullptr;  // gdk_event_get_button
+    int (*raiz)(const void*, double*, double*) = nullptr;  // gdk_event_get_root_coords
+    int (*tipo)(const void*) = nullptr;            // gdk_event_get_event_type
+  };
+  static const SFunciones& Funciones() {
+    static const SFunciones f = [] {
+      SFunciones r;
+      r.ventanaEvento = reinterpret_cast<void* (*)(const void*)>(dlsym(RTLD_DEFAULT, "gdk_event_get_window"));
+      r.superior = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_window_get_toplevel"));
+      r.boton = reinterpret_cast<int (*)(const void*, unsigned*)>(dlsym(RTLD_DEFAULT, "gdk_event_get_button"));
+      r.raiz = reinterpret_cast<int (*)(const void*, double*, double*)>(dlsym(RTLD_DEFAULT, "gdk_event_get_root_coords"));
+      r.tipo = reinterpret_cast<int (*)(const void*)>(dlsym(RTLD_DEFAULT, "gdk_event_get_event_type"));
+      r.ventana = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+      if (r.ventanaEvento == nullptr || r.superior == nullptr || r.boton == nullptr || r.raiz == nullptr ||
+          r.tipo == nullptr) {
+        r.ventana = nullptr;
+      }
+      return r;
+    }();
+    return f;
+  }
+  // The toolkit's "button-press-event" of the dialog's window: 1 stops it there.
+  static int AlPulsar(void* widget, void* evento, void* datos) {
+    constexpr int kPulsacion = 4;  // GDK_BUTTON_PRESS (not the second or third press of a double click)
+    const SFunciones& f = Funciones();
+    auto* yo = static_cast<CClicesFuera*>(datos);
+    unsigned boton = 0;
+    if (yo == nullptr || f.tipo(evento) != kPulsacion || f.boton(evento, &boton) == 0 || boton != 1) return 0;
+    void* propia = f.ventana(widget);
+    void* donde = f.ventanaEvento(evento);
+    // A click inside the dialog is its own.
+    if (propia == nullptr || donde == nullptr || f.superior(donde) == propia) return 0;
+    double x = 0;
+    double y = 0;
+    if (f.raiz(evento, &x, &y) == 0) return 0;
+    yo->m_alClic(wxPoint(static_cast<int>(x), static_cast<int>(y)));
+    return 1;
+  }
+  void* m_pWidget = nullptr;
+  unsigned long m_nConexion = 0;
+#endif
+  std::function<void(wxPoint)> m_alClic;
+};
+
+// A click the dialog took from the window under it: that window, the point in it and how far it was scrolled then.
+struct SClicFuera {
+  wxWeakRef<wxWindow> ventana;
+  wxPoint punto;
+  std::optional<wxPoint> vista;
+};
+SClicFuera ClicFuera(wxPoint pantalla) {
+  SClicFuera clic;
+  wxWindow* ventana = wxFindWindowAtPoint(pantalla);
+  if (ventana == nullptr) return clic;
+  clic.ventana = ventana;
+  clic.punto = ventana->ScreenToClient(pantalla);
+  if (const auto* desplazable = dynamic_cast<wxScrolledCanvas*>(ventana)) clic.vista = desplazable->GetViewStart();
+  return clic;
+}
+
+// The click given to its window now that the dialog is gone, as a press and a release of the first button at its
+// point: the page that the window shows acts on it as on the person's own click, on the page as the person saw it
+// (scrolled back there, should the dialog's closing have scrolled it to the box that opened it). Nothing where the
+// window was a box's editor (its box is the active one) or is gone.
+void DevolverClic(const SClicFuera& clic) {
+  wxWindow* ventana = clic.ventana.get();
+  if (ventana == nullptr || dynamic_cast<CVentanaEdit*>(ventana) != nullptr) return;
+  if (auto* desplazable = dynamic_cast<wxScrolledCanvas*>(ventana); desplazable != nullptr && clic.vista &&
+                                                                    desplazable->GetViewStart() != *clic.vista) {
+    desplazable->Scroll(*clic.vista);
+  }
+  const wxPoint punto = clic.punto;
+  for (const wxEventType tipo : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent evento(tipo);
+    evento.SetPosition(punto);
+    evento.m_leftDown = tipo == wxEVT_LEFT_DOWN;
+    evento.SetEventObject(ventana);
+    evento.SetId(ventana->GetId());
+    ventana->GetEventHandler()->ProcessEvent(evento);
+  }
+}
 
 // The window side shared by the dialog and the page: the controls made from the layout and what the rules ask
 // of them.
@@ -725,8 +847,27 @@ class CVentanaDialogo : public CVentanaControles<wxDialog> {
     CallAfter([this] {
       if (IsShown()) Raise();
     });
+    std::optional<CClicesFuera> clices;
+    auto* dialogo = dynamic_cast<CTemplateDlg*>(m_pReglas);
+    if (dialogo != nullptr && dialogo->AceptarConClicFuera()) {
+      clices.emplace(*this, [this](wxPoint punto) {
+        // One click at a time: a second one while the first is still being answered is the same wish.
+        if (m_clicFuera) return;
+        m_clicFuera = ClicFuera(punto);
+        // "Aceptar", once the toolkit is done with the click; a check that keeps the dialog open forgets it.
+        CallAfter([this] {
+          if (m_pReglas != nullptr && IsModal() && m_nFinal == 0) m_pReglas->Pulsar(kIdAceptar);
+          if (IsModal() && m_nFinal == 0) m_clicFuera.reset();
+        });
+      });
+    }
     const int resultado = ShowModal();
-    return m_nFinal != 0 ? m_nFinal : resultado;
+    clices.reset();
+    const int final = m_nFinal != 0 ? m_nFinal : resultado;
+    if (final == kIdAceptar && m_clicFuera && wxTheApp != nullptr) {
+      wxTheApp->CallAfter([clic = *m_clicFuera] { DevolverClic(clic); });
+    }
+    return final;
   }
 
   void Terminar(int resultado) override {
@@ -762,6 +903,8 @@ class CVentanaDialogo : public CVentanaControles<wxDialog> {
   }
 
   int m_nFinal = 0;
+  // Where the person clicked outside the dialog, while the dialog answers it.
+  std::optional<SClicFuera> m_clicFuera;
 };
 
 class CVentanaPagina : public CVentanaControles<wxPanel> {

@@ -75,20 +75,44 @@ void CTemplateDlgTitulares::CompactarEntradas() {
 }
 
 void CTemplateDlgTitulares::ActualizarEntradas() {
-  int foco = 0;
   for (int e = 0; e < m_nEntradas; ++e) {
     const bool conTitular = TitularDeEntrada(e) != 0;
     if (!conTitular) LimpiarEntrada(e);
     const bool abrir = m_bTodas && conTitular;
     for (int campo = 1; campo < m_nCampos; ++campo) HabilitarControl(IdControl(campo, e), abrir);
-    if (abrir) foco = IdControl(CampoInicialDeEntrada(e), e);
   }
   CControlesDialogo* ventana = Ventana();
-  if (ventana != nullptr) ventana->AplicarColores();
-  // A field being left for one still open: the key after it goes where the person sent it.
-  const bool sigue = ventana != nullptr && ventana->CambiandoFoco() && ventana->Foco().has_value() &&
-                     CampoAbierto(*ventana->Foco());
-  if (foco != 0 && !m_bTomandoTitular && !sigue) PonerFoco(foco);
+  if (ventana == nullptr) return;
+  ventana->AplicarColores();
+  // A per-person view types nothing; a typed holder letter sends the keyboard to its own entry.
+  if (!m_bTodas || m_bTomandoTitular) return;
+  // A field being left for a control outside the grid (a button), or for a field still open that shows the entry
+  // it showed: the key after it goes where the person sent it. A field whose entry moved up now shows the next
+  // entry's figure, which the person never went to.
+  if (ventana->CambiandoFoco() && ventana->Foco().has_value()) {
+    const int destino = *ventana->Foco();
+    const int entrada = EntradaDeControl(destino);
+    if (entrada < 0 && ventana->Existe(destino) && ventana->Habilitado(destino)) return;
+    if (entrada >= 0 && CampoAbierto(destino) && (m_nPrimeraEntradaMovida < 0 || entrada < m_nPrimeraEntradaMovida)) {
+      return;
+    }
+  }
+  if (const int foco = CampoTrasCambio(); foco != 0) PonerFoco(foco);
+}
+
+int CTemplateDlgTitulares::CampoTrasCambio() const {
+  const CControlesDialogo* ventana = Ventana();
+  if (ventana == nullptr) return 0;
+  if (m_nEntradaConTitular >= 0 && TitularDeEntrada(m_nEntradaConTitular) != 0) {
+    const int campo = IdControl(CampoInicialDeEntrada(m_nEntradaConTitular), m_nEntradaConTitular);
+    if (CampoAbierto(campo)) return campo;
+  }
+  for (int e = 0; e < m_nEntradas; ++e) {
+    if (TitularDeEntrada(e) != 0) continue;
+    const int titular = IdControl(0, e);
+    if (CampoAbierto(titular)) return titular;
+  }
+  return ventana->Existe(kIdAceptar) && ventana->Habilitado(kIdAceptar) ? kIdAceptar : 0;
 }
 
 int CTemplateDlgTitulares::AjustarEntradasAlSujeto() {
@@ -178,10 +202,21 @@ int CTemplateDlgTitulares::AlCambiarValor(int id) {
   const int entrada = EntradaDeControl(id);
   if (entrada < 0) return 0;
   ActualizarDatosHijos(*this, 1);
-  if (TitularDeEntrada(entrada) == 0) LimpiarEntrada(entrada);
+  const bool conTitular = TitularDeEntrada(entrada) != 0;
+  if (!conTitular) LimpiarEntrada(entrada);
+  // Where the entry will be once packed: after the entries with a holder before it. From there on the fields may
+  // show other entries (those after an entry emptied move up).
+  int destino = 0;
+  for (int e = 0; e < entrada; ++e) {
+    if (TitularDeEntrada(e) != 0) ++destino;
+  }
+  const int primeraAntes = std::exchange(m_nPrimeraEntradaMovida, destino);
+  const int conTitularAntes = std::exchange(m_nEntradaConTitular, conTitular ? destino : -1);
   CompactarEntradas();
   ActualizarDatosHijos(*this, 0);
   ActualizarEntradas();
+  m_nPrimeraEntradaMovida = primeraAntes;
+  m_nEntradaConTitular = conTitularAntes;
   return 1;
 }
 

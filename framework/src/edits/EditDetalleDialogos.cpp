@@ -46,6 +46,8 @@ void PrepararDialogoDetalle(CTemplateDlg& dialogo, const SPeticionDetalle& petic
   dialogo.PonerParametro(peticion.primerParametro);
   dialogo.PonerCaracterInicial(peticion.caracter);
   dialogo.PonerCampoCasilla(peticion.campoCasilla);
+  // Opened from a box of a page (its edit's window), it is the box's editor there.
+  dialogo.PonerAceptarConClicFuera(peticion.padre != nullptr);
 }
 
 }  // namespace marco

@@ -15,6 +15,7 @@
 #include "framework/DocumentoServicios.h"
 #include "framework/EditExVentana.h"
 #include "framework/Prog32Doc.h"
+#include "framework/TextosVentana.h"
 #include "platform/Numeros.h"
 #include "platform/Texto.h"
 
@@ -582,6 +583,10 @@ void CEditEx::AlCaracter(unsigned caracter, int repeticiones, unsigned banderas)
     }
   } else if (r == 1) {
     Pitar();
+    // A character that writes something, refused for a reason of the box's own (or of its kind): the page says why.
+    const std::string_view porTipo = m_bEnDialogo ? std::string_view() : MotivoCaracterRechazado(caracter);
+    m_motivoRechazo = porTipo.empty() ? std::string() : TextoFijo1252(porTipo);
+    if (caracter >= 0x20 && !MotivoTeclaRehusada().empty()) Notificar(kAvisoTeclaRehusada);
   }
 }
 

@@ -31,6 +31,15 @@ int CAlfaEdit::TextoAdmisible(std::string_view texto) {
   return 1;
 }
 
+std::string_view CAlfaEdit::MotivoCaracterRechazado(unsigned caracter) const {
+  return caracter <= 0xFF && EsCaracterRechazado(static_cast<unsigned char>(caracter)) ? kMotivoSinCifras
+                                                                                          : std::string_view();
+}
+
+std::string_view CANumEdit::MotivoCaracterRechazado(unsigned caracter) const {
+  return EsDigito(caracter) ? std::string_view() : kMotivoSoloCifras;
+}
+
 int CANumEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) {
   const int base = CEditEx::ValidarCaracter(caracter, repeticiones, banderas, llamada);
   if (base != 0) return base;

@@ -119,6 +119,7 @@ constexpr std::string_view kMensajesQueBorran[] = {
     "WIN011",                                                 // a declaration deleted from the store
     "390E013", "100M005", "100M006",                         // a module's units, or its staff data, deleted
     "100V201", "100V170",                                     // the amounts of an element or a row deleted
+    "FILA011",                                                // a row's holder taken away with the row's data
     "100V153", "100V154", "100V155", "100V156",               // a date deleted with the amounts that follow it
 };
 

@@ -1,4 +1,5 @@
 #include "framework/Campo.h"
+#include "framework/CasillasSinCabida.h"
 #include "framework/ServiciosAplicacion.h"
 
 #include <algorithm>
@@ -275,6 +276,28 @@ std::string CCampo::ComponerTexto(const SEntornoCampo& entorno, bool& desborde, 
     default:
       cambiar = false;
       return {};
+  }
+}
+
+bool ValorNoCabe(const CCampo& campo, const SEntornoCampo& entorno) {
+  const unsigned char* p = campo.ValorSujeto(entorno.sujeto);
+  if (p == nullptr) return false;
+  switch (campo.Letra()) {
+    case 'C':
+    case 'I': {
+      std::int32_t valor = 0;
+      std::memcpy(&valor, p, sizeof valor);
+      return NoCabe(static_cast<double>(valor), campo.Longitud);
+    }
+    case 'F':
+    case 'M':
+    case 'R': {
+      double valor = 0.0;
+      std::memcpy(&valor, p, sizeof valor);
+      return NoCabe(valor, campo.Longitud, campo.Decimales);
+    }
+    default:
+      return false;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "framework/ControlesPagina.h"
+#include "framework/CasillasSinCabida.h"
 
 #include <algorithm>
 #include <array>
@@ -213,6 +214,40 @@ int CControlesPagina::AvisoGrupo(int hoja, int /*palabra*/) {
 }
 
 void CControlesPagina::CamposDerivados(int /*hoja*/) {}
+
+std::vector<int> CasillasQueNoCaben(CControlesPagina& campos, const SEntornoCampo& entorno) {
+  std::vector<bool> noCaben(static_cast<std::size_t>(campos.NumeroCampos()), false);
+  for (int hoja = 1; hoja <= kMaximoHojasPagina && campos.AvisoGrupo(hoja, 0) == 1; ++hoja) {
+    campos.CamposDerivados(hoja);
+    for (int i = 0; i < campos.NumeroCampos() && i < static_cast<int>(noCaben.size()); ++i) {
+      if (const CCampo* campo = campos.Campo(i); campo != nullptr && ValorNoCabe(*campo, entorno)) {
+        noCaben[static_cast<std::size_t>(i)] = true;
+      }
+    }
+  }
+  std::vector<int> posiciones;
+  for (std::size_t i = 0; i < noCaben.size(); ++i) {
+    if (noCaben[i]) posiciones.push_back(static_cast<int>(i));
+  }
+  return posiciones;
+}
+
+std::optional<SCasillaFormulario> CasillaSinCabida(
+    std::span<const int> idsPaginas, const SEntornoCampo& entorno,
+    const std::function<std::shared_ptr<CControlesPagina>(int idPagina)>& crear) {
+  std::optional<SCasillaFormulario> primera;
+  for (std::size_t i = 0; i < idsPaginas.size(); ++i) {
+    const std::shared_ptr<CControlesPagina> campos = crear ? crear(idsPaginas[i]) : nullptr;
+    if (!campos) continue;
+    for (const int posicion : CasillasQueNoCaben(*campos, entorno)) {
+      const SCasillaFormulario casilla{static_cast<int>(i) + 1, posicion};
+      const CCampo* campo = campos->Campo(posicion);
+      if (campo != nullptr && campo->SoloLectur == 0) return casilla;
+      if (!primera) primera = casilla;
+    }
+  }
+  return primera;
+}
 
 void CControlesPagina::AvisoPagina(int /*palabra*/) {}
 

@@ -963,6 +963,12 @@ void CProg32View::ActualizarVistasValores() {
   if (CProg32Doc* doc = DameDocumento()) doc->ActualizarVistas(kPistaValores);
 }
 
+std::string CProg32View::AyudaEditActivo() const { return m_pEdit != nullptr ? m_pEdit->AyudaTeclas() : std::string(); }
+
+std::string CProg32View::MotivoRehusoEditActivo() const {
+  return m_pEdit != nullptr ? m_pEdit->MotivoTeclaRehusada() : std::string();
+}
+
 void CProg32View::TextoBarraEstado(const std::string& texto1252) {
   auto* principal = wxTheApp != nullptr ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
   wxStatusBar* barra = principal != nullptr ? principal->GetStatusBar() : nullptr;

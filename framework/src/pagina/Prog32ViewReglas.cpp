@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/Campo.h"
 #include "framework/EditEx.h"
@@ -198,6 +199,11 @@ std::string TextoCampoCerrado(const CCampo& campo, std::string_view motivo) {
   return campo.TextoDibuj.empty() ? porque : campo.TextoDibuj + " - " + porque;
 }
 
+std::string TextoCampoActivo(const CCampo& campo, std::string_view ayuda) {
+  if (ayuda.empty()) return campo.TextoDibuj;
+  return campo.TextoDibuj.empty() ? std::string(ayuda) : campo.TextoDibuj + " - " + std::string(ayuda);
+}
+
 // ---- the rules ----
 
 void CProg32ViewReglas::RearmarAviso() { RearmarAvisoDesborde(); }
@@ -230,6 +236,31 @@ int CProg32ViewReglas::SiguienteCampoEditable(int indice, int direccion) {
   for (int k = 0; k < n; ++k) {
     i = (i + paso + n) % n;
     if (EsEditable(DameCampo(i))) return i;
+  }
+  return -1;
+}
+
+int CProg32ViewReglas::SiguienteCampoDibujado(int indice, int direccion) {
+  const int n = NumeroCampos();
+  if (n <= 0) return -1;
+  std::vector<int> orden;
+  orden.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    if (DameCampo(i) != nullptr) orden.push_back(i);
+  }
+  std::stable_sort(orden.begin(), orden.end(), [this](int a, int b) {
+    const CCampo& x = *DameCampo(a);
+    const CCampo& y = *DameCampo(b);
+    return x.Coor_2 != y.Coor_2 ? x.Coor_2 < y.Coor_2 : x.Coor_1 < y.Coor_1;
+  });
+  const auto donde = std::find(orden.begin(), orden.end(), ((indice % n) + n) % n);
+  if (donde == orden.end()) return SiguienteCampoEditable(indice, direccion);
+  const int m = static_cast<int>(orden.size());
+  const int paso = direccion == 1 ? 1 : -1;
+  int k = static_cast<int>(donde - orden.begin());
+  for (int j = 0; j < m; ++j) {
+    k = (k + paso + m) % m;
+    if (EsEditable(DameCampo(orden[static_cast<std::size_t>(k)]))) return orden[static_cast<std::size_t>(k)];
   }
   return -1;
 }
@@ -309,7 +340,7 @@ int CProg32ViewReglas::PulsarCampo(int indice) {
 void CProg32ViewReglas::SaltarCampo(int direccion) {
   // Without an active box, from the closed box clicked last (Tab goes on to the next box after it).
   const int desde = m_nCampoActivo >= 0 ? m_nCampoActivo : m_nCampoCerradoPulsado >= 0 ? m_nCampoCerradoPulsado : 0;
-  const int destino = SiguienteCampoEditable(desde, direccion);
+  const int destino = CampoTrasTabulador(desde, direccion);
   if (destino < 0) return;
   if (destino == m_nCampoActivo) {
     // The only editable box: its value is checked where it is.
@@ -324,7 +355,7 @@ void CProg32ViewReglas::SaltarCampo(int direccion) {
   // The value is committed first: the page's rules may open boxes (the amounts of a row whose kind was just given)
   // or close them, and Tab goes to the next box open after them. A check that refuses the value keeps the box.
   if (SoltarCampoActivo() == 0) return;
-  const int tras = SiguienteCampoEditable(desde, direccion);
+  const int tras = CampoTrasTabulador(desde, direccion);
   const int raton = m_nCampoRaton;
   m_nCampoRaton = tras >= 0 ? tras : destino;
   ActivarCampo();
@@ -363,7 +394,7 @@ void CProg32ViewReglas::EnfocarCampoInicial() {
 int CProg32ViewReglas::MostrarTextoEstado(wxWindow* /*edit*/, int flag) {
   if (flag != 0 || !HayEditActivo()) return 0;
   const CCampo* campo = DameCampo(m_nCampoActivo);
-  TextoBarraEstado(campo != nullptr ? campo->TextoDibuj : std::string());
+  TextoBarraEstado(campo != nullptr ? TextoCampoActivo(*campo, AyudaEditActivo()) : std::string());
   return 1;
 }
 
@@ -389,6 +420,13 @@ int CProg32ViewReglas::DespacharAvisoCampo(std::uint32_t palabra, wxWindow* cont
     case kAvisoValorCambiado:
       resultado = AplicarDependencias(numero);
       break;
+    case kAvisoTeclaRehusada:
+      if (const CCampo* campo = HayEditActivo() ? DameCampo(m_nCampoActivo) : nullptr) {
+        if (const std::string motivo = MotivoRehusoEditActivo(); !motivo.empty()) {
+          TextoBarraEstado(TextoCampoActivo(*campo, motivo));
+        }
+      }
+      return 0;
     default:
       return 0;
   }

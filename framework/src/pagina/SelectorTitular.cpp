@@ -1,9 +1,11 @@
 #include "framework/SelectorTitular.h"
 
 #include <array>
+#include <utility>
 
 #include "framework/Campo.h"
 #include "framework/DocumentoServicios.h"
+#include "framework/TextosVentana.h"
 #include "platform/Texto.h"
 
 namespace marco {
@@ -117,11 +119,44 @@ int CTitularEdit::AsignarDato(void* dato) {
 
 unsigned CTitularEdit::DameEstilo() { return CListaEdit::DameEstilo() & ~kEstiloSoloLectura; }
 
-int CTitularEdit::GuardarValor() { return Byte() != nullptr ? 1 : 0; }
+int CTitularEdit::GuardarValor() {
+  VaciarPendiente();
+  return Byte() != nullptr ? 1 : 0;
+}
+
+int CTitularEdit::ValidarAlSalir(const std::string* texto) {
+  const int r = CListaEdit::ValidarAlSalir(texto);
+  if (r == 0) VaciarPendiente();
+  return r;
+}
+
+void CTitularEdit::VaciarPendiente() {
+  if (!std::exchange(m_bVaciarAlSalir, false)) return;
+  const std::uint8_t* byte = Byte();
+  // A letter typed since, or the holder shown again: nothing to empty.
+  if (byte == nullptr || *byte == 0 || !plataforma::Recorta(Texto()).empty()) return;
+  VaciarTitular();
+}
+
+std::string CTitularEdit::AyudaTeclas() const {
+  if (Byte() == nullptr || EnDialogo()) return {};
+  // The holders the box takes, each with its letter, as the dialogs' holder cells list them.
+  static constexpr std::string_view kNombres[] = {"", "C(o)m\xFAn", "(D)eclarante", "(C)\xF3nyuge", "Hijo(1)", "Hijo(2)"};
+  std::string letras;
+  for (const STitular& t : kTitulares) {
+    if (t.codigo == 0 || (VistaFamiliar() ? !TitularAdmitido(t.letra) : t.codigo != kSujetoDeclarante)) continue;
+    if (!letras.empty()) letras += ' ';
+    letras += TextoFijo1252(kNombres[t.codigo]);
+  }
+  return letras + ". " +
+         TextoFijo1252("Retroceso o Supr quitan el titular; si la fila tiene datos, se pregunta antes de borrarla.");
+}
 
 void CTitularEdit::MostrarValor(int) {
   std::uint8_t* byte = Byte();
   if (byte == nullptr) return;
+  // The holder shown again: a blank left by BackSpace is no longer there to empty.
+  m_bVaciarAlSalir = false;
   if (*byte > 5) *byte = 0;
   const bool modificado = EstaModificado();
   MostrarTitular(TextoCodigo(*byte));
@@ -130,6 +165,14 @@ void CTitularEdit::MostrarValor(int) {
 }
 
 int CTitularEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) {
+  if (caracter == kTeclaRetroceso && !EnDialogo() && Byte() != nullptr) {
+    // The letter taken away; the holder goes when the box is left blank (a letter typed first replaces it).
+    if (*Byte() == 0 || Bloqueado()) return *Byte() == 0 ? 2 : 1;
+    PonerTexto(kTextoBlanco);
+    m_bVaciarAlSalir = true;
+    PonerModificado(true);
+    return 2;
+  }
   const int r = CListaEdit::ValidarCaracter(caracter, repeticiones, banderas, llamada);
   std::uint8_t* byte = Byte();
   if (r != 1 || byte == nullptr) return r;
@@ -172,30 +215,37 @@ int CTitularEdit::ProcesarTecla(int tecla, int repeticiones, unsigned banderas) 
     case kTeclaSuprimir: {
       // A member's box of the family unit keeps its holder (WINR007).
       if (CEditEx::ProcesarTecla(tecla, repeticiones, banderas) == 1 || Bloqueado()) return 1;
-      std::uint8_t* byte = Byte();
-      if (byte == nullptr) return 1;
-      PonerTexto(kTextoBlanco);
-      *byte = 0;
-      const std::weak_ptr<bool> vivo = m_pVivoLista;
-      Notificar(kAvisoValorCambiado);
-      if (vivo.expired()) return 2;
-      std::string_view texto = kTextoBlanco;
-      if (*byte == 0) {
-        PonerModificado(true);
-        Notificar(kAvisoValorCambiado);
-        if (vivo.expired()) return 2;
-      }
-      if (*byte != 0) {
-        texto = TextoCodigo(*byte);
-        PonerModificado(false);
-      }
-      MostrarTitular(texto);
+      if (Byte() == nullptr) return 1;
+      m_bVaciarAlSalir = false;
       // Handled either way; erasing never beeps.
-      return 2;
+      return VaciarTitular();
     }
     default:
       return CEditEx::ProcesarTecla(tecla, repeticiones, banderas);
   }
+}
+
+int CTitularEdit::VaciarTitular() {
+  std::uint8_t* byte = Byte();
+  if (byte == nullptr) return 1;
+  PonerTexto(kTextoBlanco);
+  *byte = 0;
+  const std::weak_ptr<bool> vivo = m_pVivoLista;
+  Notificar(kAvisoValorCambiado);
+  if (vivo.expired()) return 2;
+  std::string_view texto = kTextoBlanco;
+  if (*byte == 0) {
+    PonerModificado(true);
+    Notificar(kAvisoValorCambiado);
+    if (vivo.expired()) return 2;
+  }
+  if (*byte != 0) {
+    // The page put a holder back (the person kept the row): it is shown, and nothing is pending.
+    texto = TextoCodigo(*byte);
+    PonerModificado(false);
+  }
+  MostrarTitular(texto);
+  return 2;
 }
 
 // ---- CListaEdit ----

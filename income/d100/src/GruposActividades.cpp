@@ -148,6 +148,36 @@ int CVistaActividades::CampoBorrado(int numero) {
   return 1;
 }
 
+int CVistaActividades::CampoTrasTabulador(int desde, int direccion) {
+  const SPaginaActividades& p = Actividades()->Pagina();
+  const SGrupoPagina& g = Actividades()->Grupos().front();
+  const auto casilla = [&](int campo) -> const SCasillaFila* {
+    for (const SCasillaFila& c : g.casillas) {
+      if (c.campo == campo) return &c;
+    }
+    return nullptr;
+  };
+  const SCasillaFila* codigo = casilla(p.campoCodigo);
+  const SCasillaFila* titular = casilla(g.campoClave);
+  const auto abierta = [this](int indice) {
+    const marco::CCampo* campo = DameCampo(indice);
+    return campo != nullptr && campo->SoloLectur == 0;
+  };
+  if (codigo != nullptr && titular != nullptr) {
+    for (std::size_t j = 0; j < g.primeras.size(); ++j) {
+      const int c = NumeroCasillaFila(g, j, *codigo) - 1;
+      const int t = NumeroCasillaFila(g, j, *titular) - 1;
+      // Only where the numbers run against the drawn order: the holder numbered before the code.
+      if (t >= c) break;
+      if (direccion == 1 && desde == t) return SiguienteCampoEditable(c, 1);
+      if (direccion == 1 && desde == c && abierta(t)) return t;
+      if (direccion != 1 && desde == c) return SiguienteCampoEditable(t, 0);
+      if (direccion != 1 && desde == t && abierta(c)) return c;
+    }
+  }
+  return CVistaGrupos::CampoTrasTabulador(desde, direccion);
+}
+
 std::span<const int> CVistaActividades::CasillasBotones() const {
   return {&Actividades()->Pagina().casillaBotonesGrupo, 1};
 }

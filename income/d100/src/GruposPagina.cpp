@@ -128,6 +128,22 @@ std::uint8_t CControlesGrupos::ClaveFila(int grupo, int fila) const {
   return fila >= 0 && fila < filas->DameMostradas() ? filas->TitularTrabajo(i) : 0;
 }
 
+void CControlesGrupos::CasillaCambiada(int numero) {
+  const SCasillaGrupo c = Situar(numero);
+  const int indice = IndiceGrupo(c.grupo);
+  const marco::CCampo* campo = CampoDeNumero(numero);
+  renta::CFilasApartadoF* filas = Filas(c.grupo);
+  const bool titular = c.editable && indice >= 0 && campo != nullptr && campo->Letra() == 'T' &&
+                       c.campo == Grupos()[static_cast<std::size_t>(indice)].campoClave;
+  if (titular && filas != nullptr && ClaveFila(c.grupo, c.fila) == 0 && filas->FilaMostradaConDatos(c.fila) &&
+      !renta::ConfirmarQuitarTitular()) {
+    Recargar(c.grupo, c.fila);
+    SoloLecturaGrupo(c.grupo);
+    return;
+  }
+  AlCambiarCasilla(c);
+}
+
 void CControlesGrupos::Guardar(int grupo, int fila) {
   if (renta::CFilasApartadoF* filas = Filas(grupo)) filas->OrdenFila(fila, renta::kOrdenGuardarF, 0);
 }
@@ -509,9 +525,25 @@ int CVistaGrupos::ComprobarCampo(int numero) {
   const int resultado = Grupos()->ComprobarCasilla(numero);
   HabilitarBotonesGrupos();
   CalcularTodo();
+  // Also after a refusal: a rule that refuses a value may change the declaration all the same (an amount above its
+  // ceiling set to 0); one that puts back what the row had leaves it as it was, which is no change.
   MarcarDocumentoModificado();
   Enfocar();
   return resultado;
+}
+
+void CVistaGrupos::GuardarEditActivo() {
+  if (const renta::CRentaDoc* doc = DameDocumentoRenta()) m_pAntesDeGuardar = std::make_unique<DatosRenta>(doc->Datos());
+  CRentaVista::GuardarEditActivo();
+}
+
+void CVistaGrupos::MarcarDocumentoModificado() {
+  const renta::CRentaDoc* doc = DameDocumentoRenta();
+  if (m_pAntesDeGuardar && doc != nullptr &&
+      std::memcmp(m_pAntesDeGuardar.get(), &doc->Datos(), sizeof(DatosRenta)) == 0) {
+    return;
+  }
+  CRentaVista::MarcarDocumentoModificado();
 }
 
 void CVistaGrupos::AvisarInfoPersona() {

@@ -609,6 +609,15 @@ int CControlesGruposD::CasillaCambiada(int numero) {
   }
   const int grupo = GrupoDeCasilla(numero);
   if (grupo == 0) return 0;
+  // The row's holder taken away while the row holds data: the person who keeps the row gets its holder back.
+  renta::CFilasApartadoD* filas = Filas(grupo);
+  const marco::CCampo* campo = CampoDeNumero(numero);
+  if (campo != nullptr && campo->Letra() == 'T' && filas != nullptr && !filas->EsCopiaFiltrada() &&
+      filas->TitularTrabajo(filas->DamePrimera()) == 0 && filas->FilaMostradaConDatos(0) &&
+      !renta::ConfirmarQuitarTitular()) {
+    NavegarGrupo(grupo, 0, kRecargar, 0);
+    return 0;
+  }
   if (numero == 31 || numero == 32 || numero == 86 || numero == 87) {
     if (unsigned char* p = OpcionEnDatos(grupo)) *p = numero == 31 || numero == 86 ? 1 : 2;
     NavegarGrupo(grupo, 0, kRecargar, 0);

@@ -543,10 +543,26 @@ int CControlesORD010::CasillaConfirmada(int numero) {
 
 void CControlesORD010::CasillaCambiada(int numero) {
   if (m_pDatos == nullptr) return;
+  if (numero == kCasillaSaldos && m_pSaldos && m_pSaldos->Editable() && m_pSaldos->TitularMostrada(0) == 0 &&
+      m_pSaldos->FilaMostradaConDatos(0) && !renta::ConfirmarQuitarTitular()) {
+    NavegarGrupo('F', 0, kAccionRecargarSaldos, 0);
+    EnlazarSaldos();
+    ActualizarSoloLectura();
+    return;
+  }
   char grupo = 0;
   int fila = 0;
   int columna = 0;
   if (!GrupoDeCasilla(numero, grupo, fila, columna)) return;
+  renta::CFilasPagina* filas = Filas(grupo);
+  if (columna == 0 && filas != nullptr && filas->Editable() && filas->TitularMostrada(fila) == 0 &&
+      filas->FilaMostradaConDatos(fila) && !renta::ConfirmarQuitarTitular()) {
+    // The person keeps the row: its holder comes back, and nothing is stored.
+    filas->OrdenFila(fila, renta::kOrdenRevertirFila, 0);
+    EnlazarFila(grupo, fila);
+    ActualizarSoloLectura();
+    return;
+  }
   GuardarFila(grupo, fila);
   if (columna == 0) NavegarGrupo(grupo, fila, kAccionFilaSinTitular, 0);
 }

@@ -251,6 +251,13 @@ std::vector<SDisparo> Disparos() {
          Doble(fila, 16, 100);
        },
        false, true},
+      {"imputacion a un hijo, de la forma guardada antes", 2,
+       [](DatosRenta& d) {
+         unsigned char* fila = d.ApartadoE2.octetos + 24 + 2 * 160;
+         fila[9] = '2';
+         fila[10] = 4;
+         Doble(fila, 16, 100);
+       }},
       {"imputacion de clase desconocida", 2,
        [](DatosRenta& d) {
          unsigned char* fila = d.ApartadoE2.octetos + 24 + 160;

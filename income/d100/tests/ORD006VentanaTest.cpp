@@ -17,6 +17,7 @@
 #include "framework/Campo.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/EditEx.h"
+#include "framework/EditLista.h"
 #include "framework/FabricaEdit.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
@@ -101,6 +102,51 @@ TEST_F(ORD006Ventana, LaCajaDeProductoMuestraLoQueSuDialogoDejoTrasElCalculo) {
   ASSERT_NE(vista->DameEditActivo(), nullptr);
   EXPECT_EQ(Digitos(vista->DameEditActivo()->Texto()), "1000000");
   EXPECT_TRUE(guion.Codigos().empty()) << guion.Codigos().front();
+  delete vista;
+  Esperar(5);
+}
+
+// The key is drawn before the holder but numbered after it: "key, Tab, holder letter, Tab" goes on to the row's first
+// product group open (key 2: group 1, box 8), where the figure typed next is kept, never back to the key, where it
+// would be refused; Shift+Tab from the holder goes back to the key.
+TEST_F(ORD006Ventana, TrasElTitularElTabuladorLlevaAlPrimerGrupoAbierto) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion;
+  // The program's holder boxes (taken out again afterwards).
+  const bool habiaTitular = marco::FabricaEdit().EstaRegistrada(marco::EClaseEdit::TitularEdit);
+  marco::RegistrarEditsTablas(marco::FabricaEdit());
+  struct CQuitar {
+    bool habia;
+    ~CQuitar() {
+      if (!habia) marco::FabricaEdit().Registrar(marco::EClaseEdit::TitularEdit, {});
+    }
+  } quitar{habiaTitular};
+  renta::CRentaDoc doc;
+  doc.PonerTipoDec(marco::kTipoDecOrdinaria);
+  // A declarant alone: the persons present as the document derives them.
+  doc.ActualizarSujetos();
+  unsigned char* fila = doc.Datos().ApartadoD5.octetos + 16;
+  fila[0] = '2';
+  ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD006(), 0, 0), 1);
+  auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD006()));
+  ASSERT_NE(vista, nullptr);
+  Esperar();
+  // Box 6: the first row's holder.
+  vista->IrACampo(5);
+  Esperar();
+  ASSERT_EQ(vista->DameCampoActivo(), 5);
+  ASSERT_NE(vista->DameEditActivo(), nullptr);
+  vista->DameEditActivo()->AlCaracter('D');
+  Esperar();
+  ASSERT_EQ(fila[8], marco::kSujetoDeclarante);
+  vista->SaltarCampo(1);
+  Esperar();
+  EXPECT_EQ(vista->DameCampoActivo(), 7) << "Tab after the holder goes to group 1's income (box 8)";
+  vista->IrACampo(5);
+  Esperar();
+  vista->SaltarCampo(0);
+  Esperar();
+  EXPECT_EQ(vista->DameCampoActivo(), 6) << "Shift+Tab from the holder goes back to the key (box 7)";
   delete vista;
   Esperar(5);
 }

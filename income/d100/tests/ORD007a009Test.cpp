@@ -633,6 +633,38 @@ TEST_F(PaginasF, ORD007GuardarLaFilaDeE4LaComprueba) {
   EXPECT_EQ(Doble(static_cast<unsigned char*>(c->CampoDeNumero(73)->Dato)), 0.0);
 }
 
+// Page 9's gains of group C (box 066 among them), as the pages of groups take a holder away: with figures in the row
+// the question comes first (FILA011), and Cancelar keeps the row, holder and figures, as stored; Aceptar lets it
+// go, the next row moving up.
+TEST_F(PaginasF, QuitarElTitularDeUnaFilaConImportesPreguntaAntes) {
+  unsigned char* filas = datos->ApartadoF3.octetos + 5880;
+  filas[0] = marco::kSujetoDeclarante;
+  PonerDoble(filas + 8, 600000.0);
+  filas[24] = marco::kSujetoConyuge;
+  PonerDoble(filas + 24 + 8, 400000.0);
+  auto c9 = Cargar<ordinaria::CControlesORD009>(209);
+  const int caja = c9->CasillaDeCampo(ordinaria::kGrupoORD009C, 0, 30);
+  ASSERT_NE(caja, 0);
+  auto& titular = *static_cast<unsigned char*>(c9->CampoDeNumero(caja)->Dato);
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonCancelar});
+    titular = 0;
+    c9->CasillaCambiada(caja);
+    EXPECT_EQ(respuestas.Codigos(), std::vector<std::string>{"FILA011"});
+  }
+  EXPECT_EQ(titular, marco::kSujetoDeclarante);
+  EXPECT_EQ(filas[0], marco::kSujetoDeclarante);
+  EXPECT_EQ(Doble(filas + 8), 600000.0);
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonAceptar});
+    titular = 0;
+    c9->CasillaCambiada(caja);
+    EXPECT_EQ(respuestas.Codigos(), std::vector<std::string>{"FILA011"});
+  }
+  EXPECT_EQ(filas[0], marco::kSujetoConyuge) << "Aceptar: the row went, the next one moved up";
+  EXPECT_EQ(Doble(filas + 8), 400000.0);
+}
+
 TEST_F(PaginasF, ElSegundoImporteDeUnaFilaNoPasaDelPrimero) {
   // Page 9, group A: stored with the row check; the second amount goes and the focus is asked for on it.
   datos->ApartadoF2.octetos[3584] = marco::kSujetoDeclarante;

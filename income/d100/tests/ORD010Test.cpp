@@ -250,6 +250,60 @@ TEST_F(ORD010Test, UnTitularRepetidoSeRechazaEnLosGruposCyD) {
   EXPECT_EQ(Llamadas().front(), "J 0");
 }
 
+// A row's holder taken away (Delete, or BackSpace and the box left blank) while the row holds figures asks first
+// (FILA011): Cancelar, the answer Enter gives, puts the holder back and keeps the row as stored; Aceptar lets the row
+// go (the next one moves up). A row that holds nothing but its holder goes without a question, and the balances'
+// holder asks as the rows' do.
+TEST_F(ORD010Test, QuitarElTitularDeUnaFilaConDatosPreguntaAntes) {
+  // Group C: the declarant's participant payments in row 0, the spouse's in row 1; the balances of 1995.
+  *En(kJ) = 2;
+  PonerDoble(En(kJ + 32), 300000.0);
+  *En(kJ + 48) = 3;
+  PonerDoble(En(kJ + 48 + 32), 200000.0);
+  *En(kF4 + 240) = 2;
+  PonerDoble(En(kF4 + 248), 1000.0);
+  auto c = Pagina();
+  const auto titular = [&](int n) -> unsigned char& { return *static_cast<unsigned char*>(c->CampoDeNumero(n)->Dato); };
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonCancelar});
+    titular(28) = 0;
+    c->CasillaCambiada(28);
+    EXPECT_EQ(respuestas.Codigos(), std::vector<std::string>{"FILA011"});
+  }
+  EXPECT_EQ(titular(28), 2) << "the person kept the row: its holder comes back";
+  EXPECT_EQ(*En(kJ), 2);
+  EXPECT_EQ(Doble(En(kJ + 32)), 300000.0);
+  EXPECT_EQ(*En(kJ + 48), 3);
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonAceptar});
+    titular(28) = 0;
+    c->CasillaCambiada(28);
+    EXPECT_EQ(respuestas.Codigos(), std::vector<std::string>{"FILA011"});
+  }
+  EXPECT_EQ(*En(kJ), 3) << "Aceptar: the row went, the spouse's moved up";
+  EXPECT_EQ(Doble(En(kJ + 32)), 200000.0);
+  // Group E's row with its holder only: nothing to lose, no question.
+  titular(45) = 2;
+  c->CasillaCambiada(45);
+  ASSERT_EQ(*En(kJ + 280), 2);
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonCancelar});
+    titular(45) = 0;
+    c->CasillaCambiada(45);
+    EXPECT_TRUE(respuestas.Codigos().empty());
+  }
+  EXPECT_EQ(*En(kJ + 280), 0);
+  // The balances' holder.
+  {
+    marco::CGuionMensajes respuestas({marco::kBotonCancelar});
+    titular(3) = 0;
+    c->CasillaCambiada(3);
+    EXPECT_EQ(respuestas.Codigos(), std::vector<std::string>{"FILA011"});
+  }
+  EXPECT_EQ(titular(3), 2);
+  EXPECT_EQ(Doble(En(kF4 + 248)), 1000.0);
+}
+
 TEST_F(ORD010Test, LasFilasEsperanASuTitularYElPromotorBloqueaElTitular) {
   auto c = Pagina();
   // Nothing held: the first holder of each group is open, the rest waits.

@@ -14,9 +14,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace renta {
+
+// The question before a row's holder is taken away (Delete in the holder box, or the box left blank after
+// BackSpace) while the row holds data, which go with it (the row deleted, or its amounts emptied): FILA011. True
+// when the person says so; its default answer keeps the row, and the page then puts the holder back.
+inline constexpr std::string_view kMensajeQuitarTitular = "FILA011";
+bool ConfirmarQuitarTitular();
 
 class CModeloFilas {
  public:
@@ -155,6 +162,9 @@ class CFilasSeccion : public CModeloFilasDoc {
   int Navegar(int direccion) override;
   void ReconstruirIndice() override;
 
+  // Whether the working row behind shown row j holds anything besides its holder byte (a figure, a text, a mark):
+  // what taking its holder away takes with it. False for a shown row with no row behind it.
+  bool FilaMostradaConDatos(int j);
   // Working row i (none outside the table) and the row behind shown row j.
   unsigned char* FilaTrabajo(int i);
   const unsigned char* FilaTrabajo(int i) const;

@@ -21,6 +21,10 @@
 class wxCommandEvent;
 class wxUpdateUIEvent;
 
+namespace marco {
+struct SCasillaFormulario;  // CasillasSinCabida.h
+}  // namespace marco
+
 namespace renta {
 
 struct SResumenDeclaraciones;  // ResumenResultados.h
@@ -72,7 +76,8 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
   void PonMarcaSujeto(std::uint8_t marca) override;
   // Set-up of a new (`nuevaDeclaracion` 1) or stored declaration named `nombre`: clears the data, loads the row
   // (0 when it cannot be loaded). A new one is saved at once with type 0, has its family data edited and starts
-  // as D-101; a stored one derives its persons and opens the form its type names (D-100 for 2, else D-101).
+  // as D-101; a stored one derives its persons, is recalculated (RecalcularAlAbrir) and opens the form its type
+  // names (D-100 for 2, else D-101).
   int NuevaDeclaracion(std::string_view nombre, int modo, int nuevaDeclaracion) override;
   // The base page display with the income-tax frame resource; when shown, every view gets hint 3.
   int MostrarPagina(wxClassInfo* clase, int argumento, int recursoMarco) override;
@@ -84,11 +89,15 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
   // Derives the persons present and the person shown from the family data and publishes them.
   virtual void ActualizarSujetos();
   // The whole-declaration check of the person shown: erases the declaration's findings, then writes one finding
-  // per failed rule (RentaValidacion.h). 1 when no error was found (warnings may have been) and every finding is
+  // per failed rule (RentaValidacion.h), and an error (marco::kMensajeImporteSinCabida) on the box CasillaSinCabida
+  // gives. 1 when no error was found (warnings may have been) and every finding is
   // in the findings table; 0 when an error was found or the table did not take the findings (a finding that is
   // not stored must not let printing or filing go ahead). With kValidarPresentacionInternet (the Internet filing)
   // the rules of what the Internet file cannot carry run too.
   int Validar(int argumento) override;
+  // The box of the form (its pages as the tables give them, bound as printing binds them) whose amount does not fit
+  // it for the person shown (marco::CasillaSinCabida); the data area is left as it was. None when every amount fits.
+  std::optional<marco::SCasillaFormulario> CasillaSinCabida();
   // A finding of the list chosen: the person the findings were written for is shown again when another one is
   // shown now, then the page and the box (CProg32Doc::IrAHallazgo).
   void IrAHallazgo(int vista, long numcontr) override;
@@ -185,6 +194,10 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
  private:
   void PonerFormulario(int tipoDec);
   void Publicar();
+  // The whole recalculation of a stored declaration just loaded, before any page, check or print reads it: the
+  // declaration counts as changed exactly when the area differs from the stored one (a figure the library computes
+  // otherwise, a row of page 7 read in its new form), and as unchanged otherwise.
+  void RecalcularAlAbrir();
 
   void OnComandoSujeto(wxCommandEvent& evento);
   void OnActualizarSujeto(wxUpdateUIEvent& evento);
@@ -205,6 +218,8 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
   bool m_bPaginaMostrada = false;
   bool m_bEditandoNueva = false;
   bool m_bDeclaracionBorrada = false;
+  // The last load read the stored area into another form (rows of page 7 kept by earlier builds).
+  bool m_bLeidaDeOtraForma = false;
   // The family rows the check examines for the person shown, rebuilt by SeleccionarFilasSujeto; never stored.
   TablaDescendientes m_aDescendientesSujeto{};
   TablaAscendientes m_aAscendientesSujeto{};

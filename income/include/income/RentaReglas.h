@@ -69,6 +69,12 @@ int TipoUnidadFamiliar(const RegDatosFamilia& familia);
 // (present too); otherwise on the declarant.
 SSujetos DerivarSujetos(const RegDatosFamilia& familia);
 
+// The whole recalculation of an income-tax declaration, as the document runs it after every change and before
+// every save (so what a stored declaration holds): the library's exports in their fixed order over the data area,
+// each person's amounts of section M4 left in `importesM4`, then the payment page's rules for every person the
+// declaration has (AplicarReglasPagoPresentes). True when those rules changed anything.
+bool RecalcularDeclaracion(DatosRenta& datos, std::span<double, 5> importesM4);
+
 // The state of a person command ("&Unidad Familiar" ... "Hijo &2") for a person code 1 to 5: the family unit is
 // enabled while the spouse or a child is present, the declarant always, the others while present; a command is
 // checked while its person is shown.

@@ -53,8 +53,9 @@ class CControlesSIM004 final : public marco::CControlesPagina {
   // case and boxes 53, 55, 58 and 60 its third. 1 when something was stored or calculated (the caller then
   // recalculates the whole declaration), else 0.
   int CalcularCasilla(int numero);
-  // Rules between boxes (a holder chosen): as a committed value.
-  int AplicarReglas(int numero) { return CalcularCasilla(numero); }
+  // Rules between boxes (a holder chosen): as a committed value. A row's holder taken away while the row holds data
+  // asks first (FILA011): the person who keeps the row gets its holder back, and nothing is calculated (0).
+  int AplicarReglas(int numero);
   // The beneficiary's tax number of the third kind (boxes 28 and 32) is checked as a personal tax number (check type
   // 21, NIFE001); every other value is accepted. 1 accepted.
   int ComprobarValor(int numero);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "framework/Prog32Doc.h"
@@ -19,6 +20,10 @@
 #include "framework/Validador.h"
 #include "wealth/C714Reglas.h"
 #include "ximardol.h"
+
+namespace marco {
+struct SCasillaFormulario;  // CasillasSinCabida.h
+}  // namespace marco
 
 namespace patrimonio {
 
@@ -40,7 +45,8 @@ class C714Doc : public marco::CProg32Doc {
   // ---- operations of the base declaration document ----
 
   // Opens (or, with `crear` 1, creates) the declaration `nombre`: keeps the key blank-padded to 50 characters,
-  // starts from an empty data area, loads the stored row (a new declaration is saved at once) and lists the pages.
+  // starts from an empty data area, loads the stored row (a new declaration is saved at once; a stored one is
+  // recalculated, RecalcularAlAbrir) and lists the pages.
   // 1 when the base operation succeeded, else 0; the document goes on with what it has in either case.
   int NuevaDeclaracion(std::string_view nombre, int modo, int crear) override;
   // The base load (the row found, locked, type and key read), then, unless the declaration is new, the data area
@@ -69,9 +75,13 @@ class C714Doc : public marco::CProg32Doc {
   void CrearListaPaginas(int argumento) override;
   // An empty data area, then the base fields.
   void InicializarDatos() override;
-  // Erases the declaration's findings and writes one per failing filing check (severity 1). 1 none, 0 some, or
-  // when the findings table did not take them all.
+  // Erases the declaration's findings and writes one per failing filing check (severity 1), and an error
+  // (marco::kMensajeImporteSinCabida) on the box CasillaSinCabida gives. 1 none, 0 some, or when the findings table
+  // did not take them all.
   int Validar(int argumento) override;
+  // The box of the screen pages (as the tables give them, bound as printing binds them) whose amount does not fit
+  // it (marco::CasillaSinCabida); the data area is left as it was. None when every amount fits.
+  std::optional<marco::SCasillaFormulario> CasillaSinCabida();
   // The Internet filing file of the declaration (C714Internet.cpp).
   bool AdmitePresentacionInternet() const override;
   void PresentarPorInternet() override;
@@ -95,6 +105,9 @@ class C714Doc : public marco::CProg32Doc {
 
  private:
   void ComponerIdentificacionYReferencia();
+  // The whole recalculation of a stored declaration just loaded, before any page, check or print reads it: the
+  // declaration counts as changed exactly when the area differs from the stored one.
+  void RecalcularAlAbrir();
 
   DatosPatrimonio m_datos{};
   std::array<char, kAnchoTextoNombre + 1> m_szTextoNombre{};

@@ -24,6 +24,11 @@ std::string ClaveDeclaracion714(std::string_view nombre);
 void AjustaResultado(RegPatAjuste& ajuste, const RegPatResumen& resumen, RegPatDI& di,
                      const RegPatDatosPersonales& personales);
 
+// The whole recalculation of a wealth-tax declaration, as the document runs it: the library's fixed order (with
+// `completo`, every page summed into the summary first; otherwise the liquidation only), then AjustaResultado.
+// What a stored declaration holds after every save of it.
+void RecalcularDeclaracion714(DatosPatrimonio& datos, bool completo);
+
 // One finding of the filing checks: the message code, the page that shows the box (the first page is 1) and the
 // box's index on it.
 struct SHallazgo714 {

@@ -64,6 +64,9 @@ class C714VistaSeccion : public C714VistaPagina {
  public:
   explicit C714VistaSeccion(int pagina) : C714VistaPagina(pagina) {}
   int ComprobarCampo(int numero) override;
+  // Tab and Return go along a row as the page draws it: section J of page 6 numbers the key of its second row after
+  // the third row's.
+  int CampoTrasTabulador(int desde, int direccion) override { return SiguienteCampoDibujado(desde, direccion); }
 };
 
 #define KORVELIX_PAGINA_SECCION_714(clase, numero)   \

@@ -148,6 +148,11 @@ class CVistaActividades : public CVistaGrupos {
   // A box erased: a row's code goes with its row (CControlesActividades::CasillaBorrada), then the whole
   // declaration is calculated again.
   int CampoBorrado(int numero) override;
+  // Tab follows a row as the page draws it: its code, its holder, then its amounts. Where the code is drawn before
+  // the holder but numbered after it (page 6), Tab from the holder goes on past the code to the row's first box open
+  // after it, so "key, Tab, holder letter, Tab" leads to the amount the next digits are for; Shift+Tab the other
+  // way.
+  int CampoTrasTabulador(int desde, int direccion) override;
 };
 
 }  // namespace ordinaria

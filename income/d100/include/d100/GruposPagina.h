@@ -173,8 +173,9 @@ class CControlesGrupos : public marco::CControlesPagina {
 
   // ---- the box events (by box number): the box is found in its group and row once, then the page's rule runs
   // (the hooks below); the view runs the common flow around them ----
-  // A value changed or toggled.
-  void CasillaCambiada(int numero) { AlCambiarCasilla(Situar(numero)); }
+  // A value changed or toggled. A row's holder taken away while the row holds data asks first (FILA011): the person
+  // who keeps the row gets its holder back, and the page's rule does not run.
+  void CasillaCambiada(int numero);
   // A value set through its window: 1 when the declaration is to be recalculated.
   int CasillaConfirmada(int numero) { return AlConfirmarCasilla(Situar(numero)); }
   // The check of a typed value: 0 refuses it, else 1.
@@ -324,6 +325,11 @@ class CVistaGrupos : public renta::CRentaVista {
   int AplicarDependencias(int numero) override;
   int Recalcular(int numero) override;
   int ComprobarCampo(int numero) override;
+  // The value of the box being left stored, the declaration as it was just before kept to compare with.
+  void GuardarEditActivo() override;
+  // The document marked modified, unless the declaration is again as it was before the value of the box last left
+  // was stored: a value the page refused and put back, or typed as the box had it, changes nothing.
+  void MarcarDocumentoModificado() override;
   // A group button: `direccion` 0 next, 1 previous. A modified focused box is committed and checked first (a
   // refused value stops the move). 1 when the group was asked to move.
   int MoverGrupo(int direccion, int grupo);
@@ -374,6 +380,8 @@ class CVistaGrupos : public renta::CRentaVista {
   // The focus put on the box a rule asked for.
   void Enfocar();
 
+  // The declaration as it was before the value of the box last left was stored (GuardarEditActivo).
+  std::unique_ptr<DatosRenta> m_pAntesDeGuardar;
   std::vector<wxButton*> m_aBotones;  // children of the page window, which owns them
   std::vector<bool> m_aHabilitado;
   std::vector<wxButton*> m_aBotonesFila;  // likewise

@@ -1,0 +1,101 @@
+// Page 7 in its window, over a declarant filing alone whose first entity (kind 1) imputes its base to the declarant
+// (option 2): option 3, the spouse the declaration does not have, typed into the row's option box and left is refused
+// (OPCE001) and the row keeps option 2, so nothing of the declaration changed and it does not count as changed, nor
+// when option 2 is typed over it and the box left (no question on closing follows). A value that stands, the
+// entity's amount typed anew, does count.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "PaginasPrueba.h"
+#include "PruebasWx.h"
+#include "d100/ORD007.h"
+#include "framework/DocumentoServicios.h"
+#include "framework/EditEx.h"
+#include "framework/MensajeGuion.h"
+#include "framework/Prog32View.h"
+#include "income/FilasSecciones.h"
+#include "income/RentaDoc.h"
+
+namespace prueba_ord007_ventana {
+namespace {
+
+using ordinaria::PonerDoble;
+using ::pruebas::Esperar;
+
+// The option box and the amount box of the first entity row, as the page's box list orders them.
+constexpr int kCasillaOpcion = 10;
+constexpr int kCasillaImporte = 11;
+
+class ORD007Ventana : public ordinaria::pruebas::CPaginaEnVentana {};
+
+TEST_F(ORD007Ventana, UnaOpcionRehusadaNoCambiaLaDeclaracion) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion;
+  renta::CRentaDoc doc;
+  doc.PonerTipoDec(marco::kTipoDecOrdinaria);
+  std::memcpy(doc.Datos().DatosFamilia.octetos + 4, "1960", 4);
+  unsigned char* fila = doc.Datos().ApartadoE2.octetos + renta::kDespORD007A;
+  std::memcpy(fila, "A12345674", 9);
+  fila[renta::kE2Clase] = '1';
+  renta::PonerOpcionFilaE2(fila, renta::kE2OpcionDeclarante);
+  PonerDoble(fila + 16, 5000.0);
+  doc.ActualizarSujetos();
+  doc.Calcular();
+  doc.Modify(false);
+  ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD007(), 0, 0), 1);
+  auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD007()));
+  ASSERT_NE(vista, nullptr);
+  Esperar();
+  ASSERT_FALSE(doc.IsModified()) << "shown, nothing typed";
+
+  // Option 3 typed and left with Tab: refused, the box keeps the focus and the row its option.
+  vista->IrACampo(kCasillaOpcion);
+  Esperar();
+  ASSERT_EQ(vista->DameCampoActivo(), kCasillaOpcion);
+  marco::CEditEx* edit = vista->DameEditActivo();
+  ASSERT_NE(edit, nullptr);
+  edit->PonerTexto("3");
+  edit->PonerModificado(true);
+  edit->AlCaracter(marco::kTeclaTabulador);
+  Esperar();
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{renta::kMensajeOpcionE2SinPersona});
+  EXPECT_EQ(renta::OpcionFilaE2(fila), renta::kE2OpcionDeclarante);
+  EXPECT_EQ(vista->DameCampoActivo(), kCasillaOpcion);
+  EXPECT_FALSE(doc.IsModified()) << "a refused option changed the declaration";
+
+  // The box keeps what was typed; the option the row kept typed over it and left: still nothing changed.
+  edit = vista->DameEditActivo();
+  ASSERT_NE(edit, nullptr);
+  edit->PonerTexto("2");
+  edit->PonerModificado(true);
+  edit->AlCaracter(marco::kTeclaTabulador);
+  Esperar();
+  EXPECT_EQ(renta::OpcionFilaE2(fila), renta::kE2OpcionDeclarante);
+  EXPECT_NE(vista->DameCampoActivo(), kCasillaOpcion) << "the option it had was refused";
+  EXPECT_FALSE(doc.IsModified()) << "the option the row had, typed again, changed the declaration";
+  EXPECT_EQ(guion.Codigos().size(), 1u);
+
+  // The entity's amount typed anew stands: the declaration changed.
+  vista->IrACampo(kCasillaImporte);
+  Esperar();
+  ASSERT_EQ(vista->DameCampoActivo(), kCasillaImporte);
+  edit = vista->DameEditActivo();
+  ASSERT_NE(edit, nullptr);
+  edit->PonerTexto("6000");
+  edit->PonerModificado(true);
+  edit->AlCaracter(marco::kTeclaTabulador);
+  Esperar();
+  EXPECT_EQ(ordinaria::Doble(fila + 16), 6000.0);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(guion.Codigos().size(), 1u);
+  delete vista;
+  Esperar(5);
+}
+
+}  // namespace
+
+}  // namespace prueba_ord007_ventana
