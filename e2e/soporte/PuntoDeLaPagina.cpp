@@ -66,7 +66,8 @@ std::optional<std::pair<int, int>> PuntoDeLaPagina(const CEscritorio& escritorio
     while (arribaMarco > yVentana && negro(derechaMarco, arribaMarco - 1)) --arribaMarco;
     if (derechaMarco - izquierdaMarco > 100 && arribaMarco > yVentana && arribaMarco < fila &&
         negro(derechaMarco - 20, arribaMarco)) {
-      const double escala = static_cast<double>(derechaMarco - izquierdaMarco) / (kDerechaMarcoPunto - kIzquierdaMarcoPunto);
+      const double escala =
+          static_cast<double>(derechaMarco - izquierdaMarco) / (kDerechaMarcoPunto - kIzquierdaMarcoPunto);
       punto = std::pair<int, int>{static_cast<int>(izquierdaMarco + (x - kIzquierdaMarcoPunto) * escala),
                                   static_cast<int>(arribaMarco + (y - kArribaMarcoPunto) * escala)};
     }
