@@ -10,11 +10,11 @@ namespace actividades {
 
 namespace {
 
-constexpr int kXEtiqueta = 8;
+constexpr int kXEtiquetaProductos = 8;
 constexpr int kAnchoImporte = 60;
 constexpr int kAnchoIndice = 36;
-constexpr int kAltoCampo = 12;
-constexpr int kAltoFila = 16;
+constexpr int kAltoCampoProductos = 12;
+constexpr int kAltoFilaProductos = 16;
 // An income takes nine digits, shown with the points between thousands ("999.999.999"): the room of its field is
 // that of the text shown, which the window refuses whole when it is longer. A yield or a total gets the room of one
 // more group ("9.999.999.999"). A typed index takes one digit and three decimals.
@@ -57,13 +57,13 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<SL
                                    const std::vector<std::string_view>& etiquetas,
                                    const std::vector<std::pair<int, std::string_view>>& totales,
                                    const std::vector<std::size_t>& indicesFijos, bool tierras) {
-  constexpr int kXColumnas = kXEtiqueta + 150;
+  constexpr int kXColumnas = kXEtiquetaProductos + 150;
   constexpr int kXIndice = kXColumnas + kAnchoImporte + 6;
   constexpr int kXRendimiento = kXIndice + kAnchoIndice + 6;
-  constexpr int kAncho = kXRendimiento + kAnchoImporte + kXEtiqueta;
+  constexpr int kAncho = kXRendimiento + kAnchoImporte + kXEtiquetaProductos;
   const int filas = static_cast<int>(lineas.size()) + (tierras ? 2 : 0);
-  const int yTotales = 22 + filas * kAltoFila + 4;
-  const int yNota = yTotales + static_cast<int>(totales.size()) * kAltoFila + 4;
+  const int yTotales = 22 + filas * kAltoFilaProductos + 4;
+  const int yNota = yTotales + static_cast<int>(totales.size()) * kAltoFilaProductos + 4;
   marco::CPlantillaDialogo p(kAncho, yNota + 50, titulo);
   p.Estatico(-1, "INGRESOS", {kXColumnas, 8, kAnchoImporte, 10});
   if (tierras) {
@@ -76,27 +76,28 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<SL
   int y = 22;
   for (std::size_t l = 0; l < lineas.size(); ++l) {
     if (tierras && (l == 0 || l == 3)) {
-      p.Estatico(-1, l == 0 ? "TIERRAS PROPIAS" : "TIERRAS ARRENDADAS", {kXEtiqueta, y, 140, 10});
-      y += kAltoFila;
+      p.Estatico(-1, l == 0 ? "TIERRAS PROPIAS" : "TIERRAS ARRENDADAS", {kXEtiquetaProductos, y, 140, 10});
+      y += kAltoFilaProductos;
     }
-    if (l < etiquetas.size()) p.Estatico(-1, etiquetas[l], {kXEtiqueta, y + 1, 140, 10});
+    if (l < etiquetas.size()) p.Estatico(-1, etiquetas[l], {kXEtiquetaProductos, y + 1, 140, 10});
     const bool fijo = std::find(indicesFijos.begin(), indicesFijos.end(), l) != indicesFijos.end();
-    p.Importe(lineas[l].idIngresos, {kXColumnas, y, kAnchoImporte, kAltoCampo}, kLargoImporte);
-    p.Edicion(lineas[l].idIndice, {kXIndice, y, kAnchoIndice, kAltoCampo},
+    p.Importe(lineas[l].idIngresos, {kXColumnas, y, kAnchoImporte, kAltoCampoProductos}, kLargoImporte);
+    p.Edicion(lineas[l].idIndice, {kXIndice, y, kAnchoIndice, kAltoCampoProductos},
               marco::kEdicionDerecha | marco::kEdicionImporte | (fijo ? marco::kEdicionSoloLectura : 0u), kLargoIndice);
-    p.Edicion(lineas[l].idRendimiento, {kXRendimiento, y, kAnchoImporte, kAltoCampo},
+    p.Edicion(lineas[l].idRendimiento, {kXRendimiento, y, kAnchoImporte, kAltoCampoProductos},
               marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoRendimiento);
-    y += kAltoFila;
+    y += kAltoFilaProductos;
   }
   y = yTotales;
   for (const auto& [id, texto] : totales) {
-    p.Estatico(-1, texto, {kXEtiqueta, y + 1, kXRendimiento - kXEtiqueta - 4, 10});
-    p.Edicion(id, {kXRendimiento, y, kAnchoImporte, kAltoCampo},
+    p.Estatico(-1, texto, {kXEtiquetaProductos, y + 1, kXRendimiento - kXEtiquetaProductos - 4, 10});
+    p.Edicion(id, {kXRendimiento, y, kAnchoImporte, kAltoCampoProductos},
               marco::kEdicionDerecha | marco::kEdicionImporte | marco::kEdicionSoloLectura, kLargoRendimiento);
-    y += kAltoFila;
+    y += kAltoFilaProductos;
   }
-  p.Estatico(kIdNotaProducto, "", {kXEtiqueta, yNota, kAncho - 2 * kXEtiqueta, 20});
-  p.Aceptar({kAncho - 2 * 64 - kXEtiqueta, yNota + 26, 60, 18}).Cancelar({kAncho - 64 - kXEtiqueta, yNota + 26, 60, 18});
+  p.Estatico(kIdNotaProducto, "", {kXEtiquetaProductos, yNota, kAncho - 2 * kXEtiquetaProductos, 20});
+  p.Aceptar({kAncho - 2 * 64 - kXEtiquetaProductos, yNota + 26, 60, 18})
+      .Cancelar({kAncho - 64 - kXEtiquetaProductos, yNota + 26, 60, 18});
   return p;
 }
 

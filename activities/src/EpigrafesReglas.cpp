@@ -14,7 +14,7 @@ std::string_view SeccionDeGrupo(int grupo) {
 }
 
 // The code up to its first NUL, without trailing blanks.
-std::string Recortado(std::string_view codigo) {
+std::string RecortadoEpigrafesReglas(std::string_view codigo) {
   std::string c(codigo.substr(0, codigo.find('\0')));
   while (!c.empty() && c.back() == ' ') c.pop_back();
   return c;
@@ -23,7 +23,7 @@ std::string Recortado(std::string_view codigo) {
 }  // namespace
 
 CEpigrafesReglas::CEpigrafesReglas(int tipo, std::string_view codigo, std::uint8_t grupo, FBuscarEpigrafe buscar)
-    : m_nTipo(tipo), m_codigo(Recortado(codigo.substr(0, tipo == 2 ? 3 : 5))), m_nGrupoRecibido(grupo),
+    : m_nTipo(tipo), m_codigo(RecortadoEpigrafesReglas(codigo.substr(0, tipo == 2 ? 3 : 5))), m_nGrupoRecibido(grupo),
       m_buscar(std::move(buscar)) {}
 
 bool CEpigrafesReglas::Iniciar() {
@@ -78,7 +78,7 @@ void CEpigrafesReglas::CambiarGrupo(int grupo) {
 }
 
 void CEpigrafesReglas::ElegirDeLista(std::string_view codigo, std::string_view descripcion) {
-  m_codigo = QuitarPunto(Recortado(codigo));
+  m_codigo = QuitarPunto(RecortadoEpigrafesReglas(codigo));
   m_descripcion = std::string(descripcion);
 }
 

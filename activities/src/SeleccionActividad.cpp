@@ -10,14 +10,14 @@ namespace actividades {
 namespace {
 
 template <typename T>
-T Leer(const unsigned char* p) {
+T LeerSeleccionActividad(const unsigned char* p) {
   T v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
 template <typename T>
-void Escribir(unsigned char* p, T v) {
+void EscribirSeleccionActividad(unsigned char* p, T v) {
   std::memcpy(p, &v, sizeof v);
 }
 
@@ -63,7 +63,7 @@ int EscribirEpigrafeElegido(std::span<unsigned char, kLargoFilaModulos> fila, st
   elegida.DameIdIae(&id);
   if (!TieneLetraODigito(codigo)) return kSeleccionBorrar;
   // The same choice again keeps the row as it is (units, answers and amounts already entered).
-  if (id == Leer<std::int32_t>(fila.data() + IdIae) && codigo == CodigoDeFila(fila.data())) {
+  if (id == LeerSeleccionActividad<std::int32_t>(fila.data() + IdIae) && codigo == CodigoDeFila(fila.data())) {
     return kSeleccionSinCambios;
   }
 
@@ -72,13 +72,13 @@ int EscribirEpigrafeElegido(std::span<unsigned char, kLargoFilaModulos> fila, st
   std::string conRelleno = codigo;
   conRelleno.resize(ancho, '\0');
   std::memcpy(p + Codigo, conRelleno.data(), ancho);
-  Escribir(p + IdIae, id);
+  EscribirSeleccionActividad(p + IdIae, id);
   EscribirTexto(p + Unidad, 12, UnidadActividad(id));
 
   std::memset(p + Modulos, 0, NumeroModulos * PasoModulo);
   double maximo = 0.0;
   elegida.DameMaxImporte(&maximo);
-  Escribir(p + Maximo, maximo);
+  EscribirSeleccionActividad(p + Maximo, maximo);
   // The row has seven slots: a set with more modules cannot be written past them.
   const int cuantos = std::min<int>(elegida.DameNumeroModulos(kTipoIrpf), static_cast<int>(NumeroModulos));
   for (int k = 0; k < cuantos; ++k) {
@@ -87,21 +87,21 @@ int EscribirEpigrafeElegido(std::span<unsigned char, kLargoFilaModulos> fila, st
     slot[ModuloId] = static_cast<unsigned char>(m->id_modulo & 0xFF);
     EscribirTexto(slot + ModuloCorta, 24, m->des_corta);
     EscribirTexto(slot + Modulo15, 15, m->des_a_15);
-    Escribir(slot + ModuloImporte, m->importe);
+    EscribirSeleccionActividad(slot + ModuloImporte, m->importe);
   }
 
   double maximoReferencia = 0.0;
   referencia.DameMaxImporte(&maximoReferencia);
-  Escribir(p + MaximoReferencia, maximoReferencia);
+  EscribirSeleccionActividad(p + MaximoReferencia, maximoReferencia);
   const int cuantosReferencia =
       std::min<int>(referencia.DameNumeroModulos(kTipoIrpf), static_cast<int>(NumeroModulos));
   for (int k = 0; k < cuantosReferencia; ++k) {
     unsigned char* slot = p + Modulos + static_cast<std::size_t>(k) * PasoModulo;
-    Escribir(slot + ModuloImporteReferencia, referencia.DameModulo(kTipoIrpf, k)->importe);
+    EscribirSeleccionActividad(slot + ModuloImporteReferencia, referencia.DameModulo(kTipoIrpf, k)->importe);
   }
 
   // The answers that depend on the activity start again: no percentage nor start year, every yes/no unanswered.
-  for (const std::size_t o : {Participacion, AnioInicio}) Escribir<double>(p + o, 0.0);
+  for (const std::size_t o : {Participacion, AnioInicio}) EscribirSeleccionActividad<double>(p + o, 0.0);
   for (const std::size_t o : {IncrementoPlantilla, SelectorReduccion, PequenaEmpresa, MarcaCuentaP}) p[o] = 0xFF;
   return kSeleccionEscrita;
 }
@@ -115,11 +115,11 @@ int EscribirSectorElegido(std::span<unsigned char, kLargoFilaAgraria> fila, cons
   if (p[Clave] != 0 && p[Clave] != static_cast<unsigned char>(sector)) {
     std::memset(p, 0, fila.size());
     p[Clave] = static_cast<unsigned char>(sector);
-    Escribir(p + IdIae, elegida.iae->id_iae);
+    EscribirSeleccionActividad(p + IdIae, elegida.iae->id_iae);
     for (const std::size_t o : Respuestas) p[o] = 0xFF;
   } else {
     p[Clave] = static_cast<unsigned char>(sector);
-    Escribir(p + IdIae, elegida.iae->id_iae);
+    EscribirSeleccionActividad(p + IdIae, elegida.iae->id_iae);
   }
   return kSeleccionEscrita;
 }
@@ -127,7 +127,7 @@ int EscribirSectorElegido(std::span<unsigned char, kLargoFilaAgraria> fila, cons
 int SeleccionarEpigrafe(std::span<unsigned char, kLargoFilaModulos> fila, std::size_t longitud,
                         marco::CBaseDatos* base, char letraIdioma, const FVentanaActividad& ventana) {
   if (!ventana) return kSeleccionSinCambios;
-  const std::int32_t idInicial = Leer<std::int32_t>(fila.data() + FilaModulos::IdIae);
+  const std::int32_t idInicial = LeerSeleccionActividad<std::int32_t>(fila.data() + FilaModulos::IdIae);
   CCargaModulos carga(base);
   carga.PonerTipoSeleccion(kTipoSeleccionEpigrafe);
   carga.PonerTablas(TablasIdioma(letraIdioma));
@@ -151,7 +151,7 @@ int SeleccionarEpigrafe(std::span<unsigned char, kLargoFilaModulos> fila, std::s
 int SeleccionarSector(std::span<unsigned char, kLargoFilaAgraria> fila, marco::CBaseDatos* base, char letraIdioma,
                       const FVentanaActividad& ventana) {
   if (!ventana) return kSeleccionSinCambios;
-  const std::int32_t idInicial = Leer<std::int32_t>(fila.data() + FilaAgraria::IdIae);
+  const std::int32_t idInicial = LeerSeleccionActividad<std::int32_t>(fila.data() + FilaAgraria::IdIae);
   CCargaModulos carga(base);
   carga.PonerTipoSeleccion(kTipoSeleccionClave);
   carga.PonerTablas(TablasIdioma(letraIdioma));

@@ -2,7 +2,7 @@
 
 #include "ModulosPrueba.h"
 
-namespace actividades::pruebas {
+namespace actividades::pruebas::prueba_carga_modulos {
 namespace {
 
 std::vector<std::int32_t> Ids(const std::vector<SEntradaActividad>& lista) {
@@ -210,4 +210,4 @@ TEST(TablasModulos, NombresPorIdioma) {
 }
 
 }  // namespace
-}  // namespace actividades::pruebas
+}  // namespace actividades::pruebas::prueba_carga_modulos

@@ -4,7 +4,7 @@
 
 #include "activities/DatosMod.h"
 
-namespace actividades {
+namespace actividades::prueba_datos_mod {
 namespace {
 
 // Every accessor of one kind answers "nothing" and leaves the out arguments untouched.
@@ -120,4 +120,4 @@ TEST(DatosMod, VaciarDosVecesSeguidas) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_datos_mod

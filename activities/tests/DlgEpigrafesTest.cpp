@@ -15,7 +15,7 @@
 #include "framework/EditSeleccion.h"
 #include "framework/MensajeGuion.h"
 
-namespace actividades {
+namespace actividades::prueba_dlg_epigrafes {
 namespace {
 
 // FIXTURE: hand-made headings for the tests, not headings of the tariffs.
@@ -296,4 +296,4 @@ TEST(DlgEpigrafes, RegistradoParaLasCajas) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_dlg_epigrafes

@@ -22,7 +22,7 @@
 #include "framework/EditSeleccion.h"
 #include "framework/MensajeGuion.h"
 
-namespace actividades {
+namespace actividades::prueba_dlg_epigrafes_ventana {
 namespace {
 
 bool EsperarA(const std::function<bool()>& listo) {
@@ -149,4 +149,4 @@ TEST(DlgEpigrafesVentana, SinCodigoLaListaOfreceLosEpigrafesDelGrupo) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_dlg_epigrafes_ventana

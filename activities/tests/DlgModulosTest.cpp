@@ -12,7 +12,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace actividades {
+namespace actividades::prueba_dlg_modulos {
 namespace {
 
 using marco::CControlesSimulados;
@@ -275,4 +275,4 @@ TEST(DlgModulos, CadaModuloTieneSuDialogo) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_dlg_modulos

@@ -11,7 +11,7 @@
 #include "framework/DialogoSimulado.h"
 #include "framework/MensajeGuion.h"
 
-namespace actividades {
+namespace actividades::prueba_dlg_productos {
 namespace {
 
 using marco::CControlesSimulados;
@@ -218,4 +218,4 @@ TEST(DlgProductos, DialogoYAyudaDeCadaProducto) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_dlg_productos

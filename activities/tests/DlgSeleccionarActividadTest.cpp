@@ -13,7 +13,7 @@
 #include "PruebasWx.h"
 #include "activities/DlgSeleccionarActividad.h"
 
-namespace actividades::pruebas {
+namespace actividades::pruebas::prueba_dlg_seleccionar_actividad {
 namespace {
 
 CDlgSeleccionarActividad* VentanaAbierta() {
@@ -137,4 +137,4 @@ TEST(CuantiaConsulta, ConSeparadoresAlineadaADerechaEnSuAncho) {
 }
 
 }  // namespace
-}  // namespace actividades::pruebas
+}  // namespace actividades::pruebas::prueba_dlg_seleccionar_actividad

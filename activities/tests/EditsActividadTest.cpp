@@ -10,7 +10,7 @@
 #include "framework/Campo.h"
 #include "framework/FabricaEdit.h"
 
-namespace actividades::pruebas {
+namespace actividades::pruebas::prueba_edits_actividad {
 namespace {
 
 // A window that accepts activity 20 with epigraph 659.4 (or cancels) and records the preset it was opened on.
@@ -295,4 +295,4 @@ TEST(FabricaActividades, LasCajasDeActividadTomanSusEdits) {
 }
 
 }  // namespace
-}  // namespace actividades::pruebas
+}  // namespace actividades::pruebas::prueba_edits_actividad

@@ -17,7 +17,7 @@
 #include "framework/FabricaEdit.h"
 #include "framework/MensajeGuion.h"
 
-namespace actividades {
+namespace actividades::prueba_edits_modulos {
 namespace {
 
 constexpr std::size_t kEntrada0 = 120;  // the first module entry of the activity row
@@ -318,4 +318,4 @@ TEST_F(EditsModulos, LaCajaDeProductoAbreSuDialogoConElIndice) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_edits_modulos

@@ -17,13 +17,13 @@
 #include "framework/Campo.h"
 #include "framework/EditExVentana.h"
 
-namespace actividades {
+namespace actividades::prueba_edits_modulos_ventana {
 namespace {
 
 class EditsModulosVentana : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!pruebas::HayPantalla()) return;
+    if (!::pruebas::HayPantalla()) return;
     marco_ = new wxFrame(nullptr, wxID_ANY, "modulos", wxDefaultPosition, wxSize(600, 300));
     panel_ = new wxPanel(marco_);
     marco_->Show();
@@ -120,19 +120,19 @@ TEST_F(EditsModulosVentana, LaSeleccionDeSectorDevuelveElTecladoALaCaja) {
   CSelClaveEdit edit(campo, nullptr);
   ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
   edit.DameVentana()->SetFocus();
-  pruebas::Esperar();
+  ::pruebas::Esperar();
   int veces = 0;
   edit.PonerVentana([&](CCargaModulos&, std::int32_t, CDatosMod&) {
     ++veces;
     otro->SetFocus();  // the selection's window has the keyboard while it is up
-    pruebas::Esperar();
+    ::pruebas::Esperar();
     return false;
   });
   edit.ValidarCaracter(static_cast<unsigned>(marco::kTeclaAbajo), 1, 0, 1);
-  pruebas::Esperar();
+  ::pruebas::Esperar();
   EXPECT_EQ(veces, 1);
   EXPECT_EQ(wxWindow::FindFocus(), edit.DameVentana());
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_edits_modulos_ventana

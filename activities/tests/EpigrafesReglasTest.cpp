@@ -5,7 +5,7 @@
 
 #include "activities/EpigrafesReglas.h"
 
-namespace actividades {
+namespace actividades::prueba_epigrafes_reglas {
 namespace {
 
 // Two sections of a hand-made heading list.
@@ -130,4 +130,4 @@ TEST(Epigrafes, OtroGrupoVaciaElEpigrafeYElMismoLoConserva) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_epigrafes_reglas

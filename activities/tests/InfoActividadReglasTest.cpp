@@ -5,7 +5,7 @@
 
 #include "activities/InfoActividadReglas.h"
 
-namespace actividades {
+namespace actividades::prueba_info_actividad_reglas {
 namespace {
 
 TEST(InfoActividad, VariantePorActividad) {
@@ -144,4 +144,4 @@ TEST(InfoActividadAgraria, LeerYEscribirLosCuarentaBytes) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_info_actividad_reglas

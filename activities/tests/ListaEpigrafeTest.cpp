@@ -11,7 +11,7 @@
 #include "framework/MensajeGuion.h"
 #include "platform/Texto.h"
 
-namespace actividades {
+namespace actividades::prueba_lista_epigrafe {
 namespace {
 
 // The headings of key 6594 for three activity types, then a heading of the next key of type 3.
@@ -69,4 +69,4 @@ TEST_F(ListaEpigrafe, PrefiereElEpigrafeDelTipoDeActividad) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_lista_epigrafe

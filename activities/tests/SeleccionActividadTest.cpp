@@ -6,7 +6,7 @@
 #include "ModulosPrueba.h"
 #include "activities/SeleccionActividad.h"
 
-namespace actividades::pruebas {
+namespace actividades::pruebas::prueba_seleccion_actividad {
 namespace {
 
 // A window that accepts the activity of a sector code with one of its epigraphs, as a person choosing it would;
@@ -186,4 +186,4 @@ TEST_F(SeleccionSector, CancelarOElegirNadaNoEscribe) {
 }
 
 }  // namespace
-}  // namespace actividades::pruebas
+}  // namespace actividades::pruebas::prueba_seleccion_actividad

@@ -6,7 +6,7 @@
 #include "activities/SeleccionActividad.h"
 #include "activities/SeleccionarActividadReglas.h"
 
-namespace actividades::pruebas {
+namespace actividades::pruebas::prueba_seleccionar_actividad_reglas {
 namespace {
 
 std::vector<std::string> Sectores(const CSeleccionarActividadReglas& r) {
@@ -238,4 +238,4 @@ TEST(FilasModulos, SeparadoresDeMiles) {
 }
 
 }  // namespace
-}  // namespace actividades::pruebas
+}  // namespace actividades::pruebas::prueba_seleccionar_actividad_reglas

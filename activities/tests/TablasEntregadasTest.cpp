@@ -21,7 +21,7 @@
 #include "platform/Registros.h"
 #include "platform/Texto.h"
 
-namespace actividades {
+namespace actividades::prueba_tablas_entregadas {
 namespace {
 
 struct STablaEntregada {
@@ -186,4 +186,4 @@ TEST(TablasEntregadas, LosEpigrafesSonLosDelTexto) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_tablas_entregadas

@@ -6,7 +6,7 @@
 #include "framework/BaseDatos.h"
 #include "framework/MensajeGuion.h"
 
-namespace actividades {
+namespace actividades::prueba_tablas_modulos {
 namespace {
 
 TEST(TablasModulosEntregadas, CadaActividadOfrecidaEstaCompleta) {
@@ -43,4 +43,4 @@ TEST(TablasModulosEntregadas, CadaActividadOfrecidaEstaCompleta) {
 }
 
 }  // namespace
-}  // namespace actividades
+}  // namespace actividades::prueba_tablas_modulos

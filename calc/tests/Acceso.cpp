@@ -11,7 +11,7 @@
 #include "ximardol/bloques/RegPatJ.h"
 #include "ximardol/bloques/RegPatResumen.h"
 
-namespace ximardol {
+namespace ximardol::prueba_acceso {
 namespace {
 
 using namespace pruebas;
@@ -117,4 +117,4 @@ TEST(Acceso, LasFilasDanColumnasPorSuDesplazamientoEnLaFila) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_acceso

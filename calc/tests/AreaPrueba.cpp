@@ -5,7 +5,7 @@
 
 #include "AreaPrueba.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_area_prueba {
 namespace {
 
 TEST(AreaPrueba, EmpiezaEnCerosYSusCopiasSonIndependientes) {
@@ -42,4 +42,4 @@ TEST(AreaPrueba, UnDesplazamientoFueraDelBloqueFallaLaPrueba) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_area_prueba

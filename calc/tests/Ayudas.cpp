@@ -15,7 +15,7 @@
 #include "AreaPrueba.h"
 #include "RepartoFilas.h"
 
-namespace ximardol {
+namespace ximardol::prueba_ayudas {
 namespace {
 
 using namespace std::string_view_literals;
@@ -390,4 +390,4 @@ TEST(FormateaValorComun, UnValorGrandeNoPasaDeLosOchoBytes) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_ayudas

@@ -5,6 +5,8 @@
 
 #include "ximardol.h"
 
+namespace prueba_cabecera {
+
 namespace {
 
 // A block passed in the place of another does not compile: the blocks are distinct types.
@@ -32,3 +34,5 @@ TEST(Cabecera, LasAreasTienenSuTamanoYSusBloquesSeSiguenSinHuecos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_cabecera

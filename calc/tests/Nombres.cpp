@@ -14,7 +14,7 @@
 
 #include "ximardol/Bloques.h"
 
-namespace ximardol {
+namespace ximardol::prueba_nombres {
 namespace {
 
 struct SLugar {
@@ -119,4 +119,4 @@ TEST(BloquesConNombre, UnLugarNombradoDosVecesSeVe) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_nombres

@@ -17,7 +17,7 @@
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_recalculo_orden {
 namespace {
 
 // One recorded call: the export's name, its instance (the last int argument; 0 for the exports without one), the
@@ -270,4 +270,4 @@ TEST(RecalcularPatrimonio, SoloLiquidacionLeeAntesLasMarcasDeSuDeclaracion) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_recalculo_orden

@@ -12,7 +12,7 @@
 
 #include "Ayudas.h"
 
-namespace ximardol {
+namespace ximardol::prueba_redondeo {
 namespace {
 
 double RedondeaReferencia(double valor) {
@@ -169,4 +169,4 @@ TEST(Redondeo, LosAtajosDelCeroDanLoMismoQueLasFuncionesEnteras) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_redondeo

@@ -11,7 +11,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_seccion100_a {
 namespace {
 
 void CalculaA(CAreaRenta& area) {
@@ -261,4 +261,4 @@ TEST(Calculos100A, SinUnBloqueNoHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_seccion100_a

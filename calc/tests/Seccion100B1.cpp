@@ -9,7 +9,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_seccion100_b1 {
 namespace {
 
 void CalculaB1(CAreaRenta& area) {
@@ -80,4 +80,4 @@ TEST(Calculos100B1, RecalculaSinArrastrarYSinUnBloqueNoHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_seccion100_b1

@@ -9,7 +9,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_seccion100_c {
 namespace {
 
 void CalculaC(CAreaRenta& area, int instancia) {
@@ -180,4 +180,4 @@ TEST(Calculos100C, SinUnBloqueNoHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_seccion100_c

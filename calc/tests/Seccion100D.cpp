@@ -9,7 +9,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_d {
 namespace {
 
 using namespace pruebas;
@@ -215,4 +215,4 @@ TEST(Seccion100D, OtrasInstanciasYBloquesQueFaltanNoCambianNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_d

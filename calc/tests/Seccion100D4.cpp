@@ -13,7 +13,7 @@
 #include "secciones/Seccion100D4.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_d4 {
 namespace {
 
 using namespace pruebas;
@@ -608,4 +608,4 @@ TEST(Seccion100D4, ElLimiteDelCientoDiezPorCientoRestaSobreLoRedondeado) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_d4

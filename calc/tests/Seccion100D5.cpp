@@ -11,7 +11,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_seccion100_d5 {
 namespace {
 
 // Start of activity row 0 to 3 inside RegApartadoD5.
@@ -620,4 +620,4 @@ TEST(Calculos100D5, SinSuBloqueOSinLaBaseNoHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_seccion100_d5

@@ -9,7 +9,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_e1 {
 namespace {
 
 using namespace pruebas;
@@ -268,4 +268,4 @@ TEST(Seccion100E1, LaInstancia4YLasDemasNoHacenNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_e1

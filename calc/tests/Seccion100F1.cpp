@@ -4,7 +4,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_f1 {
 namespace {
 
 using namespace pruebas;
@@ -84,4 +84,4 @@ TEST(Calculos100F1, OtraInstanciaSoloRehaceLosTotalesYSinBloqueNoHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_f1

@@ -10,7 +10,7 @@
 #include "secciones/Seccion100F.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_f2 {
 namespace {
 
 using namespace pruebas;
@@ -320,4 +320,4 @@ TEST(Calculos100F2, LasInstancias2Y3RepartenSusListas) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_f2

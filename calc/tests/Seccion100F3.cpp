@@ -10,7 +10,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_f3 {
 namespace {
 
 using namespace pruebas;
@@ -350,4 +350,4 @@ TEST(Calculos100F3, LaInstancia2ReparteSusDosListas) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_f3

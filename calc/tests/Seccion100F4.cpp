@@ -6,7 +6,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_f4 {
 namespace {
 
 using namespace pruebas;
@@ -95,4 +95,4 @@ TEST(Calculos100F4, SinUnoDeSusBloquesNoHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_f4

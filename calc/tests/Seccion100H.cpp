@@ -10,7 +10,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_h {
 namespace {
 
 using namespace pruebas;
@@ -325,4 +325,4 @@ TEST(Seccion100H, SoloEscribeSuBloque) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_h

@@ -4,7 +4,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_i {
 namespace {
 
 using namespace pruebas;
@@ -29,4 +29,4 @@ TEST(Seccion100I, ElMinimoPasaDeLaBaseGeneralALaEspecial) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_i

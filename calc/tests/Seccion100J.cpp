@@ -8,7 +8,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_j {
 namespace {
 
 using namespace pruebas;
@@ -183,4 +183,4 @@ TEST(Seccion100J, TerceraClaseTalCual) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_j

@@ -4,7 +4,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_k {
 namespace {
 
 using namespace pruebas;
@@ -37,4 +37,4 @@ TEST(Seccion100K, BaseLiquidableGeneralYEspecial) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_k

@@ -7,7 +7,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_li1 {
 namespace {
 
 using namespace pruebas;
@@ -105,4 +105,4 @@ TEST(Seccion100LI1, OtrosPasosNoHacenNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_li1

@@ -8,7 +8,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_li2 {
 namespace {
 
 using namespace pruebas;
@@ -223,4 +223,4 @@ TEST(Seccion100LI2, SinBloqueNoHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_li2

@@ -7,7 +7,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_li3 {
 namespace {
 
 using namespace pruebas;
@@ -342,4 +342,4 @@ TEST(Seccion100LI3, OtrasInstanciasYBloquesNulosNoCambianNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_li3

@@ -10,7 +10,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_li3_instancia4 {
 namespace {
 
 using namespace pruebas;
@@ -335,4 +335,4 @@ TEST(Seccion100LI3Instancia4, SinUnBloqueQueNecesitaNoCambiaNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_li3_instancia4

@@ -8,7 +8,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_m {
 namespace {
 
 using namespace pruebas;
@@ -265,4 +265,4 @@ TEST(Seccion100M, OtraInstanciaOUnBloqueQueFaltaNoCambianNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_m

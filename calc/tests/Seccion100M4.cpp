@@ -15,7 +15,7 @@
 #include "ximardol/bloques/RegApartadoM4.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_m4 {
 namespace {
 
 using namespace pruebas;
@@ -654,4 +654,4 @@ TEST(Seccion100M4, SinCodigosDeMiembroQuedaComoTrasLosPasos) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_m4

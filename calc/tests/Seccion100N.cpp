@@ -13,7 +13,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol {
+namespace ximardol::prueba_seccion100_n {
 namespace {
 
 using namespace pruebas;
@@ -722,4 +722,4 @@ TEST(Seccion100N, LaInstanciaNoSeLeeYSinBloqueNoSeHaceNada) {
 }
 
 }  // namespace
-}  // namespace ximardol
+}  // namespace ximardol::prueba_seccion100_n

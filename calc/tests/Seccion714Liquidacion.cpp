@@ -10,7 +10,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_seccion714_liquidacion {
 namespace {
 
 // Net assets as one page total (page A, slot 0); flags of the personal data (bytes 126 and 486).
@@ -410,4 +410,4 @@ TEST(Calculos714DI, SinMarcaLaCuotaVaEnteraYElImporteDeducidoSeConserva) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_seccion714_liquidacion

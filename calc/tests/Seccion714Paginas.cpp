@@ -10,7 +10,7 @@
 #include "AreaPrueba.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_seccion714_paginas {
 namespace {
 
 // One page as the form lays it out: where its record starts in the area, its rows, its total and its summary slot.
@@ -193,4 +193,4 @@ TEST(Calculos714C, C2SoloUsaElTotalC1Guardado) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_seccion714_paginas

@@ -56,7 +56,7 @@ void AlFinalSinSeleccion(wxTextCtrl& campo) {
   campo.SetInsertionPoint(fin);
 }
 
-void Error(std::string_view codigo, std::string_view extra = {}) {
+void Error714(std::string_view codigo, std::string_view extra = {}) {
   marco::CDlgMensaje().MostrarMensaje(codigo, marco::IconoMano, extra);
 }
 
@@ -136,12 +136,12 @@ int CDlgLimiteCuota::AlComando(int id, int) {
 
 bool CDlgLimiteCuota::Comprobar() {
   if (m_copia.cuotaConyuge > m_copia.baseConyuge && m_copia.cuotaConyuge != 0.0) {
-    Error("100P003", kTextoImproductivos);
+    Error714("100P003", kTextoImproductivos);
     PonerFoco(kIdCuotaConyuge);
     return false;
   }
   if (m_copia.improductivosDeclarante > m_comparacion) {
-    Error("100P103", kTextoImproductivos);
+    Error714("100P103", kTextoImproductivos);
     PonerFoco(kIdImproductivosDeclarante);
     return false;
   }
@@ -201,14 +201,14 @@ bool CDlgImpuestosExtranjero::Comprobar() {
   // Each net value alone, the last element first, then their sum; the focus goes to the value to correct.
   for (int e = 2; e >= 0; --e) {
     if (m_copia[static_cast<std::size_t>(e)].gravado > m_comparacion) {
-      Error("100P001");
+      Error714("100P001");
       PonerFoco(kIdGravado[e]);
       return false;
     }
   }
   const double suma = m_copia[0].gravado + m_copia[1].gravado + m_copia[2].gravado;
   if (suma > m_comparacion) {
-    Error("100P001");
+    Error714("100P001");
     PonerFoco(kIdGravado[0]);
     return false;
   }

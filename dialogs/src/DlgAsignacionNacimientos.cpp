@@ -19,7 +19,7 @@ namespace dialogos {
 namespace {
 
 // A mark box: "X" (either case) marks it.
-marco::SEnlaceControl EnlaceMarca(unsigned char* marca) {
+marco::SEnlaceControl EnlaceMarcaAsignacionNacimientos(unsigned char* marca) {
   marco::SEnlaceControl e;
   e.mostrar = [marca] { return *marca == 1 ? std::string("X") : std::string(); };
   e.guardar = [marca](std::string_view t) {
@@ -97,8 +97,8 @@ int CDlgAsignacionTributaria::OnInitDialog() {
     std::memcpy(m_copia.data() + 5, m_pDatos->Identificacion.octetos + kDespAsignacionSocial, 5);
   }
   for (int k = 0; k < 5; ++k) {
-    Enlazar(kIdIglesia + 2 * k, EnlaceMarca(&m_copia[static_cast<std::size_t>(k)]));
-    Enlazar(kIdFinesSociales + 2 * k, EnlaceMarca(&m_copia[static_cast<std::size_t>(5 + k)]));
+    Enlazar(kIdIglesia + 2 * k, EnlaceMarcaAsignacionNacimientos(&m_copia[static_cast<std::size_t>(k)]));
+    Enlazar(kIdFinesSociales + 2 * k, EnlaceMarcaAsignacionNacimientos(&m_copia[static_cast<std::size_t>(5 + k)]));
   }
   HabilitarCasillas();
   marco::ActualizarDatosHijos(*this, 0);

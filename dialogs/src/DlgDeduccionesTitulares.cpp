@@ -29,8 +29,12 @@ std::vector<int> Unir(std::initializer_list<std::initializer_list<int>> filas) {
   return ids;
 }
 
-double& Imp(SEntradaTitular& e, int campo) { return e.importes[static_cast<std::size_t>(campo - 1)]; }
-double Imp(const SEntradaTitular& e, int campo) { return e.importes[static_cast<std::size_t>(campo - 1)]; }
+double& ImpDeduccionesTitulares(SEntradaTitular& e, int campo) {
+  return e.importes[static_cast<std::size_t>(campo - 1)];
+}
+double ImpDeduccionesTitulares(const SEntradaTitular& e, int campo) {
+  return e.importes[static_cast<std::size_t>(campo - 1)];
+}
 
 double LeerDoble(const unsigned char* p) {
   double v = 0.0;
@@ -143,7 +147,8 @@ bool CDlgGastosDeduccion::Recalcular() {
   if (!tasas) return false;
   for (int e = 0; e < Forma().entradas; ++e) {
     SEntradaTitular& entrada = Copia()[static_cast<std::size_t>(e)];
-    Imp(entrada, kGastoDeduccion) = DeduccionGasto(*tasas, Imp(entrada, kGastoAnio), Imp(entrada, kGastoMedia));
+    ImpDeduccionesTitulares(entrada, kGastoDeduccion) = DeduccionGasto(
+        *tasas, ImpDeduccionesTitulares(entrada, kGastoAnio), ImpDeduccionesTitulares(entrada, kGastoMedia));
   }
   return true;
 }
@@ -170,8 +175,9 @@ bool CDlgInversionProduccion::Recalcular() {
   if (!DeduccionProduccion(Variante(), 0, 0, 0)) return false;
   for (int e = 0; e < Forma().entradas; ++e) {
     SEntradaTitular& entrada = Copia()[static_cast<std::size_t>(e)];
-    Imp(entrada, kDeduccionProduccion) =
-        *DeduccionProduccion(Variante(), Imp(entrada, kProductor), Imp(entrada, kCoproductor), Imp(entrada, kRenta));
+    ImpDeduccionesTitulares(entrada, kDeduccionProduccion) =
+        *DeduccionProduccion(Variante(), ImpDeduccionesTitulares(entrada, kProductor),
+                             ImpDeduccionesTitulares(entrada, kCoproductor), ImpDeduccionesTitulares(entrada, kRenta));
   }
   return true;
 }
@@ -187,7 +193,8 @@ bool CDlgInversionTitular::Recalcular() {
   if (!tasa) return false;
   for (int e = 0; e < Forma().entradas; ++e) {
     SEntradaTitular& entrada = Copia()[static_cast<std::size_t>(e)];
-    Imp(entrada, kDeduccionInversion) = marco::Redondear(Imp(entrada, kInversion) * *tasa);
+    ImpDeduccionesTitulares(entrada, kDeduccionInversion) =
+        marco::Redondear(ImpDeduccionesTitulares(entrada, kInversion) * *tasa);
   }
   return true;
 }
@@ -418,10 +425,11 @@ bool CDlgCompensacionVivienda::Recalcular() {
   for (int e = 0; e < 3; ++e) {
     SEntradaTitular& entrada = Copia()[static_cast<std::size_t>(e)];
     for (const auto& [importe, dias] : {std::pair{kRevisado, kDiasRevisado}, std::pair{kNoRevisado, kDiasNoRevisado}}) {
-      if (Imp(entrada, importe) != 0.0 && Imp(entrada, dias) == 0.0) Imp(entrada, dias) = 365.0;
-      if (Imp(entrada, dias) > 365.0) {
+      if (ImpDeduccionesTitulares(entrada, importe) != 0.0 && ImpDeduccionesTitulares(entrada, dias) == 0.0)
+        ImpDeduccionesTitulares(entrada, dias) = 365.0;
+      if (ImpDeduccionesTitulares(entrada, dias) > 365.0) {
         marco::CValidador validador;
-        validador.ValidarCampo(104, &Imp(entrada, dias));
+        validador.ValidarCampo(104, &ImpDeduccionesTitulares(entrada, dias));
       }
     }
   }
@@ -433,8 +441,10 @@ void CDlgCompensacionVivienda::Habilitar() {
   for (int e = 0; e < 3; ++e) {
     const SEntradaTitular& entrada = Copia()[static_cast<std::size_t>(e)];
     if (entrada.titular == 0) continue;
-    const bool primera = Imp(entrada, kRevisado) != 0.0 || Imp(entrada, kDiasRevisado) != 0.0;
-    const bool segunda = Imp(entrada, kNoRevisado) != 0.0 || Imp(entrada, kDiasNoRevisado) != 0.0;
+    const bool primera =
+        ImpDeduccionesTitulares(entrada, kRevisado) != 0.0 || ImpDeduccionesTitulares(entrada, kDiasRevisado) != 0.0;
+    const bool segunda = ImpDeduccionesTitulares(entrada, kNoRevisado) != 0.0 ||
+                         ImpDeduccionesTitulares(entrada, kDiasNoRevisado) != 0.0;
     HabilitarControl(IdControl(kRevisado, e), primera || !segunda);
     HabilitarControl(IdControl(kDiasRevisado, e), primera || !segunda);
     HabilitarControl(IdControl(kNoRevisado, e), !primera);
@@ -457,7 +467,8 @@ int CDlgCompensacionVivienda::ComprobarEntradas() {
   for (int e = 0; e < 3; ++e) {
     const SEntradaTitular& entrada = Copia()[static_cast<std::size_t>(e)];
     if (entrada.titular >= 1 && entrada.titular <= 3) {
-      t[entrada.titular] += Imp(entrada, kIntereses) + Imp(entrada, kInversionAnio);
+      t[entrada.titular] +=
+          ImpDeduccionesTitulares(entrada, kIntereses) + ImpDeduccionesTitulares(entrada, kInversionAnio);
     }
   }
   if (t[3] + t[1] / 2 <= s[1] / 2 + s[3] && t[1] / 2 + t[2] <= s[1] / 2 + s[2]) return 1;

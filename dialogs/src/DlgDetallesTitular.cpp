@@ -16,24 +16,25 @@ namespace dialogos {
 
 namespace {
 
-std::vector<int> Unir(std::initializer_list<std::initializer_list<int>> filas) {
+std::vector<int> UnirDetallesTitular(std::initializer_list<std::initializer_list<int>> filas) {
   std::vector<int> ids;
   for (const auto& fila : filas) ids.insert(ids.end(), fila.begin(), fila.end());
   return ids;
 }
 
-const std::vector<int> kIdsModalidad = Unir({{1783, 1784}, {1785, 1786}, {1787, 1788}, {1781, 1782}});
+const std::vector<int> kIdsModalidad = UnirDetallesTitular({{1783, 1784}, {1785, 1786}, {1787, 1788}, {1781, 1782}});
 constexpr SFormaBloque kFormaModalidad{2, 3, 32, 0, false};
-const std::vector<int> kIdsObras = Unir({{1238, 1239, 1240}, {1242, 1243, 1244}, {1241, 1245, 1246}, {1247, 1248, 1249}});
+const std::vector<int> kIdsObras =
+    UnirDetallesTitular({{1238, 1239, 1240}, {1242, 1243, 1244}, {1241, 1245, 1246}, {1247, 1248, 1249}});
 // The entries take the first 96 bytes; the other 96 are kept as they are.
 constexpr SFormaBloque kFormaObras{3, 3, 32, 192, false};
-const std::vector<int> kIdsUno = Unir({{1273}, {1199}});
+const std::vector<int> kIdsUno = UnirDetallesTitular({{1273}, {1199}});
 constexpr SFormaBloque kFormaUno{1, 1, 16, 0, false};
-const std::vector<int> kIdsDos = Unir({{1314, 1288}, {1282, 1293}});
+const std::vector<int> kIdsDos = UnirDetallesTitular({{1314, 1288}, {1282, 1293}});
 constexpr SFormaBloque kFormaDos{2, 1, 16, 0, false};
-const std::vector<int> kIdsTres = Unir({{1314, 1288, 1300}, {1282, 1293, 1307}});
+const std::vector<int> kIdsTres = UnirDetallesTitular({{1314, 1288, 1300}, {1282, 1293, 1307}});
 constexpr SFormaBloque kFormaTres{3, 1, 16, 0, false};
-const std::vector<int> kIdsCuatro = Unir({{1314, 1288, 1300, 1301}, {1282, 1293, 1307, 1302}});
+const std::vector<int> kIdsCuatro = UnirDetallesTitular({{1314, 1288, 1300, 1301}, {1282, 1293, 1307, 1302}});
 constexpr SFormaBloque kFormaCuatro{4, 1, 16, 72, false};
 // Two entries, then the joint amount at byte 32.
 constexpr SFormaBloque kFormaTransparencia2{2, 1, 16, 40, false};

@@ -9,7 +9,7 @@ namespace dialogos {
 namespace {
 
 // Control ids, field by field (holder, then the five amounts), entries 1 to 6 top to bottom.
-const std::vector<int> kIds = {
+const std::vector<int> kIdsDividendos = {
     1273, 1284, 1295, 1309, 1319, 1325,  // holder
     1383, 1385, 1387, 1388, 1389, 1390,  // gross
     1391, 1392, 1393, 1394, 1395, 1416,  // to include
@@ -18,14 +18,14 @@ const std::vector<int> kIds = {
     1396, 1400, 1403, 1407, 1411, 1419,  // deduction
 };
 
-double Imp(const SEntradaTitular& e, int campo) { return e.importes[static_cast<std::size_t>(campo - 1)]; }
+double ImpDividendos(const SEntradaTitular& e, int campo) { return e.importes[static_cast<std::size_t>(campo - 1)]; }
 
 }  // namespace
 
 CDlgDividendos::CDlgDividendos(wxWindow* padre, std::int32_t segundoParametro)
-    : CDlgImportesTitulares(kRecursoDividendos, padre, segundoParametro, kImportesDividendos, kIds,
+    : CDlgImportesTitulares(kRecursoDividendos, padre, segundoParametro, kImportesDividendos, kIdsDividendos,
                             kIdAyudaTitularLineas, kAyudaDividendos) {
-  Plantilla() = PlantillaLineasTitulares("(C1) DIVIDENDOS Y SIMILARES", kIds,
+  Plantilla() = PlantillaLineasTitulares("(C1) DIVIDENDOS Y SIMILARES", kIdsDividendos,
                                          {"Titular", "\xCDntegro percibido", "Importe a computar", "Retenciones",
                                           "Gastos Adm\xF3n. \ny Dep\xF3sito", "Deducci\xF3n en cuota"},
                                          {}, true);
@@ -33,26 +33,34 @@ CDlgDividendos::CDlgDividendos(wxWindow* padre, std::int32_t segundoParametro)
 
 int CDlgDividendos::ComprobarEntradas() {
   static constexpr SPrueba kPruebas[] = {
-      {[](const SEntradaTitular& e) { return Imp(e, kDivIntegro) == 0.0 && Imp(e, kDivComputar) != 0.0; }, "100R144",
-       true, kDivComputar},
-      {[](const SEntradaTitular& e) { return Imp(e, kDivComputar) < Imp(e, kDivIntegro); }, "100R145", true,
-       kDivComputar},
-      {[](const SEntradaTitular& e) { return Imp(e, kDivComputar) > 1.4 * Imp(e, kDivIntegro) + 100.0; }, "100R146",
-       true, kDivComputar},
-      {[](const SEntradaTitular& e) { return Imp(e, kDivDeduccion) > 0.4 * Imp(e, kDivIntegro) + 100.0; }, "100V144",
-       true, kDivDeduccion},
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivIntegro) == 0.0 && ImpDividendos(e, kDivComputar) != 0.0;
+       },
+       "100R144", true, kDivComputar},
+      {[](const SEntradaTitular& e) { return ImpDividendos(e, kDivComputar) < ImpDividendos(e, kDivIntegro); },
+       "100R145", true, kDivComputar},
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivComputar) > 1.4 * ImpDividendos(e, kDivIntegro) + 100.0;
+       },
+       "100R146", true, kDivComputar},
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivDeduccion) > 0.4 * ImpDividendos(e, kDivIntegro) + 100.0;
+       },
+       "100V144", true, kDivDeduccion},
       // The deduction goes with the excess of the amount to include over the gross amount.
       {[](const SEntradaTitular& e) {
-         const double g = Imp(e, kDivIntegro);
-         const double a = Imp(e, kDivComputar);
-         const double d = Imp(e, kDivDeduccion);
+         const double g = ImpDividendos(e, kDivIntegro);
+         const double a = ImpDividendos(e, kDivComputar);
+         const double d = ImpDividendos(e, kDivDeduccion);
          return a - g + 10.0 < d || (a > g && d == 0.0);
        },
        "100V128", false, kDivDeduccion},
-      {[](const SEntradaTitular& e) { return Imp(e, kDivIntegro) != 0.0 && Imp(e, kDivRetenciones) == 0.0; },
+      {[](const SEntradaTitular& e) {
+         return ImpDividendos(e, kDivIntegro) != 0.0 && ImpDividendos(e, kDivRetenciones) == 0.0;
+       },
        "100V129", false, kDivRetenciones},
       {[](const SEntradaTitular& e) {
-         return Imp(e, kDivRetenciones) > marco::Redondear(0.25 * Imp(e, kDivIntegro) + 100.0);
+         return ImpDividendos(e, kDivRetenciones) > marco::Redondear(0.25 * ImpDividendos(e, kDivIntegro) + 100.0);
        },
        "100V130", false, kDivRetenciones},
   };

@@ -35,7 +35,7 @@ std::string_view Texto(const unsigned char* p, std::size_t n) { return {reinterp
 
 bool CodigoVacio(unsigned char c) { return marco::EsBlanco(static_cast<char>(c)); }
 
-double LeerDoble(const unsigned char* p) {
+double LeerDobleFamiliares(const unsigned char* p) {
   double v = 0.0;
   std::memcpy(&v, p, sizeof v);
   return std::isfinite(v) ? v : 0.0;
@@ -80,7 +80,7 @@ int AnioFila(const unsigned char* fila) {
   return anio;
 }
 
-double GradoFila(const unsigned char* fila) { return LeerDoble(fila + D::kGrado); }
+double GradoFila(const unsigned char* fila) { return LeerDobleFamiliares(fila + D::kGrado); }
 void PonerGradoFila(unsigned char* fila, double grado) { PonerDoble(fila + D::kGrado, grado); }
 
 // ---- marks ----
@@ -124,7 +124,7 @@ void MarcarAscendiente(unsigned char* fila) {
     case 'C': m[0] = '2'; m[1] = '2'; m[2] = '1'; break;
     default: m[0] = m[1] = m[2] = ' '; break;
   }
-  if (LeerDoble(fila + A::kConvivencia) < 2.0) PonerDoble(fila + A::kConvivencia, 0.0);
+  if (LeerDobleFamiliares(fila + A::kConvivencia) < 2.0) PonerDoble(fila + A::kConvivencia, 0.0);
 }
 
 // ---- row helpers ----
@@ -137,7 +137,7 @@ bool DescendienteConDatos(const unsigned char* fila) {
 
 bool AscendienteConDatos(const unsigned char* fila) {
   return !CampoVacio(fila + A::kAnio) || !CampoVacio(fila + A::kNombre) ||
-         std::trunc(LeerDoble(fila + A::kConvivencia)) != 0.0 || !CampoVacio(fila + A::kNif) ||
+         std::trunc(LeerDobleFamiliares(fila + A::kConvivencia)) != 0.0 || !CampoVacio(fila + A::kNif) ||
          std::trunc(GradoFila(fila)) != 0.0 || !MarcaVacia(fila[A::kIngresos]) || !CodigoVacio(fila[A::kVinculo]);
 }
 
@@ -464,7 +464,9 @@ void CDlgListaFamiliar::Enlazar(int f) {
   };
   const auto numero = [this, f](std::size_t desp, int decimales, double maximo) {
     marco::SEnlaceControl e;
-    e.mostrar = [this, f, desp, decimales] { return marco::TextoImporteDialogo(LeerDoble(Fila(f) + desp), decimales, false); };
+    e.mostrar = [this, f, desp, decimales] {
+      return marco::TextoImporteDialogo(LeerDobleFamiliares(Fila(f) + desp), decimales, false);
+    };
     e.guardar = [this, f, desp, maximo](std::string_view t) {
       double v = 0.0;
       if (!marco::LeerImporteDialogo(t, v) || !std::isfinite(v) || v < 0.0 || v >= maximo) return false;

@@ -99,7 +99,7 @@ namespace {
 // Whole pesetas of at most ten digits.
 constexpr double kImporteMaximo = 9999999999.0;
 // "9.999.999.999"
-constexpr int kLongitudImporte = 13;
+constexpr int kLongitudImporteGanancias = 13;
 constexpr std::size_t kAnchoFecha = 8;
 constexpr std::size_t kAnchoAno = 4;
 
@@ -197,7 +197,7 @@ void EnlazarMarcaElemento(marco::CDialogoBase& dlg, int id, CRegistroElemento& r
   dlg.Enlazar(id, std::move(enlace));
 }
 
-int Mensaje(std::string_view codigo, int icono) { return marco::CDlgMensaje().MostrarMensaje(codigo, icono); }
+int MensajeGanancias(std::string_view codigo, int icono) { return marco::CDlgMensaje().MostrarMensaje(codigo, icono); }
 
 // The date check of type 5 on eight characters of the record; a blank date passes.
 bool FechaValida(const CRegistroElemento& registro, std::size_t desp) {
@@ -232,7 +232,7 @@ CDlgValorTransmisionBase::CDlgValorTransmisionBase(const SFormaTransmision& form
   constexpr int kAncho = 76;
   const auto fila = [&](int y, int id, const char* texto) {
     p.Estatico(-1, texto, {kXEtiqueta, y + 2, kXCampo - kXEtiqueta - 4, 10});
-    p.Importe(id, {kXCampo, y, kAncho, 12}, kLongitudImporte);
+    p.Importe(id, {kXCampo, y, kAncho, 12}, kLongitudImporteGanancias);
   };
   p.Estatico(-1, "Licencia de auto-taxi (marque una X)", {kXEtiqueta, 10, 200, 10});
   p.Edicion(kIdMarcaTaxi, {kXCampo, 8, 14, 12}, marco::kEdicionMayusculas, 1);
@@ -341,7 +341,7 @@ bool CDlgValorTransmisionBase::Comprobar() {
   const double r = m_copia.Doble(m_forma.despReinvertido);
   const double p = m_copia.Doble(m_forma.despPrestamo);
   const auto falla = [](std::string_view codigo) {
-    Mensaje(codigo, marco::IconoAsterisco);
+    MensajeGanancias(codigo, marco::IconoAsterisco);
     return false;
   };
   if (t < g) return falla("100V147");
@@ -424,8 +424,8 @@ marco::CPlantillaDialogo PlantillaAdquisicion(const SFormaAdquisicion& forma, co
   const auto linea = [&](const char* texto, int idFecha, int idImporte, int idActualizado) {
     p.Estatico(-1, texto, {8, y + 2, 118, 10});
     if (idFecha != 0) p.Edicion(idFecha, {kXFecha, y, 44, 12}, 0, 10);
-    p.Importe(idImporte, {kXImporte, y, kAncho, 12}, kLongitudImporte);
-    if (idActualizado != 0) p.Importe(idActualizado, {kXActualizado, y, kAncho, 12}, kLongitudImporte);
+    p.Importe(idImporte, {kXImporte, y, kAncho, 12}, kLongitudImporteGanancias);
+    if (idActualizado != 0) p.Importe(idActualizado, {kXActualizado, y, kAncho, 12}, kLongitudImporteGanancias);
     y += 16;
   };
   linea("Adquisici\xF3n", kIdFechaAdquisicion, kIdImporteAdquisicion, kIdAdquisicionActualizada);
@@ -441,8 +441,8 @@ marco::CPlantillaDialogo PlantillaAdquisicion(const SFormaAdquisicion& forma, co
     if (fila.idAno != 0) {
       p.Estatico(-1, etiquetas[f], {8, y + 2, 60, 10});
       p.Edicion(fila.idAno, {kXFecha, y, 30, 12}, 0, 4);
-      p.Importe(fila.idImporte, {kXImporte, y, kAncho, 12}, kLongitudImporte);
-      p.Importe(fila.idActualizado, {kXActualizado, y, kAncho, 12}, kLongitudImporte);
+      p.Importe(fila.idImporte, {kXImporte, y, kAncho, 12}, kLongitudImporteGanancias);
+      p.Importe(fila.idActualizado, {kXActualizado, y, kAncho, 12}, kLongitudImporteGanancias);
       y += 16;
     } else {
       linea(etiquetas[f], 0, fila.idImporte, fila.idActualizado);
@@ -453,7 +453,7 @@ marco::CPlantillaDialogo PlantillaAdquisicion(const SFormaAdquisicion& forma, co
     }
   }
   p.Estatico(-1, "Diferimiento por reinversi\xF3n de elementos afectos", {8, y + 2, 236, 10});
-  p.Importe(kIdDiferimiento, {kXActualizado, y, kAncho, 12}, kLongitudImporte);
+  p.Importe(kIdDiferimiento, {kXActualizado, y, kAncho, 12}, kLongitudImporteGanancias);
   y += 22;
   p.Aceptar({kAnchoDialogo - 192, y, 60, 18}).Cancelar({kAnchoDialogo - 128, y, 60, 18}).Ayuda({kAnchoDialogo - 64, y, 60, 18});
   p.Tamano(kAnchoDialogo, y + 24);
@@ -534,7 +534,7 @@ bool CDlgValorAdquisicionBase::SalirDeFechaGasto(int id, std::size_t desp) {
   const std::string_view desde = m_copia.Texto(m_forma.despFechaElemento, kAnchoFecha);
   const std::string_view hasta = m_copia.Texto(m_forma.despFechaElemento2, kAnchoFecha);
   if (marco::CValidador::FechaEnIntervalo(fecha, desde, hasta) != 0) return true;
-  if (Mensaje(m_forma.mensajeFechaGasto, marco::IconoAsterisco) != marco::kBotonCorregir) return true;
+  if (MensajeGanancias(m_forma.mensajeFechaGasto, marco::IconoAsterisco) != marco::kBotonCorregir) return true;
   m_copia.PonerTexto(desp, {}, kAnchoFecha);
   marco::ActualizarDatosHijos(*this, 0);
   PonerFoco(id);
@@ -570,7 +570,7 @@ bool CDlgValorAdquisicionBase::Comprobar() {
     return m_copia.Doble(despImporte) != 0.0 && FechaVacia(m_copia.Texto(desFecha, kAnchoFecha));
   };
   if (gastoSinFecha(f.despFechaGasto1, f.despGasto1) || gastoSinFecha(f.despFechaGasto2, f.despGasto2)) {
-    Mensaje("100R178", marco::IconoAsterisco);
+    MensajeGanancias("100R178", marco::IconoAsterisco);
     return false;
   }
   double amortizado = 0.0;
@@ -583,11 +583,11 @@ bool CDlgValorAdquisicionBase::Comprobar() {
                             ? m_copia.Doble(f.despGasto1Actualizado) + m_copia.Doble(f.despGasto2Actualizado)
                             : m_copia.Doble(f.despGasto1) + m_copia.Doble(f.despGasto2);
   if (m_copia.Doble(f.despAdquisicion) + gastos < amortizado) {
-    Mensaje("100V152", marco::IconoAsterisco);
+    MensajeGanancias("100V152", marco::IconoAsterisco);
     return false;
   }
   if (amortizadoActualizado < m_copia.Doble(f.despDiferimiento)) {
-    Mensaje("100R191", marco::IconoMano);
+    MensajeGanancias("100R191", marco::IconoMano);
     return false;
   }
   return true;
@@ -650,7 +650,7 @@ bool CDlgValorAdquisicion::SalirDeAno(int id) {
   }
   const int valor = copia.Numero(fila->despAno, kAnchoAno);
   if (valor != 0 && valor < AnoElemento()) {
-    Mensaje("CVANO1", marco::IconoMano);
+    MensajeGanancias("CVANO1", marco::IconoMano);
     copia.PonerTexto(fila->despAno, {}, kAnchoAno);
     marco::ActualizarDatosHijos(*this, 0);
   }
@@ -739,8 +739,8 @@ marco::CPlantillaDialogo PlantillaAmortizaciones(std::span<const SAnoAmortizacio
   y += 12;
   for (const SAnoAmortizacion& a : anos) {
     p.Estatico(-1, a.etiqueta, {8, y + 2, 80, 10});
-    p.Importe(a.idImporte, {92, y, 72, 12}, kLongitudImporte);
-    p.Importe(a.idActualizado, {170, y, 72, 12}, kLongitudImporte);
+    p.Importe(a.idImporte, {92, y, 72, 12}, kLongitudImporteGanancias);
+    p.Importe(a.idActualizado, {170, y, 72, 12}, kLongitudImporteGanancias);
     y += 15;
   }
   y += 6;

@@ -9,22 +9,23 @@ namespace dialogos {
 
 namespace {
 
-std::vector<int> Unir(std::initializer_list<std::initializer_list<int>> filas) {
+std::vector<int> UnirImportesConjuntos(std::initializer_list<std::initializer_list<int>> filas) {
   std::vector<int> ids;
   for (const auto& fila : filas) ids.insert(ids.end(), fila.begin(), fila.end());
   return ids;
 }
 
-const std::vector<int> kIdsDoble = Unir({{1249, 1250, 1251, 1301, 1304}, {1662, 1690, 1432, 1303, 1306}});
+const std::vector<int> kIdsDoble =
+    UnirImportesConjuntos({{1249, 1250, 1251, 1301, 1304}, {1662, 1690, 1432, 1303, 1306}});
 constexpr SFormaBloque kFormaDoble{5, 1, 16, 96, false};
-const std::vector<int> kIdsDevoluciones = Unir({{1314, 1288, 1300, 1301}, {1282, 1293, 1307, 1302}});
+const std::vector<int> kIdsDevoluciones = UnirImportesConjuntos({{1314, 1288, 1300, 1301}, {1282, 1293, 1307, 1302}});
 constexpr SFormaBloque kFormaDevoluciones{4, 1, 16, 72, false};
-const std::vector<int> kIdsCeuta = Unir({{1273, 1284, 1295, 1309, 1319, 1325},
+const std::vector<int> kIdsCeuta = UnirImportesConjuntos({{1273, 1284, 1295, 1309, 1319, 1325},
                                          {1271, 1272, 1274, 1275, 1276, 1277},
                                          {1200, 1207, 1215, 1221, 1225, 1229}});
 constexpr SFormaBloque kFormaCeuta{6, 2, 24, 160, false};
 const std::vector<int> kIdsExtranjero =
-    Unir({{1273, 1284, 1295}, {1271, 1272, 1274}, {1200, 1207, 1215}, {1201, 1208, 1216}});
+    UnirImportesConjuntos({{1273, 1284, 1295}, {1271, 1272, 1274}, {1200, 1207, 1215}, {1201, 1208, 1216}});
 constexpr SFormaBloque kFormaExtranjero{3, 3, 32, 0, false};
 
 constexpr int kContextoCeuta = 824;
@@ -136,6 +137,7 @@ int CDlgCeutaMelilla::AlSalirDeCampo(int id) {
   const int e = EntradaDeControl(id);
   bool especial = fila == kEspecial;
   if (fila == kGeneral) {
+    if (e < 0) return resultado;  // not one of the entries' controls
     if (Importe(e, kGeneral) != m_generales[static_cast<std::size_t>(e)]) {
       if (!familia) return resultado;
       m_generales[static_cast<std::size_t>(e)] = Importe(e, kGeneral);

@@ -18,14 +18,14 @@ namespace dialogos {
 
 namespace {
 
-std::vector<int> Unir(std::initializer_list<std::initializer_list<int>> filas) {
+std::vector<int> UnirImputaciones(std::initializer_list<std::initializer_list<int>> filas) {
   std::vector<int> ids;
   for (const auto& fila : filas) ids.insert(ids.end(), fila.begin(), fila.end());
   return ids;
 }
 
 const std::vector<int> kIdsPagos =
-    Unir({{1273, 1284, 1295, 1309, 1319}, {1282, 1293, 1307, 1302, 1304}, {1283, 1294, 1308, 1305, 1306}});
+    UnirImputaciones({{1273, 1284, 1295, 1309, 1319}, {1282, 1293, 1307, 1302, 1304}, {1283, 1294, 1308, 1305, 1306}});
 constexpr SFormaBloque kFormaPagos{5, 2, 24, 0, false};
 constexpr int kContextoPagos = 252;
 constexpr int kContextoImputacionOtros = 644;

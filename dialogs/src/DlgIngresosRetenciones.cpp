@@ -23,7 +23,7 @@ std::vector<int> Ids(bool conGastos) {
   return ids;
 }
 
-double Ingresos(const SEntradaTitular& e) { return e.importes[kIrIngresos - 1]; }
+double IngresosDeLaEntrada(const SEntradaTitular& e) { return e.importes[kIrIngresos - 1]; }
 double Retenciones(const SEntradaTitular& e) { return e.importes[kIrRetenciones - 1]; }
 
 constexpr std::string_view kGastosAdministracion = "Gastos Adm\xF3n. y\nDep\xF3sito";
@@ -46,16 +46,18 @@ CDlgSegurosVida::CDlgSegurosVida(wxWindow* padre, std::int32_t segundoParametro)
 
 int CDlgSegurosVida::ComprobarEntradas() {
   static constexpr SPrueba kVariante1[] = {
-      {[](const SEntradaTitular& e) { return Retenciones(e) > marco::Redondear(0.18 * Ingresos(e) + 100.0); },
+      {[](const SEntradaTitular& e) {
+         return Retenciones(e) > marco::Redondear(0.18 * IngresosDeLaEntrada(e) + 100.0);
+       },
        "100V130", false, kIrRetenciones},
   };
   // Two passes over all entries: the withholding first, then a withholding on a negative income.
   static constexpr SPrueba kVariante2[] = {
       {[](const SEntradaTitular& e) {
-         return Retenciones(e) != 0.0 && Retenciones(e) > marco::Redondear(0.25 * Ingresos(e) + 100.0);
+         return Retenciones(e) != 0.0 && Retenciones(e) > marco::Redondear(0.25 * IngresosDeLaEntrada(e) + 100.0);
        },
        "100V130", false, kIrRetenciones},
-      {[](const SEntradaTitular& e) { return Ingresos(e) < 0.0 && Retenciones(e) > 0.0; }, "100R156", true,
+      {[](const SEntradaTitular& e) { return IngresosDeLaEntrada(e) < 0.0 && Retenciones(e) > 0.0; }, "100R156", true,
        kIrRetenciones},
   };
   switch (Variante()) {
@@ -84,12 +86,14 @@ void CDlgCesionCapitales::AlAbrir() {
 int CDlgCesionCapitales::ComprobarEntradas() {
   static constexpr SPrueba kVariante1[] = {
       {[](const SEntradaTitular& e) {
-         return Retenciones(e) != 0.0 && Retenciones(e) > marco::Redondear(0.3 * Ingresos(e));
+         return Retenciones(e) != 0.0 && Retenciones(e) > marco::Redondear(0.3 * IngresosDeLaEntrada(e));
        },
        "100V130", false, kIrRetenciones},
   };
   static constexpr SPrueba kVariante2[] = {
-      {[](const SEntradaTitular& e) { return Retenciones(e) > marco::Redondear(0.25 * Ingresos(e) + 100.0); },
+      {[](const SEntradaTitular& e) {
+         return Retenciones(e) > marco::Redondear(0.25 * IngresosDeLaEntrada(e) + 100.0);
+       },
        "100V130", false, kIrRetenciones},
   };
   switch (Variante()) {

@@ -55,19 +55,19 @@ bool DentroDe(std::string_view fecha, std::string_view desde, std::string_view h
 // ---- the stored computation ----
 
 constexpr std::size_t kDespFecha = 0;
-constexpr std::size_t kAnchoFecha = 8;
+constexpr std::size_t kAnchoFechaInteresesDemora = 8;
 constexpr std::size_t kDespFilas = 8;
 constexpr std::size_t kTamanoFila = 48;
 constexpr std::size_t kDespTotal = 392;
 constexpr std::size_t kFilaAno = 0;
-constexpr std::size_t kAnchoAno = 4;
+constexpr std::size_t kAnchoAnoInteresesDemora = 4;
 constexpr std::size_t kFilaImporte = 8;
 constexpr std::size_t kFilaSentido = 16;
 constexpr std::size_t kFilaInicio = 17;
 constexpr std::size_t kFilaDias = 32;
 constexpr std::size_t kFilaInteres = 40;
 
-double LeerDoble(const unsigned char* p) {
+double LeerDobleInteresesDemora(const unsigned char* p) {
   double valor = 0.0;
   std::memcpy(&valor, p, sizeof valor);
   return std::isfinite(valor) ? valor : 0.0;
@@ -88,7 +88,7 @@ const unsigned char* Fila(const CalculoIntereses& c, int fila) {
 bool Vacio(std::string_view texto) { return texto.empty() || texto[0] == '\0' || texto[0] == ' '; }
 
 int NumeroAno(std::string_view ano) {
-  if (ano.size() != kAnchoAno) return 0;
+  if (ano.size() != kAnchoAnoInteresesDemora) return 0;
   int valor = 0;
   for (char c : ano) {
     if (c < '0' || c > '9') return 0;
@@ -101,7 +101,7 @@ bool EsDevolucion(char sentido) { return sentido == 'D' || sentido == 'T'; }
 
 // A date as the box shows it: dd/mm/aaaa, or nothing.
 std::string FechaVisible(std::string_view fecha) {
-  if (Vacio(fecha) || fecha.size() != kAnchoFecha) return {};
+  if (Vacio(fecha) || fecha.size() != kAnchoFechaInteresesDemora) return {};
   return std::string(fecha.substr(0, 2)) + "/" + std::string(fecha.substr(2, 2)) + "/" + std::string(fecha.substr(4));
 }
 
@@ -115,8 +115,8 @@ std::optional<std::string> FechaTecleada(std::string_view texto) {
       return std::nullopt;
     }
   }
-  if (cifras.empty()) return std::string(kAnchoFecha, ' ');
-  if (cifras.size() != kAnchoFecha) return std::nullopt;
+  if (cifras.empty()) return std::string(kAnchoFechaInteresesDemora, ' ');
+  if (cifras.size() != kAnchoFechaInteresesDemora) return std::nullopt;
   return cifras;
 }
 
@@ -178,37 +178,37 @@ SFilaIntereses LeerFilaIntereses(const CalculoIntereses& calculo, int fila) {
   SFilaIntereses f;
   if (fila < 0 || fila >= kFilasIntereses) return f;
   const unsigned char* p = Fila(calculo, fila);
-  f.ano = LeerTexto(p + kFilaAno, kAnchoAno);
-  f.importe = LeerDoble(p + kFilaImporte);
+  f.ano = LeerTexto(p + kFilaAno, kAnchoAnoInteresesDemora);
+  f.importe = LeerDobleInteresesDemora(p + kFilaImporte);
   f.sentido = static_cast<char>(p[kFilaSentido]);
-  f.inicio = LeerTexto(p + kFilaInicio, kAnchoFecha);
-  f.dias = LeerDoble(p + kFilaDias);
-  f.interes = LeerDoble(p + kFilaInteres);
+  f.inicio = LeerTexto(p + kFilaInicio, kAnchoFechaInteresesDemora);
+  f.dias = LeerDobleInteresesDemora(p + kFilaDias);
+  f.interes = LeerDobleInteresesDemora(p + kFilaInteres);
   return f;
 }
 
 void EscribirFilaIntereses(CalculoIntereses& calculo, int fila, const SFilaIntereses& v) {
   if (fila < 0 || fila >= kFilasIntereses) return;
   unsigned char* p = Fila(calculo, fila);
-  std::memset(p + kFilaAno, 0, kAnchoAno);
-  std::memcpy(p + kFilaAno, v.ano.data(), std::min(v.ano.size(), kAnchoAno));
+  std::memset(p + kFilaAno, 0, kAnchoAnoInteresesDemora);
+  std::memcpy(p + kFilaAno, v.ano.data(), std::min(v.ano.size(), kAnchoAnoInteresesDemora));
   EscribirDoble(p + kFilaImporte, v.importe);
   p[kFilaSentido] = static_cast<unsigned char>(v.sentido);
-  std::memset(p + kFilaInicio, 0, kAnchoFecha);
-  std::memcpy(p + kFilaInicio, v.inicio.data(), std::min(v.inicio.size(), kAnchoFecha));
+  std::memset(p + kFilaInicio, 0, kAnchoFechaInteresesDemora);
+  std::memcpy(p + kFilaInicio, v.inicio.data(), std::min(v.inicio.size(), kAnchoFechaInteresesDemora));
   EscribirDoble(p + kFilaDias, v.dias);
   EscribirDoble(p + kFilaInteres, v.interes);
 }
 
 std::string FechaCalculoIntereses(const CalculoIntereses& calculo) {
-  return LeerTexto(calculo.data() + kDespFecha, kAnchoFecha);
+  return LeerTexto(calculo.data() + kDespFecha, kAnchoFechaInteresesDemora);
 }
 
 void PonerFechaCalculoIntereses(CalculoIntereses& calculo, std::string_view fecha) {
-  EscribirTexto(calculo.data() + kDespFecha, fecha, kAnchoFecha);
+  EscribirTexto(calculo.data() + kDespFecha, fecha, kAnchoFechaInteresesDemora);
 }
 
-double TotalIntereses(const CalculoIntereses& calculo) { return LeerDoble(calculo.data() + kDespTotal); }
+double TotalIntereses(const CalculoIntereses& calculo) { return LeerDobleInteresesDemora(calculo.data() + kDespTotal); }
 
 void CalcularIntereses(CalculoIntereses& calculo) {
   const std::string fecha = FechaCalculoIntereses(calculo);
@@ -327,26 +327,28 @@ void CDlgCalculoIntereses::EnlazarCampos() {
     unsigned char* fila = Fila(m_copia, r);
     marco::SEnlaceControl ano;
     ano.mostrar = [fila] {
-      const std::string t = LeerTexto(fila + kFilaAno, kAnchoAno);
+      const std::string t = LeerTexto(fila + kFilaAno, kAnchoAnoInteresesDemora);
       return Vacio(t) ? std::string() : std::string(plataforma::RecortaDerecha(t));
     };
     ano.guardar = [fila](std::string_view texto) {
       const std::string_view limpio = plataforma::Recorta(texto);
       if (limpio.empty()) {
-        std::memset(fila + kFilaAno, 0, kAnchoAno);
+        std::memset(fila + kFilaAno, 0, kAnchoAnoInteresesDemora);
         return true;
       }
       if (NumeroAno(limpio) == 0) {
         marco::CDlgMensaje().MostrarMensaje("CVANO1", marco::IconoAsterisco);
         return false;
       }
-      std::memcpy(fila + kFilaAno, limpio.data(), kAnchoAno);
+      std::memcpy(fila + kFilaAno, limpio.data(), kAnchoAnoInteresesDemora);
       return true;
     };
     CDialogoBase::Enlazar(kIdsAno[r], std::move(ano));
 
     marco::SEnlaceControl importe;
-    importe.mostrar = [fila] { return marco::TextoImporteDialogo(LeerDoble(fila + kFilaImporte), 0, false); };
+    importe.mostrar = [fila] {
+      return marco::TextoImporteDialogo(LeerDobleInteresesDemora(fila + kFilaImporte), 0, false);
+    };
     importe.guardar = [fila](std::string_view texto) {
       double valor = 0.0;
       if (!marco::LeerImporteDialogo(texto, valor) || !std::isfinite(valor) || valor < 0.0 ||
@@ -381,24 +383,26 @@ void CDlgCalculoIntereses::EnlazarCampos() {
     CDialogoBase::Enlazar(kIdsSentido[r], std::move(sentido));
 
     marco::SEnlaceControl inicio;
-    inicio.mostrar = [fila] { return FechaVisible(LeerTexto(fila + kFilaInicio, kAnchoFecha)); };
+    inicio.mostrar = [fila] { return FechaVisible(LeerTexto(fila + kFilaInicio, kAnchoFechaInteresesDemora)); };
     inicio.guardar = [fila](std::string_view texto) {
       const std::optional<std::string> f = FechaTecleada(texto);
       if (!f) {
         marco::CDlgMensaje().MostrarMensaje("FECHAM", marco::IconoMano);
         return false;
       }
-      std::memcpy(fila + kFilaInicio, f->data(), kAnchoFecha);
+      std::memcpy(fila + kFilaInicio, f->data(), kAnchoFechaInteresesDemora);
       return true;
     };
     CDialogoBase::Enlazar(kIdsInicio[r], std::move(inicio));
 
     marco::SEnlaceControl dias;
-    dias.mostrar = [fila] { return marco::TextoImporteDialogo(LeerDoble(fila + kFilaDias), 0, false); };
+    dias.mostrar = [fila] { return marco::TextoImporteDialogo(LeerDobleInteresesDemora(fila + kFilaDias), 0, false); };
     dias.guardar = [](std::string_view) { return true; };
     CDialogoBase::Enlazar(kIdsDias[r], std::move(dias));
     marco::SEnlaceControl interes;
-    interes.mostrar = [fila] { return marco::TextoImporteDialogo(LeerDoble(fila + kFilaInteres), 0, false); };
+    interes.mostrar = [fila] {
+      return marco::TextoImporteDialogo(LeerDobleInteresesDemora(fila + kFilaInteres), 0, false);
+    };
     interes.guardar = [](std::string_view) { return true; };
     CDialogoBase::Enlazar(kIdsInteres[r], std::move(interes));
   }
@@ -445,7 +449,7 @@ bool CDlgCalculoIntereses::ComprobarFechasDevolucion() {
   for (int r = 0; r < kFilasIntereses; ++r) {
     SFilaIntereses f = LeerFilaIntereses(m_copia, r);
     if (Vacio(f.ano) || f.importe == 0.0 || !EsDevolucion(f.sentido) || ComprobarFechaInicio(r)) continue;
-    f.inicio = std::string(kAnchoFecha, ' ');
+    f.inicio = std::string(kAnchoFechaInteresesDemora, ' ');
     EscribirFilaIntereses(m_copia, r, f);
     correctas = false;
   }
@@ -481,11 +485,11 @@ void CDlgCalculoIntereses::CambiarAno(int fila) {
 int CDlgCalculoIntereses::AlSalirDeCampo(int id) {
   if (!PermitirSalidaCampo()) return 1;
   if (id == kIdFechaCalculo) {
-    std::array<char, kAnchoFecha> fecha{};
-    std::memcpy(fecha.data(), m_copia.data() + kDespFecha, kAnchoFecha);
-    if (!Vacio(std::string_view(fecha.data(), kAnchoFecha)) &&
+    std::array<char, kAnchoFechaInteresesDemora> fecha{};
+    std::memcpy(fecha.data(), m_copia.data() + kDespFecha, kAnchoFechaInteresesDemora);
+    if (!Vacio(std::string_view(fecha.data(), kAnchoFechaInteresesDemora)) &&
         marco::CValidador().ValidarCampo(19, fecha.data()) == 0) {
-      PonerFechaCalculoIntereses(m_copia, std::string(kAnchoFecha, ' '));
+      PonerFechaCalculoIntereses(m_copia, std::string(kAnchoFechaInteresesDemora, ' '));
       ComprobarFechasDevolucion();
       ActualizarDatos(0);
       PonerFoco(kIdFechaCalculo);
@@ -496,7 +500,7 @@ int CDlgCalculoIntereses::AlSalirDeCampo(int id) {
     return 1;
   }
   if (const int r = FilaDe(kIdsAno, id); r >= 0) {
-    if (LeerTexto(Fila(m_copia, r) + kFilaAno, kAnchoAno) != m_anoAlEntrar) CambiarAno(r);
+    if (LeerTexto(Fila(m_copia, r) + kFilaAno, kAnchoAnoInteresesDemora) != m_anoAlEntrar) CambiarAno(r);
     return 1;
   }
   if (FilaDe(kIdsImporte, id) >= 0 || FilaDe(kIdsSentido, id) >= 0) {
@@ -507,7 +511,7 @@ int CDlgCalculoIntereses::AlSalirDeCampo(int id) {
   if (const int r = FilaDe(kIdsInicio, id); r >= 0) {
     if (!ComprobarFechaInicio(r)) {
       SFilaIntereses f = LeerFilaIntereses(m_copia, r);
-      f.inicio = std::string(kAnchoFecha, ' ');
+      f.inicio = std::string(kAnchoFechaInteresesDemora, ' ');
       EscribirFilaIntereses(m_copia, r, f);
       ActualizarDatos(0);
       marco::CDlgMensaje().MostrarMensaje("FECHAM", marco::IconoMano);
@@ -525,7 +529,7 @@ int CDlgCalculoIntereses::AlEntrarEnCampo(int id) {
   if (id == kIdFechaCalculo) {
     ayuda = "Fechas v\xE1lidas: De 02/05/2000 a 31/12/2000";
   } else if (const int r = FilaDe(kIdsAno, id); r >= 0) {
-    m_anoAlEntrar = LeerTexto(Fila(m_copia, r) + kFilaAno, kAnchoAno);
+    m_anoAlEntrar = LeerTexto(Fila(m_copia, r) + kFilaAno, kAnchoAnoInteresesDemora);
     switch (m_nModo) {
       case 1: ayuda = "Ejercicios v\xE1lidos: De 1988 a 1996"; break;
       case 2: ayuda = "Ejercicios v\xE1lidos: 1997 y 1998"; break;

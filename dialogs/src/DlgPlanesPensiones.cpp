@@ -21,13 +21,13 @@ namespace dialogos {
 namespace {
 
 // The widest amount: ten whole digits.
-constexpr double kImporteMaximo = 9999999999.0;
-constexpr int kLongitudImporte = 13;  // "9.999.999.999"
+constexpr double kImporteMaximoPlanesPensiones = 9999999999.0;
+constexpr int kLongitudImportePlanesPensiones = 13;  // "9.999.999.999"
 constexpr std::size_t kAnchoNif = 9;
 // The person check of a N.I.F. typed in a dialog.
 constexpr int kValidacionNifPersona = 2;
 
-double LeerDoble(const unsigned char* p) {
+double LeerDoblePlanesPensiones(const unsigned char* p) {
   double valor = 0.0;
   std::memcpy(&valor, p, sizeof valor);
   // A damaged amount counts as nothing rather than slipping through every comparison.
@@ -45,7 +45,8 @@ SPlanesPorPersona SumarFilas(const RegApartadoJ& apartado, ximardol::Columna<Reg
   SPlanesPorPersona sumas;
   for (std::size_t f = 0; f < titular.cuantos; ++f) {
     if (double* suma = sumas.De(ximardol::Lee(&apartado, titular, f))) {
-      *suma += LeerDoble(apartado.octetos + Desp(promotor, f)) + LeerDoble(apartado.octetos + Desp(propias, f));
+      *suma += LeerDoblePlanesPensiones(apartado.octetos + Desp(promotor, f)) +
+               LeerDoblePlanesPensiones(apartado.octetos + Desp(propias, f));
     }
   }
   return sumas;
@@ -69,19 +70,23 @@ bool SuperaMaximoPersonas(SPlanesPorPersona sumas, std::uint8_t titular, double 
 constexpr int kXEtiqueta = 8;
 constexpr int kAnchoEtiqueta = 200;
 constexpr int kXImporte = 212;
-constexpr int kAnchoImporte = 64;
-constexpr int kAltoFila = 20;
+constexpr int kAnchoImportePlanesPensiones = 64;
+constexpr int kAltoFilaPlanesPensiones = 20;
 constexpr int kYPrimera = 12;
 
-marco::SRectDialogo Etiqueta(int fila) { return {kXEtiqueta, kYPrimera + kAltoFila * fila + 2, kAnchoEtiqueta, 10}; }
-marco::SRectDialogo Campo(int fila) { return {kXImporte, kYPrimera + kAltoFila * fila, kAnchoImporte, 13}; }
+marco::SRectDialogo Etiqueta(int fila) {
+  return {kXEtiqueta, kYPrimera + kAltoFilaPlanesPensiones * fila + 2, kAnchoEtiqueta, 10};
+}
+marco::SRectDialogo Campo(int fila) {
+  return {kXImporte, kYPrimera + kAltoFilaPlanesPensiones * fila, kAnchoImportePlanesPensiones, 13};
+}
 
 void Botones(marco::CPlantillaDialogo& p, int filas) {
-  const int y = kYPrimera + kAltoFila * filas + 6;
+  const int y = kYPrimera + kAltoFilaPlanesPensiones * filas + 6;
   p.Aceptar({88, y, 60, 18}).Cancelar({152, y, 60, 18}).Ayuda({216, y, 60, 18});
 }
 
-int AltoDialogo(int filas) { return kYPrimera + kAltoFila * filas + 32; }
+int AltoDialogo(int filas) { return kYPrimera + kAltoFilaPlanesPensiones * filas + 32; }
 
 void MostrarAyuda(const marco::CTemplateDlg& dlg, int contexto) {
   if (dlg.Ventana() != nullptr) dlg.Ventana()->MostrarAyuda(contexto);
@@ -113,11 +118,12 @@ marco::SEnlaceControl EnlaceImportePesetas(double* valor) {
   enlace.guardar = [valor](std::string_view texto) {
     double leido = 0.0;
     if (!marco::LeerImporteDialogo(texto, leido)) return false;
-    if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximo || std::trunc(leido) != leido) return false;
+    if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximoPlanesPensiones || std::trunc(leido) != leido)
+      return false;
     *valor = leido;
     return true;
   };
-  enlace.maximo = kImporteMaximo;
+  enlace.maximo = kImporteMaximoPlanesPensiones;
   return enlace;
 }
 
@@ -128,11 +134,11 @@ CDlgPlanesPensiones::CDlgPlanesPensiones(wxWindow* padre, std::int32_t segundoPa
   marco::CPlantillaDialogo p(284, AltoDialogo(3),
                              "PLANES DE PENSIONES Y MUTUALIDADES. R\xC9GIMEN GENERAL");
   p.Estatico(-1, "Exceso de aportaciones realizadas en 1998 y no deducidas", Etiqueta(0));
-  p.Importe(kIdPlan1397, Campo(0), kLongitudImporte);
+  p.Importe(kIdPlan1397, Campo(0), kLongitudImportePlanesPensiones);
   p.Estatico(-1, "Contribuciones del promotor", Etiqueta(1));
-  p.Importe(kIdPlan1401, Campo(1), kLongitudImporte);
+  p.Importe(kIdPlan1401, Campo(1), kLongitudImportePlanesPensiones);
   p.Estatico(-1, "Aportaciones del part\xED" "cipe y/o del mutualista", Etiqueta(2));
-  p.Importe(kIdPlan1404, Campo(2), kLongitudImporte);
+  p.Importe(kIdPlan1404, Campo(2), kLongitudImportePlanesPensiones);
   Botones(p, 3);
   Plantilla() = p;
 }
@@ -187,11 +193,11 @@ CDlgPlanesMinusvalidos::CDlgPlanesMinusvalidos(wxWindow* padre, std::int32_t seg
   p.Estatico(-1, "N.I.F. del minusv\xE1lido part\xED" "cipe o mutualista", Etiqueta(0));
   p.Edicion(kIdPlanNif, Campo(0), marco::kEdicionMayusculas, static_cast<int>(kAnchoNif));
   p.Estatico(-1, "Contribuciones del promotor", Etiqueta(1));
-  p.Importe(kIdPlan1397, Campo(1), kLongitudImporte);
+  p.Importe(kIdPlan1397, Campo(1), kLongitudImportePlanesPensiones);
   p.Estatico(-1, "Aportaciones del propio minusv\xE1lido", Etiqueta(2));
-  p.Importe(kIdPlan1401, Campo(2), kLongitudImporte);
+  p.Importe(kIdPlan1401, Campo(2), kLongitudImportePlanesPensiones);
   p.Estatico(-1, "Aportaciones de parientes en favor del minusv\xE1lido", Etiqueta(3));
-  p.Importe(kIdPlan1404, Campo(3), kLongitudImporte);
+  p.Importe(kIdPlan1404, Campo(3), kLongitudImportePlanesPensiones);
   Botones(p, 4);
   Plantilla() = p;
 }

@@ -33,17 +33,17 @@ constexpr double kMargenPremio = 100.0;
 
 // ---- layout (dialog units) ----
 constexpr int kXPrimera = 8;
-constexpr int kAnchoTitular = 36;
-constexpr int kAnchoImporte = 72;
+constexpr int kAnchoTitularPremios = 36;
+constexpr int kAnchoImportePremios = 72;
 constexpr int kYCabecera = 8;
 constexpr int kAltoCabecera = 18;
-constexpr int kAltoFila = 16;
+constexpr int kAltoFilaPremios = 16;
 
 int XColumna(int columna) {
-  return columna == 0 ? kXPrimera : kXPrimera + kAnchoTitular + 4 + (kAnchoImporte + 4) * (columna - 1);
+  return columna == 0 ? kXPrimera : kXPrimera + kAnchoTitularPremios + 4 + (kAnchoImportePremios + 4) * (columna - 1);
 }
-int AnchoColumna(int columna) { return columna == 0 ? kAnchoTitular : kAnchoImporte; }
-int YEntrada(int entrada) { return kYCabecera + kAltoCabecera + 2 + kAltoFila * entrada; }
+int AnchoColumna(int columna) { return columna == 0 ? kAnchoTitularPremios : kAnchoImportePremios; }
+int YEntrada(int entrada) { return kYCabecera + kAltoCabecera + 2 + kAltoFilaPremios * entrada; }
 
 marco::CPlantillaDialogo Plantilla(std::string_view titulo, int importes, std::span<const int> ids,
                                    std::span<const std::string_view> cabeceras) {

@@ -15,7 +15,8 @@ namespace dialogos {
 
 namespace {
 
-const std::vector<int> kIds = {1273, 1284, 1295, 1309, 1319, 1325, 1199, 1206, 1214, 1220, 1224, 1228};
+const std::vector<int> kIdsReduccionesTransitorias = {1273, 1284, 1295, 1309, 1319, 1325,
+                                                      1199, 1206, 1214, 1220, 1224, 1228};
 constexpr SFormaBloque kForma{6, 1, 16, 0, false};
 constexpr int kContexto = 1;
 
@@ -38,10 +39,10 @@ bool Corregir(std::string_view codigo) {
 }  // namespace
 
 CDlgReduccionesTransitorias::CDlgReduccionesTransitorias(wxWindow* padre, std::int32_t segundoParametro)
-    : CDlgImportesTitulares(kRecursoReduccionesTransitorias, padre, segundoParametro, kForma, kIds,
-                            kIdAyudaTitularLineas, kContexto) {
-  Plantilla() = PlantillaLineasTitulares("(C1) REDUCCIONES DISPOSICI\xD3N TRANSITORIA LEY 40/1998", kIds,
-                                         {"Titular", "Importe"}, {}, true);
+    : CDlgImportesTitulares(kRecursoReduccionesTransitorias, padre, segundoParametro, kForma,
+                            kIdsReduccionesTransitorias, kIdAyudaTitularLineas, kContexto) {
+  Plantilla() = PlantillaLineasTitulares("(C1) REDUCCIONES DISPOSICI\xD3N TRANSITORIA LEY 40/1998",
+                                         kIdsReduccionesTransitorias, {"Titular", "Importe"}, {}, true);
   PonerVaciarAyuda(false);
 }
 

@@ -23,7 +23,7 @@ namespace {
 using marco::SEnlaceControl;
 
 // Control ids, row by row (holder, key, then the twelve amounts), entries 1 to 6 left to right.
-constexpr int kIds[kFilasTrabajo][kEntradasTrabajo] = {
+constexpr int kIdsRendimientosTrabajo[kFilasTrabajo][kEntradasTrabajo] = {
     {1175, 1176, 1177, 1178, 1179, 1180},  // holder
     {1155, 1156, 1157, 1158, 1160, 1161},  // disability key
     {1020, 1823, 1193, 1202, 1208, 1216},  // importe integro
@@ -47,25 +47,25 @@ constexpr int kFilaContribucionMinusvalidos = kFilaPrimerImporte + kContribucion
 constexpr int kFilaSeguridadSocial = kFilaPrimerImporte + kSeguridadSocial;
 
 // The widest amount: ten whole digits.
-constexpr double kImporteMaximo = 9999999999.0;
-constexpr int kLongitudImporte = 13;  // "9.999.999.999"
+constexpr double kImporteMaximoRendimientosTrabajo = 9999999999.0;
+constexpr int kLongitudImporteRendimientosTrabajo = 13;  // "9.999.999.999"
 
 constexpr double kPorcentajeRetencion = 0.48;
 
 std::vector<int> TablaIds() {
   std::vector<int> ids;
-  for (const auto& fila : kIds) ids.insert(ids.end(), std::begin(fila), std::end(fila));
+  for (const auto& fila : kIdsRendimientosTrabajo) ids.insert(ids.end(), std::begin(fila), std::end(fila));
   return ids;
 }
 
 // ---- layout (dialog units) ----
-constexpr int kXRejilla = 228;
-constexpr int kAnchoCelda = 36;
-constexpr int kYRejilla = 20;
-constexpr int kAltoFila = 16;
-constexpr int kAltoCelda = 13;
+constexpr int kXRejillaRendimientosTrabajo = 228;
+constexpr int kAnchoCeldaRendimientosTrabajo = 36;
+constexpr int kYRejillaRendimientosTrabajo = 20;
+constexpr int kAltoFilaRendimientosTrabajo = 16;
+constexpr int kAltoCeldaRendimientosTrabajo = 13;
 
-int YFila(int fila) { return kYRejilla + kAltoFila * fila; }
+int YFilaRendimientosTrabajo(int fila) { return kYRejillaRendimientosTrabajo + kAltoFilaRendimientosTrabajo * fila; }
 
 std::string LetraTitular(std::uint8_t titular) {
   for (const marco::STitular& t : marco::kTitulares) {
@@ -120,13 +120,16 @@ CDlgRendimientosTrabajo::CDlgRendimientosTrabajo(wxWindow* padre, std::int32_t s
   marco::CPlantillaDialogo p(446, 311, "(A)   RENDIMIENTOS DEL TRABAJO");
   // Labels: group headings at the left, row labels beside the grid.
   constexpr int kXEtiqueta = 104;
-  constexpr int kAnchoEtiqueta = kXRejilla - kXEtiqueta - 4;
-  p.Estatico(-1, "Perceptor", {4, YFila(0) + 2, kXRejilla - 8, 10});
+  constexpr int kAnchoEtiqueta = kXRejillaRendimientosTrabajo - kXEtiqueta - 4;
+  p.Estatico(-1, "Perceptor", {4, YFilaRendimientosTrabajo(0) + 2, kXRejillaRendimientosTrabajo - 8, 10});
   p.Estatico(-1, "Trabajador en activo minusv\xE1lido: Marque la clave que corresponda",
-             {4, YFila(1), kXRejilla - 8, kAltoFila});
-  p.Estatico(-1, "RETRIBUCIONES DINERARIAS", {4, YFila(2) + 2, 96, 2 * kAltoFila - 2});
-  p.Estatico(-1, "RETRIBUCIONES EN ESPECIE", {4, YFila(4) + 2, 96, 3 * kAltoFila - 2});
-  p.Estatico(-1, "CONTRIBUCIONES DEL PROMOTOR A\nPLANES DE PENSIONES", {4, YFila(7), 96, 2 * kAltoFila});
+             {4, YFilaRendimientosTrabajo(1), kXRejillaRendimientosTrabajo - 8, kAltoFilaRendimientosTrabajo});
+  p.Estatico(-1, "RETRIBUCIONES DINERARIAS",
+             {4, YFilaRendimientosTrabajo(2) + 2, 96, 2 * kAltoFilaRendimientosTrabajo - 2});
+  p.Estatico(-1, "RETRIBUCIONES EN ESPECIE",
+             {4, YFilaRendimientosTrabajo(4) + 2, 96, 3 * kAltoFilaRendimientosTrabajo - 2});
+  p.Estatico(-1, "CONTRIBUCIONES DEL PROMOTOR A\nPLANES DE PENSIONES",
+             {4, YFilaRendimientosTrabajo(7), 96, 2 * kAltoFilaRendimientosTrabajo});
   const char* const etiquetas[] = {
       "- Importe \xEDntegro",
       "- Retenci\xF3n",
@@ -139,8 +142,9 @@ CDlgRendimientosTrabajo::CDlgRendimientosTrabajo(wxWindow* padre, std::int32_t s
   for (int i = 0; i < 7; ++i) {
     // The two longest labels take two lines of their row.
     const bool dosLineas = i == 4 || i == 6;
-    p.Estatico(-1, etiquetas[i], {kXEtiqueta, YFila(kFilaPrimerImporte + i) + (dosLineas ? 0 : 2), kAnchoEtiqueta,
-                                  dosLineas ? kAltoFila : 10});
+    p.Estatico(-1, etiquetas[i],
+               {kXEtiqueta, YFilaRendimientosTrabajo(kFilaPrimerImporte + i) + (dosLineas ? 0 : 2), kAnchoEtiqueta,
+                dosLineas ? kAltoFilaRendimientosTrabajo : 10});
   }
   const char* const otras[] = {
       "Reducci\xF3n rdtos.irregul.",
@@ -151,21 +155,25 @@ CDlgRendimientosTrabajo::CDlgRendimientosTrabajo(wxWindow* padre, std::int32_t s
   };
   for (int i = 0; i < 5; ++i) {
     const int fila = kFilaPrimerImporte + kReduccionIrregular + i;
-    p.Estatico(-1, otras[i], {4, YFila(fila) + (i == 1 ? 0 : 2), kXRejilla - 8, i == 1 ? kAltoFila : 10});
+    p.Estatico(-1, otras[i],
+               {4, YFilaRendimientosTrabajo(fila) + (i == 1 ? 0 : 2), kXRejillaRendimientosTrabajo - 8,
+                i == 1 ? kAltoFilaRendimientosTrabajo : 10});
   }
   for (int fila = 0; fila < kFilasTrabajo; ++fila) {
     for (int e = 0; e < kEntradasTrabajo; ++e) {
-      const marco::SRectDialogo celda{kXRejilla + kAnchoCelda * e, YFila(fila), kAnchoCelda, kAltoCelda};
+      const marco::SRectDialogo celda{kXRejillaRendimientosTrabajo + kAnchoCeldaRendimientosTrabajo * e,
+                                      YFilaRendimientosTrabajo(fila), kAnchoCeldaRendimientosTrabajo,
+                                      kAltoCeldaRendimientosTrabajo};
       if (fila == kFilaTitular) {
-        p.Edicion(kIds[fila][e], celda, marco::kEdicionMayusculas, 1);
+        p.Edicion(kIdsRendimientosTrabajo[fila][e], celda, marco::kEdicionMayusculas, 1);
       } else if (fila == kFilaClave) {
-        p.Edicion(kIds[fila][e], celda, 0, 1);
+        p.Edicion(kIdsRendimientosTrabajo[fila][e], celda, 0, 1);
       } else {
-        p.Importe(kIds[fila][e], celda, kLongitudImporte);
+        p.Importe(kIdsRendimientosTrabajo[fila][e], celda, kLongitudImporteRendimientosTrabajo);
       }
     }
   }
-  p.Estatico(marco::kIdAyudaTitular, "", {4, YFila(kFilasTrabajo) + 2, 438, 20});
+  p.Estatico(marco::kIdAyudaTitular, "", {4, YFilaRendimientosTrabajo(kFilasTrabajo) + 2, 438, 20});
   p.Aceptar({254, 288, 60, 18}).Cancelar({318, 288, 60, 18}).Ayuda({382, 288, 60, 18});
   Plantilla() = p;
 }
@@ -195,7 +203,7 @@ int CDlgRendimientosTrabajo::OnInitDialog() {
       entrada->titular = static_cast<std::uint8_t>(codigo);
       return true;
     };
-    Enlazar(kIds[kFilaTitular][e], std::move(titular));
+    Enlazar(kIdsRendimientosTrabajo[kFilaTitular][e], std::move(titular));
 
     SEnlaceControl clave;
     clave.mostrar = [entrada] {
@@ -213,7 +221,7 @@ int CDlgRendimientosTrabajo::OnInitDialog() {
       entrada->clave[0] = t[0];
       return true;
     };
-    Enlazar(kIds[kFilaClave][e], std::move(clave));
+    Enlazar(kIdsRendimientosTrabajo[kFilaClave][e], std::move(clave));
 
     for (int i = 0; i < 12; ++i) {
       double* valor = &entrada->importes[i];
@@ -223,14 +231,15 @@ int CDlgRendimientosTrabajo::OnInitDialog() {
         double leido = 0.0;
         if (!marco::LeerImporteDialogo(texto, leido)) return false;
         // Whole pesetas, ten digits, never negative.
-        if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximo || std::trunc(leido) != leido) {
+        if (!std::isfinite(leido) || leido < 0.0 || leido > kImporteMaximoRendimientosTrabajo ||
+            std::trunc(leido) != leido) {
           return false;
         }
         *valor = leido;
         return true;
       };
-      importe.maximo = kImporteMaximo;
-      Enlazar(kIds[kFilaPrimerImporte + i][e], std::move(importe));
+      importe.maximo = kImporteMaximoRendimientosTrabajo;
+      Enlazar(kIdsRendimientosTrabajo[kFilaPrimerImporte + i][e], std::move(importe));
     }
   }
 
@@ -253,11 +262,11 @@ void CDlgRendimientosTrabajo::HabilitarCeldas() {
     const std::uint8_t titular = entrada.titular;
     // The key is for members of degree 33 or more; a key already there stays open so that it can be taken out.
     const bool clave = abierto && titular != 0 && (CampoInicialDeEntrada(e) == kFilaClave || ClaveNoVacia(entrada));
-    HabilitarControl(kIds[kFilaClave][e], clave);
+    HabilitarControl(kIdsRendimientosTrabajo[kFilaClave][e], clave);
     // Employer contributions go to the common holder, the declarant and the spouse only.
     const bool contribuciones = abierto && titular >= 1 && titular <= 3;
-    HabilitarControl(kIds[kFilaContribucionGeneral][e], contribuciones);
-    HabilitarControl(kIds[kFilaContribucionMinusvalidos][e], contribuciones);
+    HabilitarControl(kIdsRendimientosTrabajo[kFilaContribucionGeneral][e], contribuciones);
+    HabilitarControl(kIdsRendimientosTrabajo[kFilaContribucionMinusvalidos][e], contribuciones);
   }
   if (Ventana() != nullptr) Ventana()->AplicarColores();
 }

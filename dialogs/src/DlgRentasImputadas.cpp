@@ -15,7 +15,7 @@ namespace dialogos {
 namespace {
 
 // Control ids, field by field (holder, V1, N1, V2, N2, income), entries 1 to 6 top to bottom.
-const std::vector<int> kIds = {
+const std::vector<int> kIdsRentasImputadas = {
     1195, 1209, 1223, 1234, 1247, 1271,  // holder
     1198, 1212, 1225, 1235, 1251, 1276,  // unrevised cadastral value
     1201, 1215, 1227, 1238, 1254, 1281,  // its days
@@ -31,10 +31,10 @@ double IngresosImputados(double v1, double n1, double v2, double n2) {
 }
 
 CDlgRentasImputadas::CDlgRentasImputadas(wxWindow* padre, std::int32_t segundoParametro)
-    : CDlgImportesTitulares(kRecursoRentasImputadas, padre, segundoParametro, kImportesRentasImputadas, kIds,
-                            kIdAyudaTitularLineas, kAyudaRentasImputadas) {
+    : CDlgImportesTitulares(kRecursoRentasImputadas, padre, segundoParametro, kImportesRentasImputadas,
+                            kIdsRentasImputadas, kIdAyudaTitularLineas, kAyudaRentasImputadas) {
   Plantilla() = PlantillaLineasTitulares(
-      "(D) RENTAS IMPUTADAS POR INMUEBLES, EXCEPTO VIVIENDA HABITUAL", kIds,
+      "(D) RENTAS IMPUTADAS POR INMUEBLES, EXCEPTO VIVIENDA HABITUAL", kIdsRentasImputadas,
       {"\nTitular", "Valor catastral sin revisar", "N\xBA de D\xED" "as", "Valor catastral revisado", "N\xBA de D\xED" "as",
        "\nIngresos Integros"},
       "Nota .- Si carece de valor catastral, consulte la ayuda.", true);

@@ -28,22 +28,22 @@ constexpr std::size_t kRestoPendiente = 8;
 
 bool ClaveVacia(unsigned char c) { return c == 0 || c == ' '; }
 
-double LeerDoble(const unsigned char* p) {
+double LeerDobleReservaCanarias(const unsigned char* p) {
   double valor = 0.0;
   std::memcpy(&valor, p, sizeof valor);
   return std::isfinite(valor) ? valor : 0.0;
 }
 
-void EscribirDoble(unsigned char* p, double valor) { std::memcpy(p, &valor, sizeof valor); }
+void EscribirDobleReservaCanarias(unsigned char* p, double valor) { std::memcpy(p, &valor, sizeof valor); }
 
 // ---- layout (dialog units): one line per entry, one column per field ----
 constexpr int kX = 6;
-constexpr int kYCabecera = 6;
-constexpr int kAltoCabecera = 20;
-constexpr int kAltoLinea = 16;
-constexpr int kAnchoTitular = 34;
+constexpr int kYCabeceraReservaCanarias = 6;
+constexpr int kAltoCabeceraReservaCanarias = 20;
+constexpr int kAltoLineaReservaCanarias = 16;
+constexpr int kAnchoTitularReservaCanarias = 34;
 constexpr int kAnchoClave = 30;
-constexpr int kAnchoImporte = 66;
+constexpr int kAnchoImporteReservaCanarias = 66;
 
 marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<int>& ids,
                                    const std::vector<std::string_view>& cabeceras, std::string_view nota) {
@@ -52,29 +52,35 @@ marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<in
   int x = kX;
   for (int c = 0; c < campos; ++c) {
     xs.push_back(x);
-    x += c == 0 ? kAnchoTitular : c == kClaveCanarias ? kAnchoClave : kAnchoImporte;
+    x += c == 0 ? kAnchoTitularReservaCanarias : c == kClaveCanarias ? kAnchoClave : kAnchoImporteReservaCanarias;
   }
   const int ancho = std::max(x + kX, 260);
   // The headings take the lines their texts take in the language shown, two at least.
   int lineas = 2;
   for (int c = 0; c < campos; ++c) {
-    const int w = (c == 0 ? kAnchoTitular : c == kClaveCanarias ? kAnchoClave : kAnchoImporte) - 4;
+    const int w = (c == 0                ? kAnchoTitularReservaCanarias
+                   : c == kClaveCanarias ? kAnchoClave
+                                         : kAnchoImporteReservaCanarias) -
+                  4;
     lineas = std::max(lineas, marco::LineasTextoDialogo(cabeceras[static_cast<std::size_t>(c)], w));
   }
-  const int altoCabecera = kAltoCabecera + marco::kAltoLineaDialogo * (lineas - 2);
-  const int yRejilla = kYCabecera + altoCabecera + 2;
-  const int yAyuda = yRejilla + kAltoLinea * kEntradasCanarias + 4;
+  const int altoCabecera = kAltoCabeceraReservaCanarias + marco::kAltoLineaDialogo * (lineas - 2);
+  const int yRejilla = kYCabeceraReservaCanarias + altoCabecera + 2;
+  const int yAyuda = yRejilla + kAltoLineaReservaCanarias * kEntradasCanarias + 4;
   const int yNota = yAyuda + 14;
   const int altoNota = nota.empty() ? 0 : 14;
   const int yBotones = yNota + altoNota + 4;
   marco::CPlantillaDialogo p(ancho, yBotones + 24, titulo);
   for (int c = 0; c < campos; ++c) {
-    const int w = (c == 0 ? kAnchoTitular : c == kClaveCanarias ? kAnchoClave : kAnchoImporte) - 4;
-    p.Estatico(-1, cabeceras[static_cast<std::size_t>(c)], {xs[static_cast<std::size_t>(c)], kYCabecera, w,
-                                                           altoCabecera});
+    const int w = (c == 0                ? kAnchoTitularReservaCanarias
+                   : c == kClaveCanarias ? kAnchoClave
+                                         : kAnchoImporteReservaCanarias) -
+                  4;
+    p.Estatico(-1, cabeceras[static_cast<std::size_t>(c)],
+               {xs[static_cast<std::size_t>(c)], kYCabeceraReservaCanarias, w, altoCabecera});
     for (int e = 0; e < kEntradasCanarias; ++e) {
       const int id = ids[static_cast<std::size_t>(c * kEntradasCanarias + e)];
-      const marco::SRectDialogo celda{xs[static_cast<std::size_t>(c)], yRejilla + kAltoLinea * e, w, 12};
+      const marco::SRectDialogo celda{xs[static_cast<std::size_t>(c)], yRejilla + kAltoLineaReservaCanarias * e, w, 12};
       if (c == 0 || c == kClaveCanarias) {
         p.Edicion(id, celda, marco::kEdicionMayusculas, 1);
       } else {
@@ -117,7 +123,7 @@ char CDlgReservaCanarias::Clave(int entrada) const {
 
 double CDlgReservaCanarias::Pendiente(int entrada) const {
   if (m_nCamposExtra < 2 || entrada < 0 || entrada >= kEntradasCanarias) return 0.0;
-  return LeerDoble(Copia()[static_cast<std::size_t>(entrada)].resto.data() + kRestoPendiente);
+  return LeerDobleReservaCanarias(Copia()[static_cast<std::size_t>(entrada)].resto.data() + kRestoPendiente);
 }
 
 bool CDlgReservaCanarias::ClaveAdmitida(char clave) const {
@@ -164,12 +170,12 @@ marco::SEnlaceControl CDlgReservaCanarias::EnlaceFila(int fila, SEntradaTitular&
     // A double inside the entry's stored bytes: read and written through memcpy.
     unsigned char* pendiente = entrada.resto.data() + kRestoPendiente;
     marco::SEnlaceControl enlace;
-    enlace.mostrar = [pendiente] { return marco::TextoImporteDialogo(LeerDoble(pendiente), 0, false); };
+    enlace.mostrar = [pendiente] { return marco::TextoImporteDialogo(LeerDobleReservaCanarias(pendiente), 0, false); };
     enlace.guardar = [this, pendiente](std::string_view texto) {
       double leido = 0.0;
       marco::SEnlaceControl importe = EnlaceImporte(&leido, 0, false);
       if (!importe.guardar(texto)) return false;
-      EscribirDoble(pendiente, leido);
+      EscribirDobleReservaCanarias(pendiente, leido);
       return true;
     };
     return enlace;
@@ -188,7 +194,7 @@ void CDlgReservaCanarias::EntradaComun(int entrada) {
   CDlgImportesTitulares::EntradaComun(entrada);
   if (m_nCamposExtra >= 2 && entrada >= 0 && entrada < kEntradasCanarias) {
     unsigned char* pendiente = Copia()[static_cast<std::size_t>(entrada)].resto.data() + kRestoPendiente;
-    EscribirDoble(pendiente, LeerDoble(pendiente) * 0.5);
+    EscribirDobleReservaCanarias(pendiente, LeerDobleReservaCanarias(pendiente) * 0.5);
   }
 }
 
@@ -225,7 +231,7 @@ CDlgDotacionCanarias::CDlgDotacionCanarias(wxWindow* padre, std::int32_t segundo
                           {}, "100R195") {}
 
 bool CDlgDotacionCanarias::EntradaCorrecta(const SEntradaTitular& entrada) const {
-  const double pendiente = LeerDoble(entrada.resto.data() + kRestoPendiente);
+  const double pendiente = LeerDobleReservaCanarias(entrada.resto.data() + kRestoPendiente);
   return entrada.importes[kSegundoImporteCanarias - 1] + pendiente <= entrada.importes[kDotacionCanarias - 1];
 }
 

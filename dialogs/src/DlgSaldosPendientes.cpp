@@ -9,36 +9,40 @@ namespace dialogos {
 namespace {
 
 // ---- layout (dialog units) ----
-constexpr int kXEtiqueta = 6;
-constexpr int kAnchoEtiqueta = 150;
+constexpr int kXEtiquetaSaldosPendientes = 6;
+constexpr int kAnchoEtiquetaSaldosPendientes = 150;
 constexpr int kAnchoColumna = 66;
 constexpr int kYTitulares = 8;
-constexpr int kAltoLinea = 15;
+constexpr int kAltoLineaSaldosPendientes = 15;
 
-int XColumna(int columna) { return kXEtiqueta + kAnchoEtiqueta + 4 + kAnchoColumna * columna; }
+int XColumnaSaldosPendientes(int columna) {
+  return kXEtiquetaSaldosPendientes + kAnchoEtiquetaSaldosPendientes + 4 + kAnchoColumna * columna;
+}
 
 marco::CPlantillaDialogo Plantilla(std::string_view titulo, const std::vector<int>& ids,
                                    std::span<const CDlgSaldos::SLineaSaldos> lineas, int idAyuda) {
-  const int ancho = XColumna(kEntradasSaldos) + kXEtiqueta;
-  const int yPrimera = kYTitulares + kAltoLinea + 4;
-  const int yAyuda = yPrimera + kAltoLinea * static_cast<int>(lineas.size()) + 4;
+  const int ancho = XColumnaSaldosPendientes(kEntradasSaldos) + kXEtiquetaSaldosPendientes;
+  const int yPrimera = kYTitulares + kAltoLineaSaldosPendientes + 4;
+  const int yAyuda = yPrimera + kAltoLineaSaldosPendientes * static_cast<int>(lineas.size()) + 4;
   const int yBotones = yAyuda + 24;
   marco::CPlantillaDialogo p(ancho, yBotones + 24, titulo);
-  p.Estatico(-1, "Titular", {kXEtiqueta, kYTitulares + 2, kAnchoEtiqueta, 10});
+  p.Estatico(-1, "Titular", {kXEtiquetaSaldosPendientes, kYTitulares + 2, kAnchoEtiquetaSaldosPendientes, 10});
   for (int e = 0; e < kEntradasSaldos; ++e) {
-    p.Edicion(ids[static_cast<std::size_t>(e)], {XColumna(e), kYTitulares, 24, 12}, marco::kEdicionMayusculas, 1);
+    p.Edicion(ids[static_cast<std::size_t>(e)], {XColumnaSaldosPendientes(e), kYTitulares, 24, 12},
+              marco::kEdicionMayusculas, 1);
   }
   for (std::size_t l = 0; l < lineas.size(); ++l) {
-    const int y = yPrimera + kAltoLinea * static_cast<int>(l);
-    p.Estatico(-1, lineas[l].texto, {kXEtiqueta, y + 2, kAnchoEtiqueta, 10});
+    const int y = yPrimera + kAltoLineaSaldosPendientes * static_cast<int>(l);
+    p.Estatico(-1, lineas[l].texto, {kXEtiquetaSaldosPendientes, y + 2, kAnchoEtiquetaSaldosPendientes, 10});
     if (lineas[l].fila <= 0) continue;
     for (int e = 0; e < kEntradasSaldos; ++e) {
       const std::size_t i = static_cast<std::size_t>(lineas[l].fila * kEntradasSaldos + e);
-      if (i < ids.size()) p.Importe(ids[i], {XColumna(e), y, kAnchoColumna - 4, 12}, 13);
+      if (i < ids.size()) p.Importe(ids[i], {XColumnaSaldosPendientes(e), y, kAnchoColumna - 4, 12}, 13);
     }
   }
-  p.Estatico(idAyuda, "", {kXEtiqueta, yAyuda, ancho - 2 * kXEtiqueta, 18});
-  p.Aceptar({ancho - 2 * 64 - kXEtiqueta, yBotones, 60, 18}).Cancelar({ancho - 64 - kXEtiqueta, yBotones, 60, 18});
+  p.Estatico(idAyuda, "", {kXEtiquetaSaldosPendientes, yAyuda, ancho - 2 * kXEtiquetaSaldosPendientes, 18});
+  p.Aceptar({ancho - 2 * 64 - kXEtiquetaSaldosPendientes, yBotones, 60, 18})
+      .Cancelar({ancho - 64 - kXEtiquetaSaldosPendientes, yBotones, 60, 18});
   return p;
 }
 

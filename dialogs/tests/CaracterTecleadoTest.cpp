@@ -41,7 +41,7 @@
 #include "framework/TemplateDlgTitulares.h"
 #include "income/SIM002.h"
 
-namespace dialogos {
+namespace dialogos::prueba_caracter_tecleado {
 namespace {
 
 using pruebas::Entrada;
@@ -415,4 +415,4 @@ TEST(CaracterTecleadoVentana, LosDigitosDeLaCasillaLleganAlImporteYVuelvenConAce
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_caracter_tecleado

@@ -25,7 +25,7 @@
 #include "wealth/C714Doc.h"
 #include "wealth/CamposPatrimonio.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg714 {
 namespace {
 
 using marco::CControlesSimulados;
@@ -447,4 +447,4 @@ TEST(Dialogos714Ventana, ElNombreConservaLaPrimeraLetraAunqueLlegueSeleccionada)
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg714

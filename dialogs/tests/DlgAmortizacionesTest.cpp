@@ -15,7 +15,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_amortizaciones {
 namespace {
 
 using marco::CControlesSimulados;
@@ -162,4 +162,4 @@ TEST(DlgAmortizaciones, SeRegistraPorSuNombre) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_amortizaciones

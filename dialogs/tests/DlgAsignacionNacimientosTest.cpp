@@ -16,7 +16,7 @@
 #include "framework/MensajeGuion.h"
 #include "ximardol.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_asignacion_nacimientos {
 namespace {
 
 using marco::CControlesSimulados;
@@ -194,4 +194,4 @@ TEST(DialogosAsignacionNacimientos, Registrados) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_asignacion_nacimientos

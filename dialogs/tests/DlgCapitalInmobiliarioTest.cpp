@@ -14,7 +14,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_capital_inmobiliario {
 namespace {
 
 using marco::CControlesSimulados;
@@ -282,4 +282,4 @@ TEST(DlgCapitalInmobiliario, LaVistaDeUnMiembroMuestraSuParteYNoDevuelveNada) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_capital_inmobiliario

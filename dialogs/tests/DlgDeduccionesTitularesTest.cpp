@@ -14,7 +14,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_deducciones_titulares {
 namespace {
 
 using marco::CControlesSimulados;
@@ -284,4 +284,4 @@ TEST(DeduccionesTitulares, CompensacionViviendaTopesPorColumnaYComprobacion) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_deducciones_titulares

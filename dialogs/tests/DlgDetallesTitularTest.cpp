@@ -17,7 +17,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_detalles_titular {
 namespace {
 
 using marco::CControlesSimulados;
@@ -278,4 +278,4 @@ TEST(DetallesTitular, RegistradosConElTamanoDeSuBloque) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_detalles_titular

@@ -10,7 +10,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_dividendos {
 namespace {
 
 using marco::CControlesSimulados;
@@ -151,4 +151,4 @@ TEST(DlgDividendos, UnaEntradaConSoloTitularSeQuitaAlAceptar) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_dividendos

@@ -23,7 +23,7 @@
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_familiares {
 namespace {
 
 namespace D = descendiente;
@@ -592,4 +592,4 @@ TEST(DlgDescendientes, LosHijosComunesDelAsistenteCuentanMitadParaCadaConyuge) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_familiares

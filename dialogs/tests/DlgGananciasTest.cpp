@@ -23,7 +23,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/ReferenciaReglas.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_ganancias {
 namespace {
 
 using marco::CControlesSimulados;
@@ -499,11 +499,11 @@ TEST(DlgAmortizaciones, VistaDeUnaPersonaBloqueada) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_ganancias
 
 // ---- the launchers in real windows ----
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_ganancias {
 namespace {
 
 wxWindow* VentanaTitulada(const wxString& titulo) {
@@ -627,4 +627,4 @@ TEST(DialogosGananciasVentana, ElDetalleDeAmortizacionesSeAbreDesdeElValorDeAdqu
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_ganancias

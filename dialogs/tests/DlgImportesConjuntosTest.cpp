@@ -14,7 +14,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_importes_conjuntos {
 namespace {
 
 using marco::CControlesSimulados;
@@ -215,4 +215,4 @@ TEST(ReduccionesTransitorias, NegativosSoloEnLasClasesUnoYNueve) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_importes_conjuntos

@@ -23,7 +23,7 @@
 #include "framework/Mensajes.h"
 #include "framework/Prog32DocReglas.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_imputaciones {
 namespace {
 
 using marco::CControlesSimulados;
@@ -303,4 +303,4 @@ TEST(Imputaciones, CadaDialogoSeAbreEnUnaVentana) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_imputaciones

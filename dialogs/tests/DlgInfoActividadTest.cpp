@@ -15,7 +15,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_info_actividad {
 namespace {
 
 namespace ai = actividades;
@@ -254,9 +254,9 @@ TEST(InfoActividadAgraria, ElTipoCierraCajasYLosPiensosPreguntan) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_info_actividad
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_info_actividad {
 namespace {
 
 // Dialog 1601: the tick box shows the row's mark and its answer goes back only on OK.
@@ -295,4 +295,4 @@ TEST(ActividadSociedad, LaMarcaSeMuestraYVuelveConOk) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_info_actividad

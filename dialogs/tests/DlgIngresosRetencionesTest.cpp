@@ -21,7 +21,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_ingresos_retenciones {
 namespace {
 
 using marco::CControlesSimulados;
@@ -277,7 +277,7 @@ TEST(DialogosCapital, ElTabuladorRecorreLaCesionDeCapitalesPorLineas) {
       return f != nullptr ? f->GetId() : 0;
     };
     const auto esperar = [](const std::function<bool()>& listo) {
-      for (int i = 0; i < 100 && !listo(); ++i) pruebas::Esperar(1);
+      for (int i = 0; i < 100 && !listo(); ++i) ::pruebas::Esperar(1);
       return listo();
     };
     wxWindow* titular = wxWindow::FindWindowById(kTitular[0], ventana);
@@ -312,4 +312,4 @@ TEST(DialogosCapital, ElTabuladorRecorreLaCesionDeCapitalesPorLineas) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_ingresos_retenciones

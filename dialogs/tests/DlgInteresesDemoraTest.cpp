@@ -20,7 +20,7 @@
 #include "framework/EditDetalleDialogos.h"
 #include "framework/MensajeGuion.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_intereses_demora {
 namespace {
 
 using marco::CControlesSimulados;
@@ -266,4 +266,4 @@ TEST(InteresesDemoraVentana, LosDialogosSeAbrenPorSuNombre) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_intereses_demora

@@ -16,7 +16,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Mensajes.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_pequenos_titular {
 namespace {
 
 using marco::CControlesSimulados;
@@ -238,4 +238,4 @@ TEST(PequenosTitular, RegistradosConElTamanoDeSuBloque) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_pequenos_titular

@@ -24,7 +24,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/Utilidades.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_planes_pensiones {
 namespace {
 
 using marco::CControlesSimulados;
@@ -362,4 +362,4 @@ TEST(DlgPlanesPensionesVentana, SeAbrePorSuNombreYSoloDevuelveElBloque) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_planes_pensiones

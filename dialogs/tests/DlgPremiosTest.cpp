@@ -20,7 +20,7 @@
 #include "framework/EditDetalleDialogos.h"
 #include "framework/MensajeGuion.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_premios {
 namespace {
 
 using marco::CControlesSimulados;
@@ -316,4 +316,4 @@ TEST(DlgPremiosVentana, SeAbrePorSuNombreYDevuelveElBloque) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_premios

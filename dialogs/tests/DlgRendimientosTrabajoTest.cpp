@@ -22,7 +22,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/ReferenciaReglas.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_rendimientos_trabajo {
 namespace {
 
 using marco::CControlesSimulados;
@@ -475,4 +475,4 @@ TEST(DlgRendimientosTrabajoVentana, SeAbrePorSuNombreYDevuelveElBloque) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_rendimientos_trabajo

@@ -14,7 +14,7 @@
 #include "framework/Mensajes.h"
 #include "ximardol.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_rentas_imputadas {
 namespace {
 
 using marco::CControlesSimulados;
@@ -143,4 +143,4 @@ TEST(DlgRentasImputadas, CancelarNoDevuelveNadaYElBloqueEsElApartadoE1) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_rentas_imputadas

@@ -11,7 +11,7 @@
 #include "framework/DialogoSimulado.h"
 #include "framework/MensajeGuion.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_reserva_canarias {
 namespace {
 
 using marco::CControlesSimulados;
@@ -208,4 +208,4 @@ TEST(DlgReservaCanarias, ElBloqueGuardaLaClaveYElPendiente) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_reserva_canarias

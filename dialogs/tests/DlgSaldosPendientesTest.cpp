@@ -12,7 +12,7 @@
 #include "framework/DialogoSimulado.h"
 #include "framework/MensajeGuion.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_saldos_pendientes {
 namespace {
 
 using marco::CControlesSimulados;
@@ -104,4 +104,4 @@ TEST(DlgSaldosPendientes, ElBloqueConservaLosOctetosReservados) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_saldos_pendientes

@@ -15,7 +15,7 @@
 #include "framework/MensajeGuion.h"
 #include "income/FilasSecciones.h"
 
-namespace dialogos {
+namespace dialogos::prueba_dlg_tipo_elemento {
 namespace {
 
 struct STipos {
@@ -130,4 +130,4 @@ TEST(DlgTipoElemento, NombreDeLaTablaPorIdioma) {
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_dlg_tipo_elemento

@@ -30,6 +30,8 @@
 #include "framework/MensajeGuion.h"
 #include "income/FilasSecciones.h"
 
+namespace prueba_recorrido_paginas {
+
 namespace {
 
 struct SCasillaVentana {
@@ -217,3 +219,5 @@ TEST(RecorridoPaginas, CadaBotonDeInformacionAbreSuDialogo) {
 }
 
 }  // namespace
+
+}  // namespace prueba_recorrido_paginas

@@ -30,7 +30,7 @@
 #include "dialogs/DlgSaldosPendientes.h"
 #include "framework/MensajeGuion.h"
 
-namespace dialogos {
+namespace dialogos::prueba_rejillas_titulares {
 namespace {
 
 // The entries given: up to four, the declarant's and the spouse's by turns.
@@ -175,4 +175,4 @@ TEST(RejillasTitulares, TrasVaciarUnTitularYAlAbrirUnDigitoNoCambiaNingunaCifra)
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_rejillas_titulares

@@ -25,7 +25,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/TemplateDlgReglas.h"
 
-namespace dialogos {
+namespace dialogos::prueba_teclado_rejilla {
 namespace {
 
 // Holder of the first three payers, money pay and withholding of the first two (the layout's ids).
@@ -245,4 +245,4 @@ TEST(TecladoRejillaVentana, LaLetraDelTitularYTabLlevanAlImporteIntegroDeSuPagad
 }
 
 }  // namespace
-}  // namespace dialogos
+}  // namespace dialogos::prueba_teclado_rejilla

@@ -71,6 +71,8 @@
 #include "shell/IntroduccionVentana.h"
 #include "shell/Plantillas.h"
 
+namespace prueba_lectura_dialogos {
+
 namespace {
 
 // The window texts of the boxes of every page ("IDD_TIT3DAT1*7"), read from the page sources.
@@ -645,3 +647,5 @@ TEST_F(LecturaIndiceSinAlta, ElIndiceDiceEnteroPorQueNoOfreceAlta) {
 }
 
 }  // namespace
+
+}  // namespace prueba_lectura_dialogos

@@ -35,6 +35,8 @@
 #include "wealth/C714Doc.h"
 #include "wealth/C714Impre.h"
 
+namespace prueba_lectura_impresion {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -437,3 +439,5 @@ TEST_F(LecturaImpresion, ElCodigoDeLaReferenciaNoTapaNadaDeSuPagina) {
 }
 
 }  // namespace
+
+}  // namespace prueba_lectura_impresion

@@ -42,6 +42,8 @@
 #include "shell/Plantillas.h"
 #include "wealth/C714Doc.h"
 
+namespace prueba_lectura_paginas {
+
 namespace {
 
 using plataforma::CRectangulo;
@@ -388,3 +390,5 @@ TEST_F(LecturaPaginas, NingunaPaginaAbreSobreUnBlanco) {
 }
 
 }  // namespace
+
+}  // namespace prueba_lectura_paginas

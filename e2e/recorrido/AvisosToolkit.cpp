@@ -24,7 +24,7 @@ std::vector<std::string>& Avisos() {
 
 // Every message of the process passes here, the toolkit's own warnings among them: it writes them with GLib's
 // structured log, which the handlers of a log domain never see.
-GLogWriterOutput Escribir(GLogLevelFlags nivel, const GLogField* campos, gsize numero, gpointer datos) {
+GLogWriterOutput EscribirAviso(GLogLevelFlags nivel, const GLogField* campos, gsize numero, gpointer datos) {
   if ((nivel & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL)) != 0) {
     std::string_view d;
     std::string_view t;
@@ -50,7 +50,7 @@ GLogWriterOutput Escribir(GLogLevelFlags nivel, const GLogField* campos, gsize n
 
 void VigilarAvisosToolkit() {
   static std::once_flag una;
-  std::call_once(una, [] { g_log_set_writer_func(Escribir, nullptr, nullptr); });
+  std::call_once(una, [] { g_log_set_writer_func(EscribirAviso, nullptr, nullptr); });
 }
 
 std::vector<std::string> AvisosToolkit() {

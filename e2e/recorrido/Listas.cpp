@@ -6,7 +6,7 @@ namespace recorrido {
 
 namespace {
 
-std::string Recortar(std::string t) {
+std::string RecortarCelda(std::string t) {
   const std::size_t i = t.find_first_not_of(" \t");
   if (i == std::string::npos) return {};
   const std::size_t f = t.find_last_not_of(" \t\r");
@@ -16,12 +16,12 @@ std::string Recortar(std::string t) {
 // The cells of a table row "| a | b | c |"; none for a line that is not one.
 std::vector<std::string> Celdas(const std::string& linea) {
   std::vector<std::string> celdas;
-  const std::string t = Recortar(linea);
+  const std::string t = RecortarCelda(linea);
   if (t.size() < 2 || t.front() != '|' || t.back() != '|') return celdas;
   std::size_t inicio = 1;
   for (std::size_t i = 1; i < t.size(); ++i) {
     if (t[i] != '|') continue;
-    celdas.push_back(Recortar(t.substr(inicio, i - inicio)));
+    celdas.push_back(RecortarCelda(t.substr(inicio, i - inicio)));
     inicio = i + 1;
   }
   return celdas;
@@ -36,7 +36,7 @@ SListasRecorrido LeerListas(const std::filesystem::path& documento) {
   std::vector<SEntradaLista>* actual = nullptr;
   while (std::getline(entrada, linea)) {
     if (linea.rfind("## ", 0) == 0) {
-      const std::string titulo = Recortar(linea.substr(3));
+      const std::string titulo = RecortarCelda(linea.substr(3));
       actual = titulo == "Casillas que el recorrido no cubre" ? &listas.sinCubrir
                : titulo == "Fallos conocidos"                 ? &listas.conocidos
                                                               : nullptr;

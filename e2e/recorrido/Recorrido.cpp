@@ -75,12 +75,6 @@ namespace {
 // loaded machine is slow, and every wait ends as soon as the thing is there.
 constexpr int kPlazo = 8000;
 
-// With KORVELIX_RECORRIDO_TRAZA set, the walk says what it does, box by box, on the standard error.
-bool HayTraza() {
-  static const bool traza = std::getenv("KORVELIX_RECORRIDO_TRAZA") != nullptr;
-  return traza;
-}
-
 // ---- the data area of the open declaration ----
 
 std::span<unsigned char> Area(marco::CProg32Doc& documento) {

@@ -51,6 +51,8 @@
 #include "shell/Plantillas.h"
 #include "shell/Prog32App.h"
 
+namespace prueba_recorrido {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -448,3 +450,5 @@ TEST(RecorridoResumen, TodasLasPaginas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_recorrido

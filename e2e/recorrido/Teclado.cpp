@@ -27,11 +27,6 @@ void Sincronizar() {
 
 bool HayPendiente() { return wxTheApp->Pending() || wxTheApp->HasPendingEvents(); }
 
-bool HayTraza() {
-  static const bool traza = std::getenv("KORVELIX_RECORRIDO_TRAZA") != nullptr;
-  return traza;
-}
-
 // The key symbol of a wxWidgets key code or a typed character.
 KeySym Simbolo(int tecla) {
   switch (tecla) {
@@ -98,6 +93,11 @@ bool TecladoEnElPrograma() {
 }
 
 }  // namespace
+
+bool HayTraza() {
+  static const bool traza = std::getenv("KORVELIX_RECORRIDO_TRAZA") != nullptr;
+  return traza;
+}
 
 void Asentar() {
   Sincronizar();

@@ -11,6 +11,9 @@ class wxWindow;
 
 namespace recorrido {
 
+// With KORVELIX_RECORRIDO_TRAZA set, the walk says what it does, box by box, on the standard error.
+bool HayTraza();
+
 // After a key or a click: the display has delivered the events it made and the program has taken them, with all
 // the work they queued (later activations, windows destroyed at idle time), also inside a dialog's own loop.
 void Asentar();

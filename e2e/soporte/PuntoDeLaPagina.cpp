@@ -11,9 +11,9 @@ namespace e2e {
 
 namespace {
 // The page's frame in page units.
-constexpr int kIzquierdaMarco = 20;
-constexpr int kDerechaMarco = 984;
-constexpr int kArribaMarco = 14;
+constexpr int kIzquierdaMarcoPunto = 20;
+constexpr int kDerechaMarcoPunto = 984;
+constexpr int kArribaMarcoPunto = 14;
 }  // namespace
 
 std::optional<std::pair<int, int>> PuntoDeLaPagina(const CEscritorio& escritorio, const std::string& ventana,
@@ -66,9 +66,10 @@ std::optional<std::pair<int, int>> PuntoDeLaPagina(const CEscritorio& escritorio
     while (arribaMarco > yVentana && negro(derechaMarco, arribaMarco - 1)) --arribaMarco;
     if (derechaMarco - izquierdaMarco > 100 && arribaMarco > yVentana && arribaMarco < fila &&
         negro(derechaMarco - 20, arribaMarco)) {
-      const double escala = static_cast<double>(derechaMarco - izquierdaMarco) / (kDerechaMarco - kIzquierdaMarco);
-      punto = std::pair<int, int>{static_cast<int>(izquierdaMarco + (x - kIzquierdaMarco) * escala),
-                                  static_cast<int>(arribaMarco + (y - kArribaMarco) * escala)};
+      const double escala =
+          static_cast<double>(derechaMarco - izquierdaMarco) / (kDerechaMarcoPunto - kIzquierdaMarcoPunto);
+      punto = std::pair<int, int>{static_cast<int>(izquierdaMarco + (x - kIzquierdaMarcoPunto) * escala),
+                                  static_cast<int>(arribaMarco + (y - kArribaMarcoPunto) * escala)};
     }
   }
   cairo_surface_destroy(captura);

@@ -59,6 +59,8 @@
 #include "framework/Prog32DocReglas.h"
 #include "ximardol.h"
 
+namespace prueba_camino_actividades {
+
 namespace {
 
 using e2e::Digitos;
@@ -709,3 +711,5 @@ TEST_F(CaminoAgricultor, GuardadaCerradaYAbiertaDeNuevoSeLeeIgual) {
 TEST_F(CaminoAgricultor, CtrlQTerminaElProceso) { EXPECT_TRUE(C().SalirConCtrlQ()); }
 
 }  // namespace
+
+}  // namespace prueba_camino_actividades

@@ -28,6 +28,8 @@
 #include "platform/Texto.h"
 #include "ximardol.h"
 
+namespace prueba_camino_almacen_danado {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -326,3 +328,5 @@ TEST_F(CaminoArranquesYSalidas, VeinteVecesSalirTerminaEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_almacen_danado

@@ -23,6 +23,8 @@
 #include "platform/Registros.h"
 #include "ximardol.h"
 
+namespace prueba_camino_almacen_en_uso {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -288,3 +290,5 @@ TEST_F(CaminoAlmacenDanadoEnMarcha, LaDeclaracionAbiertaNoSeGuardaEnElAlmacenDan
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_almacen_en_uso

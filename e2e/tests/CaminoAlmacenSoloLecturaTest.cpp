@@ -14,6 +14,8 @@
 #include "Camino.h"
 #include "DeclaracionRenta.h"
 
+namespace prueba_camino_almacen_solo_lectura {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -156,3 +158,5 @@ TEST_F(CaminoAlmacenSoloLectura, SalirSinGuardarTermina) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_almacen_solo_lectura

@@ -14,6 +14,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_autonomicas {
+
 namespace {
 
 using e2e::CCamino;
@@ -145,3 +147,5 @@ TEST_F(CaminoAutonomicas, EnLaSimplificadaLaPagina5TomaLaDeduccionIgual) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_autonomicas

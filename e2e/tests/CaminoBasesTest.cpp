@@ -15,6 +15,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_bases {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -156,3 +158,5 @@ TEST_F(CaminoBases, LaEntidadDeLaPagina7PreguntaPorLaActividadDelTitular) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_bases

@@ -14,6 +14,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_calculadora {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -137,3 +139,5 @@ TEST_F(CaminoCalculadora, SinCasillaLaCalculadoraDelMenuSeCierraConEscapeYNadaCa
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_calculadora

@@ -17,6 +17,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_deduccion_proporcional {
+
 namespace {
 
 using e2e::Digitos;
@@ -146,3 +148,5 @@ TEST_F(CaminoDeduccionProporcional, LaPaginaImpresaMuestraLaDeduccionSuSumaYElRe
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_deduccion_proporcional

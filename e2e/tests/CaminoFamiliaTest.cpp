@@ -10,6 +10,8 @@
 #include "DeclaracionRenta.h"
 #include "ximardol.h"
 
+namespace prueba_camino_familia {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -130,3 +132,5 @@ TEST_F(CaminoFamilia, CerrarYVolverAAbrirConservaLosHijos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_familia

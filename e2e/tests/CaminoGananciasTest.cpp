@@ -18,6 +18,8 @@
 #include "output/RegistroRentaCampos.h"
 #include "ximardol.h"
 
+namespace prueba_camino_ganancias {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -183,3 +185,5 @@ TEST_F(CaminoGanancias, LasPaginasDeActividadesPorModulosSeAbrenSinAviso) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_ganancias

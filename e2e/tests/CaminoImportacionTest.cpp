@@ -30,6 +30,7 @@
 #include "ximardol.h"
 #include "ximardol/Bloques.h"
 
+namespace prueba_camino_importacion {
 namespace {
 
 using e2e::kNif;
@@ -355,3 +356,5 @@ TEST_F(CaminoImportacion, CtrlQTerminaElProcesoEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_importacion

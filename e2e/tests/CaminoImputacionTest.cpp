@@ -16,6 +16,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_imputacion {
+
 namespace {
 
 using e2e::Digitos;
@@ -168,3 +170,5 @@ TEST_F(CaminoImputacion, CtrlQTerminaElProcesoEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_imputacion

@@ -16,6 +16,8 @@
 #include "Camino.h"
 #include "wealth/CamposPatrimonio.h"
 
+namespace prueba_camino_instalacion {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -135,3 +137,5 @@ TEST_F(CaminoInstalacion, CtrlQTerminaYElPrefijoQuedaComoSeInstalo) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_instalacion

@@ -22,6 +22,8 @@
 #include "wealth/CamposPatrimonio.h"
 #include "ximardol.h"
 
+namespace prueba_camino_intercambio {
+
 namespace {
 
 using e2e::CCamino;
@@ -287,3 +289,5 @@ TEST_F(CaminoIntercambio, CadaDeclaracionImportadaMuestraLoMismo) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_intercambio

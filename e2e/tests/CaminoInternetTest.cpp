@@ -19,6 +19,8 @@
 #include "output/RegistroRentaCampos.h"
 #include "ximardol.h"
 
+namespace prueba_camino_internet {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -189,3 +191,5 @@ TEST_F(CaminoInternet, UnaDeclaracionConErroresNoDejaFichero) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_internet

@@ -17,6 +17,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_inversor {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -397,3 +399,5 @@ TEST_F(CaminoInversor, CtrlQTerminaElProcesoEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_inversor

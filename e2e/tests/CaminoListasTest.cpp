@@ -32,6 +32,8 @@
 #include "wealth/CamposPatrimonio.h"
 #include "ximardol.h"
 
+namespace prueba_camino_listas {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -351,3 +353,5 @@ TEST_F(CaminoEpigrafes, LaBusquedaDeEpigrafesEscribeElCodigoEnLaCasilla) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_listas

@@ -28,6 +28,8 @@
 #include "wealth/CamposPatrimonio.h"
 #include "ximardol.h"
 
+namespace prueba_camino_lo_tecleado {
+
 namespace {
 
 using e2e::CCamino;
@@ -340,3 +342,5 @@ TEST_F(CaminoLoTecleado, ElCodigoPostalTecleadoTrasLosDigitosDeLaProvinciaEsElTe
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_lo_tecleado

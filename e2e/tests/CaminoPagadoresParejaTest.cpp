@@ -15,6 +15,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_pagadores_pareja {
+
 namespace {
 
 using e2e::Digitos;
@@ -160,3 +162,5 @@ TEST_F(CaminoPagadoresPareja, CtrlQTermina) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_pagadores_pareja

@@ -27,6 +27,8 @@
 #include "wealth/Enlace714.h"
 #include "ximardol.h"
 
+namespace prueba_camino_patrimonio {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -446,3 +448,5 @@ TEST_F(CaminoPatrimonio, CtrlQTerminaElProcesoEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_patrimonio

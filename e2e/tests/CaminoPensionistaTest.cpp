@@ -22,6 +22,8 @@
 #include "income/Pago.h"
 #include "ximardol.h"
 
+namespace prueba_camino_pensionista {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -358,3 +360,5 @@ TEST_F(CaminoPensionista, CtrlQTerminaElProcesoEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_pensionista

@@ -27,6 +27,8 @@
 #include "ximardol/bloques/RegApartadoF4.h"
 #include "ximardol/bloques/RegBaseImponible.h"
 
+namespace prueba_camino_perdidas_pareja {
+
 namespace {
 
 using e2e::Digitos;
@@ -355,3 +357,5 @@ TEST_F(CaminoPerdidasPareja, CtrlQTermina) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_perdidas_pareja

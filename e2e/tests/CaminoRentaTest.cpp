@@ -17,6 +17,8 @@
 #include "output/RegistroRentaCampos.h"
 #include "ximardol.h"
 
+namespace prueba_camino_renta {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -373,3 +375,5 @@ TEST_F(CaminoRenta, CtrlQTerminaElProcesoEnCincoSegundos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_renta

@@ -14,6 +14,8 @@
 #include "IndiceDanado.h"
 #include "ximardol.h"
 
+namespace prueba_camino_reorganizar {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -128,3 +130,5 @@ TEST_F(CaminoReorganizar, LaDeclaracionPerdidaSeAbreConSusDatos) {
 TEST_F(CaminoReorganizar, CtrlQTerminaElProceso) { EXPECT_TRUE(C().SalirConCtrlQ()); }
 
 }  // namespace
+
+}  // namespace prueba_camino_reorganizar

@@ -37,6 +37,7 @@
 #include "ximardol/bloques/RegApartadoF2.h"
 #include "ximardol/bloques/RegApartadoJ.h"
 
+namespace prueba_camino_segundas_filas {
 namespace {
 
 using e2e::Digitos;
@@ -476,3 +477,5 @@ TEST_F(CaminoSegundasFilas, ImpresaCadaPersonaLlevaSusCifrasASusHojas) {
 TEST_F(CaminoSegundasFilas, CtrlQTermina) { EXPECT_TRUE(C().SalirConCtrlQ()); }
 
 }  // namespace
+
+}  // namespace prueba_camino_segundas_filas

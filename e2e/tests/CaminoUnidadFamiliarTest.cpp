@@ -22,6 +22,8 @@
 #include "income/ResumenResultados.h"
 #include "ximardol.h"
 
+namespace prueba_camino_unidad_familiar {
+
 namespace {
 
 using e2e::CCamino;
@@ -436,3 +438,5 @@ TEST_F(CaminoUnidadFamiliar, ElResumenMuestraLaEntidadEnLaDeclaracionDeLaConyuge
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_unidad_familiar

@@ -23,6 +23,8 @@
 #include "output/RegistroRentaCampos.h"
 #include "ximardol.h"
 
+namespace prueba_camino_validacion {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -199,3 +201,5 @@ TEST_F(CaminoValidacion, ElDobleClicLlevaALaCasillaYLaCorreccionQuitaElError) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_validacion

@@ -12,6 +12,8 @@
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 
+namespace prueba_camino_vivienda {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -94,3 +96,5 @@ TEST_F(CaminoVivienda, LaDeduccionLlegaAlResultadoYSeGuarda) {
 }
 
 }  // namespace
+
+}  // namespace prueba_camino_vivienda

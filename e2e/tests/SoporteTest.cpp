@@ -11,6 +11,8 @@
 #include "TablaHallazgos.h"
 #include "Toolkit.h"
 
+namespace prueba_soporte {
+
 namespace {
 
 TEST(SoporteE2E, ElVolcadoDelAlmacenDaLasFilasVivasConSuAreaDeDatos) {
@@ -200,3 +202,5 @@ TEST(SoporteE2E, LaLineaDelNombreVaConLosApellidosDelante) {
 }
 
 }  // namespace
+
+}  // namespace prueba_soporte

@@ -45,7 +45,7 @@
 
 namespace fs = std::filesystem;
 
-namespace marco {
+namespace marco::prueba_almacen_averiado {
 namespace {
 
 constexpr int kDeclaraciones = 8;
@@ -651,4 +651,4 @@ TEST_F(AlmacenAveriado, UnAlmacenQueNoSePuedeEscribirAbreLasDeclaracionesYNoEscr
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_almacen_averiado

@@ -5,7 +5,7 @@
 
 #include "framework/ServiciosAplicacion.h"
 
-namespace marco {
+namespace marco::prueba_base_datos {
 namespace {
 
 TEST(BaseDatos, Extension) {
@@ -62,4 +62,4 @@ TEST(ServiciosAplicacion, IdiomaV) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_base_datos

@@ -11,7 +11,7 @@
 #include "framework/BotonRedondoReglas.h"
 #include "framework/BotonTipos.h"
 
-namespace marco {
+namespace marco::prueba_boton_reglas {
 namespace {
 
 using C = EColorSistema;
@@ -374,4 +374,4 @@ TEST(BotonRedondoReglas, CaraSegunEstado) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_boton_reglas

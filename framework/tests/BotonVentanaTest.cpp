@@ -21,13 +21,13 @@
 #include "framework/BotonMapa.h"
 #include "framework/BotonRedondo.h"
 
-namespace marco {
+namespace marco::prueba_boton_ventana {
 namespace {
 
 class BotonVentana : public testing::Test {
  protected:
   void SetUp() override {
-    if (!pruebas::HayPantalla()) return;
+    if (!::pruebas::HayPantalla()) return;
     m_pMarco = new wxFrame(nullptr, wxID_ANY, "botones", wxDefaultPosition, wxSize(400, 300));
     m_pPanel = new wxPanel(m_pMarco);
     m_pPanel->Bind(wxEVT_BUTTON, [this](wxCommandEvent& evento) { m_pulsados.push_back(evento.GetId()); });
@@ -311,4 +311,4 @@ TEST_F(BotonVentana, CJButtonPintaSuIconoEstiradoYElBordeInvisible) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_boton_ventana

@@ -16,7 +16,7 @@
 #include "framework/MensajeGuion.h"
 #include "platform/Lienzo.h"
 
-namespace marco {
+namespace marco::prueba_campo {
 namespace {
 
 CCampo Caja(std::string_view mascara, void* dato, char moneda = kMonedaPesetas) {
@@ -491,4 +491,4 @@ TEST_F(Campo, MarcosPorEstado) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_campo

@@ -18,7 +18,7 @@
 #include "framework/Tabla.h"
 #include "platform/Registros.h"
 
-namespace marco {
+namespace marco::prueba_catalogo_tablas {
 namespace {
 
 TEST(CatalogoTablas, NombresYColumnaClave) {
@@ -332,4 +332,4 @@ TEST(Desplegable, SuSitioEnLaPantalla) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_catalogo_tablas

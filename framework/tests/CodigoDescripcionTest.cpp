@@ -11,7 +11,7 @@
 
 #include "TablasConsultaPrueba.h"
 
-namespace marco {
+namespace marco::prueba_codigo_descripcion {
 namespace {
 
 using pruebas_edit::Caja;
@@ -138,4 +138,4 @@ TEST_F(CodigoDescripcion, FiltroDeCaracteres) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_codigo_descripcion

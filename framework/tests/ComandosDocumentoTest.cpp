@@ -44,7 +44,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CVistaComandos2, CVistaComandos);
 
 }  // namespace pruebascomandos
 
-namespace marco {
+namespace marco::prueba_comandos_documento {
 namespace {
 
 using pruebascomandos::CVistaComandos;
@@ -404,4 +404,4 @@ TEST_F(ComandosAlmacen, GuardarYPresentar) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_comandos_documento

@@ -21,7 +21,7 @@
 #include "platform/Lienzo.h"
 #include "platform/Registros.h"
 
-namespace marco {
+namespace marco::prueba_controles_pagina {
 namespace {
 
 constexpr const char* kControles =
@@ -469,4 +469,4 @@ TEST(ControlesPaginaConstruidas, Pagina202) {
 #endif
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_controles_pagina

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace prueba_cuenta_bancaria {
+
 using namespace marco;
 
 namespace {
@@ -35,3 +37,5 @@ TEST(CuentaBancaria, DigitosCuenta) {
 }
 
 }  // namespace
+
+}  // namespace prueba_cuenta_bancaria

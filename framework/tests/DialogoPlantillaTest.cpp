@@ -9,7 +9,7 @@
 #include "framework/DialogoSimulado.h"
 #include "framework/TemplateDlg.h"
 
-namespace marco {
+namespace marco::prueba_dialogo_plantilla {
 namespace {
 
 struct SControlCaso {
@@ -135,4 +135,4 @@ TEST(PlantillaDialogo, ElTabuladorSimuladoSigueElOrdenDeLectura) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dialogo_plantilla

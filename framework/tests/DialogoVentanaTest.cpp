@@ -23,7 +23,7 @@
 #include "framework/TemplateDlg.h"
 #include "framework/TemplatePropPg.h"
 
-namespace marco {
+namespace marco::prueba_dialogo_ventana {
 namespace {
 
 constexpr int kIdSimple = 1101;
@@ -469,4 +469,4 @@ TEST(DialogoVentana, UnClicFueraDelDialogoDeUnaCasillaLoAceptaYLlegaDondeCayo) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dialogo_ventana

@@ -20,7 +20,7 @@
 #include "framework/Prog32Doc.h"
 #include "framework/ServiciosAplicacion.h"
 
-namespace marco {
+namespace marco::prueba_dlg_errores {
 namespace {
 
 // ---- the rows ----
@@ -581,4 +581,4 @@ TEST_F(DlgErroresTablas, SinMemoriaLaListaQuedaVaciaYSeAvisa) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dlg_errores

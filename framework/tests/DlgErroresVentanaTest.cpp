@@ -23,7 +23,7 @@
 #include "framework/ServiciosAplicacion.h"
 #include "platform/Texto.h"
 
-namespace marco {
+namespace marco::prueba_dlg_errores_ventana {
 namespace {
 
 // The main window's "go to page and box" request, as the program's main frame receives it: a command event with
@@ -232,4 +232,4 @@ TEST_F(DlgErroresVentana, ModoFicheroEscribe) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dlg_errores_ventana

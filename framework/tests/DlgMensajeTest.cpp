@@ -11,7 +11,7 @@
 #include "framework/ServiciosAplicacion.h"
 #include "framework/Tabla.h"
 
-namespace marco {
+namespace marco::prueba_dlg_mensaje {
 namespace {
 
 constexpr const char* kCabecera =
@@ -267,4 +267,4 @@ TEST(MensajesDelPrograma, LaBaseLocalEsLaDeLosMensajes) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dlg_mensaje

@@ -27,7 +27,7 @@
 #include "framework/BotonBmp.h"
 #include "framework/DlgMensaje.h"
 
-namespace marco {
+namespace marco::prueba_dlg_mensaje_ventana {
 namespace {
 
 SMensaje MensajeDosBotones() {
@@ -52,6 +52,30 @@ using ::pruebas::Captura;
 
 bool Igual(const wxImage& img, int x, int y, const wxColour& c) {
   return img.GetRed(x, y) == c.Red() && img.GetGreen(x, y) == c.Green() && img.GetBlue(x, y) == c.Blue();
+}
+
+// Two captures of one window, its colour changed between them: the second shows the new colour, not the screen as
+// the process's first capture read it (which the capture below would otherwise see whenever an earlier test of the
+// binary had captured: the page test's page, drawn where the message window now is).
+TEST(CapturaPantalla, CadaCapturaLeeLaPantallaDeEseMomento) {
+  REQUIERE_PANTALLA();
+  auto* marco = new wxFrame(nullptr, wxID_ANY, "CAPTURA", wxPoint(40, 40), wxSize(200, 120));
+  marco->SetBackgroundColour(wxColour(200, 30, 30));
+  marco->Show();
+  Esperar(marco);
+  const wxImage rojo = Captura(marco);
+  ASSERT_TRUE(rojo.IsOk());
+  EXPECT_TRUE(Igual(rojo, 20, 20, wxColour(200, 30, 30)));
+  marco->SetBackgroundColour(wxColour(30, 30, 200));
+  marco->Refresh();
+  Esperar(marco);
+  const wxImage azul = Captura(marco);
+  ASSERT_TRUE(azul.IsOk());
+  EXPECT_TRUE(Igual(azul, 20, 20, wxColour(30, 30, 200)))
+      << static_cast<int>(azul.GetRed(20, 20)) << "," << static_cast<int>(azul.GetGreen(20, 20)) << ","
+      << static_cast<int>(azul.GetBlue(20, 20));
+  marco->Destroy();
+  wxTheApp->Yield(true);
 }
 
 TEST(VentanaMensaje, DosBotonesCentradosEnLaCaptura) {
@@ -190,7 +214,7 @@ int Responder(const SMensaje& mensaje, std::function<void(CVentanaMensaje&)> acc
 // under the keyboard; any other message with its first button.
 TEST(VentanaMensaje, IntroEnUnaPreguntaQueBorraConserva) {
   REQUIERE_PANTALLA();
-  pruebas::CGestorVentanas gestor;
+  ::pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   const struct {
     const char* codigo;
@@ -262,7 +286,7 @@ TEST(VentanaMensaje, UnaTeclaPulsadaAntesDeMostrarseNoLaContesta) {
 // pressed while it is on the screen answers it.
 TEST(VentanaMensaje, UnaTeclaQueEsperabaAlProgramaNoContestaElMensajeQueLlega) {
   REQUIERE_PANTALLA();
-  pruebas::CGestorVentanas gestor;
+  ::pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   // The program's main window, in front with the keyboard; gone with the test however it ends.
   std::unique_ptr<wxFrame, void (*)(wxFrame*)> principal(new wxFrame(nullptr, wxID_ANY, "Declaracion"),
@@ -276,9 +300,9 @@ TEST(VentanaMensaje, UnaTeclaQueEsperabaAlProgramaNoContestaElMensajeQueLlega) {
     wxTheApp->Yield(true), wxMilliSleep(10);
   }
   ASSERT_TRUE(principal->IsActive());
-  if (!pruebas::PulsarTeclaX('a')) GTEST_SKIP() << "not an X display with its test extension";
-  pruebas::Esperar();  // that one answers nothing: no message is up
-  const auto pulsar = [] { pruebas::PulsarTeclaX('a'); };
+  if (!::pruebas::PulsarTeclaX('a')) GTEST_SKIP() << "not an X display with its test extension";
+  ::pruebas::Esperar();  // that one answers nothing: no message is up
+  const auto pulsar = [] { ::pruebas::PulsarTeclaX('a'); };
   SMensaje m = MensajeDosBotones();
   m.codigo = "ALM001";
   std::vector<std::string> vistos;
@@ -378,4 +402,4 @@ TEST(VentanaMensaje, MostrarMensajeConLaVentana) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_dlg_mensaje_ventana

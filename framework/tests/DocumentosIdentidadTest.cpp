@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace prueba_documentos_identidad {
+
 using namespace marco;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(DocumentosIdentidad, TiposPersonalesYDeEntidad) {
 }
 
 }  // namespace
+
+}  // namespace prueba_documentos_identidad

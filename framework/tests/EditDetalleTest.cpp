@@ -16,7 +16,7 @@
 #include "framework/EditFecha.h"
 #include "framework/FabricaEdit.h"
 
-namespace marco {
+namespace marco::prueba_edit_detalle {
 namespace {
 
 using pruebas_edit::Caja;
@@ -318,4 +318,4 @@ TEST(FabricaEditCasillas, ClasesRegistradas) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_detalle

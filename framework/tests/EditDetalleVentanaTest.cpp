@@ -24,7 +24,7 @@
 #include "framework/TemplateDlg.h"
 #include "framework/TemplateDlgReglas.h"
 
-namespace marco {
+namespace marco::prueba_edit_detalle_ventana {
 namespace {
 
 using pruebas_edit::Caja;
@@ -33,7 +33,7 @@ class EditCasillasVentana : public pruebas_edit::CFixtureEdit {
  protected:
   void SetUp() override {
     pruebas_edit::CFixtureEdit::SetUp();
-    if (!pruebas::HayPantalla()) return;
+    if (!::pruebas::HayPantalla()) return;
     marco_ = new wxFrame(nullptr, wxID_ANY, "casillas", wxDefaultPosition, wxSize(500, 300));
     panel_ = new wxPanel(marco_);
     panel_->Bind(EVT_AVISO_CAMPO, [this](wxCommandEvent& e) { avisos_.emplace_back(e.GetId(), e.GetInt()); });
@@ -320,10 +320,10 @@ TEST_F(EditCasillasVentana, TrasAceptarLaCasillaMuestraElTotalNuevo) {
   ASSERT_EQ(edit.CrearEnVista(panel_, 0, 0, nullptr), 1);
   CVentanaEdit* ventana = edit.DameVentana();
   ventana->SetFocus();
-  pruebas::Esperar(5);
+  ::pruebas::Esperar(5);
   EXPECT_EQ(ventana->GetValue(), "100");
   Escribir(ventana, "4");
-  pruebas::Esperar(5);
+  ::pruebas::Esperar(5);
   EXPECT_DOUBLE_EQ(importe, 250.5);
   EXPECT_EQ(ventana->GetValue(), "250,5");
 }
@@ -351,4 +351,4 @@ TEST_F(EditCasillasVentana, CasillaDeDialogoQuitaSuGrupoConLaVentana) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_detalle_ventana

@@ -11,7 +11,7 @@
 #include "EditPrueba.h"
 #include "framework/EditNumerico.h"
 
-namespace marco {
+namespace marco::prueba_edit_ex {
 namespace {
 
 using pruebas_edit::Caja;
@@ -572,9 +572,9 @@ TEST_F(EditEx, MenuDeLaPagina) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_ex
 
-namespace marco {
+namespace marco::prueba_edit_ex {
 namespace {
 
 // A postal code whose province wrote its two digits ahead of the person (CCampo::Prefijo 2, a 'P5' box bound to
@@ -633,4 +633,4 @@ TEST_F(EditEx, CodigoPostalTrasElPrefijoDeLaProvincia) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_ex

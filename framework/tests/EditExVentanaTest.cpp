@@ -27,7 +27,7 @@
 #include "framework/EditSiNo.h"
 #include "framework/EditTexto.h"
 
-namespace marco {
+namespace marco::prueba_edit_ex_ventana {
 namespace {
 
 using pruebas_edit::Caja;
@@ -43,7 +43,7 @@ class EditExVentana : public pruebas_edit::CFixtureEdit {
  protected:
   void SetUp() override {
     pruebas_edit::CFixtureEdit::SetUp();
-    if (!pruebas::HayPantalla()) return;
+    if (!::pruebas::HayPantalla()) return;
     marco_ = new wxFrame(nullptr, wxID_ANY, "edits", wxDefaultPosition, wxSize(500, 300));
     panel_ = new wxPanel(marco_);
     panel_->Bind(EVT_AVISO_CAMPO, [this](wxCommandEvent& e) {
@@ -589,4 +589,4 @@ TEST(EditExVentanaMenu, LasPersonasSoloConUnaDeclaracionDeLaRenta) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_ex_ventana

@@ -10,7 +10,7 @@
 
 #include "EditPrueba.h"
 
-namespace marco {
+namespace marco::prueba_edit_fecha {
 namespace {
 
 using pruebas_edit::Caja;
@@ -499,4 +499,4 @@ TEST(EditFechaReglas, Normalizacion) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_fecha

@@ -16,7 +16,7 @@
 #include "framework/FabricaEdit.h"
 #include "framework/SelectorTitular.h"
 
-namespace marco {
+namespace marco::prueba_edit_lista {
 namespace {
 
 using pruebas_edit::Caja;
@@ -314,4 +314,4 @@ TEST_F(EditLista, UnaCasillaDeTitularNoLeeSuEnlaceComoDeTabla) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_lista

@@ -24,7 +24,7 @@
 #include "framework/EditSeleccion.h"
 #include "framework/SelectorTitular.h"
 
-namespace marco {
+namespace marco::prueba_edit_lista_ventana {
 namespace {
 
 using pruebas_edit::Caja;
@@ -37,7 +37,7 @@ class EditListaVentana : public pruebas_edit::CFixtureTablasConsulta {
                "TABLA PRUEBASE\nCAMPO clave C 2\nCAMPO descripc C 20\nETIQUETA CLAVE clave\nFILAS\n"
                "01|MADRID\n02|MURCIA\n03|\n04|SORIA\n");
     CrearCatalogo("PRUEBASE|CLAVE|clave|descripc||clave||T|F\n");
-    if (!pruebas::HayPantalla()) return;
+    if (!::pruebas::HayPantalla()) return;
     marco_ = new wxFrame(nullptr, wxID_ANY, "listas", wxDefaultPosition, wxSize(500, 300));
     panel_ = new wxPanel(marco_);
     panel_->Bind(EVT_AVISO_CAMPO, [this](wxCommandEvent& e) {
@@ -81,7 +81,7 @@ class EditListaVentana : public pruebas_edit::CFixtureTablasConsulta {
     auto edit = std::make_unique<CListaEdit>(campo_, &base_);
     if (edit->CrearEnVista(panel_, 0, 0, nullptr) != 1) return nullptr;
     marco_->Raise();
-    for (int i = 0; i < 50 && !marco_->IsActive(); ++i) pruebas::Esperar(1);
+    for (int i = 0; i < 50 && !marco_->IsActive(); ++i) ::pruebas::Esperar(1);
     return edit;
   }
 
@@ -154,7 +154,7 @@ TEST_F(EditListaVentana, BusquedaPorInicialEleccionYBorrado) {
 TEST_F(EditListaVentana, ElDesplegableDeUnaPaginaTomaElTeclado) {
   REQUIERE_PANTALLA();
   // A window manager decides who gets the keyboard, as on a person's desktop.
-  pruebas::CGestorVentanas gestor;
+  ::pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   std::array<char, 20> valor{};
   auto editado = ListaEnPagina(valor);
@@ -165,7 +165,7 @@ TEST_F(EditListaVentana, ElDesplegableDeUnaPaginaTomaElTeclado) {
   ASSERT_TRUE(edit.DesplegableAbierto());
   wxFrame* desplegable = edit.Ventanas()->Marco();
   ASSERT_NE(desplegable, nullptr);
-  for (int i = 0; i < 50 && !desplegable->IsActive(); ++i) pruebas::Esperar(1);
+  for (int i = 0; i < 50 && !desplegable->IsActive(); ++i) ::pruebas::Esperar(1);
   EXPECT_TRUE(desplegable->IsActive());
   EXPECT_EQ(wxWindow::FindFocus(), edit.Ventanas()->Lista());
   edit.CerrarDesplegable();
@@ -175,7 +175,7 @@ TEST_F(EditListaVentana, ElDesplegableDeUnaPaginaTomaElTeclado) {
 // and the list goes; a double click takes its entry too, and its second click still lands on the list.
 TEST_F(EditListaVentana, UnClicEnUnaEntradaLaToma) {
   REQUIERE_PANTALLA();
-  pruebas::CGestorVentanas gestor;
+  ::pruebas::CGestorVentanas gestor;
   if (!gestor.Listo()) GTEST_SKIP() << "no window manager (openbox) for the display";
   std::array<char, 20> valor{};
   auto editado = ListaEnPagina(valor);
@@ -185,8 +185,8 @@ TEST_F(EditListaVentana, UnClicEnUnaEntradaLaToma) {
     Lanzar(edit.Ventanas()->Boton(), wxEVT_BUTTON);
     wxListBox* lista = edit.Ventanas()->Lista();
     if (lista == nullptr) return false;
-    for (int i = 0; i < 50 && !lista->IsShownOnScreen(); ++i) pruebas::Esperar(1);
-    pruebas::Esperar(10);
+    for (int i = 0; i < 50 && !lista->IsShownOnScreen(); ++i) ::pruebas::Esperar(1);
+    ::pruebas::Esperar(10);
     // The middle of the row, as the list itself finds its rows.
     int desde = -1;
     int hasta = -1;
@@ -198,13 +198,13 @@ TEST_F(EditListaVentana, UnClicEnUnaEntradaLaToma) {
     if (desde < 0) return false;
     wxUIActionSimulator raton;
     raton.MouseMove(lista->ClientToScreen(wxPoint(lista->GetClientSize().x / 3, (desde + hasta) / 2)));
-    pruebas::Esperar(5);
+    ::pruebas::Esperar(5);
     if (doble) {
       raton.MouseDblClick();
     } else {
       raton.MouseClick();
     }
-    for (int i = 0; i < 200 && edit.DesplegableAbierto(); ++i) pruebas::Esperar(1);
+    for (int i = 0; i < 200 && edit.DesplegableAbierto(); ++i) ::pruebas::Esperar(1);
     return !edit.DesplegableAbierto();
   };
   ASSERT_TRUE(clicEn(1, false)) << "one click did not take the entry";
@@ -343,4 +343,4 @@ TEST_F(EditListaVentana, UnaCasillaEstrechaNoCedeSuAnchoAUnBoton) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_lista_ventana

@@ -12,7 +12,7 @@
 #include "EditPrueba.h"
 #include "framework/Imagen.h"
 
-namespace marco {
+namespace marco::prueba_edit_numerico {
 namespace {
 
 using pruebas_edit::Caja;
@@ -293,4 +293,4 @@ TEST_F(EditNumerico, RetrocesoDelContador) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_numerico

@@ -14,7 +14,7 @@
 #include "framework/EditLista.h"
 #include "framework/FabricaEdit.h"
 
-namespace marco {
+namespace marco::prueba_edit_seleccion {
 namespace {
 
 using pruebas_edit::Caja;
@@ -240,4 +240,4 @@ TEST(RegistroSelecciones, RegistrarReemplazarYQuitar) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_seleccion

@@ -10,7 +10,7 @@
 
 #include "EditPrueba.h"
 
-namespace marco {
+namespace marco::prueba_edit_si_no {
 namespace {
 
 using pruebas_edit::Caja;
@@ -196,4 +196,4 @@ TEST_F(EditSiNo, TeclasValoresYTexto) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_si_no

@@ -12,7 +12,7 @@
 
 #include "EditPrueba.h"
 
-namespace marco {
+namespace marco::prueba_edit_texto {
 namespace {
 
 using pruebas_edit::Caja;
@@ -177,4 +177,4 @@ TEST_F(EditTexto, GuardaRellenandoConBlancos) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_edit_texto

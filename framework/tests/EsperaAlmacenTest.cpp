@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace marco {
+namespace marco::prueba_espera_almacen {
 namespace {
 
 using std::chrono::milliseconds;
@@ -63,4 +63,4 @@ TEST(EsperaAlmacen, UnaEsperaDetenidaTerminaEnSeguidaHastaQueSeAcaba) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_espera_almacen

@@ -11,7 +11,7 @@
 #include "framework/EditNumerico.h"
 #include "framework/EditTexto.h"
 
-namespace marco {
+namespace marco::prueba_fabrica_edit {
 namespace {
 
 CCampo Caja(std::string_view mascara, bool ventana, bool enlace, int repeticion = 0, int decimales = 0) {
@@ -161,4 +161,4 @@ TEST(FabricaEdit, RegistroYSustitutas) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_fabrica_edit

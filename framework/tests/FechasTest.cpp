@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace prueba_fechas {
+
 using namespace marco;
 
 namespace {
@@ -185,3 +187,5 @@ TEST(Fechas, ConvertirMes) {
 }
 
 }  // namespace
+
+}  // namespace prueba_fechas

@@ -16,13 +16,13 @@
 
 #include "PruebasWx.h"
 
-namespace marco {
+namespace marco::prueba_grid_ctrl {
 namespace {
 
 class GridCtrlVentana : public testing::Test {
  protected:
   void SetUp() override {
-    if (!pruebas::HayPantalla()) return;
+    if (!::pruebas::HayPantalla()) return;
     m_pMarco = new wxFrame(nullptr, wxID_ANY, "Avisos y errores", wxDefaultPosition, wxSize(500, 300));
     m_pPanel = new wxPanel(m_pMarco);
     m_pPanel->Bind(EVT_GRID_NOTIFICACION, [this](CGridEvento& e) { m_avisos.push_back(Copia(e)); });
@@ -353,4 +353,4 @@ TEST_F(GridCtrlVentana, DDXGridOcupaElSitioDelElemento) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_grid_ctrl

@@ -13,7 +13,7 @@
 
 #include "MedidorFijo.h"
 
-namespace marco {
+namespace marco::prueba_grid_dibujo {
 namespace {
 
 using plataforma::CColor;
@@ -267,4 +267,4 @@ TEST(GridDibujo, ImprimirEnPdf) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_grid_dibujo

@@ -11,7 +11,7 @@
 
 #include "MedidorFijo.h"
 
-namespace marco {
+namespace marco::prueba_grid_modelo {
 namespace {
 
 using pruebas_grid::CMedidorFijo;
@@ -432,4 +432,4 @@ TEST(GridModelo, MarcaDeSoltar) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_grid_modelo

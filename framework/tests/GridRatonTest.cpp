@@ -9,7 +9,7 @@
 
 #include "MedidorFijo.h"
 
-namespace marco {
+namespace marco::prueba_grid_raton {
 namespace {
 
 using pruebas_grid::CMedidorFijo;
@@ -189,4 +189,4 @@ TEST_F(GridRaton, AutoDesplazamientoAlSalirPorAbajo) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_grid_raton

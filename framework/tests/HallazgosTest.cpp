@@ -19,7 +19,7 @@
 #include "platform/Registros.h"
 #include "platform/TablaTexto.h"
 
-namespace marco {
+namespace marco::prueba_hallazgos {
 namespace {
 
 const std::string kCorregix = ::pruebas::FuenteTablaHallazgos(
@@ -263,4 +263,4 @@ TEST_F(Hallazgos, TablaDeLaInstalacion) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_hallazgos

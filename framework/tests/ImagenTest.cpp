@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace marco {
+namespace marco::prueba_imagen {
 namespace {
 
 TEST(Imagen, AnalizaLongitudRepeticionYDecimales) {
@@ -83,4 +83,4 @@ TEST(Imagen, LetraDeMonedaDeLaDeclaracion) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_imagen

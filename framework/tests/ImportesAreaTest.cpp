@@ -10,7 +10,7 @@
 
 #include "ximardol.h"
 
-namespace marco {
+namespace marco::prueba_importes_area {
 namespace {
 
 std::vector<char> Area(std::size_t tamano) {
@@ -72,4 +72,4 @@ TEST(ImportesArea, NaNEInfinitosEnCualquierPalabra) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_importes_area

@@ -8,7 +8,7 @@
 
 #include "framework/LogoStaticReglas.h"
 
-namespace marco {
+namespace marco::prueba_logo_static_reglas {
 namespace {
 
 class CEntornoFalso : public IEntornoLogo {
@@ -414,4 +414,4 @@ TEST(LogoStaticReglas, SoloLosNombresSencillosSonDibujos) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_logo_static_reglas

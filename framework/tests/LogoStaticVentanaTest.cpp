@@ -18,7 +18,7 @@
 #include "framework/BotonImagenes.h"
 #include "framework/LogoStatic.h"
 
-namespace marco {
+namespace marco::prueba_logo_static_ventana {
 namespace {
 
 struct SRgb {
@@ -50,7 +50,7 @@ class CCarpetaTemporal {
 class LogoVentana : public testing::Test {
  protected:
   void SetUp() override {
-    if (!pruebas::HayPantalla()) return;
+    if (!::pruebas::HayPantalla()) return;
     m_pMarco = new wxFrame(nullptr, wxID_ANY, "logo", wxDefaultPosition, wxSize(300, 200));
     m_pPanel = new wxPanel(m_pMarco);
     m_pLogo = new CLogoStatic(m_pPanel, wxID_ANY, wxPoint(0, 0), wxSize(120, 80));
@@ -258,4 +258,4 @@ TEST_F(LogoVentana, SinAnimacionSePintaElTextoEntero) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_logo_static_ventana

@@ -28,6 +28,8 @@
 #include "platform/Texto.h"
 
 namespace fs = std::filesystem;
+namespace prueba_prog32_doc {
+
 using namespace marco;
 
 namespace pruebasdoc {
@@ -696,3 +698,5 @@ TEST(BaseDatosRed, TablasVaciasConSusEsquemas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_prog32_doc

@@ -13,7 +13,7 @@
 #include "framework/Campo.h"
 #include "framework/EditEx.h"
 
-namespace marco {
+namespace marco::prueba_prog32_view_reglas {
 namespace {
 
 using plataforma::CPunto;
@@ -706,4 +706,4 @@ TEST(VistaAspecto, CasillaEnZonaDePintado) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_prog32_view_reglas

@@ -148,7 +148,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CVista202Otra, CVista202);
 
 }  // namespace pruebasvista
 
-namespace marco {
+namespace marco::prueba_prog32_view {
 namespace {
 
 using pruebasvista::CVista202;
@@ -835,4 +835,4 @@ TEST_F(VistaPagina, UnaPaginaDeLaVentanaPrincipalSeDisponeUnaVezParaSuSitio) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_prog32_view

@@ -8,6 +8,8 @@
 #include "framework/Prog32Doc.h"
 #include "framework/ReferenciaReglas.h"
 
+namespace prueba_referencia {
+
 using namespace marco;
 
 namespace {
@@ -239,3 +241,5 @@ TEST(ReferenciaRecomponer, BanderaDelPrograma) {
 }
 
 }  // namespace
+
+}  // namespace prueba_referencia

@@ -13,7 +13,7 @@
 #include "TablasConsultaPrueba.h"
 #include "platform/Texto.h"
 
-namespace marco {
+namespace marco::prueba_selector_titular {
 namespace {
 
 using pruebas_edit::Caja;
@@ -245,4 +245,4 @@ TEST_F(SelectorTitular, LaAyudaNombraLosTitularesYLasTeclas) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_selector_titular

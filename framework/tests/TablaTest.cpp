@@ -15,7 +15,7 @@
 #include "framework/MensajeGuion.h"
 #include "platform/Registros.h"
 
-namespace marco {
+namespace marco::prueba_tabla {
 namespace {
 
 constexpr const char* kFuente =
@@ -444,4 +444,4 @@ TEST(NombreTablaIdioma, OctavoCaracter) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_tabla

@@ -9,7 +9,7 @@
 #include "framework/DialogoSimulado.h"
 #include "framework/TemplateDlgLista.h"
 
-namespace marco {
+namespace marco::prueba_template_dlg_lista {
 namespace {
 
 constexpr int kEntradas = 6;
@@ -245,4 +245,4 @@ TEST(TemplateDlgLista, HayAlfanumerico) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_template_dlg_lista

@@ -13,7 +13,7 @@
 #include "framework/TemplateDlg.h"
 #include "framework/TemplatePropPg.h"
 
-namespace marco {
+namespace marco::prueba_template_dlg {
 namespace {
 
 constexpr int kIdImporte = 1101;
@@ -567,4 +567,4 @@ TEST(TemplatePropPg, CualquierControlDesactivadoVaEnAmarillo) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_template_dlg

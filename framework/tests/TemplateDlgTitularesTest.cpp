@@ -11,7 +11,7 @@
 #include "framework/DialogoSimulado.h"
 #include "framework/TemplateDlgTitulares.h"
 
-namespace marco {
+namespace marco::prueba_template_dlg_titulares {
 namespace {
 
 constexpr int kEntradas = 4;
@@ -533,4 +533,4 @@ TEST(TemplateDlgTitulares, OkQuitaLasEntradasSinImportes) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_template_dlg_titulares

@@ -9,6 +9,8 @@
 
 #include "framework/NombrePersona.h"
 
+namespace prueba_utilidades {
+
 using namespace marco;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(Utilidades, EsLetraNombre) {
 }
 
 }  // namespace
+
+}  // namespace prueba_utilidades

@@ -15,7 +15,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 
-namespace marco {
+namespace marco::prueba_validador {
 namespace {
 
 const std::string k9Blancos(9, ' ');
@@ -563,4 +563,4 @@ TEST(Validador, CodigosEnLaTablaDeMensajes) {
 }
 
 }  // namespace
-}  // namespace marco
+}  // namespace marco::prueba_validador

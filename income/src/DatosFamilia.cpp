@@ -35,7 +35,9 @@ const char* const kMiembros[] = {"Declaraci\xF3n conjunta", "Declarante", "C\xF3
 
 int Mensaje(std::string_view codigo, int icono) { return marco::CDlgMensaje().MostrarMensaje(codigo, icono); }
 
-char* Campo(RegDatosFamilia& familia, std::size_t desp) { return reinterpret_cast<char*>(familia.octetos + desp); }
+char* CampoFamilia(RegDatosFamilia& familia, std::size_t desp) {
+  return reinterpret_cast<char*>(familia.octetos + desp);
+}
 
 }  // namespace
 
@@ -96,30 +98,30 @@ int CDatosFam1::OnInitDialog() {
     casilla.AsignarDato(&m_aEstado[static_cast<std::size_t>(e)]);
   }
   m_fallecido.PonerMarca(1);
-  m_fallecido.AsignarDato(Campo(f, kDespConyugeFallecido));
+  m_fallecido.AsignarDato(CampoFamilia(f, kDespConyugeFallecido));
   m_hijosNo.PonerMarca(1);
   m_hijosNo.AsignarDato(&m_aHijos[0]);
   m_hijosSi.PonerMarca(1);
   m_hijosSi.AsignarDato(&m_aHijos[1]);
   m_anioDeclarante.PonerMarca(1);
-  m_anioDeclarante.AsignarDato(Campo(f, kDespAnioDeclarante));
+  m_anioDeclarante.AsignarDato(CampoFamilia(f, kDespAnioDeclarante));
   m_anioConyuge.PonerMarca(1);
-  m_anioConyuge.AsignarDato(Campo(f, kDespAnioConyuge));
+  m_anioConyuge.AsignarDato(CampoFamilia(f, kDespAnioConyuge));
   for (int hijo : {1, 2}) {
     AnioHijo(hijo).PonerMarca(1);
     AnioHijo(hijo).AsignarDato(m_asistente.AniosDeHijos()[static_cast<std::size_t>(hijo - 1)].data());
   }
   for (int m = kMiembroDeclarante; m <= kMiembroHijo2; ++m) {
     Minusvalia(m).PonerMarca(1);
-    Minusvalia(m).AsignarDato(Campo(f, DespMinusvalia(m)));
+    Minusvalia(m).AsignarDato(CampoFamilia(f, DespMinusvalia(m)));
   }
   for (int m = kMiembroConjunta; m <= kMiembroHijo2; ++m) {
     marco::CListaEdit& nombre = NombreComunidad(m);
     marco::SEnlaceTabla& enlace = m_enlaces[static_cast<std::size_t>(m)];
-    enlace.destino = Campo(f, DespCodigoComunidad(m));
+    enlace.destino = CampoFamilia(f, DespCodigoComunidad(m));
     enlace.anchoDestino = kAnchoCodigoComunidad;
     nombre.PonerMarca(1);
-    nombre.AsignarDato(Campo(f, DespNombreComunidad(m)));
+    nombre.AsignarDato(CampoFamilia(f, DespNombreComunidad(m)));
     nombre.AsignarEnlaceDetalle(&enlace);
 
     // The code edit: a code of the table writes its name; an empty one empties the community; any other is
@@ -127,7 +129,7 @@ int CDatosFam1::OnInitDialog() {
     marco::SEnlaceControl codigo;
     codigo.mostrar = [this, m] {
       return std::string(plataforma::RecortaDerecha(
-          plataforma::LeeFija(Campo(m_asistente.Registro(), DespCodigoComunidad(m)), kAnchoCodigoComunidad)));
+          plataforma::LeeFija(CampoFamilia(m_asistente.Registro(), DespCodigoComunidad(m)), kAnchoCodigoComunidad)));
     };
     codigo.guardar = [this, m](std::string_view texto) {
       const std::string_view limpio = plataforma::Recorta(texto);
@@ -137,7 +139,7 @@ int CDatosFam1::OnInitDialog() {
       }
       // The code already there needs no look-up (the pages store every field when they are left).
       const std::string_view actual = plataforma::Recorta(
-          plataforma::LeeFija(Campo(m_asistente.Registro(), DespCodigoComunidad(m)), kAnchoCodigoComunidad));
+          plataforma::LeeFija(CampoFamilia(m_asistente.Registro(), DespCodigoComunidad(m)), kAnchoCodigoComunidad));
       if (limpio == actual) return true;
       const std::optional<std::string> nombre = BuscarComunidad(limpio);
       if (!nombre) {
@@ -200,7 +202,7 @@ void CDatosFam1::CompletarNombresComunidades() {
   RegDatosFamilia& f = m_asistente.Registro();
   for (int m = kMiembroConjunta; m <= kMiembroHijo2; ++m) {
     const std::string codigo(
-        plataforma::Recorta(plataforma::LeeFija(Campo(f, DespCodigoComunidad(m)), kAnchoCodigoComunidad)));
+        plataforma::Recorta(plataforma::LeeFija(CampoFamilia(f, DespCodigoComunidad(m)), kAnchoCodigoComunidad)));
     if (codigo.empty()) continue;
     if (const std::optional<std::string> nombre = BuscarComunidad(codigo)) PonerComunidad(f, m, codigo, *nombre);
     NombreComunidad(m).IntercambiarDatos(0);

@@ -23,12 +23,12 @@ const char* Texto(const RegDatosFamilia& familia, std::size_t desp) {
 }
 char* Texto(RegDatosFamilia& familia, std::size_t desp) { return reinterpret_cast<char*>(familia.octetos + desp); }
 
-bool Vacio(const RegDatosFamilia& familia, std::size_t desp, std::size_t ancho) {
+bool VacioFamilia(const RegDatosFamilia& familia, std::size_t desp, std::size_t ancho) {
   return marco::EsCadenaEnBlanco(std::string_view(Texto(familia, desp), ancho), static_cast<int>(ancho));
 }
 
 bool CodigoVacio(const RegDatosFamilia& familia, int miembro) {
-  return Vacio(familia, DespCodigoComunidad(miembro), kAnchoCodigoComunidad);
+  return VacioFamilia(familia, DespCodigoComunidad(miembro), kAnchoCodigoComunidad);
 }
 
 double Suma(const RegDatosFamilia& familia, std::initializer_list<std::size_t> desps) {

@@ -183,13 +183,13 @@ constexpr std::array<std::size_t, 4> kAnchoEntidadPersona = {
 const unsigned char* Octetos(const DatosRenta& datos) { return reinterpret_cast<const unsigned char*>(&datos); }
 unsigned char* Octetos(DatosRenta& datos) { return reinterpret_cast<unsigned char*>(&datos); }
 
-double Doble(const unsigned char* p) {
+double DobleMiembro(const unsigned char* p) {
   double v = 0.0;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
-bool Vacio(unsigned char c) { return c == 0 || c == ' '; }
+bool VacioMiembro(unsigned char c) { return c == 0 || c == ' '; }
 
 bool ConDatos(const unsigned char* fila, const SGrupoMiembro& g) {
   switch (g.contenido) {
@@ -198,7 +198,7 @@ bool ConDatos(const unsigned char* fila, const SGrupoMiembro& g) {
     case C::Bytes: break;
   }
   for (std::size_t i = 0; i < g.ancho; ++i) {
-    if (i != g.codigo && !Vacio(fila[i])) return true;
+    if (i != g.codigo && !VacioMiembro(fila[i])) return true;
   }
   return false;
 }
@@ -247,8 +247,8 @@ int PaginaSoloOrdinaria(const DatosRenta& datos, int sujeto, double importeM4) {
   }
   // The other income of page 4, typed per declarant and spouse.
   for (std::size_t l = 0; l < kLineasOtrosRendimientos; ++l) {
-    const bool declarante = Doble(base + EnArea(kOtrosDeclarante, l)) != 0.0;
-    const bool conyuge = Doble(base + EnArea(kOtrosConyuge, l)) != 0.0;
+    const bool declarante = DobleMiembro(base + EnArea(kOtrosDeclarante, l)) != 0.0;
+    const bool conyuge = DobleMiembro(base + EnArea(kOtrosConyuge, l)) != 0.0;
     if ((declarante && sujeto != marco::kSujetoConyuge && sujeto < marco::kSujetoHijo1) ||
         (conyuge && sujeto != marco::kSujetoDeclarante && sujeto < marco::kSujetoHijo1)) {
       anotar(kPaginaDirectaSimplificada);
@@ -257,12 +257,12 @@ int PaginaSoloOrdinaria(const DatosRenta& datos, int sujeto, double importeM4) {
   // The entities of page 11.
   if (sujeto == marco::kSujetoUnidadFamiliar) {
     for (std::size_t i = 0; i < kAnchoEntidades; ++i) {
-      if (!Vacio(base[kEntidades + i])) anotar(kPaginaDeducciones);
+      if (!VacioMiembro(base[kEntidades + i])) anotar(kPaginaDeducciones);
     }
   } else {
     for (std::size_t e = 0; e < kEntidadPersona.size(); ++e) {
       for (std::size_t i = 0; i < kAnchoEntidadPersona[e]; ++i) {
-        if (!Vacio(base[kEntidadPersona[e] + kAnchoEntidadPersona[e] * k + i])) anotar(kPaginaDeducciones);
+        if (!VacioMiembro(base[kEntidadPersona[e] + kAnchoEntidadPersona[e] * k + i])) anotar(kPaginaDeducciones);
       }
     }
   }
@@ -283,7 +283,7 @@ bool TieneEntradasPropias(const DatosRenta& datos, int sujeto) {
   if (sujeto != marco::kSujetoConyuge) return false;
   const unsigned char* base = Octetos(datos);
   for (std::size_t l = 0; l < kLineasOtrosRendimientos; ++l) {
-    if (Doble(base + EnArea(kOtrosConyuge, l)) != 0.0) return true;
+    if (DobleMiembro(base + EnArea(kOtrosConyuge, l)) != 0.0) return true;
   }
   return false;
 }
@@ -302,7 +302,7 @@ void PasarEntradasAlDeclarante(DatosRenta& datos, int sujeto) {
   for (std::size_t l = 0; l < kLineasOtrosRendimientos; ++l) {
     unsigned char* declarante = base + EnArea(kOtrosDeclarante, l);
     unsigned char* conyuge = base + EnArea(kOtrosConyuge, l);
-    const double suma = Doble(declarante) + Doble(conyuge);
+    const double suma = DobleMiembro(declarante) + DobleMiembro(conyuge);
     const double cero = 0.0;
     std::memcpy(declarante, &suma, sizeof suma);
     std::memcpy(conyuge, &cero, sizeof cero);

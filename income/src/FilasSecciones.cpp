@@ -31,7 +31,7 @@ void AnadirDobles(std::vector<int>& campos, std::vector<std::size_t>& importes, 
   }
 }
 
-double Doble(const unsigned char* fila, std::size_t desp) {
+double DobleFila(const unsigned char* fila, std::size_t desp) {
   double valor = 0;
   std::memcpy(&valor, fila + desp, sizeof valor);
   return valor;
@@ -188,7 +188,7 @@ static_assert(kTotalFilaF == ximardol::EnFila(F3::FilasGanancias, F3::FilaGananc
 int CFilasApartadoF::ComprobarFila(int fila) {
   const unsigned char* f = FilaMostrada(fila);
   if (f == nullptr) return 1;
-  if (Doble(f, kParteFilaF) > Doble(f, kTotalFilaF)) {
+  if (DobleFila(f, kParteFilaF) > DobleFila(f, kTotalFilaF)) {
     marco::CDlgMensaje().MostrarMensaje("100R174", marco::IconoAsterisco);
     return 0;
   }
@@ -268,7 +268,7 @@ CFilasORD007D::CFilasORD007D(DatosRenta& d) : CFilasApartadoF(d.ApartadoE5.octet
 namespace {
 
 int ComprobarTopeE4(RegApartadoE4& fila, std::size_t desp, std::string_view codigo) {
-  if (Doble(fila.octetos, desp) <= Doble(fila.octetos, Desp(ximardol::ApartadoE4::Rendimiento))) return 1;
+  if (DobleFila(fila.octetos, desp) <= DobleFila(fila.octetos, Desp(ximardol::ApartadoE4::Rendimiento))) return 1;
   marco::CDlgMensaje().MostrarMensaje(codigo, marco::IconoMano);
   const double cero = 0.0;
   std::memcpy(fila.octetos + desp, &cero, sizeof cero);

@@ -20,10 +20,10 @@ using L = SLugarIdentificacion;
 namespace ident = ximardol::Identificacion;
 
 // A place of one value for the whole declaration; an array of one value per person, `ancho` bytes each.
-constexpr L Unico(std::uint16_t desp, std::uint16_t tamano, SParLugar par = {}) {
+constexpr L UnicoIdentificacionComun(std::uint16_t desp, std::uint16_t tamano, SParLugar par = {}) {
   return {EClaseLugar::Fijo, desp, tamano, 0, par, false};
 }
-constexpr L Persona(std::uint16_t desp, std::uint16_t ancho, bool enlacePropio = false) {
+constexpr L PersonaIdentificacionComun(std::uint16_t desp, std::uint16_t ancho, bool enlacePropio = false) {
   return {EClaseLugar::Fijo, desp, static_cast<std::uint16_t>(ancho * kNumeroSujetos), ancho, {}, enlacePropio};
 }
 constexpr L Lista(EClaseLugar clase) { return {clase, 0, 0, 0, {}, false}; }
@@ -31,71 +31,71 @@ constexpr L Lista(EClaseLugar clase) { return {clase, 0, 0, 0, {}, false}; }
 // The boxes both pages bind the same: 1-40 and 125-134; the tails follow.
 constexpr std::array<L, 40> kComunes{
     // 1 delegation, chosen from its list; 2 administration, its list filtered by the delegation; 3 and 4 their codes
-    Unico(Desp(ident::NombreDelegacion), 18, {Desp(ident::CodigoDelegacion), 2, 0, 0}),
-    Unico(Desp(ident::NombreAdministracion), 18,
+    UnicoIdentificacionComun(Desp(ident::NombreDelegacion), 18, {Desp(ident::CodigoDelegacion), 2, 0, 0}),
+    UnicoIdentificacionComun(Desp(ident::NombreAdministracion), 18,
           {Desp(ident::CodigoAdministracion), 3, Desp(ident::CodigoDelegacion), 2}),
-    Unico(Desp(ident::CodigoDelegacion), 2, {Desp(ident::NombreDelegacion), 18, 0, 0}),
-    Unico(Desp(ident::CodigoAdministracion), 3,
+    UnicoIdentificacionComun(Desp(ident::CodigoDelegacion), 2, {Desp(ident::NombreDelegacion), 18, 0, 0}),
+    UnicoIdentificacionComun(Desp(ident::CodigoAdministracion), 3,
           {Desp(ident::NombreAdministracion), 18, Desp(ident::CodigoDelegacion), 2}),
-    Persona(Desp(ident::Nif), 9),         // 5 tax id
-    Persona(Desp(ident::Apellido1), 15),  // 6-8 first surname, second surname, name
-    Persona(Desp(ident::Apellido2), 15),
-    Persona(Desp(ident::Nombre), 15),
-    Persona(Desp(ident::NombreVia), 26),  // 9-16 address
-    Persona(Desp(ident::NumeroVia), 4),
-    Persona(Desp(ident::Escalera), 2),
-    Persona(Desp(ident::Piso), 2),
-    Persona(Desp(ident::Puerta), 2),
-    Persona(Desp(ident::Municipio), 15),
-    Persona(Desp(ident::Provincia), 13),
-    Persona(Desp(ident::CodigoPostal), 5),
+    PersonaIdentificacionComun(Desp(ident::Nif), 9),         // 5 tax id
+    PersonaIdentificacionComun(Desp(ident::Apellido1), 15),  // 6-8 first surname, second surname, name
+    PersonaIdentificacionComun(Desp(ident::Apellido2), 15),
+    PersonaIdentificacionComun(Desp(ident::Nombre), 15),
+    PersonaIdentificacionComun(Desp(ident::NombreVia), 26),  // 9-16 address
+    PersonaIdentificacionComun(Desp(ident::NumeroVia), 4),
+    PersonaIdentificacionComun(Desp(ident::Escalera), 2),
+    PersonaIdentificacionComun(Desp(ident::Piso), 2),
+    PersonaIdentificacionComun(Desp(ident::Puerta), 2),
+    PersonaIdentificacionComun(Desp(ident::Municipio), 15),
+    PersonaIdentificacionComun(Desp(ident::Provincia), 13),
+    PersonaIdentificacionComun(Desp(ident::CodigoPostal), 5),
     {EClaseLugar::PorPersona, Desp(ident::CodigoPersona), 9, 9, {}, false},  // 17 the person's code, read-only
-    Persona(Desp(ident::EstadoCivilSoltero), 1),                             // 18-21 marital status
-    Persona(Desp(ident::EstadoCivilViudo), 1),
-    Persona(Desp(ident::EstadoCivilCasado), 1),
-    Persona(Desp(ident::EstadoCivilDivorciado), 1),
-    Persona(Desp(ident::AnioNacimiento), 4),     // 22 year of birth
-    Persona(Desp(ident::GradoMinusvalia), 8),    // 23 disability degree
-    Persona(Desp(ident::Telefono), 9),           // 24 telephone
-    Persona(Desp(ident::NifConyuge), 9),         // 25 spouse's tax id
-    Persona(Desp(ident::Apellido1Conyuge), 15),  // 26-28 spouse's surnames and name
-    Persona(Desp(ident::Apellido2Conyuge), 15),
-    Persona(Desp(ident::NombreConyuge), 15),
-    Persona(Desp(ident::NombreViaConyuge), 26),  // 29-36 spouse's address
-    Persona(Desp(ident::NumeroViaConyuge), 4),
-    Persona(Desp(ident::EscaleraConyuge), 2),
-    Persona(Desp(ident::PisoConyuge), 2),
-    Persona(Desp(ident::PuertaConyuge), 2),
-    Persona(Desp(ident::MunicipioConyuge), 15),
-    Persona(Desp(ident::ProvinciaConyuge), 13),
-    Persona(Desp(ident::CodigoPostalConyuge), 5),
-    Persona(Desp(ident::AnioNacimientoConyuge), 4),   // 37 spouse's year of birth
-    Persona(Desp(ident::GradoMinusvaliaConyuge), 8),  // 38 spouse's disability degree
-    Persona(Desp(ident::TributacionIndividual), 1),   // 39, 40 kind of taxation
-    Persona(Desp(ident::TributacionConjunta), 1),
+    PersonaIdentificacionComun(Desp(ident::EstadoCivilSoltero), 1),                             // 18-21 marital status
+    PersonaIdentificacionComun(Desp(ident::EstadoCivilViudo), 1),
+    PersonaIdentificacionComun(Desp(ident::EstadoCivilCasado), 1),
+    PersonaIdentificacionComun(Desp(ident::EstadoCivilDivorciado), 1),
+    PersonaIdentificacionComun(Desp(ident::AnioNacimiento), 4),     // 22 year of birth
+    PersonaIdentificacionComun(Desp(ident::GradoMinusvalia), 8),    // 23 disability degree
+    PersonaIdentificacionComun(Desp(ident::Telefono), 9),           // 24 telephone
+    PersonaIdentificacionComun(Desp(ident::NifConyuge), 9),         // 25 spouse's tax id
+    PersonaIdentificacionComun(Desp(ident::Apellido1Conyuge), 15),  // 26-28 spouse's surnames and name
+    PersonaIdentificacionComun(Desp(ident::Apellido2Conyuge), 15),
+    PersonaIdentificacionComun(Desp(ident::NombreConyuge), 15),
+    PersonaIdentificacionComun(Desp(ident::NombreViaConyuge), 26),  // 29-36 spouse's address
+    PersonaIdentificacionComun(Desp(ident::NumeroViaConyuge), 4),
+    PersonaIdentificacionComun(Desp(ident::EscaleraConyuge), 2),
+    PersonaIdentificacionComun(Desp(ident::PisoConyuge), 2),
+    PersonaIdentificacionComun(Desp(ident::PuertaConyuge), 2),
+    PersonaIdentificacionComun(Desp(ident::MunicipioConyuge), 15),
+    PersonaIdentificacionComun(Desp(ident::ProvinciaConyuge), 13),
+    PersonaIdentificacionComun(Desp(ident::CodigoPostalConyuge), 5),
+    PersonaIdentificacionComun(Desp(ident::AnioNacimientoConyuge), 4),   // 37 spouse's year of birth
+    PersonaIdentificacionComun(Desp(ident::GradoMinusvaliaConyuge), 8),  // 38 spouse's disability degree
+    PersonaIdentificacionComun(Desp(ident::TributacionIndividual), 1),   // 39, 40 kind of taxation
+    PersonaIdentificacionComun(Desp(ident::TributacionConjunta), 1),
 };
 
 constexpr std::array<L, 10> kRepresentante{
-    Persona(Desp(ident::CodigoRepresentacion), 2),  // 125 representation code
-    Persona(Desp(ident::NifRepresentante), 9),      // 126-132 representative
-    Persona(Desp(ident::NombreRepresentante), 32),
-    Persona(Desp(ident::NombreViaRepresentante), 26),
-    Persona(Desp(ident::NumeroViaRepresentante), 4),
-    Persona(Desp(ident::MunicipioRepresentante), 15),
-    Persona(Desp(ident::ProvinciaRepresentante), 13),
-    Persona(Desp(ident::CodigoPostalRepresentante), 5),
-    Persona(Desp(ident::AsignacionIglesia), 1, true),  // 133, 134 tax allocation, whose dialog works on the box's own
-                                                       // marks
-    Persona(Desp(ident::AsignacionFinesSociales), 1, true),
+    PersonaIdentificacionComun(Desp(ident::CodigoRepresentacion), 2),  // 125 representation code
+    PersonaIdentificacionComun(Desp(ident::NifRepresentante), 9),      // 126-132 representative
+    PersonaIdentificacionComun(Desp(ident::NombreRepresentante), 32),
+    PersonaIdentificacionComun(Desp(ident::NombreViaRepresentante), 26),
+    PersonaIdentificacionComun(Desp(ident::NumeroViaRepresentante), 4),
+    PersonaIdentificacionComun(Desp(ident::MunicipioRepresentante), 15),
+    PersonaIdentificacionComun(Desp(ident::ProvinciaRepresentante), 13),
+    PersonaIdentificacionComun(Desp(ident::CodigoPostalRepresentante), 5),
+    PersonaIdentificacionComun(Desp(ident::AsignacionIglesia), 1, true),  // 133, 134 tax allocation, whose dialog works
+                                                                          // on the box's own marks
+    PersonaIdentificacionComun(Desp(ident::AsignacionFinesSociales), 1, true),
 };
 
 constexpr std::array<L, 6> kFecha{
-    Unico(Desp(ident::Cuenta), 20),   // account
-    Unico(Desp(ident::DiaFecha), 2),  // day
-    Unico(Desp(ident::MesFecha), 10,
+    UnicoIdentificacionComun(Desp(ident::Cuenta), 20),   // account
+    UnicoIdentificacionComun(Desp(ident::DiaFecha), 2),  // day
+    UnicoIdentificacionComun(Desp(ident::MesFecha), 10,
           {Desp(ident::MesFecha), 10, 0, 0}),         // month, chosen from its list into its own place
-    Unico(Desp(ident::AnioFecha), 4),                 // year
-    Persona(Desp(ident::IdentificacionImpresa), 60),  // identification printed with the declaration
+    UnicoIdentificacionComun(Desp(ident::AnioFecha), 4),                 // year
+    PersonaIdentificacionComun(Desp(ident::IdentificacionImpresa), 60),  // identification printed with the declaration
     {EClaseLugar::CabeceraNombre, 0, 40, 0, {}, false},
 };
 
@@ -108,8 +108,9 @@ constexpr std::array<L, N> Construir(bool ordinaria) {
   for (int n = 0; n < 24; ++n) t[i++] = Lista(EClaseLugar::Ascendientes);
   for (const L& l : kRepresentante) t[i++] = l;
   if (ordinaria) {
-    t[i++] = Persona(Desp(ident::MarcaDiferenciaA), 1);  // 135 split payment, 136 second instalment debited
-    t[i++] = Persona(Desp(ident::MarcaDiferenciaB), 1);
+    t[i++] = PersonaIdentificacionComun(Desp(ident::MarcaDiferenciaA),
+                                        1);  // 135 split payment, 136 second instalment debited
+    t[i++] = PersonaIdentificacionComun(Desp(ident::MarcaDiferenciaB), 1);
   }
   for (const L& l : kFecha) t[i++] = l;
   return t;

@@ -22,13 +22,13 @@ namespace {
 
 using M = SMarcasPago;
 
-constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion);
-constexpr std::uint32_t kRS = offsetof(DatosRenta, Resultados);
-constexpr std::uint32_t kMiembro = 5 * sizeof(double);
+constexpr std::uint32_t kIdPago = offsetof(DatosRenta, Identificacion);
+constexpr std::uint32_t kRSPago = offsetof(DatosRenta, Resultados);
+constexpr std::uint32_t kMiembroPago = 5 * sizeof(double);
 
-constexpr SLugarDatos Id(std::uint32_t desp, std::uint32_t tamano) { return {kId + desp, tamano}; }
-constexpr SLugarDatos Rs(std::uint32_t desp, std::uint32_t tamano) { return {kRS + desp, tamano}; }
-constexpr SLugarDatos Importe(std::uint32_t desp) { return {kRS + desp, kMiembro}; }
+constexpr SLugarDatos Id(std::uint32_t desp, std::uint32_t tamano) { return {kIdPago + desp, tamano}; }
+constexpr SLugarDatos Rs(std::uint32_t desp, std::uint32_t tamano) { return {kRSPago + desp, tamano}; }
+constexpr SLugarDatos Importe(std::uint32_t desp) { return {kRSPago + desp, kMiembroPago}; }
 constexpr std::uint32_t kSujetos = kNumeroSujetos;
 
 // The places of ORD017's boxes (the header name, the declarant's tax number, the copy of the final differences and
@@ -430,7 +430,7 @@ void CControlesORD018::Enlazar(int liberarAntes) {
   }
   EnlazarCasilla(CampoDeNumero(kCasillaNombre), m_cabecera.nombre, kAnchoCabeceraTexto);
   EnlazarCasilla(CampoDeNumero(kCasillaNifDeclarante), m_cabecera.nif, kAnchoCabeceraNif);
-  EnlazarCasilla(CampoDeNumero(kCasillaCopia), m_pDatos->Resultados.octetos + M::kDiferencia, kMiembro);
+  EnlazarCasilla(CampoDeNumero(kCasillaCopia), m_pDatos->Resultados.octetos + M::kDiferencia, kMiembroPago);
   EnlazarCasilla(CampoDeNumero(numero(kCasillaEjemplar)), m_cabecera.ejemplar, kAnchoCabeceraTexto);
 }
 

@@ -32,7 +32,7 @@ constexpr int kCasillaCopiaInteresado2 = 9;
 constexpr int kCasillaMarca = 20;
 constexpr int kClaseConMarca = 3;
 
-bool PersonaValida(int sujeto) { return sujeto >= 1 && sujeto <= kNumeroSujetos; }
+bool PersonaValidaRentaImpre(int sujeto) { return sujeto >= 1 && sujeto <= kNumeroSujetos; }
 
 // The four marital-status marks of RegIdentificacion, one byte per person each.
 constexpr std::size_t kEstadosCiviles[4] = {kDespEstadoCivil1, kDespEstadoCivil2, kDespEstadoCivil3, kDespEstadoCivil4};
@@ -84,12 +84,12 @@ std::string NombreClasePagina(int idPagina) {
 }
 
 std::string ReferenciaSujeto(const DatosRenta& datos, int sujeto) {
-  if (!PersonaValida(sujeto)) return {};
+  if (!PersonaValidaRentaImpre(sujeto)) return {};
   return Tramo(datos.Identificacion.octetos, kDespReferencia + kAnchoReferencia * (sujeto - 1), kAnchoReferencia);
 }
 
 std::string NifSujeto(const DatosRenta& datos, int sujeto) {
-  if (!PersonaValida(sujeto)) return {};
+  if (!PersonaValidaRentaImpre(sujeto)) return {};
   return Tramo(datos.Identificacion.octetos, kDespNif + kAnchoNif * (sujeto - 1), kAnchoNif);
 }
 
@@ -101,7 +101,7 @@ std::string TextoCambioFormulario(int formulario) {
 }
 
 int ClaseDeclaracion(const DatosRenta& datos, int sujeto) {
-  if (!PersonaValida(sujeto)) return 0;
+  if (!PersonaValidaRentaImpre(sujeto)) return 0;
   int clase = 0;
   for (int k = 0; k < 4; ++k) {
     const std::size_t d = kEstadosCiviles[k] + static_cast<std::size_t>(sujeto - 1);

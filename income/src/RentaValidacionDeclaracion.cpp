@@ -45,9 +45,9 @@ using namespace validacion;
 constexpr int kPaginaIdentificacion = 1;
 constexpr int kPaginaActividades1 = 3;
 constexpr int kPaginaActividades2 = 4;
-constexpr int kPaginaModulos = 5;
-constexpr int kPaginaAgrarias = 6;
-constexpr int kPaginaImputaciones = 7;
+constexpr int kPaginaModulosRentaValidacionDeclaracion = 5;
+constexpr int kPaginaAgrariasRentaValidacionDeclaracion = 6;
+constexpr int kPaginaImputacionesRentaValidacionDeclaracion = 7;
 constexpr int kPaginaGanancias1 = 8;
 constexpr int kPaginaGanancias2 = 9;
 constexpr int kPaginaReducciones = 10;
@@ -726,7 +726,8 @@ class CReglasDeclaracion {
       const int opcion = OpcionFilaE2(fila);
       if (OpcionE2ConPersona(opcion, m_presentes)) continue;
       const auto desp = static_cast<std::uint32_t>(EnArea(e2::CodigoMiembro, f));
-      const SLugar lugar{kPaginaImputaciones, kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f), Lugar(desp, 1)};
+      const SLugar lugar{kPaginaImputacionesRentaValidacionDeclaracion,
+                         kCasillaOpcionE2 + kCasillasFilaE2 * static_cast<int>(f), Lugar(desp, 1)};
       if (opcion < 0 || opcion > kE2OpcionConyuge) {
         Anadir("OPCE005", kError, lugar, SustitutoBase());
       } else {
@@ -833,7 +834,8 @@ class CReglasDeclaracion {
       if ((empleados > 0 && personal == 0) || (empleados == 0 && personal > 0)) {
         const int m = Mostrada(bloque, d4::Actividades.paso, static_cast<int>(f), Desp(d4::CodigoMiembro)) % 2;
         const auto desp = kAbsD4 + static_cast<std::uint32_t>(Desp(d4::Actividades, f) + kModulosCantidad);
-        Anadir("100M012", kError, {kPaginaModulos, kCasillaModuloPersonal[m], Lugar(desp, 8)}, SustitutoBase());
+        Anadir("100M012", kError, {kPaginaModulosRentaValidacionDeclaracion, kCasillaModuloPersonal[m], Lugar(desp, 8)},
+               SustitutoBase());
       }
     }
   }
@@ -881,7 +883,8 @@ class CReglasDeclaracion {
       if (ActividadModulosRellena(fila) && modulos[Desp(d4::CodigoMiembro, f)] == 0) {
         const int m = Mostrada(modulos, d4::Actividades.paso, static_cast<int>(f), Desp(d4::CodigoMiembro)) % 2;
         const auto desp = static_cast<std::uint32_t>(EnArea(d4::CodigoMiembro, f));
-        Anadir("INET002", kError, {kPaginaModulos, kCasillaTitularModulos[m], Lugar(desp, 1)}, SustitutoBase());
+        Anadir("INET002", kError, {kPaginaModulosRentaValidacionDeclaracion, kCasillaTitularModulos[m], Lugar(desp, 1)},
+               SustitutoBase());
       }
     }
     const unsigned char* agrarias = m_d.ApartadoD5.octetos;
@@ -890,7 +893,9 @@ class CReglasDeclaracion {
       if (ActividadAgrariaRellena(fila) && agrarias[Desp(d5::CodigoMiembro, f)] == 0) {
         const int m = Mostrada(agrarias, d5::Actividades.paso, static_cast<int>(f), Desp(d5::CodigoMiembro)) % 2;
         const auto desp = static_cast<std::uint32_t>(EnArea(d5::CodigoMiembro, f));
-        Anadir("INET002", kError, {kPaginaAgrarias, kCasillaTitularAgrarias[m], Lugar(desp, 1)}, SustitutoBase());
+        Anadir("INET002", kError,
+               {kPaginaAgrariasRentaValidacionDeclaracion, kCasillaTitularAgrarias[m], Lugar(desp, 1)},
+               SustitutoBase());
       }
     }
     const unsigned char* e2b = m_d.ApartadoE2.octetos;
@@ -904,7 +909,8 @@ class CReglasDeclaracion {
         // The rows of this group are shown to every person, in their stored places.
         const int casilla = (sinTitular ? kCasillaOpcionE2 : kCasillaClaseE2) + kCasillasFilaE2 * static_cast<int>(f);
         const auto desp = static_cast<std::uint32_t>(sinTitular ? EnArea(e2::CodigoMiembro, f) : EnArea(e2::Clase, f));
-        Anadir("INET003", kError, {kPaginaImputaciones, casilla, Lugar(desp, 1)}, SustitutoBase());
+        Anadir("INET003", kError, {kPaginaImputacionesRentaValidacionDeclaracion, casilla, Lugar(desp, 1)},
+               SustitutoBase());
       }
     }
     const unsigned char* r = m_d.Resultados.octetos;

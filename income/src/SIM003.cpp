@@ -122,17 +122,19 @@ int CFilasPagina::Mover(int direccion) {
 
 namespace {
 
-constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion);
-constexpr std::uint32_t kE1 = offsetof(DatosRenta, ApartadoE1);
-constexpr std::uint32_t kF1 = offsetof(DatosRenta, ApartadoF1);
+constexpr std::uint32_t kIdSIM003 = offsetof(DatosRenta, Identificacion);
+constexpr std::uint32_t kE1SIM003 = offsetof(DatosRenta, ApartadoE1);
+constexpr std::uint32_t kF1SIM003 = offsetof(DatosRenta, ApartadoF1);
 constexpr std::uint32_t kF4 = offsetof(DatosRenta, ApartadoF4);
 constexpr std::uint32_t kG = offsetof(DatosRenta, ApartadoG);
 constexpr std::uint32_t kH = offsetof(DatosRenta, ApartadoH);
 constexpr std::uint32_t kBI = offsetof(DatosRenta, BaseImponible);
 // The five doubles of a per-person amount.
-constexpr std::uint32_t kMiembro = 5 * sizeof(double);
+constexpr std::uint32_t kMiembroSIM003 = 5 * sizeof(double);
 
-constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
+constexpr SLugarDatos ImporteSIM003(std::uint32_t bloque, std::uint32_t desp) {
+  return {bloque + desp, kMiembroSIM003};
+}
 // The rows of an instance of section F1, all of them, as the detail of a box.
 template <typename Bloque>
 constexpr SLugarDatos Filas(ximardol::Filas<Bloque> filas) {
@@ -144,36 +146,36 @@ constexpr SLugarDatos kFilasInstancia2 = Filas(ximardol::ApartadoF1::FilasInstan
 // The boxes bound to fixed places (the header texts and the rows are bound apart). Boxes 4 and 56 show the
 // general part after the reductions and the part of the minimum taken by the general base.
 constexpr SCasillaDatos kCasillasFijas[] = {
-    {3, Importe(kBI, Desp(ximardol::BaseImponible::ApartadoE1)), {kE1, sizeof(RegApartadoE1)}},
-    {4, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralTrasReducciones)), {}},
-    {26, Importe(kF1, Desp(ximardol::ApartadoF1::GananciasGrupo1)), {}},
-    {27, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo1)), {}},
-    {28, Importe(kF1, Desp(ximardol::ApartadoF1::GananciasGrupo2)), {}},
-    {29, Importe(kF1, Desp(ximardol::ApartadoF1::PerdidasGrupo2)), {}},
-    {30, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia1)), kFilasInstancia1},
-    {31, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe1)), kFilasInstancia2},
-    {32, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe2)), kFilasInstancia2, 2},
-    {33, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe3)), kFilasInstancia2, 3},
-    {34, Importe(kF1, Desp(ximardol::ApartadoF1::GrupoInstancia2Neto)), {}},
-    {35, Importe(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo1)), {}},
-    {36, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo1)), {}},
-    {37, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo1)), {}},
-    {38, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidaNetaGrupo1)), {}},
-    {39, Importe(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo2)), {}},
-    {40, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo2)), {}},
-    {41, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}},
-    {42, Importe(kF4, Desp(ximardol::ApartadoF4::PerdidaNetaGrupo2)), {}},
-    {47, Importe(kBI, Desp(ximardol::BaseImponible::SumaPartesGenerales)), {}},
-    {48, Importe(kBI, Desp(ximardol::BaseImponible::PrimeraReduccion)), {}},
-    {49, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo1)), {}},
-    {50, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
-    {51, Importe(kG, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
-    {52, Importe(kH, Desp(ximardol::ApartadoH::MinimoPersonal)), {}},
-    {53, Importe(kH, Desp(ximardol::ApartadoH::MinimoDescendientes)), {}},
-    {54, Importe(kH, Desp(ximardol::ApartadoH::MinimoAscendientes)), {}},
-    {55, Importe(kH, Desp(ximardol::ApartadoH::MinimoTotal)), {}},
-    {56, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
-    {58, {kId + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
+    {3, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::ApartadoE1)), {kE1SIM003, sizeof(RegApartadoE1)}},
+    {4, ImporteSIM003(kG, Desp(ximardol::ApartadoG::BaseGeneralTrasReducciones)), {}},
+    {26, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::GananciasGrupo1)), {}},
+    {27, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::PerdidasGrupo1)), {}},
+    {28, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::GananciasGrupo2)), {}},
+    {29, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::PerdidasGrupo2)), {}},
+    {30, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::GrupoInstancia1)), kFilasInstancia1},
+    {31, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe1)), kFilasInstancia2},
+    {32, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe2)), kFilasInstancia2, 2},
+    {33, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::GrupoInstancia2Importe3)), kFilasInstancia2, 3},
+    {34, ImporteSIM003(kF1SIM003, Desp(ximardol::ApartadoF1::GrupoInstancia2Neto)), {}},
+    {35, ImporteSIM003(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo1)), {}},
+    {36, ImporteSIM003(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo1)), {}},
+    {37, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo1)), {}},
+    {38, ImporteSIM003(kF4, Desp(ximardol::ApartadoF4::PerdidaNetaGrupo1)), {}},
+    {39, ImporteSIM003(kF4, Desp(ximardol::ApartadoF4::GananciasGrupo2)), {}},
+    {40, ImporteSIM003(kF4, Desp(ximardol::ApartadoF4::PerdidasGrupo2)), {}},
+    {41, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}},
+    {42, ImporteSIM003(kF4, Desp(ximardol::ApartadoF4::PerdidaNetaGrupo2)), {}},
+    {47, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::SumaPartesGenerales)), {}},
+    {48, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::PrimeraReduccion)), {}},
+    {49, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo1)), {}},
+    {50, ImporteSIM003(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
+    {51, ImporteSIM003(kG, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
+    {52, ImporteSIM003(kH, Desp(ximardol::ApartadoH::MinimoPersonal)), {}},
+    {53, ImporteSIM003(kH, Desp(ximardol::ApartadoH::MinimoDescendientes)), {}},
+    {54, ImporteSIM003(kH, Desp(ximardol::ApartadoH::MinimoAscendientes)), {}},
+    {55, ImporteSIM003(kH, Desp(ximardol::ApartadoH::MinimoTotal)), {}},
+    {56, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
+    {58, {kIdSIM003 + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
 };
 
 constexpr int kCasillaSaldosMarca = 43;

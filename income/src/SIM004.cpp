@@ -21,18 +21,20 @@ namespace renta {
 
 namespace {
 
-constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion);
-constexpr std::uint32_t kG = offsetof(DatosRenta, ApartadoG);
+constexpr std::uint32_t kIdSIM004 = offsetof(DatosRenta, Identificacion);
+constexpr std::uint32_t kGSIM004 = offsetof(DatosRenta, ApartadoG);
 constexpr std::uint32_t kI = offsetof(DatosRenta, ApartadoI);
-constexpr std::uint32_t kJ = offsetof(DatosRenta, ApartadoJ);
+constexpr std::uint32_t kJSIM004 = offsetof(DatosRenta, ApartadoJ);
 constexpr std::uint32_t kK = offsetof(DatosRenta, ApartadoK);
 constexpr std::uint32_t kL = offsetof(DatosRenta, ApartadoL);
 constexpr std::uint32_t kM = offsetof(DatosRenta, ApartadoM);
-constexpr std::uint32_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::uint32_t kLQ = offsetof(DatosRenta, Liquidacion);
-constexpr std::uint32_t kMiembro = 5 * sizeof(double);
+constexpr std::uint32_t kBISIM004 = offsetof(DatosRenta, BaseImponible);
+constexpr std::uint32_t kLQSIM004 = offsetof(DatosRenta, Liquidacion);
+constexpr std::uint32_t kMiembroSIM004 = 5 * sizeof(double);
 
-constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
+constexpr SLugarDatos ImporteSIM004(std::uint32_t bloque, std::uint32_t desp) {
+  return {bloque + desp, kMiembroSIM004};
+}
 
 // The rows that the deduction boxes of section M open in their detail windows.
 constexpr SLugarDatos kEntradasPrimerGrupo{
@@ -44,49 +46,49 @@ constexpr SLugarDatos kEntradasClases{EnArea(ximardol::ApartadoM::EntradasClases
 constexpr SLugarDatos kEntradasConTope{EnArea(ximardol::ApartadoM::Entradas3),
                                        ximardol::ApartadoM::Entradas3.cuantas * ximardol::ApartadoM::Entradas3.paso};
 
-constexpr SCasillaDatos kCasillasFijas[] = {
-    {3, Importe(kG, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
-    {4, Importe(kG, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
-    {5, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
-    {6, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}},
-    {7, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
-    {8, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
-    {9, Importe(kI, Desp(ximardol::ApartadoI::BasesTrasMinimo)), {}},
-    {16, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesPrimeraClase)), {}},
-    {17, Importe(kJ, Desp(ximardol::ApartadoJ::ExcesoPrimeraClase)), {}},
-    {26, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
-    {35, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
-    {36, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
-    {37, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
-    {38, Importe(kK, Desp(ximardol::ApartadoK::ReduccionesPlanesPensiones)), {}},
-    {39, Importe(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}},
-    {40, Importe(kBI, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}},
-    {41, Importe(kK, Desp(ximardol::ApartadoK::SumaBasesLiquidables)), {}},
-    {42, Importe(kL, Desp(ximardol::ApartadoL::ExcesoPrimeraReduccion)), {}},
-    {43, Importe(kL, Desp(ximardol::ApartadoL::PerdidaNetaGrupo2)), {}},
-    {44, Importe(kL, Desp(ximardol::ApartadoL::BaseLiquidableNegativa)), {}},
-    {45, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupo)), kEntradasPrimerGrupo},
-    {46, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupoAdmitido)), {}},
-    {47, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionGrupo1M)), {}},
-    {48, Importe(kM, Desp(ximardol::ApartadoM::ClasesABC)), kEntradasClases},
-    {49, Importe(kM, Desp(ximardol::ApartadoM::ClasesAdmitidas)), {}},
-    {50, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionClasesABCM)), {}},
-    {51, Importe(kM, Desp(ximardol::ApartadoM::SumaGrupoYClases)), {}},
-    {52, Importe(kM, Desp(ximardol::ApartadoM::Limite)), {}},
-    {53, Importe(kM, Desp(ximardol::ApartadoM::PrimerosImportes3)), kEntradasConTope},
-    {54, Importe(kM, Desp(ximardol::ApartadoM::DeduccionPrimeros3)), {}},
-    {55, Importe(kM, Desp(ximardol::ApartadoM::SegundosImportes3)), kEntradasConTope, 2},
-    {56, Importe(kM, Desp(ximardol::ApartadoM::DeduccionSegundos3)), {}},
-    {57, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M3)), {}},
-    {58, Importe(kM, Desp(ximardol::ApartadoM::TercerosImportes3)), kEntradasConTope, 3},
-    {59, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M3)), {}},
-    {60, Importe(kM, Desp(ximardol::ApartadoM::CuartosImportes3)), kEntradasConTope, 4},
-    {61, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes4M3)), {}},
-    {62, {kId + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
+constexpr SCasillaDatos kCasillasFijasSIM004[] = {
+    {3, ImporteSIM004(kGSIM004, Desp(ximardol::ApartadoG::BaseGeneralAntesMinimo)), {}},
+    {4, ImporteSIM004(kGSIM004, Desp(ximardol::ApartadoG::BaseEspecialAntesMinimo)), {}},
+    {5, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
+    {6, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}},
+    {7, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
+    {8, ImporteSIM004(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
+    {9, ImporteSIM004(kI, Desp(ximardol::ApartadoI::BasesTrasMinimo)), {}},
+    {16, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::PlanesPensionesPrimeraClase)), {}},
+    {17, ImporteSIM004(kJSIM004, Desp(ximardol::ApartadoJ::ExcesoPrimeraClase)), {}},
+    {26, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
+    {35, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
+    {36, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
+    {37, ImporteSIM004(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
+    {38, ImporteSIM004(kK, Desp(ximardol::ApartadoK::ReduccionesPlanesPensiones)), {}},
+    {39, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}},
+    {40, ImporteSIM004(kBISIM004, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}},
+    {41, ImporteSIM004(kK, Desp(ximardol::ApartadoK::SumaBasesLiquidables)), {}},
+    {42, ImporteSIM004(kL, Desp(ximardol::ApartadoL::ExcesoPrimeraReduccion)), {}},
+    {43, ImporteSIM004(kL, Desp(ximardol::ApartadoL::PerdidaNetaGrupo2)), {}},
+    {44, ImporteSIM004(kL, Desp(ximardol::ApartadoL::BaseLiquidableNegativa)), {}},
+    {45, ImporteSIM004(kM, Desp(ximardol::ApartadoM::PrimerGrupo)), kEntradasPrimerGrupo},
+    {46, ImporteSIM004(kM, Desp(ximardol::ApartadoM::PrimerGrupoAdmitido)), {}},
+    {47, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::DeduccionGrupo1M)), {}},
+    {48, ImporteSIM004(kM, Desp(ximardol::ApartadoM::ClasesABC)), kEntradasClases},
+    {49, ImporteSIM004(kM, Desp(ximardol::ApartadoM::ClasesAdmitidas)), {}},
+    {50, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::DeduccionClasesABCM)), {}},
+    {51, ImporteSIM004(kM, Desp(ximardol::ApartadoM::SumaGrupoYClases)), {}},
+    {52, ImporteSIM004(kM, Desp(ximardol::ApartadoM::Limite)), {}},
+    {53, ImporteSIM004(kM, Desp(ximardol::ApartadoM::PrimerosImportes3)), kEntradasConTope},
+    {54, ImporteSIM004(kM, Desp(ximardol::ApartadoM::DeduccionPrimeros3)), {}},
+    {55, ImporteSIM004(kM, Desp(ximardol::ApartadoM::SegundosImportes3)), kEntradasConTope, 2},
+    {56, ImporteSIM004(kM, Desp(ximardol::ApartadoM::DeduccionSegundos3)), {}},
+    {57, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::DeduccionImportes12M3)), {}},
+    {58, ImporteSIM004(kM, Desp(ximardol::ApartadoM::TercerosImportes3)), kEntradasConTope, 3},
+    {59, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::DeduccionImportes3M3)), {}},
+    {60, ImporteSIM004(kM, Desp(ximardol::ApartadoM::CuartosImportes3)), kEntradasConTope, 4},
+    {61, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::DeduccionImportes4M3)), {}},
+    {62, {kIdSIM004 + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
 };
 
 constexpr int kCasillaReparto = 11;
-constexpr int kCasillaEjemplar = 63;
+constexpr int kCasillaEjemplarSIM004 = 63;
 
 // The stored place, row size, the fields' offsets and sizes of each table.
 struct SDisenoJ {
@@ -115,7 +117,7 @@ int IndiceTabla(char tabla) {
   return -1;
 }
 
-int SujetoMostrado() {
+int SujetoMostradoSIM004() {
   const std::int32_t sujeto = marco::DameSujetoActual();
   return sujeto >= 1 && sujeto <= kNumeroSujetos ? sujeto : marco::kSujetoUnidadFamiliar;
 }
@@ -190,7 +192,7 @@ void CControlesSIM004::Enlazar(int liberarAntes) {
 }
 
 void CControlesSIM004::FiltrarFilas() {
-  m_nSujetoFiltro = SujetoMostrado();
+  m_nSujetoFiltro = SujetoMostradoSIM004();
   for (auto& filas : m_aFilas) {
     if (filas) filas->FiltrarPorTitular(m_nSujetoFiltro);
   }
@@ -203,7 +205,7 @@ void CControlesSIM004::LiberarEnlaces() {
 
 void CControlesSIM004::Refrescar() {
   if (m_pDatos == nullptr || !m_aFilas[0]) return;
-  if (SujetoMostrado() != m_nSujetoFiltro) FiltrarFilas();
+  if (SujetoMostradoSIM004() != m_nSujetoFiltro) FiltrarFilas();
   EnlazarCasillas();
   MarcarSoloLectura();
 }
@@ -213,8 +215,8 @@ void CControlesSIM004::EnlazarCasillas() {
   if (m_pDatos == nullptr) return;
   EnlazarCasilla(CampoDeNumero(1), m_cabecera.nif, kAnchoCabeceraNif);
   EnlazarCasilla(CampoDeNumero(2), m_cabecera.nombre, kAnchoCabeceraTexto);
-  EnlazarCasilla(CampoDeNumero(kCasillaEjemplar), m_cabecera.ejemplar, kAnchoCabeceraTexto);
-  EnlazarCasillasDatos(*this, kCasillasFijas, *m_pDatos);
+  EnlazarCasilla(CampoDeNumero(kCasillaEjemplarSIM004), m_cabecera.ejemplar, kAnchoCabeceraTexto);
+  EnlazarCasillasDatos(*this, kCasillasFijasSIM004, *m_pDatos);
   for (int k = 0; k < 3; ++k) {
     CFilasPagina* filas = m_aFilas[k].get();
     const STablaJ* t = TablaDeCasilla(k == 0 ? 10 : (k == 1 ? 18 : 27));

@@ -12,6 +12,8 @@
 #include "framework/TemplatePropPg.h"
 #include "income/Asistente.h"
 
+namespace prueba_asistente {
+
 using namespace renta;
 
 namespace {
@@ -117,3 +119,5 @@ TEST_F(AsistenteTest, AyudaDeLaPaginaActiva) {
 }
 
 }  // namespace
+
+}  // namespace prueba_asistente

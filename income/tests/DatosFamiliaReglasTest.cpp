@@ -11,6 +11,8 @@
 #include "income/DatosFamiliaReglas.h"
 #include "income/RentaReglas.h"
 
+namespace prueba_datos_familia_reglas {
+
 using namespace renta;
 
 namespace {
@@ -395,3 +397,5 @@ TEST(DatosFamiliaReglas, CadaContadorTieneSuTextoUnaSolaVez) {
 }
 
 }  // namespace
+
+}  // namespace prueba_datos_familia_reglas

@@ -32,6 +32,8 @@
 #include "platform/Texto.h"
 
 namespace fs = std::filesystem;
+namespace prueba_datos_familia {
+
 using namespace renta;
 
 namespace {
@@ -562,3 +564,5 @@ TEST_F(DatosFamiliaTest, UnPasoRechazadoSenalaSuCampo) {
 }
 
 }  // namespace
+
+}  // namespace prueba_datos_familia

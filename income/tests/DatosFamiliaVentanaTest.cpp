@@ -28,6 +28,8 @@
 #include "income/DatosFamilia.h"
 #include "income/RentaDoc.h"
 
+namespace prueba_datos_familia_ventana {
+
 using namespace renta;
 
 namespace {
@@ -360,3 +362,5 @@ TEST(DatosFamiliaTeclado, LaListaDeComunidadesTomaUnaEleccionConTeclasYConElRato
 }
 
 }  // namespace
+
+}  // namespace prueba_datos_familia_ventana

@@ -16,7 +16,7 @@
 #include "income/RentaInternet.h"
 #include "framework/Prog32DocReglas.h"
 
-namespace renta {
+namespace renta::prueba_datos_miembros {
 namespace {
 
 unsigned char* Area(DatosRenta& d) { return reinterpret_cast<unsigned char*>(&d); }
@@ -189,4 +189,4 @@ TEST(DatosMiembros, LasTablasCabenEnElArea) {
 }
 
 }  // namespace
-}  // namespace renta
+}  // namespace renta::prueba_datos_miembros

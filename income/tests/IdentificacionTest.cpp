@@ -34,9 +34,10 @@
 #include "income/SIM001.h"
 
 namespace fs = std::filesystem;
-using namespace renta;
-
+namespace prueba_identificacion {
 namespace {
+
+using namespace renta;
 
 constexpr EPaginaIdentificacion kORD = EPaginaIdentificacion::ORD001;
 constexpr EPaginaIdentificacion kSIM = EPaginaIdentificacion::SIM001;
@@ -158,8 +159,6 @@ void ComprobarEnlaces(CControlesIdentificacion& controles, CRentaDoc& doc, EPagi
     }
   }
 }
-
-}  // namespace
 
 TEST_F(Identificacion, ORD001CargaSusCasillasYCadaUnaVaDondeDiceLaPagina) {
   CRentaDoc doc;
@@ -518,12 +517,8 @@ TEST(IdentificacionCabecera, NombreNifYSegundaLinea) {
 
 // ---- the page in a window ----
 
-namespace {
-
 using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
-
-}  // namespace
 
 TEST_F(Identificacion, NifNumeroPisoYCalleTomanCifrasYLetrasComoSeTeclean) {
   // A street may be named with figures ("2 de Mayo"): the street boxes keep them.
@@ -689,3 +684,6 @@ TEST_F(Identificacion, LaPagina1MuestraElAsistenteYDosEstadosCivilesSonUnError) 
   delete vista;
   Esperar(5);
 }
+
+}  // namespace
+}  // namespace prueba_identificacion

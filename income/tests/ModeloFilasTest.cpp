@@ -14,6 +14,8 @@
 #include "framework/DocumentoServicios.h"
 #include "framework/MensajeGuion.h"
 
+namespace prueba_modelo_filas {
+
 using namespace renta;
 
 namespace {
@@ -455,3 +457,5 @@ TEST(FilasE2Apartadas, LaPersonaQueTeniaLaBaseQuedaComoOpcion) {
     EXPECT_FALSE(LeerFilasE2Apartadas(e2));
   }
 }
+
+}  // namespace prueba_modelo_filas

@@ -25,6 +25,8 @@
 #include "income/RentaDoc.h"
 #include "income/RentaImpre.h"
 
+namespace prueba_paginas_finales {
+
 using namespace renta;
 using pruebassim::EscribirDoble;
 using pruebassim::LeerDoble;
@@ -653,3 +655,5 @@ TEST_F(PaginasFinalesTest, LaPrimeraPaginaImpresaSeCargaDeLasTablasYEnlazaSusVei
 }
 
 }  // namespace
+
+}  // namespace prueba_paginas_finales

@@ -42,6 +42,9 @@
 #include "ximardol/Bloques.h"
 
 namespace fs = std::filesystem;
+namespace prueba_renta_doc {
+namespace {
+
 using namespace renta;
 
 namespace pruebasrenta {
@@ -57,8 +60,6 @@ class CVistaPista : public wxView {
 wxIMPLEMENT_DYNAMIC_CLASS(CVistaPista, wxView);
 
 }  // namespace pruebasrenta
-
-namespace {
 
 using pruebasrenta::CVistaPista;
 
@@ -749,8 +750,6 @@ TEST_F(RentaDocTest, GuardarRefrescaLaIdentificacionYAvisaDeLaMarca) {
   EXPECT_EQ(doc.DameMarcaSujeto(), 1);
 }
 
-}  // namespace
-
 // The children the wizard gave and page 1's list of descendants lacks are told of (FAM005, naming their years) and
 // the list opens with a row for each, its year and kinship filled: only "Aceptar" takes the rows; "Cancelar", or a
 // list that already has them, leaves the declaration as it was.
@@ -852,3 +851,6 @@ TEST(VinculosHijosAsistente, CadaHijoEsDeQuienDicenLosContadores) {
     EXPECT_EQ(VinculosHijosAsistente(f, c.anios), c.vinculos);
   }
 }
+
+}  // namespace
+}  // namespace prueba_renta_doc

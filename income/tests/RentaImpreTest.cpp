@@ -38,13 +38,14 @@
 #include "output/SimbolosPdf417.h"
 #include "platform/MetaFileEscritor.h"
 
+namespace prueba_renta_impre {
+namespace {
+
 using namespace renta;
 using salida::CInfoImpresion;
 using salida::EResultadoImpresion;
 using pruebas::Caja;
 using pruebas::PaginasPdf;
-
-namespace {
 
 // Offsets in DatosRenta.
 constexpr std::size_t kIdentificacion = 552;
@@ -192,8 +193,6 @@ class RentaImpre : public ::testing::Test {
 };
 
 
-
-}  // namespace
 
 TEST(RentaImprePaginas, CadaPaginaDelDialogoTieneSuIdYSuCondicion) {
   using E = ECuandoImprimir;
@@ -863,3 +862,6 @@ TEST_F(RentaImpreReal, CuatroSimbolosNoTapanNingunaCasillaDeLaPrimeraPagina) {
     }
   }
 }
+
+}  // namespace
+}  // namespace prueba_renta_impre

@@ -25,6 +25,8 @@
 #include "income/RentaInternet.h"
 #include "platform/TablaTexto.h"
 
+namespace prueba_renta_internet {
+
 using namespace renta;
 
 namespace {
@@ -220,3 +222,5 @@ TEST_F(RentaInternet, ElDocumentoOfreceLaOrdenSoloParaSusFormularios) {
 }
 
 }  // namespace
+
+}  // namespace prueba_renta_internet

@@ -11,6 +11,8 @@
 #include "income/RentaComandos.h"
 #include "income/RentaReglas.h"
 
+namespace prueba_renta_reglas {
+
 using namespace renta;
 
 namespace {
@@ -236,3 +238,5 @@ TEST(RentaIdentificacion, QuienSeRefrescaAntesDeGuardar) {
     EXPECT_EQ(RefrescarIdentificaciones(id, 6, cambiados, c).personas, 0);
   }
 }
+
+}  // namespace prueba_renta_reglas

@@ -40,12 +40,15 @@
 #include "platform/TablaTexto.h"
 
 namespace fs = std::filesystem;
-using namespace renta;
 
 namespace marco {
 bool operator==(const SHallazgo& a, const SHallazgo& b);
 void PrintTo(const SHallazgo& h, std::ostream* os);
 }  // namespace marco
+
+namespace prueba_renta_validacion_declaracion {
+
+using namespace renta;
 
 namespace {
 
@@ -1160,3 +1163,5 @@ TEST_F(RentaValidacionDeclaracionDoc, ElHallazgoLlevaALaCasillaYLaCorreccionLoQu
 }
 
 }  // namespace
+
+}  // namespace prueba_renta_validacion_declaracion

@@ -25,7 +25,6 @@
 #include "platform/TablaTexto.h"
 
 namespace fs = std::filesystem;
-using namespace renta;
 
 namespace marco {
 bool operator==(const SHallazgo& a, const SHallazgo& b) {
@@ -35,6 +34,10 @@ void PrintTo(const SHallazgo& h, std::ostream* os) {
   *os << "{" << h.codigo << " " << h.vista << "/" << h.numcontr << "/" << h.severidad << "}";
 }
 }  // namespace marco
+
+namespace prueba_renta_validacion {
+
+using namespace renta;
 
 namespace {
 
@@ -544,3 +547,5 @@ TEST_F(RentaValidacionDoc, SinTablaLasReglasSiguen) {
 }
 
 }  // namespace
+
+}  // namespace prueba_renta_validacion

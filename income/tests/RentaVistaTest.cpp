@@ -9,6 +9,8 @@
 #include "framework/ControlesPagina.h"
 #include "income/RentaVista.h"
 
+namespace prueba_renta_vista {
+
 using namespace renta;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(RentaVista, CasillaQueConservaElFocoTrasConfirmar) {
   EXPECT_EQ(IndiceTrasConfirmar(soloLectura, 0), -1);
   EXPECT_EQ(IndiceTrasConfirmar(marco::CControlesPagina(), 0), -1);
 }
+
+}  // namespace prueba_renta_vista

@@ -10,7 +10,7 @@
 #include "framework/DocumentoServicios.h"
 #include "income/ResumenResultados.h"
 
-namespace renta {
+namespace renta::prueba_resumen_resultados {
 namespace {
 
 // A results block whose three arrays hold, slot by slot, the given quotas, payments and results.
@@ -100,4 +100,4 @@ TEST(ResumenResultados, LasLineasDelResumen) {
 }
 
 }  // namespace
-}  // namespace renta
+}  // namespace renta::prueba_resumen_resultados

@@ -18,6 +18,8 @@
 #include "income/SIM002.h"
 #include "recalculo/Recalculo.h"
 
+namespace prueba_sim002 {
+
 using namespace renta;
 
 namespace pruebassim002 {
@@ -442,3 +444,5 @@ TEST_F(SIM002Vista, AyudaDeLaCasillaBajoElPuntero) {
 }
 
 }  // namespace
+
+}  // namespace prueba_sim002

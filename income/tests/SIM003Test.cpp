@@ -22,6 +22,8 @@
 #include "income/RentaDoc.h"
 #include "income/SIM003.h"
 
+namespace prueba_sim003 {
+
 using namespace renta;
 using pruebassim::EscribirDoble;
 using pruebassim::LeerDoble;
@@ -371,3 +373,5 @@ TEST_F(SIM003Test, PaginaEnVentanaConUnaGananciaTecleada) {
 }
 
 }  // namespace
+
+}  // namespace prueba_sim003

@@ -24,6 +24,8 @@
 #include "income/RentaDoc.h"
 #include "income/SIM004.h"
 
+namespace prueba_sim004 {
+
 using namespace renta;
 using pruebassim::EscribirDoble;
 using pruebassim::LeerDoble;
@@ -288,3 +290,5 @@ TEST_F(SIM004Test, PaginaEnVentanaConUnaAportacionTecleada) {
 }
 
 }  // namespace
+
+}  // namespace prueba_sim004

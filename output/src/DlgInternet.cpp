@@ -24,11 +24,6 @@ namespace salida {
 
 namespace {
 
-// The window texts of this file are fixed texts: they speak the interface language.
-wxString AWx(std::string_view texto1252) { return marco::TextoFijoWx(texto1252); }
-
-wxString DeTexto1252(std::string_view texto1252) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto1252)); }
-
 wxString RutaWx(const std::filesystem::path& ruta) { return wxString::FromUTF8(ruta.string()); }
 
 }  // namespace
@@ -36,30 +31,31 @@ wxString RutaWx(const std::filesystem::path& ruta) { return wxString::FromUTF8(r
 // ---- the file dialog ----
 
 CDlgInternet::CDlgInternet(wxWindow* padre, const std::filesystem::path& ruta)
-    : wxDialog(padre, wxID_ANY, AWx(kTituloDlgInternet)), m_ruta(ruta) {
+    : wxDialog(padre, wxID_ANY, marco::TextoFijoWx(kTituloDlgInternet)), m_ruta(ruta) {
   auto* columna = new wxBoxSizer(wxVERTICAL);
   std::size_t cuantos = 0;
   const std::string_view* textos = TextosDlgInternet(cuantos);
   for (std::size_t i = 0; i < cuantos; ++i) {
-    auto* texto = new wxStaticText(this, wxID_ANY, AWx(textos[i]));
+    auto* texto = new wxStaticText(this, wxID_ANY, marco::TextoFijoWx(textos[i]));
     texto->Wrap(460);
     columna->Add(texto, 0, wxLEFT | wxRIGHT | wxTOP, 8);
   }
   auto* fila = new wxBoxSizer(wxHORIZONTAL);
-  fila->Add(new wxStaticText(this, wxID_ANY, AWx("&Fichero:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  fila->Add(new wxStaticText(this, wxID_ANY, marco::TextoFijoWx("&Fichero:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   m_pRuta = new wxTextCtrl(this, wxID_ANY, RutaWx(ruta), wxDefaultPosition, wxSize(340, -1));
   fila->Add(m_pRuta, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  auto* examinar = new wxButton(this, wxID_ANY, AWx("..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  auto* examinar =
+      new wxButton(this, wxID_ANY, marco::TextoFijoWx("..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   fila->Add(examinar, 0);
   columna->Add(fila, 0, wxEXPAND | wxALL, 8);
 
   auto* botones = new wxBoxSizer(wxHORIZONTAL);
-  botones->Add(new wxButton(this, wxID_HELP, AWx("Ay&uda")), 0);
+  botones->Add(new wxButton(this, wxID_HELP, marco::TextoFijoWx("Ay&uda")), 0);
   botones->AddStretchSpacer();
-  auto* aceptar = new wxButton(this, wxID_OK, AWx("&Aceptar"));
+  auto* aceptar = new wxButton(this, wxID_OK, marco::TextoFijoWx("&Aceptar"));
   aceptar->SetDefault();
   botones->Add(aceptar, 0, wxRIGHT, 8);
-  botones->Add(new wxButton(this, wxID_CANCEL, AWx("&Cancelar")), 0);
+  botones->Add(new wxButton(this, wxID_CANCEL, marco::TextoFijoWx("&Cancelar")), 0);
   columna->Add(botones, 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(columna);
 
@@ -78,8 +74,8 @@ void MostrarAyudaInternet() {
 
 void CDlgInternet::AlExaminar() {
   const std::filesystem::path actual(m_pRuta->GetValue().utf8_string());
-  wxFileDialog dialogo(this, AWx(kTituloDlgInternet), RutaWx(actual.parent_path()), RutaWx(actual.filename()),
-                       wxString(), wxFD_SAVE);
+  wxFileDialog dialogo(this, marco::TextoFijoWx(kTituloDlgInternet), RutaWx(actual.parent_path()),
+                       RutaWx(actual.filename()), wxString(), wxFD_SAVE);
   if (dialogo.ShowModal() != wxID_OK) return;
   m_pRuta->ChangeValue(dialogo.GetPath());
 }
@@ -93,7 +89,10 @@ void CDlgInternet::AlAceptar() {
       m_pRuta->SetFocus();
       return;
     case ERutaInternet::Reemplazar: {
-      const wxString pregunta = AWx("El fichero ") + RutaWx(ruta) + AWx(" ya existe.\n\xBF" "Desea reemplazarlo?");
+      const wxString pregunta = marco::TextoFijoWx("El fichero ") + RutaWx(ruta) +
+                                marco::TextoFijoWx(
+                                    " ya existe.\n\xBF"
+                                    "Desea reemplazarlo?");
       if (marco::PreguntaVentana(pregunta, GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, this) != wxYES) {
         m_pRuta->SetFocus();
         return;
@@ -110,7 +109,7 @@ void CDlgInternet::AlAceptar() {
 // ---- the progress window ----
 
 CDlgGenerandoInet::CDlgGenerandoInet(wxWindow* padre, CInetFichero& escritor)
-    : wxDialog(padre, wxID_ANY, AWx(kTituloGenerandoInet), wxDefaultPosition, wxDefaultSize, wxCAPTION),
+    : wxDialog(padre, wxID_ANY, marco::TextoFijoWx(kTituloGenerandoInet), wxDefaultPosition, wxDefaultSize, wxCAPTION),
       m_escritor(escritor) {
   auto* columna = new wxBoxSizer(wxVERTICAL);
   auto* fila = new wxBoxSizer(wxHORIZONTAL);
@@ -125,7 +124,7 @@ CDlgGenerandoInet::CDlgGenerandoInet(wxWindow* padre, CInetFichero& escritor)
   textos->Add(m_pPagina, 0, wxALL | wxEXPAND, 4);
   fila->Add(textos, 1, wxEXPAND);
   columna->Add(fila, 1, wxEXPAND | wxALL, 4);
-  auto* cancelar = new wxButton(this, wxID_CANCEL, AWx("&Cancelar"));
+  auto* cancelar = new wxButton(this, wxID_CANCEL, marco::TextoFijoWx("&Cancelar"));
   columna->Add(cancelar, 0, wxALIGN_CENTER | wxALL, 8);
   SetSizerAndFit(columna);
   cancelar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
@@ -145,9 +144,9 @@ CDlgGenerandoInet::CDlgGenerandoInet(wxWindow* padre, CInetFichero& escritor)
 void CDlgGenerandoInet::MostrarPagina(std::string_view clave, std::string_view tipo, std::string_view texto) {
   // The declaration's key is data and the page line comes already in the interface language; the kind of
   // declaration is a fixed text.
-  m_pClave->SetLabel(DeTexto1252(clave));
-  m_pTipo->SetLabel(AWx(tipo));
-  m_pPagina->SetLabel(DeTexto1252(texto));
+  m_pClave->SetLabel(marco::Texto1252AWx(clave));
+  m_pTipo->SetLabel(marco::TextoFijoWx(tipo));
+  m_pPagina->SetLabel(marco::Texto1252AWx(texto));
   Update();
 }
 
@@ -166,8 +165,9 @@ CDialogosPresentacionVentanas::CDialogosPresentacionVentanas(wxWindow* padre, st
 int CDialogosPresentacionVentanas::MostrarHallazgos() { return m_mostrarHallazgos ? m_mostrarHallazgos() : 0; }
 
 bool CDialogosPresentacionVentanas::ConfirmarPresentacion() {
-  return marco::PreguntaVentana(AWx(TextoConfirmacionInternet()), AWx(kTituloConfirmacionInternet),
-                                wxOK | wxCANCEL | wxICON_INFORMATION, m_pPadre) == wxOK;
+  return marco::PreguntaVentana(marco::TextoFijoWx(TextoConfirmacionInternet()),
+                                marco::TextoFijoWx(kTituloConfirmacionInternet), wxOK | wxCANCEL | wxICON_INFORMATION,
+                                m_pPadre) == wxOK;
 }
 
 std::optional<std::filesystem::path> CDialogosPresentacionVentanas::PedirFichero(std::string_view nombre) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/TextosVentana.h"
 #include "output/DlgImprimir.h"
 #include "output/ProgresoImpresion.h"
 #include "platform/Texto.h"
@@ -17,8 +18,6 @@
 namespace salida {
 
 namespace {
-
-wxString AWx(std::string_view texto1252) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto1252)); }
 
 // The resolution the sheets of a printer are recorded at when its setup names none.
 constexpr int kResolucionImpresoraPorDefecto = 600;
@@ -191,7 +190,7 @@ bool CDestinoImpresoraWx::Entregar() {
   datos.SetMaxPage(static_cast<int>(Hojas().size()));
   datos.SetAllPages(true);
   wxPrinter impresora(&datos);
-  CPrintoutHojas printout(AWx(Titulo()), Hojas());
+  CPrintoutHojas printout(marco::Texto1252AWx(Titulo()), Hojas());
   return impresora.Print(m_pPadre, &printout, false);
 }
 

@@ -15,9 +15,6 @@ namespace salida {
 
 namespace {
 
-// The window texts of this file are fixed texts: they speak the interface language.
-wxString AWx(std::string_view texto1252) { return marco::TextoFijoWx(texto1252); }
-
 // The resolution the draft pages are drawn at before they are laid on the preview.
 constexpr int kResolucionBorrador = 300;
 
@@ -107,7 +104,7 @@ bool CPrevista::OnPresentacionBorrador() {
   }
   wxWindow* principal = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
   auto* marco = new CMyPreviewView(vista, principal, this);
-  marco->SetTitle(AWx("Presentaci\xF3n borrador"));
+  marco->SetTitle(marco::TextoFijoWx("Presentaci\xF3n borrador"));
   SetFrame(marco);
   marco->Initialize();
   marco->Maximize(true);
@@ -126,7 +123,8 @@ bool CPrevista::OnPresentacionBorrador() {
 
 // ---- printout ----
 
-CPrintoutBorrador::CPrintoutBorrador(CPrevista& vista) : wxPrintout(AWx(kTextoMarcaBorrador)), m_vista(vista) {}
+CPrintoutBorrador::CPrintoutBorrador(CPrevista& vista)
+    : wxPrintout(marco::TextoFijoWx(kTextoMarcaBorrador)), m_vista(vista) {}
 
 bool CPrintoutBorrador::HasPage(int pagina) { return pagina >= 1 && pagina <= m_vista.Paginas().Total(); }
 
@@ -159,7 +157,7 @@ bool CPrintoutBorrador::OnPrintPage(int pagina) {
 // ---- preview window ----
 
 CMyPreviewView::CMyPreviewView(wxPrintPreviewBase* preview, wxWindow* padre, CPrevista* vista)
-    : wxPreviewFrame(preview, padre, AWx("Presentaci\xF3n borrador")), m_pVista(vista) {}
+    : wxPreviewFrame(preview, padre, marco::TextoFijoWx("Presentaci\xF3n borrador")), m_pVista(vista) {}
 
 CMyPreviewView::~CMyPreviewView() {
   // The draft view goes with its window.

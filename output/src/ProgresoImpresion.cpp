@@ -15,11 +15,6 @@ namespace salida {
 
 namespace {
 
-// The window texts of this file are fixed texts: they speak the interface language.
-wxString AWx(std::string_view texto1252) { return marco::TextoFijoWx(texto1252); }
-
-wxString DeTexto1252(std::string_view texto1252) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto1252)); }
-
 }  // namespace
 
 void BombearMensajes() {
@@ -32,7 +27,7 @@ void BombearMensajes() {
 }
 
 CDlgImprimiendo::CDlgImprimiendo(wxWindow* padre)
-    : wxDialog(padre, wxID_ANY, AWx("Imprimiendo"), wxDefaultPosition, wxDefaultSize, wxCAPTION) {
+    : wxDialog(padre, wxID_ANY, marco::TextoFijoWx("Imprimiendo"), wxDefaultPosition, wxDefaultSize, wxCAPTION) {
   auto* columna = new wxBoxSizer(wxVERTICAL);
   auto* fila = new wxBoxSizer(wxHORIZONTAL);
   fila->Add(new wxStaticBitmap(this, kIdBitmapImpresora, wxArtProvider::GetBitmap(wxART_PRINT, wxART_MESSAGE_BOX)), 0,
@@ -44,7 +39,7 @@ CDlgImprimiendo::CDlgImprimiendo(wxWindow* padre)
   textos->Add(m_pPagina, 0, wxALL | wxEXPAND, 4);
   fila->Add(textos, 1, wxEXPAND);
   columna->Add(fila, 1, wxEXPAND | wxALL, 4);
-  auto* cancelar = new wxButton(this, wxID_CANCEL, AWx("&Cancelar"));
+  auto* cancelar = new wxButton(this, wxID_CANCEL, marco::TextoFijoWx("&Cancelar"));
   columna->Add(cancelar, 0, wxALIGN_CENTER | wxALL, 8);
   SetSizerAndFit(columna);
   cancelar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
@@ -64,10 +59,10 @@ CDlgImprimiendo::CDlgImprimiendo(wxWindow* padre)
 
 // The progress lines come already in the interface language, with the document's title and the printer's name in
 // them: only their encoding changes here.
-void CDlgImprimiendo::MostrarDocumento(std::string_view texto) { m_pDocumento->SetLabel(DeTexto1252(texto)); }
+void CDlgImprimiendo::MostrarDocumento(std::string_view texto) { m_pDocumento->SetLabel(marco::Texto1252AWx(texto)); }
 
 void CDlgImprimiendo::MostrarPagina(std::string_view texto) {
-  m_pPagina->SetLabel(DeTexto1252(texto));
+  m_pPagina->SetLabel(marco::Texto1252AWx(texto));
   Update();
 }
 

@@ -10,13 +10,9 @@
 
 namespace salida {
 
-using namespace registro_714;
-
-namespace {
-constexpr int kAnchoImporte = 15;
-}  // namespace
-
 std::string DatosCodigoBarras714(const DatosPatrimonio& datos, const SVistaRegistro714& vista) {
+  using namespace registro_714;
+  constexpr int kAnchoImporte = 15;
   const CAreaBytes area = CAreaBytes::De(datos);
   const CAreaBytes personales = area.Tramo(kDatosPersonales, sizeof(RegPatDatosPersonales));
   CEscritorRegistro registro(kLongitudRegistro714);
@@ -57,6 +53,7 @@ std::string DatosCodigoBarras714(const DatosPatrimonio& datos, const SVistaRegis
 }
 
 void PrepararTrama714(CCodigoBarrasDatos& trama, const DatosPatrimonio& datos) {
+  using namespace registro_714;
   trama.PonerPrefijo(kPrefijoTrama714);
   trama.PonerIdentificador(CAreaBytes::De(datos).Texto(kDatosPersonales + kNif, kAnchoNif));
 }

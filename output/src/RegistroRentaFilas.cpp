@@ -12,7 +12,7 @@ using namespace registro_renta;
 
 namespace {
 
-constexpr int kAnchoImporte = 13;
+constexpr int kAnchoImporteFila = 13;
 
 // Copies the rows of the area at `origen` that `tomar` accepts into the table, from its start, and lets `ajustar`
 // change each copy; every row when `todas`. The table is cleared first.
@@ -79,7 +79,7 @@ void EscribirApartadoDFilas(CEscritorRegistro& registro, const STablasApartadoD&
       if (t == 1) registro.Texto(Clase(f, kClaveDLarga), 4);
       if (t == 2) registro.Texto(std::string(f.Bytes(kClaveDLarga, 3)) + " ", 4);
       for (std::size_t k = 0; k < kImportesDLarga; ++k) {
-        registro.Importe(f.Double(kPrimerImporteDLarga + 8 * k), kAnchoImporte);
+        registro.Importe(f.Double(kPrimerImporteDLarga + 8 * k), kAnchoImporteFila);
       }
     }
   }
@@ -89,9 +89,9 @@ void EscribirApartadoDFilas(CEscritorRegistro& registro, const STablasApartadoD&
       registro.Texto(f.Bytes(kTextoDCorta[t], 9), 9);
       registro.Texto(t == 1 ? std::string(Clase(f, kClaveDCorta[t])) : Sin(f.Bytes(kClaveDCorta[t], 5)), 4);
       registro.Numero(f.Byte(kTitularD), 1);
-      registro.Importe(f.Double(kTipoDCorta) * 100.0, kAnchoImporte);
-      registro.Importe(f.Double(kImporteDCortaPrevio), kAnchoImporte);
-      registro.Importe(f.Double(kImporteDCorta), kAnchoImporte);
+      registro.Importe(f.Double(kTipoDCorta) * 100.0, kAnchoImporteFila);
+      registro.Importe(f.Double(kImporteDCortaPrevio), kAnchoImporteFila);
+      registro.Importe(f.Double(kImporteDCorta), kAnchoImporteFila);
     }
   }
 }
@@ -104,14 +104,14 @@ void EscribirActividad(CEscritorRegistro& registro, const CAreaBytes& f, bool ce
   if (ceros) {
     registro.Texto("0000", 4);
     registro.Numero(0, 1);
-    for (int k = 0; k < 19; ++k) registro.Importe(0.0, kAnchoImporte);
+    for (int k = 0; k < 19; ++k) registro.Importe(0.0, kAnchoImporteFila);
     return;
   }
   registro.Texto(clave, 4);
   registro.Numero(f.Byte(titular), 1);
-  for (const std::size_t d : importes) registro.Importe(f.Double(d), kAnchoImporte);
-  for (std::size_t k = 0; k < 5; ++k) registro.Importe(f.Double(por100 + 8 * k) * 100.0, kAnchoImporte);
-  for (std::size_t k = 0; k < 10; ++k) registro.Importe(f.Double(diez + 8 * k), kAnchoImporte);
+  for (const std::size_t d : importes) registro.Importe(f.Double(d), kAnchoImporteFila);
+  for (std::size_t k = 0; k < 5; ++k) registro.Importe(f.Double(por100 + 8 * k) * 100.0, kAnchoImporteFila);
+  for (std::size_t k = 0; k < 10; ++k) registro.Importe(f.Double(diez + 8 * k), kAnchoImporteFila);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
   EscribirApartadoDFilas(registro, m_tablas->d2);
 
   for (const std::size_t d : kApartadoD3Importes)
-    registro.Importe(area.Double(kApartadoD3 + d + kSlot * i), kAnchoImporte);
+    registro.Importe(area.Double(kApartadoD3 + d + kSlot * i), kAnchoImporteFila);
 
   // Module activities: a row with a value at 1,536 goes to the second group, any other to the first.
   FiltrarFilasD4(datos, vista);
@@ -195,8 +195,8 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
     registro.Texto(f.Bytes(kD4Texto, 9), 9);
     registro.Texto(Sin(f.Bytes(kD4Clave, 5)), 4);
     registro.Numero(condicion != 0.0 ? f.Byte(kD4Titular2) : 0, 1);
-    registro.Importe(condicion * 100.0, kAnchoImporte);
-    for (const std::size_t d : kD4Finales) registro.Importe(f.Double(d), kAnchoImporte);
+    registro.Importe(condicion * 100.0, kAnchoImporteFila);
+    for (const std::size_t d : kD4Finales) registro.Importe(f.Double(d), kAnchoImporteFila);
   }
 
   // Agricultural activities, likewise around the value at 2,040.
@@ -213,14 +213,14 @@ void CRegistroRenta::EscribirApartadoD(CEscritorRegistro& registro, const DatosR
     const double condicion = f.Double(kD5Condicion);
     registro.Texto(f.Bytes(kD5Texto, 9), 9);
     registro.Numero(condicion != 0.0 ? f.Byte(kD5Titular2) : 0, 1);
-    registro.Importe(condicion * 100.0, kAnchoImporte);
-    for (const std::size_t d : kD5Finales) registro.Importe(f.Double(d), kAnchoImporte);
+    registro.Importe(condicion * 100.0, kAnchoImporteFila);
+    for (const std::size_t d : kD5Finales) registro.Importe(f.Double(d), kAnchoImporteFila);
   }
 
   for (std::size_t k = 0; k < kM4Cuenta; ++k) {
-    registro.Importe(area.Double(kApartadoM4 + kM4Inicio + kM4Paso * k + kSlot * i), kAnchoImporte);
+    registro.Importe(area.Double(kApartadoM4 + kM4Inicio + kM4Paso * k + kSlot * i), kAnchoImporteFila);
   }
-  registro.Importe(area.Double(kApartadoM4 + kM4Ultimo + kSlot * i), kAnchoImporte);
+  registro.Importe(area.Double(kApartadoM4 + kM4Ultimo + kSlot * i), kAnchoImporteFila);
 }
 
 }  // namespace salida

@@ -14,6 +14,8 @@
 #include "output/ImpresionDestino.h"
 #include "output/ImpresionReglas.h"
 
+namespace prueba_borrador_reglas {
+
 using namespace salida;
 
 namespace {
@@ -189,3 +191,5 @@ TEST(DibujoBorrador, MarcaDeAguaYCasillas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_borrador_reglas

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace prueba_campo_fijo {
+
 using namespace salida;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(CampoFijo, ElLocaleDelProcesoNoCambiaLosNumeros) {
 }
 
 }  // namespace
+
+}  // namespace prueba_campo_fijo

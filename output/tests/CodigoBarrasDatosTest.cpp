@@ -11,6 +11,8 @@
 
 #include "framework/MensajeGuion.h"
 
+namespace prueba_codigo_barras_datos {
+
 using namespace salida;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(TramaLectura, RechazaTramasQueNoCuadran) {
 }
 
 }  // namespace
+
+}  // namespace prueba_codigo_barras_datos

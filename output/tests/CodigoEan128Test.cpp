@@ -12,6 +12,8 @@
 #include "CodigoBarrasLector.h"
 #include "framework/MensajeGuion.h"
 
+namespace prueba_codigo_ean128 {
+
 using namespace salida;
 using plataforma::CLienzo;
 using plataforma::CRectangulo;
@@ -87,3 +89,5 @@ TEST(CodigoEan128, ReferenciaVaciaOImposible) {
 }
 
 }  // namespace
+
+}  // namespace prueba_codigo_ean128

@@ -29,6 +29,8 @@
 #include "platform/MetaFileEscritor.h"
 #include "platform/Texto.h"
 
+namespace prueba_impre_vista {
+
 using namespace salida;
 
 namespace {
@@ -577,3 +579,5 @@ TEST_F(ImpreVista, LaImagenDeCadaPaginaSeReproduceUnaVezParaTodasSusCopias) {
 }
 
 }  // namespace
+
+}  // namespace prueba_impre_vista

@@ -9,6 +9,8 @@
 #include "output/ImpreVista.h"
 #include "output/ImpresionReglas.h"
 
+namespace prueba_impresion_reglas {
+
 using namespace salida;
 
 namespace {
@@ -222,3 +224,5 @@ TEST(ReglasDlgImprimir, CopiaAdicionalYFichero) {
 }
 
 }  // namespace
+
+}  // namespace prueba_impresion_reglas

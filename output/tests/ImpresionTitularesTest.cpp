@@ -13,6 +13,8 @@
 #include "output/ImpresionReglas.h"
 #include "platform/Lienzo.h"
 
+namespace prueba_impresion_titulares {
+
 namespace {
 
 std::filesystem::path CarpetaDatosLocal() {
@@ -66,3 +68,5 @@ TEST(ImpresionTitulares, ElNombreDelTitularCabeEnSuCasilla) {
 }
 
 }  // namespace
+
+}  // namespace prueba_impresion_titulares

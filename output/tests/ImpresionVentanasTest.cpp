@@ -21,6 +21,8 @@
 #include "output/ProgresoImpresion.h"
 #include "PruebasWx.h"
 
+namespace prueba_impresion_ventanas {
+
 using namespace salida;
 
 namespace {
@@ -219,3 +221,5 @@ TEST(VentanasImpresion, BorradorAbreLaVistaPreviaYSeVaConElla) {
 }
 
 }  // namespace
+
+}  // namespace prueba_impresion_ventanas

@@ -14,7 +14,7 @@
 #include "InternetPrueba.h"
 #include "framework/MensajeGuion.h"
 
-namespace salida {
+namespace salida::prueba_internet714 {
 namespace {
 
 using pruebas::CControlesFijos;
@@ -118,4 +118,4 @@ TEST(Internet714Datos, DatoDI) {
 }
 
 }  // namespace
-}  // namespace salida
+}  // namespace salida::prueba_internet714

@@ -16,7 +16,7 @@
 #include "framework/MensajeGuion.h"
 #include "platform/TablaTexto.h"
 
-namespace salida {
+namespace salida::prueba_internet_fichero {
 namespace {
 
 using pruebas::CControlesFijos;
@@ -331,4 +331,4 @@ TEST(InternetMensajes, CadaFalloTieneSuMensaje) {
 }
 
 }  // namespace
-}  // namespace salida
+}  // namespace salida::prueba_internet_fichero

@@ -17,7 +17,7 @@
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 
-namespace salida {
+namespace salida::prueba_internet_renta {
 namespace {
 
 using pruebas::CControlesFijos;
@@ -297,4 +297,4 @@ TEST(InternetRentaPago, CondicionDeLaPaginaDePago) {
 }
 
 }  // namespace
-}  // namespace salida
+}  // namespace salida::prueba_internet_renta

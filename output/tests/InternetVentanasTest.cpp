@@ -12,6 +12,8 @@
 #include "output/PresentacionInternet.h"
 #include "output/ProgresoImpresion.h"
 
+namespace prueba_internet_ventanas {
+
 using namespace salida;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(VentanasInternet, LaAyudaDelDialogoDelFicheroPideSuTema) {
 }
 
 }  // namespace
+
+}  // namespace prueba_internet_ventanas

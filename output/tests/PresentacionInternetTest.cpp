@@ -15,7 +15,7 @@
 #include "framework/MensajeGuion.h"
 #include "platform/TablaTexto.h"
 
-namespace salida {
+namespace salida::prueba_presentacion_internet {
 namespace {
 
 using pruebas::CControlesFijos;
@@ -258,4 +258,4 @@ TEST_F(PresentacionInternet, ReglasDeLaRutaDelDialogo) {
 }
 
 }  // namespace
-}  // namespace salida
+}  // namespace salida::prueba_presentacion_internet

@@ -11,6 +11,8 @@
 #include "output/CodigoBarrasDatos.h"
 #include "output/Registro714.h"
 
+namespace prueba_registro714 {
+
 using namespace salida;
 using ximardol::pruebas::CAreaPatrimonio;
 using ximardol::pruebas::PonByte;
@@ -148,3 +150,5 @@ TEST(Registro714, PrefijoEIdentificadorDeLaTrama) {
 }
 
 }  // namespace
+
+}  // namespace prueba_registro714

@@ -15,6 +15,8 @@
 #include "output/RegistroRenta.h"
 #include "output/SimbolosPdf417.h"
 
+namespace prueba_registro_pdf417 {
+
 using namespace salida;
 using ximardol::pruebas::CAreaPatrimonio;
 using ximardol::pruebas::CAreaRenta;
@@ -39,10 +41,10 @@ std::vector<std::uint8_t> PintarYLeer(const std::vector<std::uint8_t>& trama, co
                             ("korvelix-registro-" + std::to_string(::getpid()) + "-" + nombre + ".png"))
                                .string();
   EXPECT_TRUE(lienzo.GuardarPng(ruta));
-  const auto leidos = pruebas::LeerCodigosPng(ruta);
+  const auto leidos = ::pruebas::LeerCodigosPng(ruta);
   std::filesystem::remove(ruta);
   EXPECT_EQ(leidos.size(), static_cast<std::size_t>(simbolos));
-  return pruebas::UnirSecuencia(leidos);
+  return ::pruebas::UnirSecuencia(leidos);
 }
 
 TEST(RegistroPdf417, LaDeclaracionDeRentaVuelveDesdeLaPagina) {
@@ -143,3 +145,5 @@ TEST(RegistroPdf417, LaDeclaracionDePatrimonioVuelveDesdeLaPagina) {
 }
 
 }  // namespace
+
+}  // namespace prueba_registro_pdf417

@@ -11,6 +11,8 @@
 #include "../../calc/tests/support/AreaPrueba.h"
 #include "output/RegistroRenta.h"
 
+namespace prueba_registro_renta {
+
 using namespace salida;
 using ximardol::pruebas::CAreaRenta;
 using ximardol::pruebas::PonByte;
@@ -492,3 +494,5 @@ TEST(RegistroRenta, UnValorQueNoCabeDetieneElRegistro) {
 }
 
 }  // namespace
+
+}  // namespace prueba_registro_renta

@@ -14,6 +14,8 @@
 #include "framework/MensajeGuion.h"
 #include "output/CodigoBarrasDatos.h"
 
+namespace prueba_simbolos_pdf417 {
+
 using namespace salida;
 using plataforma::CFormaPdf417;
 using plataforma::CLienzo;
@@ -26,12 +28,12 @@ CLienzo Pagina(int resolucion) {
   return CLienzo::Imagen(static_cast<int>(7.95 * resolucion), static_cast<int>(11.05 * resolucion), resolucion);
 }
 
-std::vector<pruebas::CCodigoLeido> Leer(CLienzo& lienzo, const std::string& nombre) {
+std::vector<::pruebas::CCodigoLeido> Leer(CLienzo& lienzo, const std::string& nombre) {
   const std::string ruta = (std::filesystem::temp_directory_path() /
                             ("korvelix-pdf417-" + std::to_string(::getpid()) + "-" + nombre + ".png"))
                                .string();
   EXPECT_TRUE(lienzo.GuardarPng(ruta));
-  auto leidos = pruebas::LeerCodigosPng(ruta);
+  auto leidos = ::pruebas::LeerCodigosPng(ruta);
   std::filesystem::remove(ruta);
   return leidos;
 }
@@ -142,7 +144,7 @@ TEST(SimbolosPdf417, ElRegistroVuelveDesdeLaPagina) {
       EXPECT_NEAR(l.izquierda, ranura.x, resolucion / 30);
       EXPECT_NEAR(l.arriba, ranura.y, resolucion / 30);
     }
-    const auto unidos = pruebas::UnirSecuencia(leidos);
+    const auto unidos = ::pruebas::UnirSecuencia(leidos);
     EXPECT_EQ(unidos, trama);
     EXPECT_EQ(RecuperarRegistro(unidos), registro);
   }
@@ -209,3 +211,5 @@ TEST(SimbolosPdf417Patrimonio, UnSimboloDe14ColumnasEnSuSitio) {
 }
 
 }  // namespace
+
+}  // namespace prueba_simbolos_pdf417

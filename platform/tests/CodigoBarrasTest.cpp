@@ -14,6 +14,8 @@
 #include "CodigoBarrasLector.h"
 #include "platform/Lienzo.h"
 
+namespace prueba_codigo_barras {
+
 using namespace plataforma;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(CodigoBarrasGs1128, ZonasDeSilencioIncluidas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_codigo_barras

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace prueba_compresion {
+
 using namespace plataforma;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(Compresion, DescomprimirRechazaDatosDanados) {
 }
 
 }  // namespace
+
+}  // namespace prueba_compresion

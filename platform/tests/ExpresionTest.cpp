@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace prueba_expresion {
+
 using namespace plataforma;
 
 namespace {
@@ -252,3 +254,5 @@ TEST(Expresion, CondicionesConstruidasLlevanDatosDelUsuario) {
   EXPECT_FALSE(mala.O(oneill).Valida());
   EXPECT_FALSE(oneill.Y(mala).Valida());
 }
+
+}  // namespace prueba_expresion

@@ -18,6 +18,8 @@
 #include "platform/Compresion.h"
 #include "platform/Lienzo.h"
 
+namespace prueba_lienzo {
+
 using namespace plataforma;
 
 namespace {
@@ -491,3 +493,5 @@ TEST(Lienzo, PdfTrazaLasLineasSinTransformacionPropia) {
   EXPECT_NE(contenido.find("24.238 24.238 119.52 47.52 re S"), std::string::npos) << contenido;
   EXPECT_NE(contenido.find("[ 12.96 4.32] 0 d"), std::string::npos) << contenido;
 }
+
+}  // namespace prueba_lienzo

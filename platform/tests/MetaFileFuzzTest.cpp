@@ -13,6 +13,8 @@
 #include "platform/MetaFileEscritor.h"
 #include "platform/MetaFileRegistros.h"
 
+namespace prueba_meta_file_fuzz {
+
 using namespace plataforma;
 
 namespace {
@@ -174,3 +176,5 @@ TEST(MetaFileFuzz, MilesDeFicherosMutadosNoRompenNada) {
   // Enough of them got through to exercise the player, not only the loader's checks.
   EXPECT_GT(cargados, kCasos / 4);
 }
+
+}  // namespace prueba_meta_file_fuzz

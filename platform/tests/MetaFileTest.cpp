@@ -15,6 +15,8 @@
 #include "platform/MetaFileEscritor.h"
 #include "platform/MetaFileRegistros.h"
 
+namespace prueba_meta_file {
+
 using namespace plataforma;
 
 namespace {
@@ -660,3 +662,5 @@ TEST(MetaFile, SerializacionDeIdaYVuelta) {
     EXPECT_TRUE(d.EstaVacio());
   }
 }
+
+}  // namespace prueba_meta_file

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace prueba_nombres {
+
 using namespace plataforma;
 
 TEST(Nombres, ComparacionSinCaso) {
@@ -27,3 +29,5 @@ TEST(Nombres, BuscaFicheroSinCaso) {
   EXPECT_FALSE(BuscaFicheroSinCaso(carpeta / "no-existe", "x").has_value());
   std::filesystem::remove_all(carpeta);
 }
+
+}  // namespace prueba_nombres

@@ -7,6 +7,8 @@
 #include <locale>
 #include <string>
 
+namespace prueba_numeros {
+
 using namespace plataforma;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(Numeros, EnteroFijoNoPasaDelAncho) {
   EXPECT_EQ(LeeEnteroFijo("    ", 4), 0);
   EXPECT_EQ(LeeEntero("05"), 5);
 }
+
+}  // namespace prueba_numeros

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace prueba_perfil {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,3 +134,5 @@ TEST_F(PerfilTest, LasCarpetasDelUsuarioSiguenXdgYSoloAceptanRutasAbsolutas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_perfil

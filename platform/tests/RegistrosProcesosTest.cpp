@@ -18,15 +18,14 @@
 #include "CarpetaTablas.h"
 #include "platform/Registros.h"
 
-using namespace plataforma;
-
+namespace prueba_registros_procesos {
 namespace {
+
+using namespace plataforma;
 
 using pruebas::CAyudante;
 
 class RegistrosProcesos : public pruebas::CCarpetaTablas {};
-
-}  // namespace
 
 TEST_F(RegistrosProcesos, UnBloqueoDeOtroProcesoSeRespetaYMuereConEl) {
   const auto ruta = CrearTabla("DatosDec", "CAMPO clave C 10\nCAMPO tipodec N 2 0\nFILAS\nA|0\nB|1\nC|2\n");
@@ -281,3 +280,6 @@ TEST_F(RegistrosProcesos, ElBloqueoDeAltasNoEsperaPorLosRegistrosDeOtros) {
     soltar.join();
   }
 }
+
+}  // namespace
+}  // namespace prueba_registros_procesos

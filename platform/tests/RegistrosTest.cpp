@@ -14,9 +14,10 @@
 #include "DiscoLleno.h"
 #include "IndiceDanado.h"
 
-using namespace plataforma;
-
+namespace prueba_registros {
 namespace {
+
+using namespace plataforma;
 
 const char kControlX[] =
     "TABLA ControlX\n"
@@ -45,8 +46,6 @@ class Registros : public pruebas::CCarpetaTablas {
     return r;
   }
 };
-
-}  // namespace
 
 TEST_F(Registros, BuscarPorPrefijoYBusquedaCercana) {
   auto t = Abre(CrearTabla("ControlX", kControlX));
@@ -538,8 +537,6 @@ TEST_F(Registros, FicherosQueNoSonTablas) {
   EXPECT_FALSE(std::filesystem::exists(carpeta_ / "Mal4.DBF"));
 }
 
-namespace {
-
 // A store like the program's: `filas` declarations named D00 to D49 (in reverse order of their numbers, so the key
 // order is not the record order), each with a data area of 61,624 bytes that tells its number.
 constexpr int kFilasAlmacen = 50;
@@ -622,8 +619,6 @@ class Rescate : public pruebas::CCarpetaTablas {
     EXPECT_FALSE(t.CrearIndice("OTRA", "tipodec"));
   }
 };
-
-}  // namespace
 
 // A file cut short (the end of its pages lost): the check finds it, an ordinary open refuses it, and the rescue
 // reads every row stored before the cut, whole and right, in key order, while the file stays as it was.
@@ -828,3 +823,6 @@ TEST_F(Rescate, ElMotorAbreEnRescateLoQueSeMarca) {
   ASSERT_NE(otra, 0);
   EXPECT_FALSE(motor.Tabla(otra)->SoloLectura());
 }
+
+}  // namespace
+}  // namespace prueba_registros

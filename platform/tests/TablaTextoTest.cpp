@@ -7,9 +7,10 @@
 #include "CarpetaTablas.h"
 #include "platform/Registros.h"
 
-using namespace plataforma;
-
+namespace prueba_tabla_texto {
 namespace {
+
+using namespace plataforma;
 
 class TablaTexto : public pruebas::CCarpetaTablas {};
 
@@ -27,8 +28,6 @@ const char kFuente[] =
     " 01|Ni\xC3\xB1o peque\xC3\xB1o \xE2\x82\xAC|1234.50|T|dos\\nl\xC3\xADneas|00ff7c\n"
     "\\#02|con \\| barra y \\\\ y \\x81|-0.25|F||\n"
     "*03|borrada|0.00|F|x|\n";
-
-}  // namespace
 
 TEST_F(TablaTexto, VaYVuelveSinCambios) {
   CFuenteTabla f;
@@ -108,3 +107,6 @@ TEST_F(TablaTexto, ClaveAnidadaSinFinSeRechaza) {
   EXPECT_NE(error.find("anidada"), std::string::npos) << error;
   EXPECT_TRUE(std::filesystem::is_empty(carpeta_));
 }
+
+}  // namespace
+}  // namespace prueba_tabla_texto

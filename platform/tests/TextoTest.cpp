@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace prueba_texto {
+
 using namespace plataforma;
 
 TEST(Texto, CadaByteVaYVuelveIgual) {
@@ -61,3 +63,5 @@ TEST(Texto, Mayusculas) {
   EXPECT_EQ(Mayusculas1252(Utf8ACp1252("peñaranda, josé")), Utf8ACp1252("PEÑARANDA, JOSÉ"));
   EXPECT_EQ(Mayusculas1252("a1\xF7"), "A1\xF7");  // ÷ is not a letter
 }
+
+}  // namespace prueba_texto

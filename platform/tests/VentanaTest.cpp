@@ -4,6 +4,8 @@
 
 #include "PruebasWx.h"
 
+namespace prueba_ventana {
+
 TEST(Ventana, CreaYDestruyeUnMarco) {
   REQUIERE_PANTALLA();
   auto* marco = new wxFrame(nullptr, wxID_ANY, "prueba");  // a top-level window deletes itself on Destroy
@@ -12,3 +14,5 @@ TEST(Ventana, CreaYDestruyeUnMarco) {
   EXPECT_TRUE(marco->Destroy());
   wxTheApp->ProcessIdle();
 }
+
+}  // namespace prueba_ventana

@@ -9,6 +9,10 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#ifdef __WXGTK3__
+#include <cairo.h>
+#endif
+
 #include <string>
 
 namespace pruebas {
@@ -34,6 +38,14 @@ inline wxImage Captura(wxWindow* ventana) {
   wxBitmap bitmap(tam.x, tam.y, 24);
   wxMemoryDC memoria(bitmap);
   wxScreenDC pantalla;
+#ifdef __WXGTK3__
+  // The screen's drawing surface lives as long as the process, and cairo keeps on it the copy of the screen it read
+  // the first time: every later capture would be that first one (another test's window, when an earlier test of the
+  // binary captured). The surface told that the screen changed reads it again.
+  if (auto* contexto = static_cast<cairo_t*>(pantalla.GetHandle())) {
+    cairo_surface_mark_dirty(cairo_get_target(contexto));
+  }
+#endif
   const wxPoint origen = ventana->ClientToScreen(wxPoint(0, 0));
   memoria.Blit(0, 0, tam.x, tam.y, &pantalla, origen.x, origen.y);
   memoria.SelectObject(wxNullBitmap);

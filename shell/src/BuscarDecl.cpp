@@ -15,7 +15,7 @@ namespace shell {
 
 namespace {
 
-constexpr std::int32_t kTipoPatrimonio = 3;
+constexpr std::int32_t kTipoDeclaracionPatrimonio = 3;
 
 }  // namespace
 
@@ -34,10 +34,11 @@ void CBuscarDecl::Buscar() {
   SFilaAlmacen fila;
   bool hallada = m_almacen.Buscar(m_clave, fila) == 1;
   if (hallada) {
-    m_nPatrimonio = fila.tipodec == kTipoPatrimonio ? 1 : 0;
+    m_nPatrimonio = fila.tipodec == kTipoDeclaracionPatrimonio ? 1 : 0;
     // A declaration of a tax the index does not list counts as not there.
     if (!(m_bSoloPatrimonio && m_bSoloRenta)) {
-      if ((m_bSoloPatrimonio && fila.tipodec < kTipoPatrimonio) || (m_bSoloRenta && fila.tipodec == kTipoPatrimonio)) {
+      if ((m_bSoloPatrimonio && fila.tipodec < kTipoDeclaracionPatrimonio) ||
+          (m_bSoloRenta && fila.tipodec == kTipoDeclaracionPatrimonio)) {
         hallada = false;
       }
     }

@@ -13,6 +13,7 @@
 
 #include "framework/BaseDatos.h"
 #include "framework/GridCtrl.h"
+#include "framework/TextosVentana.h"
 #include "platform/Texto.h"
 #include "shell/BuscarDecl.h"
 #include "shell/Idiomas.h"
@@ -48,8 +49,6 @@ wxString TextoMotivoSinAlta(CIndiceDeclaraciones::ESinAlta motivo, long almacena
       return {};
   }
 }
-
-wxString DeCp1252(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
 // The list's cells while the store has not been read: the window's own colour, not the list's, so that no empty
 // list is shown where none was read.
@@ -254,7 +253,7 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
   } else {
     m_pRejilla->QuitarSeleccion();
   }
-  const wxString nombre = DeCp1252(m_indice.TextoNombre());
+  const wxString nombre = marco::Texto1252AWx(m_indice.TextoNombre());
   if (m_pNombre->GetValue() != nombre) m_pNombre->ChangeValue(nombre);
   m_pNombre->SetEditable(m_indice.AlmacenAbierto() && !m_indice.NombreSoloLectura());
   if (m_pSinAlmacen->IsShown() == m_indice.AlmacenAbierto()) {

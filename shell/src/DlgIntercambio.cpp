@@ -15,14 +15,13 @@
 
 #include "framework/BaseDatos.h"
 #include "framework/DlgMensaje.h"
+#include "framework/TextosVentana.h"
 #include "platform/Texto.h"
 #include "shell/Idiomas.h"
 
 namespace shell {
 
 namespace {
-
-wxString DeCp1252(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
 // Room for the window manager's buttons and borders beside a title.
 constexpr int kMargenTitulo = 160;
@@ -92,7 +91,7 @@ SDecisionNombre PreguntarNombreExistente(wxWindow* padre, const std::string& nom
                              ? Traduce("Ya existe una declaración con el nombre:")
                              : Traduce("Otra declaración de esta importación se guarda ya con el nombre:");
   sizer->Add(new wxStaticText(&dialogo, wxID_ANY, texto), 0, wxALL, 8);
-  sizer->Add(new wxStaticText(&dialogo, wxID_ANY, DeCp1252(plataforma::RecortaDerecha(nombre))), 0,
+  sizer->Add(new wxStaticText(&dialogo, wxID_ANY, marco::Texto1252AWx(plataforma::RecortaDerecha(nombre))), 0,
              wxLEFT | wxRIGHT | wxBOTTOM, 8);
   auto* botones = new wxBoxSizer(wxHORIZONTAL);
   wxButton* omitir = nullptr;
@@ -211,7 +210,7 @@ void OnExportar(wxWindow* padre, const SSeleccionExportacion* inicial) {
     return;
   }
   std::vector<wxString> nombres;
-  for (const SFilaAlmacen& f : filas) nombres.push_back(DeCp1252(plataforma::RecortaDerecha(f.clave)));
+  for (const SFilaAlmacen& f : filas) nombres.push_back(marco::Texto1252AWx(plataforma::RecortaDerecha(f.clave)));
   const std::unique_ptr<wxMultiChoiceDialog> eleccion =
       CrearListaDeclaraciones(padre, titulo, nombres, MarcadasAlExportar(filas, inicial));
   if (eleccion->ShowModal() != wxID_OK) return;
@@ -262,7 +261,7 @@ void OnImportar(wxWindow* padre) {
   std::vector<int> todas;
   for (const SEntradaIntercambio& e : analizado.entradas) {
     todas.push_back(static_cast<int>(nombres.size()));
-    nombres.push_back(DeCp1252(plataforma::RecortaDerecha(e.clave)));
+    nombres.push_back(marco::Texto1252AWx(plataforma::RecortaDerecha(e.clave)));
   }
   const std::unique_ptr<wxMultiChoiceDialog> eleccion =
       CrearListaDeclaraciones(padre, Traduce("Importación de declaraciones"), nombres, todas);

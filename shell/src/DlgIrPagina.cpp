@@ -13,14 +13,13 @@
 #include "framework/ComandosDocumento.h"
 #include "framework/Prog32Doc.h"
 #include "framework/ServiciosAplicacion.h"
+#include "framework/TextosVentana.h"
 #include "platform/Texto.h"
 #include "shell/Idiomas.h"
 
 namespace shell {
 
 namespace {
-
-wxString DeCp1252(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
 wxString Numero(int valor) {
   char texto[16];
@@ -83,7 +82,8 @@ CDlgIrPagina::CDlgIrPagina(wxWindow* padre, marco::CProg32Doc& documento, CIrPag
   wxArrayString textos;
   for (const SPaginaOfrecida& pagina : m_reglas.Paginas()) {
     wxString texto = Numero(pagina.numero) + ". ";
-    texto += pagina.titulo.empty() ? Traduce("Página") + " " + Numero(pagina.numero) : DeCp1252(pagina.titulo);
+    texto +=
+        pagina.titulo.empty() ? Traduce("Página") + " " + Numero(pagina.numero) : marco::Texto1252AWx(pagina.titulo);
     textos.Add(texto);
   }
   m_pLista = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(380, 260), textos, wxLB_SINGLE);

@@ -21,6 +21,8 @@
 #include "shell/Reorganizar.h"
 #include "ximardol.h"
 
+namespace prueba_almacen_averiado {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -397,3 +399,5 @@ TEST_F(AlmacenAveriadoTest, UnAlmacenOcupadoAlAbrirElIndiceNoOfreceNadaHastaQueS
 }
 
 }  // namespace
+
+}  // namespace prueba_almacen_averiado

@@ -19,6 +19,8 @@
 #include "ProcesoAyudante.h"
 #include "platform/Registros.h"
 
+namespace prueba_almacen_procesos {
+
 namespace {
 
 using pruebasalmacen::AlmacenTest;
@@ -186,3 +188,5 @@ TEST_F(AlmacenProcesos, DosUsuariosQueDanDeAltaUnMismoNombreDejanUnaSolaFila) {
 }
 
 }  // namespace
+
+}  // namespace prueba_almacen_procesos

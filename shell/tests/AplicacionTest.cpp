@@ -42,6 +42,8 @@
 #include "shell/MainFrm.h"
 #include "shell/Plantillas.h"
 
+namespace prueba_aplicacion {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -871,3 +873,5 @@ TEST(ArbolApartados, SoloLasEntradasDelModeloDeLaDeclaracionAbrenSuPagina) {
     EXPECT_EQ(shell::ApartadoDeLaDeclaracion(c.grupo, c.tipoDec), c.abre) << c.grupo << " " << c.tipoDec;
   }
 }
+
+}  // namespace prueba_aplicacion

@@ -3,6 +3,8 @@
 
 #include "AlmacenPrueba.h"
 
+namespace prueba_buscar_decl {
+
 namespace {
 
 using pruebasalmacen::AlmacenTest;
@@ -90,3 +92,5 @@ TEST_F(BuscarDeclTest, SinAlmacenNoHallaNada) {
 }
 
 }  // namespace
+
+}  // namespace prueba_buscar_decl

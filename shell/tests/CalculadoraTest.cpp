@@ -9,6 +9,8 @@
 
 #include "shell/Calculadora.h"
 
+namespace prueba_calculadora {
+
 namespace {
 
 using shell::CReglasCalculadora;
@@ -217,3 +219,5 @@ TEST(Calculadora, TeclasYTeclado) {
 }
 
 }  // namespace
+
+}  // namespace prueba_calculadora

@@ -16,6 +16,8 @@
 #include "framework/MensajeGuion.h"
 #include "platform/Perfil.h"
 
+namespace prueba_calculadora_ventana {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -142,3 +144,5 @@ TEST_F(CalculadoraVentana, SolaNoDevuelveNadaYEmpiezaConLaMemoriaDelPerfil) {
 }
 
 }  // namespace
+
+}  // namespace prueba_calculadora_ventana

@@ -19,6 +19,8 @@
 #include "PruebasWx.h"
 #include "framework/GridCtrl.h"
 
+namespace prueba_dlg_indice_ventana {
+
 namespace {
 
 using pruebasalmacen::AlmacenTest;
@@ -351,3 +353,5 @@ TEST_F(DlgIndiceVentanaTest, IntroEnLaListaActuaEnElMismoEvento) {
 }
 
 }  // namespace
+
+}  // namespace prueba_dlg_indice_ventana

@@ -18,6 +18,8 @@
 #include "GestorVentanas.h"
 #include "PruebasWx.h"
 
+namespace prueba_dlg_intercambio_ventana {
+
 namespace {
 
 struct SVisto {
@@ -115,3 +117,5 @@ TEST(DlgIntercambioVentana, LaListaDeDeclaracionesSeMarcaYDesmarcaEntera) {
 }
 
 }  // namespace
+
+}  // namespace prueba_dlg_intercambio_ventana

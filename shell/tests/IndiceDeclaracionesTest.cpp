@@ -5,6 +5,8 @@
 #include "framework/Tabla.h"
 #include "framework/Validador.h"
 
+namespace prueba_indice_declaraciones {
+
 namespace {
 
 using marco::CGuionMensajes;
@@ -475,3 +477,5 @@ TEST_F(IndiceTest, SinAlmacenElDialogoQuedaVacio) {
 }
 
 }  // namespace
+
+}  // namespace prueba_indice_declaraciones

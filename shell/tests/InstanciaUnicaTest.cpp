@@ -24,6 +24,8 @@
 #include "PruebasWx.h"
 #include "shell/Prog32App.h"
 
+namespace prueba_instancia_unica {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,3 +176,5 @@ TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
 }
 
 }  // namespace
+
+}  // namespace prueba_instancia_unica

@@ -16,6 +16,8 @@
 #include "framework/Validador.h"
 #include "platform/Texto.h"
 
+namespace prueba_intercambio {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -535,3 +537,5 @@ TEST_F(IntercambioTest, UnImporteQueNoEsUnNumeroSeRechazaYElAlmacenNoCambia) {
 }
 
 }  // namespace
+
+}  // namespace prueba_intercambio

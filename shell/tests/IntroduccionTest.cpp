@@ -15,6 +15,8 @@
 #include "platform/Texto.h"
 #include "shell/Prog32App.h"
 
+namespace prueba_introduccion {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -141,3 +143,5 @@ TEST_F(IntroduccionTest, UnaTraduccionNoPuedeCortarLineasNiCambiarSuEstiloNiElDi
 }
 
 }  // namespace
+
+}  // namespace prueba_introduccion

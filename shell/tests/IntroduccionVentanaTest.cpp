@@ -19,6 +19,8 @@
 #include "platform/Perfil.h"
 #include "shell/Intercambio.h"
 
+namespace prueba_introduccion_ventana {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,3 +130,5 @@ TEST(IntroduccionVentanaTest, AcercaDeMuestraElLogoYLaVersion) {
 }
 
 }  // namespace
+
+}  // namespace prueba_introduccion_ventana

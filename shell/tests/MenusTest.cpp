@@ -18,6 +18,8 @@
 #include "shell/DlgIrPagina.h"
 #include "shell/Idiomas.h"
 
+namespace prueba_menus {
+
 namespace {
 
 // Every entry gets an id that menus accept (ids from 0x7FFF on raise an assertion each time a menu is made), one
@@ -240,3 +242,5 @@ TEST(CatalogoToolkit, LosBotonesEstandarHablanElIdiomaDeLaInterfaz) {
 }
 
 }  // namespace
+
+}  // namespace prueba_menus

@@ -11,6 +11,8 @@
 #include "shell/Comandos.h"
 #include "shell/Idiomas.h"
 
+namespace prueba_perfil_programa {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -205,3 +207,5 @@ TEST(ComandosVentana, CadaComandoTieneUnIdQueWxWidgetsAceptaYSeDeshace) {
 }
 
 }  // namespace
+
+}  // namespace prueba_perfil_programa

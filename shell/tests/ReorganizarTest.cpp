@@ -20,6 +20,8 @@
 #include "platform/Registros.h"
 #include "platform/Texto.h"
 
+namespace prueba_reorganizar {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -177,3 +179,5 @@ TEST_F(Reorganizar, UnaTablaQueNoSePuedeReconstruirSeDiceYSeQuedaComoEstaba) {
 }
 
 }  // namespace
+
+}  // namespace prueba_reorganizar

@@ -12,6 +12,8 @@
 #include "platform/Registros.h"
 
 namespace fs = std::filesystem;
+namespace prueba_tabla {
+
 using namespace plataforma;
 
 namespace {
@@ -65,8 +67,6 @@ const char kTresFilas[] =
     " 102|Capital mobiliario: \xC2\xABintereses\xC2\xBB|2\n"
     " 103|Ganancias \\| p\xC3\xA9rdidas|3\n";
 
-}  // namespace
-
 TEST_F(Tabla, CrearYVolcarVaYVuelve) {
   const auto fuente = carpeta_ / "Paginasx.txt";
   const auto tabla = carpeta_ / "Paginasx.DBF";
@@ -118,3 +118,6 @@ TEST_F(Tabla, LaConstruccionHaceLasTablasDeSusFuentes) {
   EXPECT_EQ(t->LeerTexto("Descr"), "Pe\xF1" "a" + std::string(16, ' '));
   EXPECT_TRUE(fs::last_write_time(KORVELIX_TABLA_PRUEBA) >= fs::last_write_time(KORVELIX_FUENTE_PRUEBA));
 }
+
+}  // namespace
+}  // namespace prueba_tabla

@@ -33,6 +33,8 @@
 #include "wealth/CamposPatrimonio.h"
 
 namespace fs = std::filesystem;
+namespace prueba_c714_doc {
+
 using namespace patrimonio;
 using marco::CGuionMensajes;
 
@@ -564,3 +566,5 @@ TEST(Plantilla714, ElDocumentoSeCreaPorSuClase) {
 }
 
 }  // namespace
+
+}  // namespace prueba_c714_doc

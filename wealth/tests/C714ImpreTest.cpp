@@ -29,13 +29,14 @@
 #include "wealth/C714Doc.h"
 #include "wealth/C714Impre.h"
 
+namespace prueba_c714_impre {
+namespace {
+
 using namespace patrimonio;
 using salida::CInfoImpresion;
 using salida::EResultadoImpresion;
 using pruebas::Caja;
 using pruebas::PaginasPdf;
-
-namespace {
 
 std::string Temporal(const std::string& nombre) {
   return (std::filesystem::temp_directory_path() / ("korvelix_pimp_" + std::to_string(::getpid()) + "_" + nombre)).string();
@@ -125,8 +126,6 @@ class C714ImpreTest : public ::testing::Test {
 };
 
 
-
-}  // namespace
 
 TEST(C714ImprePaginas, CuandoSeImprimeCadaPagina) {
   using E = ECuandoImprimir714;
@@ -295,3 +294,6 @@ TEST_F(C714ImpreTest, UnaD714SeImprimeEnUnFicheroPdf) {
   EXPECT_EQ(PaginasPdf(m_rutaPdf), 12);
   EXPECT_EQ(m_doc.DameMarcaSujeto(), 1);
 }
+
+}  // namespace
+}  // namespace prueba_c714_impre

@@ -23,6 +23,8 @@
 #include "wealth/C714Internet.h"
 #include "wealth/CamposPatrimonio.h"
 
+namespace prueba_c714_internet {
+
 using namespace patrimonio;
 
 namespace {
@@ -142,3 +144,5 @@ TEST_F(C714Internet, ElDocumentoOfreceLaOrdenYSuEscritor) {
 }
 
 }  // namespace
+
+}  // namespace prueba_c714_internet

@@ -9,6 +9,8 @@
 #include "wealth/C714Reglas.h"
 #include "wealth/CamposPatrimonio.h"
 
+namespace prueba_c714_reglas {
+
 using namespace patrimonio;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(ComponerTextoNombre, ApellidosComaNombre) {
   EXPECT_EQ(ComponerTextoNombre(dp), std::string(30, 'A') + ", " + std::string(15, 'B'));
   EXPECT_EQ(ComponerTextoNombre(dp).size(), kAnchoTextoNombre);
 }
+
+}  // namespace prueba_c714_reglas

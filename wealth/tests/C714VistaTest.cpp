@@ -32,6 +32,8 @@
 #include "wealth/PAT0Paginas.h"
 
 namespace fs = std::filesystem;
+namespace prueba_c714_vista {
+
 using namespace patrimonio;
 
 namespace {
@@ -229,3 +231,5 @@ TEST_F(VistaPatrimonio, ElBorradorMuestraLosValoresDeLaDeclaracion) {
 }
 
 }  // namespace
+
+}  // namespace prueba_c714_vista

@@ -33,6 +33,8 @@
 #include "wealth/Enlace714.h"
 
 namespace fs = std::filesystem;
+namespace prueba_hallazgos_casillas714 {
+
 using namespace patrimonio;
 
 namespace {
@@ -309,3 +311,5 @@ TEST_F(HallazgosCasillas714, UnImporteQueNoCabeSeEncuentraEnSuCasilla) {
 }
 
 }  // namespace
+
+}  // namespace prueba_hallazgos_casillas714

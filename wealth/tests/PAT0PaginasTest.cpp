@@ -29,6 +29,8 @@
 #include "wealth/PAT0Reglas.h"
 
 namespace fs = std::filesystem;
+namespace prueba_pat0_paginas {
+
 using namespace patrimonio;
 
 namespace {
@@ -763,3 +765,5 @@ TEST(Paginas714Clases, LasDoceClasesSeEncuentranPorSuNombre) {
 }
 
 }  // namespace
+
+}  // namespace prueba_pat0_paginas

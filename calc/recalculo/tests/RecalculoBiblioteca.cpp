@@ -13,7 +13,7 @@
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
-namespace ximardol::pruebas {
+namespace ximardol::pruebas::prueba_recalculo_biblioteca {
 namespace {
 
 // Every double of the area (the blocks start on multiples of 8, and so do their amounts) that is not finite, as a
@@ -149,4 +149,4 @@ TEST(RecalcularPatrimonio, ConMarcaDeResultadoDILaDiferenciaConLoDeducido) {
 }
 
 }  // namespace
-}  // namespace ximardol::pruebas
+}  // namespace ximardol::pruebas::prueba_recalculo_biblioteca

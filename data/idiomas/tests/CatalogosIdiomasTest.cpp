@@ -11,6 +11,8 @@
 
 #include "ComunIdiomas.h"
 
+namespace prueba_catalogos_idiomas {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,3 +50,5 @@ TEST(Idiomas, LosCatalogosNoTienenEntradasSinTraducirNiDudosas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_catalogos_idiomas

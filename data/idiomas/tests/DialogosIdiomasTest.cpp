@@ -20,6 +20,8 @@
 #include "framework/DlgMensajeReglas.h"
 #include "platform/Texto.h"
 
+namespace prueba_dialogos_idiomas {
+
 namespace {
 
 using idiomas::Leer;
@@ -331,3 +333,5 @@ TEST(Idiomas, LosBotonesDeLosMensajesTienenSuLetraEnCadaIdioma) {
 }
 
 }  // namespace
+
+}  // namespace prueba_dialogos_idiomas

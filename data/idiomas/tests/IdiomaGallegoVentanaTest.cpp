@@ -31,6 +31,8 @@
 #include "shell/DlgIndiceDeclaraciones.h"
 #include "shell/Idiomas.h"
 
+namespace prueba_idioma_gallego_ventana {
+
 namespace {
 
 using pruebasalmacen::AlmacenTest;
@@ -147,3 +149,5 @@ TEST_F(IdiomaGallegoVentanaTest, LasAyudasDeLosBotonesYLaBarraDeEstadoHablanGall
 }
 
 }  // namespace
+
+}  // namespace prueba_idioma_gallego_ventana

@@ -23,6 +23,8 @@
 
 #include "ComunIdiomas.h"
 
+namespace prueba_mensajes_idiomas {
+
 namespace {
 
 using idiomas::Leer;
@@ -314,3 +316,5 @@ TEST(Idiomas, ElTituloDeLaHojaComplementariaHablaElIdiomaDeLaInterfaz) {
 }
 
 }  // namespace
+
+}  // namespace prueba_mensajes_idiomas

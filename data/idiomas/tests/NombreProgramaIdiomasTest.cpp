@@ -11,6 +11,8 @@
 #include "output/ImpresionAvisos.h"
 #include "shell/Idiomas.h"
 
+namespace prueba_nombre_programa_idiomas {
+
 namespace {
 
 // The toolkit's catalogs need its application, which a binary run without a display does not start: the tests
@@ -46,3 +48,5 @@ TEST_P(NombreProgramaIdiomasTest, LosAvisosDeImpresionNombranElProgramaComoSuBar
 INSTANTIATE_TEST_SUITE_P(CuatroIdiomas, NombreProgramaIdiomasTest, ::testing::Values('e', 'c', 'g', 'v'));
 
 }  // namespace
+
+}  // namespace prueba_nombre_programa_idiomas

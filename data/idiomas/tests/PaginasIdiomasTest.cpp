@@ -13,6 +13,8 @@
 
 #include "ComunIdiomas.h"
 
+namespace prueba_paginas_idiomas {
+
 namespace {
 
 using idiomas::Leer;
@@ -65,3 +67,5 @@ TEST(Idiomas, EnCatalanLaPaginaSeImprimeSobreSuDibujoConLasEtiquetasCatalanas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_paginas_idiomas

@@ -15,6 +15,8 @@
 #include "framework/TextosVentana.h"
 #include "shell/Idiomas.h"
 
+namespace prueba_toolkit_gallego {
+
 namespace {
 
 using idiomas::Leer;
@@ -107,3 +109,5 @@ TEST_F(ToolkitGallegoTest, CadaTextoDelCatalogoPropioEsUnoDelToolkit) {
 }
 
 }  // namespace
+
+}  // namespace prueba_toolkit_gallego

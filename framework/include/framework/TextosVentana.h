@@ -15,6 +15,9 @@ class wxWindow;
 
 namespace marco {
 
+// A text of Windows-1252 (data: names, amounts, codes) for a window as it stands, without the catalog.
+wxString Texto1252AWx(std::string_view cp1252);
+
 // The text for a window, in the interface language.
 wxString TextoFijoWx(std::string_view cp1252);
 

@@ -7,6 +7,14 @@
 
 namespace marco {
 
+// A text read from a fixed field: up to its first NUL.
+std::string_view HastaNul(std::string_view texto);
+
+// '0' to '9'.
+bool EsDigito(char c);
+// A typed character's code (a key's, which may lie beyond one byte) is '0' to '9'.
+bool EsCaracterDigito(unsigned caracter);
+
 // Rounds to a whole number: the whole part, plus 1 when the fraction is 0.5 or more. The fraction keeps the
 // sign of the value, so negative values are cut toward zero: 2.5 -> 3, 2.49 -> 2, -0.5 -> 0, -2.5 and -2.7 -> -2.
 // Never gives a negative zero.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Utilidades.h"
+
 namespace marco {
 namespace {
 
@@ -15,8 +17,6 @@ constexpr std::string_view kLetrasControlEntidad = "ABCDEFGHIJ";
 constexpr std::size_t kLongitudNIF = 9;
 
 bool Contiene(std::string_view conjunto, char c) { return c != '\0' && conjunto.find(c) != std::string_view::npos; }
-
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 // The number of a run of digits (the caller has checked they are all digits).
 long NumeroDe(std::string_view digitos) {

@@ -42,7 +42,7 @@ plataforma::CCondicion CondicionDeclaracion(std::string_view clave) {
   return plataforma::CCondicion::Campo("clave", plataforma::EComparacion::Exacto, clave);
 }
 
-int LeerEntero(CTabla& tabla, std::string_view campo) {
+int LeerEnteroHallazgo(CTabla& tabla, std::string_view campo) {
   std::int32_t v = 0;
   tabla.LeerCampo(campo, &v, kCampoEntero, sizeof v);
   return v;
@@ -57,7 +57,7 @@ int GrabarTexto(CTabla& tabla, std::string_view campo, const std::string& valor)
   return tabla.GrabarCampo(campo, valor.c_str(), kCampoTexto, static_cast<std::uint16_t>(valor.size() + 1));
 }
 
-std::string LeerTexto(CTabla& tabla, std::string_view campo) {
+std::string LeerTextoHallazgo(CTabla& tabla, std::string_view campo) {
   std::string buffer(static_cast<std::size_t>(std::max(tabla.LongitudCampo(campo), 0)) + 1, '\0');
   if (tabla.LeerCampo(campo, buffer.data(), kCampoTexto, static_cast<std::uint16_t>(buffer.size())) == 0) return {};
   return std::string(plataforma::RecortaDerecha(buffer.c_str()));
@@ -65,10 +65,10 @@ std::string LeerTexto(CTabla& tabla, std::string_view campo) {
 
 SHallazgo LeerFila(CTabla& tabla) {
   SHallazgo h;
-  h.codigo = LeerTexto(tabla, "coderror");
-  h.vista = LeerEntero(tabla, "vista");
-  h.numcontr = LeerEntero(tabla, "numcontr");
-  h.severidad = LeerEntero(tabla, "severidad");
+  h.codigo = LeerTextoHallazgo(tabla, "coderror");
+  h.vista = LeerEnteroHallazgo(tabla, "vista");
+  h.numcontr = LeerEnteroHallazgo(tabla, "numcontr");
+  h.severidad = LeerEnteroHallazgo(tabla, "severidad");
   return h;
 }
 

@@ -46,8 +46,6 @@ double LeerDouble(const unsigned char* p) {
 
 void GrabarDouble(unsigned char* p, double v) { std::memcpy(p, &v, sizeof v); }
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-
 // Every character a digit, '.' or ','; an empty text is not a number text.
 bool EsTextoNumerico(std::string_view t) {
   return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return EsDigito(c) || c == '.' || c == ','; });

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "framework/Utilidades.h"
 #include "platform/Numeros.h"
 #include "platform/Texto.h"
 
@@ -20,12 +21,6 @@ constexpr std::array<std::string_view, 12> kMesesCatalan = {"GEN", "FEB", "MAR",
 // "XU\xD1" is XUÑ in Windows-1252.
 constexpr std::array<std::string_view, 12> kMesesGallego = {"XAN", "FEB", "MAR", "ABR", "MAI", "XU\xD1",
                                                             "XUL", "AGO", "SET", "OUT", "NOV", "DEC"};
-
-// A text read from a fixed field ends at its first NUL.
-std::string_view HastaNul(std::string_view texto) {
-  const auto fin = texto.find('\0');
-  return fin == std::string_view::npos ? texto : texto.substr(0, fin);
-}
 
 // Characters `desde` to `desde + cuantos` of a text; what lies past its end counts as blanks.
 std::string Trozo(std::string_view texto, std::size_t desde, std::size_t cuantos) {

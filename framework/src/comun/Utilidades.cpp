@@ -8,7 +8,6 @@
 #include "platform/Numeros.h"
 
 namespace marco {
-namespace {
 
 std::string_view HastaNul(std::string_view texto) {
   const auto fin = texto.find('\0');
@@ -17,7 +16,7 @@ std::string_view HastaNul(std::string_view texto) {
 
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+bool EsCaracterDigito(unsigned caracter) { return caracter >= '0' && caracter <= '9'; }
 
 double Redondear(double valor) {
   if (!std::isfinite(valor)) return valor;

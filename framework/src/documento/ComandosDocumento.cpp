@@ -38,7 +38,7 @@ constexpr std::array<int, 24> kComandosPropios{
 };
 constexpr int kPrimerIdPropio = 0x7100;
 
-SServiciosComandos& Servicios() {
+SServiciosComandos& ServiciosDeComandos() {
   static SServiciosComandos servicios;
   return servicios;
 }
@@ -94,8 +94,8 @@ std::string PreguntaGuardarCambios(std::string_view clave) {
          TextoFijo1252(" ha cambiado.\n\xBF Desea guardar los datos ?");
 }
 
-const SServiciosComandos& ServiciosComandos() { return Servicios(); }
+const SServiciosComandos& ServiciosComandos() { return ServiciosDeComandos(); }
 
-void PonerServiciosComandos(SServiciosComandos servicios) { Servicios() = std::move(servicios); }
+void PonerServiciosComandos(SServiciosComandos servicios) { ServiciosDeComandos() = std::move(servicios); }
 
 }  // namespace marco

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "framework/Fechas.h"
+#include "framework/Utilidades.h"
 #include "platform/Numeros.h"
 #include "platform/Texto.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 bool gRecomponerIdentificacion = false;
 
-constexpr std::array<int, 12> kDiasMesComun = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// A text read from a fixed field ends at its first NUL.
-std::string_view HastaNul(std::string_view texto) { return texto.substr(0, std::min(texto.find('\0'), texto.size())); }
+constexpr std::array<int, 12> kDiasMes = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 bool EsLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -35,9 +33,9 @@ std::string NumeroConCeros(long valor, std::size_t ancho) {
   return texto;
 }
 
-int LongitudMes(int mes, int ano) {
+int DiasDelMes(int mes, int ano) {
   if (mes == 2 && EsAnoBisiesto(ano)) return 29;
-  return kDiasMesComun[static_cast<std::size_t>(std::clamp(mes, 1, 12) - 1)];
+  return kDiasMes[static_cast<std::size_t>(std::clamp(mes, 1, 12) - 1)];
 }
 
 // Days from 1 January of year 0 to 1 January of `ano` (0 to 9999): the leap years before it are the multiples of
@@ -50,7 +48,7 @@ long DiasAntesDelAno(int ano) {
 // The day number of a valid date, counted from 1 January of year 0.
 long NumeroDia(int dia, int mes, int ano) {
   long dias = DiasAntesDelAno(ano);
-  for (int m = 1; m < mes; ++m) dias += LongitudMes(m, ano);
+  for (int m = 1; m < mes; ++m) dias += DiasDelMes(m, ano);
   return dias + dia;
 }
 
@@ -67,7 +65,7 @@ bool FechaValida(std::string_view fecha, int& dia, int& mes, int& ano) {
   int m = 0;
   int a = 0;
   if (!DescomponerFechaOchoCifras(fecha, d, m, a)) return false;
-  if (m < 1 || m > 12 || a < 0 || d < 1 || d > LongitudMes(m, a)) return false;
+  if (m < 1 || m > 12 || a < 0 || d < 1 || d > DiasDelMes(m, a)) return false;
   dia = d;
   mes = m;
   ano = a;

@@ -5,14 +5,13 @@
 #include "framework/Campo.h"
 #include "framework/ListasIncompletas.h"
 #include "framework/Tabla.h"
+#include "framework/Utilidades.h"
 #include "platform/Registros.h"
 #include "platform/Texto.h"
 
 namespace marco {
 
 namespace {
-
-bool EsDigito(unsigned c) { return c >= '0' && c <= '9'; }
 
 // Room of the description and filter values the code edit reads.
 constexpr std::size_t kRoomDescripcionCodigo = 52;
@@ -39,8 +38,9 @@ void CCodigoDescripcion::LeerDefinicionTabla() {
 unsigned CCodigoDescripcion::DameEstilo() { return CEditEx::DameEstilo() | kEstiloDerecha; }
 
 int CCodigoDescripcion::TextoAdmisible(std::string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) { return EsDigito(static_cast<unsigned char>(c)); }) ? 1
-                                                                                                                   : 0;
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return EsCaracterDigito(static_cast<unsigned char>(c)); })
+             ? 1
+             : 0;
 }
 
 int CCodigoDescripcion::LocalizarCodigo(std::string_view codigo, std::string& descripcion, std::string& segundo) {
@@ -134,7 +134,7 @@ int CCodigoDescripcion::ValidarCaracter(unsigned caracter, int, unsigned, int) {
   const std::size_t coma = texto.find(',');
 
   if (caracter == 0xBA || caracter == 0xB7 || caracter == 0xE7) return 1;
-  if (EsDigito(caracter)) {
+  if (EsCaracterDigito(caracter)) {
     if (d <= 0 || fin > inicio) return 0;
     if (coma != std::string::npos) {
       if (inicio > static_cast<int>(coma)) {

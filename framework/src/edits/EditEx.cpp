@@ -23,7 +23,7 @@ namespace marco {
 
 namespace {
 
-SServiciosEdit& Servicios() {
+SServiciosEdit& ServiciosDeEdicion() {
   static SServiciosEdit servicios;
   return servicios;
 }
@@ -83,8 +83,8 @@ const std::vector<SOpcionMenuEdit>& MenuContextualPersonas() {
   return menu;
 }
 
-const SServiciosEdit& ServiciosEdit() { return Servicios(); }
-void PonerServiciosEdit(SServiciosEdit servicios) { Servicios() = std::move(servicios); }
+const SServiciosEdit& ServiciosEdit() { return ServiciosDeEdicion(); }
+void PonerServiciosEdit(SServiciosEdit servicios) { ServiciosDeEdicion() = std::move(servicios); }
 
 // ---- construction ----
 

@@ -23,8 +23,6 @@ namespace marco {
 
 namespace {
 
-wxString AWx(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
-
 std::string DeWx(const wxString& texto) {
   const wxScopedCharBuffer utf8 = texto.utf8_str();
   return plataforma::Utf8ACp1252(std::string_view(utf8.data(), utf8.length()));
@@ -174,7 +172,7 @@ void CVentanaEdit::PonerTexto(std::string_view texto) {
   long hasta = 0;
   GetSelection(&desde, &hasta);
   // No event of the control: the edit sends the notifications itself.
-  ChangeValue(AWx(texto));
+  ChangeValue(Texto1252AWx(texto));
   const long largo = GetLastPosition();
   SetSelection(std::min(desde, largo), std::min(hasta, largo));
 }
@@ -325,7 +323,7 @@ std::string CVentanaEdit::Portapapeles() const {
 void CVentanaEdit::PonerPortapapeles(std::string_view texto) {
   wxClipboardLocker abierto;
   if (!abierto) return;
-  wxTheClipboard->SetData(new wxTextDataObject(AWx(texto)));
+  wxTheClipboard->SetData(new wxTextDataObject(Texto1252AWx(texto)));
 }
 
 void CVentanaEdit::AplicarSoloLectura(bool soloLectura) {

@@ -12,6 +12,7 @@
 #include "framework/SelectorTitular.h"
 #include "framework/ServiciosAplicacion.h"
 #include "framework/Tabla.h"
+#include "framework/Utilidades.h"
 #include "platform/Expresion.h"
 #include "platform/Registros.h"
 #include "platform/Texto.h"
@@ -23,8 +24,6 @@ namespace {
 std::string SinBlancosFinales(std::string_view texto) { return std::string(plataforma::RecortaDerecha(texto)); }
 
 char Mayuscula(unsigned char c) { return plataforma::Mayusculas1252(std::string(1, static_cast<char>(c))).front(); }
-
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

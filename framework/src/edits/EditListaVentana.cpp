@@ -11,13 +11,12 @@
 
 #include "framework/EditExVentana.h"
 #include "framework/EditLista.h"
+#include "framework/TextosVentana.h"
 #include "platform/Texto.h"
 
 namespace marco {
 
 namespace {
-
-wxString AWx(std::string_view texto) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto)); }
 
 // A double click's time when the system does not say (ms).
 constexpr int kEsperaDobleClicMs = 400;
@@ -128,7 +127,7 @@ void CVentanasLista::Abrir(const std::vector<SEntradaLista>& entradas, int selec
     wxClientDC dc(lista);
     dc.SetFont(lista->GetFont());
     for (const SEntradaLista& entrada : entradas) {
-      const wxString texto = AWx(entrada.texto);
+      const wxString texto = Texto1252AWx(entrada.texto);
       lista->Append(texto);
       const wxSize medida = dc.GetTextExtent(texto);
       anchoMaximo = std::max(anchoMaximo, medida.x);

@@ -9,13 +9,12 @@
 
 #include "framework/Campo.h"
 #include "framework/Imagen.h"
+#include "framework/Utilidades.h"
 #include "platform/Numeros.h"
 
 namespace marco {
 
 namespace {
-
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 int LongitudDeMaximo(const CCampo& campo) {
   return campo.Decimales > 0 ? campo.Longitud + campo.Decimales + 1 : campo.Longitud;

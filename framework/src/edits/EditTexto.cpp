@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "framework/Utilidades.h"
+
 namespace marco {
 
 namespace {
-
-bool EsDigito(unsigned caracter) { return caracter >= '0' && caracter <= '9'; }
 
 // Punctuation a name never holds (Windows-1252: 0xBF inverted question mark, 0xB7 middle dot).
 constexpr std::string_view kPuntuacionRechazada = "!\"$%&()=?\xBF*\xB7+_~{}[]|";
@@ -14,7 +14,7 @@ constexpr std::string_view kPuntuacionRechazada = "!\"$%&()=?\xBF*\xB7+_~{}[]|";
 }  // namespace
 
 bool CAlfaEdit::EsCaracterRechazado(unsigned char caracter) {
-  return EsDigito(caracter) || kPuntuacionRechazada.find(static_cast<char>(caracter)) != std::string_view::npos;
+  return EsCaracterDigito(caracter) || kPuntuacionRechazada.find(static_cast<char>(caracter)) != std::string_view::npos;
 }
 
 int CAlfaEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) {
@@ -43,13 +43,13 @@ std::string_view CANumEdit::MotivoCaracterRechazado(unsigned caracter) const {
 int CANumEdit::ValidarCaracter(unsigned caracter, int repeticiones, unsigned banderas, int llamada) {
   const int base = CEditEx::ValidarCaracter(caracter, repeticiones, banderas, llamada);
   if (base != 0) return base;
-  if (EsDigito(caracter) || caracter == kTeclaRetroceso || caracter == kTeclaEscape) return 0;
+  if (EsCaracterDigito(caracter) || caracter == kTeclaRetroceso || caracter == kTeclaEscape) return 0;
   return 1;
 }
 
 int CANumEdit::TextoAdmisible(std::string_view texto) {
   for (std::size_t i = 1; i < texto.size(); ++i) {
-    if (!EsDigito(static_cast<unsigned char>(texto[i]))) return 0;
+    if (!EsCaracterDigito(static_cast<unsigned char>(texto[i]))) return 0;
   }
   return 1;
 }

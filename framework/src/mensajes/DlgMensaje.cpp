@@ -21,7 +21,7 @@ namespace {
 bool gBuscando = false;
 
 // A text field of the current row, at most its width (the room is at least 255, the size every caller uses).
-std::string LeerTexto(CTabla& tabla, std::string_view campo) {
+std::string LeerTextoMensaje(CTabla& tabla, std::string_view campo) {
   const int ancho = tabla.LongitudCampo(campo);
   std::vector<char> buffer(static_cast<std::size_t>(std::max(ancho + 1, 255)), '\0');
   if (tabla.LeerCampo(campo, buffer.data(), kCampoTexto, static_cast<std::uint16_t>(buffer.size())) == 0) return {};
@@ -56,9 +56,9 @@ int CDlgMensaje::BuscarMensaje(std::string_view codigo) {
 
   std::int32_t numBotones = 0;
   tabla.LeerCampo("numbotones", &numBotones, kCampoEnteroN, sizeof numBotones);
-  m_titulo = PrimeraPalabra(LeerTexto(tabla, "TituError"));
-  m_texto = std::string(plataforma::RecortaDerecha(LeerTexto(tabla, "TextError")));
-  const std::string palabras = PrimeraPalabra(LeerTexto(tabla, "TextBotone"));
+  m_titulo = PrimeraPalabra(LeerTextoMensaje(tabla, "TituError"));
+  m_texto = std::string(plataforma::RecortaDerecha(LeerTextoMensaje(tabla, "TextError")));
+  const std::string palabras = PrimeraPalabra(LeerTextoMensaje(tabla, "TextBotone"));
   if (numBotones == 2) {
     const std::size_t arroba = palabras.find('@');
     AnadirBoton(palabras.substr(0, arroba));

@@ -9,6 +9,8 @@
 
 namespace marco {
 
+wxString Texto1252AWx(std::string_view cp1252) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(cp1252)); }
+
 wxString TextoFijoWx(std::string_view cp1252) {
   const wxString original = wxString::FromUTF8(plataforma::Cp1252AUtf8(cp1252));
   if (original.empty()) return original;

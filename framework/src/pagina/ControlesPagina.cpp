@@ -24,7 +24,7 @@ namespace {
 // Room for reading any text column of the box tables.
 constexpr std::uint16_t kRoomTexto = 512;
 
-std::string LeerTexto(CTabla& tabla, std::string_view campo, std::size_t maximo) {
+std::string LeerTextoCaja(CTabla& tabla, std::string_view campo, std::size_t maximo) {
   std::array<char, kRoomTexto> buffer{};
   if (tabla.LeerCampo(campo, buffer.data(), kCampoTexto, kRoomTexto) == 0) return {};
   const std::string_view texto = plataforma::LeeFija(buffer.data(), buffer.size());
@@ -38,7 +38,7 @@ std::string LeerClave(CTabla& tabla, std::string_view campo) {
   return std::string(plataforma::LeeFija(buffer.data(), buffer.size()));
 }
 
-std::int32_t LeerEntero(CTabla& tabla, std::string_view campo) {
+std::int32_t LeerEnteroCaja(CTabla& tabla, std::string_view campo) {
   std::int32_t valor = 0;
   if (tabla.LeerCampo(campo, &valor, kCampoEntero, sizeof valor) == 0) return 0;
   return valor;
@@ -60,10 +60,10 @@ std::int32_t Escalar(std::int32_t valor, double escala, bool haciaArriba) {
 }
 
 void LeerCoordenadas(CTabla& tabla, CCampo& campo, double escala) {
-  campo.Coor_1 = Escalar(LeerEntero(tabla, "Coor_1"), escala, false);
-  campo.Coor_2 = Escalar(LeerEntero(tabla, "Coor_2"), escala, false);
-  campo.Coor_3 = Escalar(LeerEntero(tabla, "Coor_3"), escala, true);
-  campo.Coor_4 = Escalar(LeerEntero(tabla, "Coor_4"), escala, true);
+  campo.Coor_1 = Escalar(LeerEnteroCaja(tabla, "Coor_1"), escala, false);
+  campo.Coor_2 = Escalar(LeerEnteroCaja(tabla, "Coor_2"), escala, false);
+  campo.Coor_3 = Escalar(LeerEnteroCaja(tabla, "Coor_3"), escala, true);
+  campo.Coor_4 = Escalar(LeerEnteroCaja(tabla, "Coor_4"), escala, true);
 }
 
 void MostrarTexto(std::string_view texto, int icono) {
@@ -129,23 +129,23 @@ int LeerFilasControles(CBaseDatos& bd, int idPagina, bool variante, const std::s
     const std::string numero = LeerClave(controles, "IndNumero");
     fila.indiceFich = static_cast<std::int32_t>(plataforma::LeeEntero(indice));
     fila.indNumero = static_cast<std::int32_t>(plataforma::LeeEntero(numero));
-    fila.fminternet = LeerTexto(controles, "fminternet", kMaxFmInternet);
-    fila.idinternet = LeerEntero(controles, "Idinternet");
-    fila.coordenadas = {LeerEntero(controles, "Coor_1"), LeerEntero(controles, "Coor_2"),
-                        LeerEntero(controles, "Coor_3"), LeerEntero(controles, "Coor_4")};
-    fila.numeroDeCo = LeerEntero(controles, "NumeroDeCo");
+    fila.fminternet = LeerTextoCaja(controles, "fminternet", kMaxFmInternet);
+    fila.idinternet = LeerEnteroCaja(controles, "Idinternet");
+    fila.coordenadas = {LeerEnteroCaja(controles, "Coor_1"), LeerEnteroCaja(controles, "Coor_2"),
+                        LeerEnteroCaja(controles, "Coor_3"), LeerEnteroCaja(controles, "Coor_4")};
+    fila.numeroDeCo = LeerEnteroCaja(controles, "NumeroDeCo");
     fila.soloLectur = LeerLogico(controles, "SoloLectur");
-    fila.pintarEn = LeerEntero(controles, "PintarEn");
-    fila.identifica = LeerTexto(controles, "Identifica", kMaxIdentifica);
-    fila.strValidac = LeerTexto(controles, "StrValidac", kMaxStrValidac);
-    fila.ficheroTab = LeerTexto(controles, "FicheroTab", kMaxFicheroTab);
-    fila.nombreVent = LeerTexto(controles, "NombreVent", kMaxNombreVent);
+    fila.pintarEn = LeerEnteroCaja(controles, "PintarEn");
+    fila.identifica = LeerTextoCaja(controles, "Identifica", kMaxIdentifica);
+    fila.strValidac = LeerTextoCaja(controles, "StrValidac", kMaxStrValidac);
+    fila.ficheroTab = LeerTextoCaja(controles, "FicheroTab", kMaxFicheroTab);
+    fila.nombreVent = LeerTextoCaja(controles, "NombreVent", kMaxNombreVent);
     if (!variante) fila.admitNega = LeerLogico(controles, "AdmitNega");
 
     // A box without a row in the twin keeps empty texts.
     if (textos.Buscar(indice + numero, false, {}, false) != 0) {
-      fila.tituloVent = LeerTexto(textos, "TituloVent", kMaxTituloVent);
-      fila.textoDibuj = LeerTexto(textos, "TextoDibuj", kMaxTextoDibuj);
+      fila.tituloVent = LeerTextoCaja(textos, "TituloVent", kMaxTituloVent);
+      fila.textoDibuj = LeerTextoCaja(textos, "TextoDibuj", kMaxTextoDibuj);
     }
 
     // Notifications carry the number and the array is indexed by position: a row out of sequence would send

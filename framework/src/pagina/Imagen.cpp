@@ -11,7 +11,7 @@ namespace {
 
 char gMonedaEnUso = kMonedaPesetas;
 
-int EnteroDe(std::string_view texto) {
+int EnteroDeCuatroCifras(std::string_view texto) {
   const long valor = plataforma::LeeEntero(texto);
   if (valor > 9999) return 9999;
   if (valor < -9999) return -9999;
@@ -40,13 +40,13 @@ int AnalizarMascara(std::string_view mascara, SMascara& resultado) {
   if (mascara.empty()) return 0;
   const std::string_view resto = mascara.substr(1);
   const std::size_t corte = resto.find_first_of(".*");
-  resultado.longitud = EnteroDe(resto.substr(0, corte));
+  resultado.longitud = EnteroDeCuatroCifras(resto.substr(0, corte));
   const std::size_t asterisco = resto.find('*');
   if (asterisco != std::string_view::npos && asterisco + 1 < resto.size()) {
-    resultado.repeticion = EnteroDe(resto.substr(asterisco + 1, 1));
+    resultado.repeticion = EnteroDeCuatroCifras(resto.substr(asterisco + 1, 1));
   }
   const std::size_t punto = resto.find('.');
-  if (punto != std::string_view::npos) resultado.decimales = EnteroDe(resto.substr(punto + 1));
+  if (punto != std::string_view::npos) resultado.decimales = EnteroDeCuatroCifras(resto.substr(punto + 1));
   return 1;
 }
 

@@ -42,8 +42,6 @@ namespace {
 // Around the page, where the window is wider or taller than it.
 constexpr plataforma::CColor kColorFueraDePagina = plataforma::Rgb(192, 192, 192);
 
-wxString AWx(std::string_view texto1252) { return wxString::FromUTF8(plataforma::Cp1252AUtf8(texto1252)); }
-
 }  // namespace
 
 // The frame of a page view whose document has no document manager (the document's frames of the framework need
@@ -238,7 +236,7 @@ class CLienzoPagina : public wxScrolledCanvas {
     const int raton = m_pVista->DameCampoRaton();
     const CCampo* campo = raton >= 0 ? m_pVista->DameCampo(raton) : nullptr;
     SetCursor(campo != nullptr ? wxCursor(wxCURSOR_IBEAM) : wxNullCursor);
-    const wxString texto = campo != nullptr ? AWx(campo->TextoDibuj) : wxString();
+    const wxString texto = campo != nullptr ? Texto1252AWx(campo->TextoDibuj) : wxString();
     if (GetToolTipText() != texto) {
       if (texto.empty()) UnsetToolTip(); else SetToolTip(texto);
     }
@@ -432,7 +430,7 @@ void CProg32View::OnChangeFilename() {
   auto* marco = dynamic_cast<wxTopLevelWindow*>(GetFrame());
   if (marco == nullptr) return;
   const CProg32Doc* doc = DameDocumento();
-  const wxString titulo = AWx(TituloVentanaPagina(m_pagina.titulo, doc != nullptr && doc->IsModified()));
+  const wxString titulo = Texto1252AWx(TituloVentanaPagina(m_pagina.titulo, doc != nullptr && doc->IsModified()));
   if (marco->GetTitle() != titulo) marco->SetTitle(titulo);
 }
 
@@ -974,7 +972,7 @@ std::string CProg32View::MotivoRehusoEditActivo() const {
 void CProg32View::TextoBarraEstado(const std::string& texto1252) {
   auto* principal = wxTheApp != nullptr ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
   wxStatusBar* barra = principal != nullptr ? principal->GetStatusBar() : nullptr;
-  if (barra != nullptr) barra->SetStatusText(AWx(texto1252), 0);
+  if (barra != nullptr) barra->SetStatusText(Texto1252AWx(texto1252), 0);
 }
 
 }  // namespace marco

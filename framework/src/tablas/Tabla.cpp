@@ -28,7 +28,7 @@ using plataforma::CTablaRegistros;
 namespace {
 
 // Messages of the table layer: on the main window, from the local database, with the exclamation icon.
-int Avisar(std::string_view codigo, std::string_view extra = {}) {
+int AvisarTabla(std::string_view codigo, std::string_view extra = {}) {
   return CDlgMensaje(nullptr, DameBaseDatosLocal()).MostrarMensaje(codigo, IconoExclamacion, extra);
 }
 
@@ -107,12 +107,12 @@ int CTabla::Abrir(int modo, std::string_view orden, std::string_view tabla, bool
       continue;
     }
     if (fallo != plataforma::EFallo::Ocupado) {
-      Avisar("ALM002", plataforma::Utf8ACp1252(ruta));
+      AvisarTabla("ALM002", plataforma::Utf8ACp1252(ruta));
       m_bFalloAvisado = true;
       return 0;
     }
     // The store kept busy by another user's writing: said as such, with the choice of trying again.
-    if (Avisar("ALM001") != kBotonAceptar) {
+    if (AvisarTabla("ALM001") != kBotonAceptar) {
       m_bFalloAvisado = true;
       return 0;
     }
@@ -151,7 +151,7 @@ int CTabla::PonerOrden(std::string_view orden) {
   if (t == nullptr) return 0;
   const int numero = t->NumeroOrden(orden);
   if (numero == 0) {
-    Avisar("WIN052");
+    AvisarTabla("WIN052");
     return 0;
   }
   if (!t->PonerOrden(numero)) return 0;
@@ -172,7 +172,7 @@ int CTabla::Buscar(std::string_view clave, bool cercana, std::string_view orden,
   t->PonerBusquedaCercana(cercana);
   const bool hallado = t->Buscar(clave) && t->Encontrado();
   t->PonerBusquedaCercana(MotorRegistros().Opciones().busquedaCercana);
-  if (!hallado && informar) Avisar("WIN053");
+  if (!hallado && informar) AvisarTabla("WIN053");
   return hallado ? 1 : 0;
 }
 
@@ -196,7 +196,7 @@ int CTabla::Cumple(std::string_view expresion) {
   if (t == nullptr) return 0;
   if (expresion.empty()) return t->FinDeFichero() ? 0 : 1;
   if (t->TipoExpresion(expresion) != plataforma::ETipoValor::Logico) {
-    Avisar("WIN054");
+    AvisarTabla("WIN054");
     return 0;
   }
   return t->Evaluar(expresion) != 0 ? 1 : 0;
@@ -231,12 +231,12 @@ int CTabla::BloquearRegistro() {
       if (t->BloquearRegistro(numero, m_pBaseDatos->DameEsperaIntento())) return 1;
       // A lock nobody can take is not held by anyone: trying again, or saying another user has it, would be wrong.
       if (t->UltimoFallo() == plataforma::EFallo::NoBloqueable) {
-        Avisar("ALM003");
+        AvisarTabla("ALM003");
         m_bFalloAvisado = true;
         return 0;
       }
     }
-    if (Avisar("WIN046") != kBotonAceptar) {
+    if (AvisarTabla("WIN046") != kBotonAceptar) {
       m_bFalloAvisado = true;
       return 0;
     }
@@ -316,7 +316,7 @@ int CTabla::GrabarEnUnaVez(const std::function<bool()>& escribir) {
     }
     if (fallo == plataforma::EFallo::Ocupado) {
       // Never asked while the transaction is open: the other users go on writing meanwhile.
-      if (Avisar("ALM001") == kBotonAceptar) continue;
+      if (AvisarTabla("ALM001") == kBotonAceptar) continue;
       m_bFalloAvisado = true;
       return 0;
     }
@@ -328,13 +328,13 @@ int CTabla::GrabarEnUnaVez(const std::function<bool()>& escribir) {
 bool CTabla::AvisarFalloEscritura(plataforma::EFallo fallo) {
   switch (fallo) {
     case plataforma::EFallo::Escritura:
-      Avisar("ALM005");
+      AvisarTabla("ALM005");
       return true;
     case plataforma::EFallo::SoloLectura:
       // The findings' table only read: its damage was said (ALM009), and the declarations are still saved.
       if (m_pBaseDatos == nullptr || !m_pBaseDatos->EsCompartida() ||
           !plataforma::IgualesSinCaso(m_alias, kTablaHallazgosAlmacen)) {
-        Avisar(CodigoAlmacenSoloLectura(m_pBaseDatos));
+        AvisarTabla(CodigoAlmacenSoloLectura(m_pBaseDatos));
       }
       return true;
     case plataforma::EFallo::Danado:
@@ -342,7 +342,7 @@ bool CTabla::AvisarFalloEscritura(plataforma::EFallo fallo) {
         // Nothing more is written into a damaged store; what can be read of it stays readable. Said once.
         DeclararTablaDanada(*m_pBaseDatos, m_alias);
       } else if (m_pBaseDatos != nullptr) {
-        Avisar("ALM002", plataforma::Utf8ACp1252(m_pBaseDatos->RutaTabla(m_alias)));
+        AvisarTabla("ALM002", plataforma::Utf8ACp1252(m_pBaseDatos->RutaTabla(m_alias)));
       }
       return true;
     default:
@@ -368,7 +368,7 @@ int CTabla::AnadirRegistro() {
     if (resultado == plataforma::kAnadido) return 1;
     // A full disk, a damaged file or a store open only for reading is no reason to try again at once.
     if (AvisarFalloEscritura(t->UltimoFallo())) return 0;
-    if (Avisar(resultado == plataforma::kAnadirImposible ? "WIN050" : "WIN051") != kBotonAceptar) return 0;
+    if (AvisarTabla(resultado == plataforma::kAnadirImposible ? "WIN050" : "WIN051") != kBotonAceptar) return 0;
   }
 }
 

@@ -56,7 +56,7 @@ constexpr std::size_t kAnchoEpigrafeProfesional = 3;
 
 // A box of a group: its number, the row table's field it shows and the bytes of that field, and, for a heading box,
 // where its group byte goes.
-struct SCasillaGrupo {
+struct SCasillaDeGrupo {
   int numero;
   int campo;
   std::size_t tamano;
@@ -67,7 +67,7 @@ struct SCasillaGrupo {
 
 // The boxes of each group in box order; the amounts follow from their first box.
 struct SGrupoCasillas {
-  SCasillaGrupo cabeza[4];
+  SCasillaDeGrupo cabeza[4];
   int nCabeza;
   int primeraDoble;      // box of the first double
   int campoPrimeraDoble;  // its field
@@ -349,7 +349,7 @@ void CControlesGruposD::EnlazarGrupo(int g) {
   auto lugar = [&](int campo) { return filas != nullptr ? filas->DireccionCampo(0, campo) : nullptr; };
 
   for (int k = 0; k < gc.nCabeza; ++k) {
-    const SCasillaGrupo& c = gc.cabeza[k];
+    const SCasillaDeGrupo& c = gc.cabeza[k];
     if (c.segundo == ESegundo::Ninguno) {
       renta::EnlazarCasilla(CampoDeNumero(c.numero), lugar(c.campo), c.tamano);
     } else {

@@ -31,8 +31,8 @@ constexpr int kCampoTitular = 0;
 constexpr int kCampoClave = 1;
 constexpr int kCampoDeducciones = 43;       // +1840
 constexpr int kCampoRestarLimitado = 53;    // +1968, entered
-constexpr int kCampoNeto = 57;              // +2000: X of 100V196
-constexpr int kCampoRestarNeto = 58;        // +2008, entered: Y of 100V196
+constexpr int kCampoNetoORD006 = 57;              // +2000: X of 100V196
+constexpr int kCampoRestarNetoORD006 = 58;        // +2008, entered: Y of 100V196
 constexpr int kUltimoCampoFila = 59;
 
 // The volume of product group s (1-13) and the sectors that open it, by the first character of the key.
@@ -54,8 +54,9 @@ int VolumenDeTexto(int campo) { return campo - 1; }
 bool EsVolumen(int campo) { return campo >= 2 && campo <= CampoVolumen(13) && (campo - 2) % 3 == 0; }
 // The deductions and the volumes set through their windows, and the amounts typed.
 bool EsConfirmado(int campo) { return campo == kCampoDeducciones || EsVolumen(campo); }
-bool EsTecleado(int campo) {
-  return campo == kCampoDeducciones || campo == kCampoRestarLimitado || campo == kCampoRestarNeto || EsVolumen(campo);
+bool EsTecleadoORD006(int campo) {
+  return campo == kCampoDeducciones || campo == kCampoRestarLimitado || campo == kCampoRestarNetoORD006 ||
+         EsVolumen(campo);
 }
 
 SGrupoPagina GrupoAgrarias() {
@@ -87,7 +88,7 @@ constexpr renta::SCasillaDatos kFijasORD006[] = {
     {138, {kDespReferencia, 20}, {}},
 };
 
-constexpr std::string_view kNota =
+constexpr std::string_view kNotaORD006 =
     "Actividades agr\xED" "colas, ganaderas y forestales: consigne los ingresos de cada grupo de productos.";
 // The net-yield indexes the product windows preset (and the page shows by each group) are the program's, not yet
 // checked against the orders that set them: the one that set them for 1999 and, for the reduced indexes, the order
@@ -103,12 +104,12 @@ constexpr SPaginaActividades kPaginaORD006{
     .composicion = {.grupos = kGruposORD006, .fijas = kFijasORD006, .totales = kTotalesORD006, .casillaMarcaHojas = 3,
                     .casillaTituloHoja = 139, .casillaEjemplar = 140,
                     .crearTabla = &TablaDeGrupo<renta::CFilasORD006A>},
-    .casillaNota = 141, .nota = kNota, .casillaNotaIndices = 142, .notaIndices = kNotaIndices,
+    .casillaNota = 141, .nota = kNotaORD006, .casillaNotaIndices = 142, .notaIndices = kNotaIndices,
     .grupo = kGrupoAgrarias,
     .seccion = &recalculo::FuncionesRenta::D5, .instancia = 5, .accionGuardar = kAccionGuardar6,
     .accionSuprimir = kAccionSuprimir6, .accionRecargar = kAccionRecargar6, .accionTitular = kAccionTitular6,
     .borrarTitular = renta::kOrdenBorrarImportes6, .campoCodigo = kCampoClave, .campoCalcula = EsVolumen,
-    .campoConfirma = EsConfirmado, .campoTecleado = EsTecleado, .filaRellena = renta::ClaveAgrariaRellena,
+    .campoConfirma = EsConfirmado, .campoTecleado = EsTecleadoORD006, .filaRellena = renta::ClaveAgrariaRellena,
     .despTitular = EnFila(D5::Actividades, D5::CodigoMiembro), .ventanaInfo = kVentanaInfoActividad6,
     .inicioInfo = kInicioInfo6, .largoInfo = kLargoInfo6,
     .parametroInfo = [](const unsigned char* fila) { return static_cast<std::int32_t>(fila[0]); },
@@ -147,14 +148,14 @@ bool CControlesORD006::CasillaLibre(const SFilaActividad& fila, int campo, int n
     const int s = (campo - 2) / 3 + 1;
     return kGruposPorSector[sector - '1'].find(static_cast<char>(s)) != std::string_view::npos;
   }
-  return fila.abierta && EsTecleado(campo);
+  return fila.abierta && EsTecleadoORD006(campo);
 }
 
 int CControlesORD006::ComprobarTecleado(const SCasillaGrupo& c) {
   GuardarYCalcular(c.fila);
   // What is taken off the net income may not exceed 30 per cent of it plus 100.
-  const double x = DameImporteFila(kGrupoAgrarias, c.fila, kCampoNeto);
-  const double y = DameImporteFila(kGrupoAgrarias, c.fila, kCampoRestarNeto);
+  const double x = DameImporteFila(kGrupoAgrarias, c.fila, kCampoNetoORD006);
+  const double y = DameImporteFila(kGrupoAgrarias, c.fila, kCampoRestarNetoORD006);
   if (!EsVolumen(c.campo) && x > 0 && x * 0.3 + 100.0 < y) return AvisarMinoracion(kMensajeMinoracion6);
   return 1;
 }

@@ -57,7 +57,7 @@ constexpr int kTotalesORD008[] = {25, 26, 27, 28, 30, 31, 32, 33, 34, 87, 88, 89
 
 // Fields of a dated row of F2.
 constexpr std::size_t kTitular = EnFilaB(F2::BienMiembro);
-constexpr std::size_t kMarca = EnFilaB(F2::BienRegla);
+constexpr std::size_t kMarcaORD008 = EnFilaB(F2::BienRegla);
 constexpr std::size_t kAplicaReduccion = EnFilaB(F2::BienAplicaReduccion);
 constexpr std::size_t kImporteProrrata = EnFilaB(F2::BienImporteProrrata);
 constexpr std::size_t kValorAdquisicion = EnFilaB(F2::BienValorAdquisicion);
@@ -77,22 +77,32 @@ constexpr std::size_t kParteC = EnFila(F2::FilasInstancia2, F2::FilaInstancia2Im
 constexpr std::size_t kImporteD = EnFila(F2::FilasInstancia2Segunda, F2::FilaInstancia2SegundaImporteTotal);
 constexpr std::size_t kParteD = EnFila(F2::FilasInstancia2Segunda, F2::FilaInstancia2SegundaImporte);
 
-constexpr std::uint32_t kM = kImportesPersonas;
+constexpr std::uint32_t kMORD008 = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD008[] = {
-    {25, {EnArea(ximardol::ApartadoF1::GananciasGrupo1), kM}, {}},
-    {26, {EnArea(ximardol::ApartadoF1::PerdidasGrupo1), kM}, {}},
-    {27, {EnArea(ximardol::ApartadoF1::GananciasGrupo2), kM}, {}},
-    {28, {EnArea(ximardol::ApartadoF1::PerdidasGrupo2), kM}, {}},
-    {30, {EnArea(ximardol::ApartadoF1::GrupoInstancia1), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia1), 2 * 24}},
-    {31, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe1), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}},
-    {32, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe2), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 2},
-    {33, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe3), kM}, {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}, 3},
-    {34, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Neto), kM}, {}},
-    {87, {EnArea(ximardol::ApartadoF2::PerdidasParte), kM}, {}},
-    {88, {EnArea(ximardol::ApartadoF2::GananciasParteGeneral), kM}, {}},
-    {89, {EnArea(ximardol::ApartadoF2::GananciasParteAntigua), kM}, {}},
-    {99, {EnArea(ximardol::ApartadoF2::GrupoInstancia2), kM}, {}},
-    {109, {EnArea(ximardol::ApartadoF2::GrupoInstancia2Segunda), kM}, {}},
+    {25, {EnArea(ximardol::ApartadoF1::GananciasGrupo1), kMORD008}, {}},
+    {26, {EnArea(ximardol::ApartadoF1::PerdidasGrupo1), kMORD008}, {}},
+    {27, {EnArea(ximardol::ApartadoF1::GananciasGrupo2), kMORD008}, {}},
+    {28, {EnArea(ximardol::ApartadoF1::PerdidasGrupo2), kMORD008}, {}},
+    {30,
+     {EnArea(ximardol::ApartadoF1::GrupoInstancia1), kMORD008},
+     {EnArea(ximardol::ApartadoF1::FilasInstancia1), 2 * 24}},
+    {31,
+     {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe1), kMORD008},
+     {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32}},
+    {32,
+     {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe2), kMORD008},
+     {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32},
+     2},
+    {33,
+     {EnArea(ximardol::ApartadoF1::GrupoInstancia2Importe3), kMORD008},
+     {EnArea(ximardol::ApartadoF1::FilasInstancia2), 2 * 32},
+     3},
+    {34, {EnArea(ximardol::ApartadoF1::GrupoInstancia2Neto), kMORD008}, {}},
+    {87, {EnArea(ximardol::ApartadoF2::PerdidasParte), kMORD008}, {}},
+    {88, {EnArea(ximardol::ApartadoF2::GananciasParteGeneral), kMORD008}, {}},
+    {89, {EnArea(ximardol::ApartadoF2::GananciasParteAntigua), kMORD008}, {}},
+    {99, {EnArea(ximardol::ApartadoF2::GrupoInstancia2), kMORD008}, {}},
+    {109, {EnArea(ximardol::ApartadoF2::GrupoInstancia2Segunda), kMORD008}, {}},
     {110, {kDespReferencia, 20}, {}},
 };
 
@@ -133,7 +143,7 @@ void CControlesORD008::FinF1() {
 // The row check of group B: a common row with its mark set and an amount that prorates the gain shows 100V151.
 void CControlesORD008::ReglaFilaB(int fila) {
   const unsigned char* f = FilaMostrada(kGrupoORD008B, fila);
-  if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 &&
+  if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarcaORD008] == 1 &&
       Doble(f + kImporteProrrata) > 0) {
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
   }
@@ -149,8 +159,8 @@ void CControlesORD008::CambioEnGrupo(const SCasillaGrupo& c) {
     if (SuprimirSiVacia(grupo, fila) == 0) {
       unsigned char* f = FilaMostrada(grupo, fila);
       if (f != nullptr && (f[kTitular] == 4 || f[kTitular] == 5)) {
-        f[kMarca] = 0;
-      } else if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 &&
+        f[kMarcaORD008] = 0;
+      } else if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarcaORD008] == 1 &&
                  Doble(f + kImporteProrrata) > 0) {
         // The family unit cannot hold a marked element with that amount: the holder goes back.
         marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
@@ -162,15 +172,15 @@ void CControlesORD008::CambioEnGrupo(const SCasillaGrupo& c) {
   } else if (grupo == kGrupoORD008B && c.campo == 13) {
     NavegarGrupo(grupo, fila, kAccionGuardar8, 0);
     unsigned char* f = FilaMostrada(grupo, fila);
-    if (f != nullptr && f[kMarca] == 1 &&
+    if (f != nullptr && f[kMarcaORD008] == 1 &&
         (Doble(f + kImportesSubentradas[0]) != 0 || Doble(f + kImportesSubentradas[1]) != 0) &&
         marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
-      f[kMarca] = 0;
+      f[kMarcaORD008] = 0;
     }
-    if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 &&
+    if (f != nullptr && f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarcaORD008] == 1 &&
         Doble(f + kImporteProrrata) > 0) {
       marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
-      f[kMarca] = 0;
+      f[kMarcaORD008] = 0;
     }
     Guardar(grupo, fila);
     NavegarGrupo(grupo, fila, kAccionRecargar8, 0);
@@ -267,7 +277,7 @@ void CControlesORD008::ComprobarEnGrupo(const SCasillaGrupo& c) {
   } else if (grupo == kGrupoORD008B && campo == 13) {
     NavegarGrupo(grupo, fila, kAccionGuardar8, 0);
     if (unsigned char* f = FilaMostrada(grupo, fila)) {
-      if (f[kMarca] == 1) {
+      if (f[kMarcaORD008] == 1) {
         for (std::size_t s : kSubentradas) std::memset(f + s, 0, kAnchoSubentrada);
       } else {
         f[kAplicaReduccion] = 0;

@@ -65,16 +65,16 @@ constexpr auto kTablasORD009 =
 constexpr int kTotalesORD009[] = {19, 77, 78, 79, 89, 99, 100, 101, 102, 103, 104, 105, 106, 107};
 
 // Fields of a row of group B.
-constexpr std::size_t kTitular = EnFilaB(F3::BienMiembro);
-constexpr std::size_t kMarca = EnFilaB(F3::BienRegla);
+constexpr std::size_t kTitularORD009 = EnFilaB(F3::BienMiembro);
+constexpr std::size_t kMarcaORD009 = EnFilaB(F3::BienRegla);
 constexpr std::size_t kReduceCoeficiente = EnFilaB(F3::BienReduceCoeficiente);
 constexpr std::size_t kReducePorAno = EnFilaB(F3::BienReducePorAnio);
-constexpr std::size_t kImporteProrrata = EnFilaB(F3::BienImporteProrrata);
-constexpr std::size_t kValorAdquisicion = EnFilaB(F3::BienValorAdquisicion);
+constexpr std::size_t kImporteProrrataORD009 = EnFilaB(F3::BienImporteProrrata);
+constexpr std::size_t kValorAdquisicionORD009 = EnFilaB(F3::BienValorAdquisicion);
 constexpr std::size_t kRestaGeneral1 = EnFilaB(F3::BienRestaGeneral1);
 constexpr std::size_t kRestaGeneral2 = EnFilaB(F3::BienRestaGeneral2);
-constexpr std::size_t kRestaProrrataReducida = EnFilaB(F3::BienRestaProrrataReducida);
-constexpr std::size_t kPrimerResultado = EnFilaB(F3::BienPerdida);
+constexpr std::size_t kRestaProrrataReducidaORD009 = EnFilaB(F3::BienRestaProrrataReducida);
+constexpr std::size_t kPrimerResultadoORD009 = EnFilaB(F3::BienPerdida);
 // The two dated entries: a date and two doubles each, up to the next one.
 constexpr std::size_t kEntradasFechadas[2] = {EnFilaB(F3::BienFechaC), EnFilaB(F3::BienFechaD)};
 constexpr std::size_t kAnchoEntradaFechada = EnFilaB(F3::BienFechaD) - EnFilaB(F3::BienFechaC);
@@ -98,24 +98,24 @@ constexpr std::size_t kSegundoImporteD = EnFila(F3::FilasPerdidas, F3::FilaPerdi
 constexpr std::size_t kClave1A = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Clave1);
 constexpr std::size_t kClave2A = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Clave2);
 
-bool Marcada(unsigned char c) { return c == 1 || c == 'x' || c == 'X'; }
+bool MarcadaORD009(unsigned char c) { return c == 1 || c == 'x' || c == 'X'; }
 
-constexpr std::uint32_t kM = kImportesPersonas;
+constexpr std::uint32_t kMORD009 = kImportesPersonas;
 constexpr renta::SCasillaDatos kFijasORD009[] = {
-    {19, {EnArea(ximardol::ApartadoF2::GrupoInstancia3), kM}, {}},
-    {77, {EnArea(ximardol::ApartadoF3::PerdidasParte), kM}, {}},
-    {78, {EnArea(ximardol::ApartadoF3::GananciasParteGeneral), kM}, {}},
-    {79, {EnArea(ximardol::ApartadoF3::GananciasParteAntigua), kM}, {}},
-    {89, {EnArea(ximardol::ApartadoF3::GrupoGanancias), kM}, {}},
-    {99, {EnArea(ximardol::ApartadoF3::GrupoPerdidas), kM}, {}},
-    {100, {EnArea(ximardol::ApartadoF4::GananciasGrupo1), kM}, {}},
-    {101, {EnArea(ximardol::ApartadoF4::PerdidasGrupo1), kM}, {}},
-    {102, {EnArea(ximardol::BaseImponible::GananciasNetasGrupo1), kM}, {}},
-    {103, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo1), kM}, {}},
-    {104, {EnArea(ximardol::ApartadoF4::GananciasGrupo2), kM}, {}},
-    {105, {EnArea(ximardol::ApartadoF4::PerdidasGrupo2), kM}, {}},
-    {106, {EnArea(ximardol::BaseImponible::GananciasNetasGrupo2), kM}, {}},
-    {107, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo2), kM}, {}},
+    {19, {EnArea(ximardol::ApartadoF2::GrupoInstancia3), kMORD009}, {}},
+    {77, {EnArea(ximardol::ApartadoF3::PerdidasParte), kMORD009}, {}},
+    {78, {EnArea(ximardol::ApartadoF3::GananciasParteGeneral), kMORD009}, {}},
+    {79, {EnArea(ximardol::ApartadoF3::GananciasParteAntigua), kMORD009}, {}},
+    {89, {EnArea(ximardol::ApartadoF3::GrupoGanancias), kMORD009}, {}},
+    {99, {EnArea(ximardol::ApartadoF3::GrupoPerdidas), kMORD009}, {}},
+    {100, {EnArea(ximardol::ApartadoF4::GananciasGrupo1), kMORD009}, {}},
+    {101, {EnArea(ximardol::ApartadoF4::PerdidasGrupo1), kMORD009}, {}},
+    {102, {EnArea(ximardol::BaseImponible::GananciasNetasGrupo1), kMORD009}, {}},
+    {103, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo1), kMORD009}, {}},
+    {104, {EnArea(ximardol::ApartadoF4::GananciasGrupo2), kMORD009}, {}},
+    {105, {EnArea(ximardol::ApartadoF4::PerdidasGrupo2), kMORD009}, {}},
+    {106, {EnArea(ximardol::BaseImponible::GananciasNetasGrupo2), kMORD009}, {}},
+    {107, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo2), kMORD009}, {}},
     {108, {kDespReferencia, 20}, {}},
 };
 
@@ -129,10 +129,10 @@ CControlesORD009::CControlesORD009() : CControlesElementos(kPaginaORD009, kEleme
 
 // The data that follow the dates of a row of group B.
 void CControlesORD009::VaciarTrasFecha(unsigned char* f) const {
-  std::memset(f + kReduceCoeficiente, 0, kValorAdquisicion - kReduceCoeficiente);
-  PonerDoble(f + kValorAdquisicion, 0.0);
-  std::memset(f + kElementosORD009.copiaAdquisicion, 0, kPrimerResultado - kElementosORD009.copiaAdquisicion);
-  std::memset(f + kPrimerResultado, 0, F3::Bienes.paso - kPrimerResultado);
+  std::memset(f + kReduceCoeficiente, 0, kValorAdquisicionORD009 - kReduceCoeficiente);
+  PonerDoble(f + kValorAdquisicionORD009, 0.0);
+  std::memset(f + kElementosORD009.copiaAdquisicion, 0, kPrimerResultadoORD009 - kElementosORD009.copiaAdquisicion);
+  std::memset(f + kPrimerResultadoORD009, 0, F3::Bienes.paso - kPrimerResultadoORD009);
 }
 
 int CControlesORD009::AccionFila(renta::CFilasApartadoF& filas, int grupo, int fila, int accion, int /*extra*/) {
@@ -166,8 +166,8 @@ void CControlesORD009::CamposDerivados(int hoja) {
     auto& marca = m_aMarcasA[static_cast<std::size_t>(j)];
     const unsigned char* f = FilaMostrada(kGrupoORD009A, j);
     char c = ' ';
-    if (f != nullptr && Marcada(f[kClave1A])) c = '1';
-    else if (f != nullptr && Marcada(f[kClave2A])) c = '2';
+    if (f != nullptr && MarcadaORD009(f[kClave1A])) c = '1';
+    else if (f != nullptr && MarcadaORD009(f[kClave2A])) c = '2';
     std::fill(marca.begin(), marca.begin() + kAnchoMarcaHojas, c);
     marca[kAnchoMarcaHojas] = '\0';
     EnlazarDerivada(7 + 5 * j, "S1*5.0", marca.data(), kAnchoMarcaHojas);
@@ -186,13 +186,14 @@ void CControlesORD009::ReglaTitularB(int fila) {
   unsigned char* f = FilaMostrada(kGrupoORD009B, fila);
   if (f == nullptr) return;
   bool elegir = false;
-  if (f[kTitular] == 4 || f[kTitular] == 5) {
+  if (f[kTitularORD009] == 4 || f[kTitularORD009] == 5) {
     // A child's element is never marked.
-    f[kMarca] = 0;
-  } else if (f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + kImporteProrrata) > 0) {
+    f[kMarcaORD009] = 0;
+  } else if (f[kTitularORD009] == marco::kSujetoUnidadFamiliar && f[kMarcaORD009] == 1 &&
+             Doble(f + kImporteProrrataORD009) > 0) {
     // The family unit keeps the element but not its mark, as the mark's own rule does.
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
-    f[kMarca] = 0;
+    f[kMarcaORD009] = 0;
   } else {
     // A new holder: the kind of element is asked for next, once the program has the list of kinds (without it
     // the list would stop the typing at every holder only to say it is missing; its buttons still say so).
@@ -205,7 +206,7 @@ void CControlesORD009::ReglaTitularB(int fila) {
 
 int CControlesORD009::ElegirTipoElemento(int fila) {
   unsigned char* f = FilaGuardada(kGrupoORD009B, fila);
-  if (f == nullptr || f[kTitular] == 0) return 0;
+  if (f == nullptr || f[kTitularORD009] == 0) return 0;
   std::array<unsigned char, renta::kTamanoTipoElementoB> bloque{};
   std::memcpy(bloque.data(), f + renta::kDespTipoElementoB, bloque.size());
   wxWindow* padre = DameVista() != nullptr ? DameVista()->DameVentana() : nullptr;
@@ -241,21 +242,22 @@ void CControlesORD009::ReglaMarcaB(int fila) {
   NavegarGrupo(kGrupoORD009B, fila, kAccionGuardar9, 0);
   unsigned char* f = FilaMostrada(kGrupoORD009B, fila);
   if (f == nullptr) return;
-  const bool marcada = f[kMarca] == 1;
+  const bool marcada = f[kMarcaORD009] == 1;
   const bool conImportes = marcada ? Doble(f + kImportesEntradas[0]) != 0 || Doble(f + kImportesEntradas[1]) != 0 ||
                                          Doble(f + kRestaGeneral1) != 0 || Doble(f + kRestaGeneral2) != 0
                                    : Doble(f + kRestaGeneral1) != 0 || Doble(f + kRestaGeneral2) != 0;
   if (conImportes) {
     if (marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
-      f[kMarca] = marcada ? 0 : 1;
+      f[kMarcaORD009] = marcada ? 0 : 1;
       m_nRespuesta = 1;
     } else {
       m_nRespuesta = 0;
     }
   }
-  if (f[kTitular] == marco::kSujetoUnidadFamiliar && f[kMarca] == 1 && Doble(f + kImporteProrrata) > 0) {
+  if (f[kTitularORD009] == marco::kSujetoUnidadFamiliar && f[kMarcaORD009] == 1 &&
+      Doble(f + kImporteProrrataORD009) > 0) {
     marco::CDlgMensaje().MostrarMensaje("100V151", marco::IconoAsterisco);
-    f[kMarca] = 0;
+    f[kMarcaORD009] = 0;
   }
   Guardar(kGrupoORD009B, fila);
   NavegarGrupo(kGrupoORD009B, fila, kAccionRecargar9, 0);
@@ -265,7 +267,7 @@ void CControlesORD009::ConfirmarMarcaB(int fila) {
   NavegarGrupo(kGrupoORD009B, fila, kAccionGuardar9, 0);
   unsigned char* f = FilaMostrada(kGrupoORD009B, fila);
   if (f == nullptr) return;
-  if (f[kMarca] == 1) {
+  if (f[kMarcaORD009] == 1) {
     f[kReducePorAno] = 0;
     std::memset(f + kEntradasFechadas[0], 0, kRestaGeneral1 - kEntradasFechadas[0]);
   } else {
@@ -277,10 +279,10 @@ void CControlesORD009::ConfirmarMarcaB(int fila) {
     PonerDoble(f + kRestaGeneral1, 0.0);
     PonerDoble(f + kRestaGeneral2, 0.0);
   }
-  if (f[kMarca] != 1) {
+  if (f[kMarcaORD009] != 1) {
     PonerDoble(f + kAno1994, 0.0);
     PonerDoble(f + kAno1995, 0.0);
-    PonerDoble(f + kRestaProrrataReducida, 0.0);
+    PonerDoble(f + kRestaProrrataReducidaORD009, 0.0);
   }
   Guardar(kGrupoORD009B, fila);
   NavegarGrupo(kGrupoORD009B, fila, kAccionRecargar9, 0);
@@ -302,7 +304,7 @@ void CControlesORD009::AlCambiarCasilla(const SCasillaGrupo& c) {
   } else if (grupo == kGrupoORD009A && (campo == 3 || campo == 4)) {
     // The two marks of a row exclude each other.
     unsigned char* f = FilaGuardada(grupo, fila);
-    if (f != nullptr && Marcada(f[campo == 3 ? kClave1A : kClave2A])) {
+    if (f != nullptr && MarcadaORD009(f[campo == 3 ? kClave1A : kClave2A])) {
       f[campo == 3 ? kClave2A : kClave1A] = 0;
       Recargar(grupo, fila);
     }
@@ -319,9 +321,10 @@ void CControlesORD009::CasillaBorrada(int numero) {
   const SCasillaGrupo c = Situar(numero);
   if (c.grupo != kGrupoORD009B || c.campo != 11) return;
   unsigned char* f = FilaGuardada(kGrupoORD009B, c.fila);
-  if (f == nullptr || f[kMarca] != 1 || (Doble(f + kRestaGeneral1) == 0 && Doble(f + kRestaGeneral2) == 0)) return;
+  if (f == nullptr || f[kMarcaORD009] != 1 || (Doble(f + kRestaGeneral1) == 0 && Doble(f + kRestaGeneral2) == 0))
+    return;
   if (marco::CDlgMensaje().MostrarMensaje("100V201", marco::IconoAsterisco) == marco::kBotonCancelar) {
-    f[kMarca] = 1;
+    f[kMarcaORD009] = 1;
     m_nRespuesta = 1;
     Recargar(kGrupoORD009B, c.fila);
   } else {

@@ -88,7 +88,7 @@ constexpr std::size_t kPromotorD = EnFila(kFilasD, AJ::ImporteGrupo1A);
 constexpr std::size_t kNifD = EnFila(kFilasD, AJ::NifSegundaClase);
 constexpr std::size_t kCopiaNifD = EnFila(kFilasD, AJ::NifDialogoSegundaClase);  // the disabled-person dialog's own
 constexpr std::size_t kNifE = EnFila(kFilasE, AJ::NifTerceraClase);
-constexpr std::size_t kAnchoNif = 9;
+constexpr std::size_t kAnchoNifORD010 = 9;
 
 // A column's place in its row, as a row table's field list holds it.
 template <typename Bloque, typename T>
@@ -97,7 +97,7 @@ consteval int CampoFila(ximardol::Filas<Bloque> filas, ximardol::Columna<Bloque,
 }
 constexpr std::size_t kAnchoParentesco = 20;
 
-double LeerDoble(const unsigned char* p) {
+double LeerDobleORD010(const unsigned char* p) {
   double v = 0;
   std::memcpy(&v, p, sizeof v);
   return v;
@@ -110,7 +110,7 @@ bool EnBlanco(const unsigned char* p, std::size_t n) {
   return true;
 }
 
-int SujetoMostrado() {
+int SujetoMostradoORD010() {
   const std::int32_t sujeto = marco::DameSujetoActual();
   return sujeto >= 1 && sujeto <= renta::kNumeroSujetos ? sujeto : marco::kSujetoUnidadFamiliar;
 }
@@ -162,10 +162,10 @@ CFilasORD010B::CFilasORD010B(DatosRenta& datos)
 // A disabled-person row or another contribution stays while its tax number is written, even without holder.
 CFilasORD010C::CFilasORD010C(DatosRenta& datos)
     : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasD), kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('D'),
-                          kNifD, kAnchoNif) {}
+                          kNifD, kAnchoNifORD010) {}
 CFilasORD010D::CFilasORD010D(DatosRenta& datos)
     : renta::CFilasPagina(datos.ApartadoJ.octetos + Desp(kFilasE), kFilasGrupoJ, kFilasGrupoJ, FormatoGrupoORD010('E'),
-                          kNifE, kAnchoNif) {}
+                          kNifE, kAnchoNifORD010) {}
 
 // ---- the box array ----
 
@@ -255,7 +255,7 @@ void CControlesORD010::LiberarEnlaces() {
 }
 
 void CControlesORD010::FiltrarFilas() {
-  m_nSujetoFiltro = SujetoMostrado();
+  m_nSujetoFiltro = SujetoMostradoORD010();
   for (const char g : {'F', 'C', 'D', 'E'}) {
     if (renta::CFilasPagina* filas = Filas(g)) filas->FiltrarPorTitular(m_nSujetoFiltro);
   }
@@ -264,7 +264,7 @@ void CControlesORD010::FiltrarFilas() {
 void CControlesORD010::Refrescar() {
   if (m_pDatos == nullptr || !m_pSaldos) return;
   // Filtering reloads the rows: only when the person changed.
-  if (SujetoMostrado() != m_nSujetoFiltro) FiltrarFilas();
+  if (SujetoMostradoORD010() != m_nSujetoFiltro) FiltrarFilas();
   for (const char g : {'C', 'D', 'E'}) {
     for (int fila = 0; fila < kFilasGrupoJ; ++fila) EnlazarFila(g, fila);
   }
@@ -314,7 +314,7 @@ void CControlesORD010::EnlazarFila(char grupo, int fila) {
     case 'D': {
       const int k = kPrimeraCasillaD + kCasillasFilaDE * fila;
       casilla(k, 6, 1);
-      casilla(k + 1, 7, kAnchoNif);
+      casilla(k + 1, 7, kAnchoNifORD010);
       casilla(k + 2, 8, sizeof(double), inicio);
       casilla(k + 3, 10, sizeof(double), inicio);
       break;
@@ -323,7 +323,7 @@ void CControlesORD010::EnlazarFila(char grupo, int fila) {
       const int k = kPrimeraCasillaE + kCasillasFilaDE * fila;
       casilla(k, 11, 1);
       casilla(k + 1, 12, kAnchoParentesco);
-      casilla(k + 2, 13, kAnchoNif);
+      casilla(k + 2, 13, kAnchoNifORD010);
       casilla(k + 3, 14, sizeof(double));
       break;
     }
@@ -338,7 +338,7 @@ void CControlesORD010::ActualizarSoloLectura() {
   };
   // The balances: their amounts wait for a holder; the children declare none.
   if (m_pSaldos) {
-    const int sujeto = SujetoMostrado();
+    const int sujeto = SujetoMostradoORD010();
     const bool editable = m_pSaldos->Editable();
     marcar(kCasillaSaldos, kCasillaSaldos,
            !editable || sujeto == marco::kSujetoHijo1 || sujeto == marco::kSujetoHijo2);
@@ -393,8 +393,8 @@ void CControlesORD010::AvisoCampo(int /*posicion*/) {
   for (const auto& g : grupos) {
     const unsigned char* f0 = FilaGuardada(g.grupo, 0);
     const unsigned char* f1 = FilaGuardada(g.grupo, 1);
-    const double promotor0 = LeerDoble(f0 + g.promotor);
-    const double promotor1 = LeerDoble(f1 + g.promotor);
+    const double promotor0 = LeerDobleORD010(f0 + g.promotor);
+    const double promotor1 = LeerDobleORD010(f1 + g.promotor);
     soloLectura(g.titular[0], promotor0 != 0);
     if (promotor0 == 0 && f0[g.titularFila] == 0) {
       soloLectura(g.primeraImporte[0], true);
@@ -506,10 +506,10 @@ void CControlesORD010::IgualarNif(int fila) {
   unsigned char* pagina = guardada + kNifD;
   unsigned char* dialogo = guardada + kCopiaNifD;
   // The page's number wins; one typed only in the dialog comes to the page instead of being blanked.
-  if (!EnBlanco(pagina, kAnchoNif)) {
-    std::memcpy(dialogo, pagina, kAnchoNif);
-  } else if (!EnBlanco(dialogo, kAnchoNif)) {
-    std::memcpy(pagina, dialogo, kAnchoNif);
+  if (!EnBlanco(pagina, kAnchoNifORD010)) {
+    std::memcpy(dialogo, pagina, kAnchoNifORD010);
+  } else if (!EnBlanco(dialogo, kAnchoNifORD010)) {
+    std::memcpy(pagina, dialogo, kAnchoNifORD010);
   }
   NavegarGrupo('D', fila, kAccionRecargarFila, 0);
 }

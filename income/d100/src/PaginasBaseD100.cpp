@@ -29,19 +29,21 @@ namespace {
 using renta::SCasillaDatos;
 using renta::SLugarDatos;
 
-constexpr std::uint32_t kBI = offsetof(DatosRenta, BaseImponible);
-constexpr std::uint32_t kI = offsetof(DatosRenta, ApartadoI);
+constexpr std::uint32_t kBIPaginasBaseD100 = offsetof(DatosRenta, BaseImponible);
+constexpr std::uint32_t kIPaginasBaseD100 = offsetof(DatosRenta, ApartadoI);
 constexpr std::uint32_t kK = offsetof(DatosRenta, ApartadoK);
 constexpr std::uint32_t kL = offsetof(DatosRenta, ApartadoL);
-constexpr std::uint32_t kM = offsetof(DatosRenta, ApartadoM);
+constexpr std::uint32_t kMPaginasBaseD100 = offsetof(DatosRenta, ApartadoM);
 constexpr std::uint32_t kM4 = offsetof(DatosRenta, ApartadoM4);
 constexpr std::uint32_t kLQ = offsetof(DatosRenta, Liquidacion);
 constexpr std::uint32_t kRS = offsetof(DatosRenta, Resultados);
-constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
-constexpr std::uint32_t kMiembro = 5 * sizeof(double);
-constexpr SLugarDatos kReferencia{kId, 20};
+constexpr std::uint32_t kIdPaginasBaseD100 = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
+constexpr std::uint32_t kMiembroPaginasBaseD100 = 5 * sizeof(double);
+constexpr SLugarDatos kReferenciaPaginasBaseD100{kIdPaginasBaseD100, 20};
 
-constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
+constexpr SLugarDatos ImportePaginasBaseD100(std::uint32_t bloque, std::uint32_t desp) {
+  return {bloque + desp, kMiembroPaginasBaseD100};
+}
 
 // A text field of the area, all its bytes.
 template <typename Bloque, std::size_t N>
@@ -59,43 +61,45 @@ constexpr SLugarDatos kEntradasTope{EnArea(ximardol::ApartadoM::Entradas4), 6 * 
 constexpr SLugarDatos kEntradasCuota{EnArea(ximardol::ApartadoM::CodigoEntrada5), 6 * 16};
 
 constexpr SCasillaDatos kCasillasORD011[] = {
-    {3, Importe(kBI, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
-    {4, Importe(kI, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
-    {5, Importe(kK, Desp(ximardol::ApartadoK::ReduccionesPlanesPensiones)), {}},
-    {6, Importe(kK, Desp(ximardol::ApartadoK::BaseGeneralTrasPlanes)), {}},
-    {7, Importe(kBI, Desp(ximardol::BaseImponible::TerceraReduccion)), {EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 2 * 16}},
-    {8, Importe(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}},
-    {9, Importe(kBI, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}},
-    {10, Importe(kK, Desp(ximardol::ApartadoK::SumaBasesLiquidables)), {}},
-    {11, Importe(kL, Desp(ximardol::ApartadoL::ExcesoPrimeraReduccion)), {}},
-    {12, Importe(kL, Desp(ximardol::ApartadoL::PerdidaNetaGrupo2)), {}},
-    {13, Importe(kL, Desp(ximardol::ApartadoL::BaseLiquidableNegativa)), {}},
-    {14, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupo)), kEntradasPrimerGrupo},
-    {15, Importe(kM, Desp(ximardol::ApartadoM::PrimerGrupoAdmitido)), {}},
-    {16, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionGrupo1M)), {}},
-    {17, Importe(kM, Desp(ximardol::ApartadoM::ClasesABC)), kEntradasClases},
-    {18, Importe(kM, Desp(ximardol::ApartadoM::ClasesAdmitidas)), {}},
-    {19, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionClasesABCM)), {}},
-    {20, Importe(kM, Desp(ximardol::ApartadoM::SumaGrupoYClases)), {}},
-    {21, Importe(kM, Desp(ximardol::ApartadoM::Limite)), {}},
-    {22, Importe(kM, Desp(ximardol::ApartadoM::PrimerosImportes3)), kEntradasVivienda},
-    {23, Importe(kM, Desp(ximardol::ApartadoM::DeduccionPrimeros3)), {}},
-    {24, Importe(kM, Desp(ximardol::ApartadoM::SegundosImportes3)), kEntradasVivienda, 2},
-    {25, Importe(kM, Desp(ximardol::ApartadoM::DeduccionSegundos3)), {}},
-    {26, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M3)), {}},
-    {27, Importe(kM, Desp(ximardol::ApartadoM::TercerosImportes3)), kEntradasVivienda, 3},
-    {28, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M3)), {}},
-    {29, Importe(kM, Desp(ximardol::ApartadoM::CuartosImportes3)), kEntradasVivienda, 4},
-    {30, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes4M3)), {}},
-    {31, Importe(kM, Desp(ximardol::ApartadoM::PrimerosImportes4)), kEntradasTope},
-    {32, Importe(kM, Desp(ximardol::ApartadoM::DeduccionPrimeros4)), {}},
-    {33, Importe(kM, Desp(ximardol::ApartadoM::SegundosImportes4)), kEntradasTope, 2},
-    {34, Importe(kM, Desp(ximardol::ApartadoM::DeduccionSegundos4)), {}},
-    {35, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M4)), {}},
-    {36, Importe(kM, Desp(ximardol::ApartadoM::TercerosImportes4)), kEntradasTope, 3},
-    {37, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M4)), {}},
-    {38, Importe(kM, Desp(ximardol::ApartadoM::QuintosImportes3)), kEntradasVivienda, 5},
-    {39, Importe(kRS, Desp(ximardol::Resultados::DeduccionM3Quintos)), {}},
+    {3, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::BaseGeneralTrasMinimo)), {}},
+    {4, ImportePaginasBaseD100(kIPaginasBaseD100, Desp(ximardol::ApartadoI::BaseEspecialTrasMinimo)), {}},
+    {5, ImportePaginasBaseD100(kK, Desp(ximardol::ApartadoK::ReduccionesPlanesPensiones)), {}},
+    {6, ImportePaginasBaseD100(kK, Desp(ximardol::ApartadoK::BaseGeneralTrasPlanes)), {}},
+    {7,
+     ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::TerceraReduccion)),
+     {EnArea(ximardol::BaseImponible::CodigoTerceraReduccion), 2 * 16}},
+    {8, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}},
+    {9, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}},
+    {10, ImportePaginasBaseD100(kK, Desp(ximardol::ApartadoK::SumaBasesLiquidables)), {}},
+    {11, ImportePaginasBaseD100(kL, Desp(ximardol::ApartadoL::ExcesoPrimeraReduccion)), {}},
+    {12, ImportePaginasBaseD100(kL, Desp(ximardol::ApartadoL::PerdidaNetaGrupo2)), {}},
+    {13, ImportePaginasBaseD100(kL, Desp(ximardol::ApartadoL::BaseLiquidableNegativa)), {}},
+    {14, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::PrimerGrupo)), kEntradasPrimerGrupo},
+    {15, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::PrimerGrupoAdmitido)), {}},
+    {16, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::DeduccionGrupo1M)), {}},
+    {17, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::ClasesABC)), kEntradasClases},
+    {18, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::ClasesAdmitidas)), {}},
+    {19, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::DeduccionClasesABCM)), {}},
+    {20, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::SumaGrupoYClases)), {}},
+    {21, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Limite)), {}},
+    {22, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::PrimerosImportes3)), kEntradasVivienda},
+    {23, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::DeduccionPrimeros3)), {}},
+    {24, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::SegundosImportes3)), kEntradasVivienda, 2},
+    {25, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::DeduccionSegundos3)), {}},
+    {26, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M3)), {}},
+    {27, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::TercerosImportes3)), kEntradasVivienda, 3},
+    {28, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M3)), {}},
+    {29, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::CuartosImportes3)), kEntradasVivienda, 4},
+    {30, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes4M3)), {}},
+    {31, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::PrimerosImportes4)), kEntradasTope},
+    {32, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::DeduccionPrimeros4)), {}},
+    {33, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::SegundosImportes4)), kEntradasTope, 2},
+    {34, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::DeduccionSegundos4)), {}},
+    {35, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M4)), {}},
+    {36, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::TercerosImportes4)), kEntradasTope, 3},
+    {37, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M4)), {}},
+    {38, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::QuintosImportes3)), kEntradasVivienda, 5},
+    {39, ImportePaginasBaseD100(kRS, Desp(ximardol::Resultados::DeduccionM3Quintos)), {}},
     {40, LugarTexto(ximardol::ApartadoM::NombreEntidad1), {}},
     {41, LugarTexto(ximardol::ApartadoM::LocalidadEntidad1), {}},
     {42, LugarTexto(ximardol::ApartadoM::CodigoEntidad1), {}},
@@ -104,14 +108,14 @@ constexpr SCasillaDatos kCasillasORD011[] = {
     {47, LugarTexto(ximardol::ApartadoM::LocalidadEntidad2), {}},
     {48, LugarTexto(ximardol::ApartadoM::CodigoEntidad2), {}},
     {49, LugarTexto(ximardol::ApartadoM::DomicilioEntidad2), {}},
-    {52, Importe(kM, Desp(ximardol::ApartadoM::Entradas5)), kEntradasCuota},
-    {53, Importe(kM, Desp(ximardol::ApartadoM::Entradas5Admitido)), {}},
-    {54, Importe(kM, Desp(ximardol::ApartadoM::Entradas5Resto)), {}},
-    {55, Importe(kM, Desp(ximardol::ApartadoM::Capital5)), {}},
-    {56, Importe(kM, Desp(ximardol::ApartadoM::Capital5Admitido)), {}},
-    {57, Importe(kM, Desp(ximardol::ApartadoM::Capital5Resto)), {}},
-    {58, Importe(kRS, Desp(ximardol::Resultados::AdmitidosM5)), {}},
-    {59, kReferencia, {}},
+    {52, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Entradas5)), kEntradasCuota},
+    {53, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Entradas5Admitido)), {}},
+    {54, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Entradas5Resto)), {}},
+    {55, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Capital5)), {}},
+    {56, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Capital5Admitido)), {}},
+    {57, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Capital5Resto)), {}},
+    {58, ImportePaginasBaseD100(kRS, Desp(ximardol::Resultados::AdmitidosM5)), {}},
+    {59, kReferenciaPaginasBaseD100, {}},
 };
 
 // The per-person boxes: a mark byte and a tax number per person of each of the two entities (RegApartadoM). A person
@@ -138,31 +142,37 @@ constexpr SCasillaPersona kCasillasPersona[] = {
 // The totals of the four blocks of deduction groups: what is asked, what is admitted (the calculation's results)
 // and the excess.
 constexpr std::array<std::array<SLugarDatos, 3>, 4> kTotalesBloquesM4{{
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque1)),
-     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)),
-     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque1))},
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque2)),
-     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)),
-     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque2))},
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque3)),
-     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque3)),
-     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque3))},
-    {Importe(kM4, Desp(ximardol::ApartadoM4::PedidoBloque4)),
-     Importe(kRS, Desp(ximardol::Resultados::AdmitidosM4Grupos)),
-     Importe(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque4))},
+    {ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PedidoBloque1)),
+     ImportePaginasBaseD100(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque1)),
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque1))},
+    {ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PedidoBloque2)),
+     ImportePaginasBaseD100(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque2)),
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque2))},
+    {ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PedidoBloque3)),
+     ImportePaginasBaseD100(kRS, Desp(ximardol::Resultados::AdmitidosM4Bloque3)),
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque3))},
+    {ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PedidoBloque4)),
+     ImportePaginasBaseD100(kRS, Desp(ximardol::Resultados::AdmitidosM4Grupos)),
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ExcesoBloque4))},
 }};
 
 // The boxes after the groups: the entries A and B and the proportional deduction.
 constexpr SCasillaDatos kCasillasFinalesORD012[] = {
-    {127, Importe(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesA)), {EnArea(ximardol::ApartadoM4::CodigoEntradaA), 64}},
-    {128, Importe(kM4, Desp(ximardol::ApartadoM4::SegundosImportesA)), {}},
+    {127,
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesA)),
+     {EnArea(ximardol::ApartadoM4::CodigoEntradaA), 64}},
+    {128, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::SegundosImportesA)), {}},
     {129, {EnArea(ximardol::ApartadoM4::ClavesA), 3}, {}},
-    {130, Importe(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesB)), {EnArea(ximardol::ApartadoM4::CodigoEntradaB), 80}},
-    {131, Importe(kM4, Desp(ximardol::ApartadoM4::SegundosImportesB)), {}},
+    {130,
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::PrimerosImportesB)),
+     {EnArea(ximardol::ApartadoM4::CodigoEntradaB), 80}},
+    {131, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::SegundosImportesB)), {}},
     {132, {EnArea(ximardol::ApartadoM4::ClavesB), 3}, {}},
-    {133, Importe(kM4, Desp(ximardol::ApartadoM4::TercerosImportesB)), {}},
-    {134, Importe(kM4, Desp(ximardol::ApartadoM4::ImportesResultados)), {EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 2 * 24}},
-    {135, kReferencia, {}},
+    {133, ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::TercerosImportesB)), {}},
+    {134,
+     ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ImportesResultados)),
+     {EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 2 * 24}},
+    {135, kReferenciaPaginasBaseD100, {}},
 };
 
 constexpr std::size_t CuantasCasillasGruposM4() {
@@ -184,10 +194,10 @@ constexpr auto kCasillasORD012 = [] {
     const ximardol::ApartadoM4::GrupoDeduccion& g = grupos[k];
     const SLugarDatos entradas{static_cast<std::uint32_t>(kM4 + g.codigos[0]),
                                static_cast<std::uint32_t>(2 * (g.codigos[1] - g.codigos[0]))};
-    t[i++] = {numero++, Importe(kM4, static_cast<std::uint32_t>(g.pedido)), entradas};
-    t[i++] = {numero++, Importe(kM4, static_cast<std::uint32_t>(g.admitido)), {}};
+    t[i++] = {numero++, ImportePaginasBaseD100(kM4, static_cast<std::uint32_t>(g.pedido)), entradas};
+    t[i++] = {numero++, ImportePaginasBaseD100(kM4, static_cast<std::uint32_t>(g.admitido)), {}};
     if (g.exceso != ximardol::ApartadoM4::SinExceso) {
-      t[i++] = {numero++, Importe(kM4, static_cast<std::uint32_t>(g.exceso)), {}};
+      t[i++] = {numero++, ImportePaginasBaseD100(kM4, static_cast<std::uint32_t>(g.exceso)), {}};
     }
     if (k + 1 == grupos.size() || grupos[k + 1].bloque != g.bloque) {
       for (const SLugarDatos& total : kTotalesBloquesM4[static_cast<std::size_t>(g.bloque - 1)]) {
@@ -245,15 +255,17 @@ constexpr auto kCasillasORD014 = [] {
   std::array<SCasillaDatos, std::size(kImportesORD014) + 6> t{};
   std::size_t i = 0;
   for (const ximardol::CampoMiembro<RegBaseImponible>& campo : kImportesORD014) {
-    t[i] = {static_cast<int>(3 + i), Importe(kBI, static_cast<std::uint32_t>(Desp(campo))), {}};
+    t[i] = {static_cast<int>(3 + i),
+            ImportePaginasBaseD100(kBIPaginasBaseD100, static_cast<std::uint32_t>(Desp(campo))),
+            {}};
     ++i;
   }
-  t[i++] = {40, Importe(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}};
-  t[i++] = {41, Importe(kBI, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}};
-  t[i++] = {42, Importe(kBI, Desp(ximardol::BaseImponible::DeduccionBaseEspecial)), {}};
-  t[i++] = {43, Importe(kBI, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}};
-  t[i++] = {44, Importe(kBI, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}};
-  t[i++] = {45, kReferencia, {}};
+  t[i++] = {40, ImportePaginasBaseD100(kLQ, Desp(ximardol::Liquidacion::BaseLiquidableGeneral)), {}};
+  t[i++] = {41, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::GananciasNetasGrupo2)), {}};
+  t[i++] = {42, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::DeduccionBaseEspecial)), {}};
+  t[i++] = {43, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}};
+  t[i++] = {44, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}};
+  t[i++] = {45, kReferenciaPaginasBaseD100, {}};
   return t;
 }();
 

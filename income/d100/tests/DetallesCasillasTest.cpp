@@ -37,6 +37,8 @@
 #include "framework/TemplateDlgReglas.h"
 #include "income/Liquidacion.h"
 
+namespace prueba_detalles_casillas {
+
 namespace {
 
 using namespace ordinaria::pruebas::bloques;
@@ -300,3 +302,5 @@ TEST_F(DetallesCasillas, LoTecleadoEnElDialogoLlegaAlCalculoYCambiaElResultado) 
 }
 
 }  // namespace
+
+}  // namespace prueba_detalles_casillas

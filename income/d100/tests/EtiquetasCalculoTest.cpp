@@ -47,6 +47,8 @@
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
+namespace prueba_etiquetas_calculo {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -488,3 +490,5 @@ TEST_F(EtiquetasCalculo, LaTablaDeLaDocumentacionEsLaDeLasPaginas) {
 }
 
 }  // namespace
+
+}  // namespace prueba_etiquetas_calculo

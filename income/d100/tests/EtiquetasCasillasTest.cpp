@@ -24,6 +24,8 @@
 #include "platform/Texto.h"
 #include "recalculo/Recalculo.h"
 
+namespace prueba_etiquetas_casillas {
+
 namespace {
 
 constexpr std::size_t kFam = offsetof(DatosRenta, DatosFamilia);
@@ -222,3 +224,5 @@ TEST_F(EtiquetasCasillas, CadaGastoDelCapitalInmobiliarioLlegaALaCasillaDeSuNomb
 }
 
 }  // namespace
+
+}  // namespace prueba_etiquetas_casillas

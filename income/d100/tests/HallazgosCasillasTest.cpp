@@ -44,6 +44,8 @@
 #include "income/SIM004.h"
 #include "ximardol.h"
 
+namespace prueba_hallazgos_casillas {
+
 namespace {
 
 using namespace renta;
@@ -595,3 +597,5 @@ TEST(CodigosRestoDeclaracion, SonLosDeLasReglasYLosDeLaDocumentacion) {
 }
 
 }  // namespace
+
+}  // namespace prueba_hallazgos_casillas

@@ -39,6 +39,7 @@
 #include "platform/TablaTexto.h"
 #include "ximardol.h"
 
+namespace prueba_importe_sin_cabida {
 namespace {
 
 using namespace renta;
@@ -158,3 +159,5 @@ TEST_F(ImporteSinCabida, LaSimplificadaSeDetieneEnUnaCasillaSuya) {
 }
 
 }  // namespace
+
+}  // namespace prueba_importe_sin_cabida

@@ -40,6 +40,8 @@
 #include "income/SIM002.h"
 
 namespace fs = std::filesystem;
+namespace prueba_ord002 {
+
 using ordinaria::ORD002;
 
 namespace {
@@ -291,3 +293,5 @@ TEST_F(ORD002Ventana, ElDetalleDeLaCasilla3RecalculaLaPagina) {
 }
 
 }  // namespace
+
+}  // namespace prueba_ord002

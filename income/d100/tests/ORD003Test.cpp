@@ -40,9 +40,10 @@
 #include "income/RentaDoc.h"
 
 namespace fs = std::filesystem;
-using ordinaria::CControlesGruposD;
-
+namespace prueba_ord003 {
 namespace {
+
+using ordinaria::CControlesGruposD;
 
 using ordinaria::Doble;
 using ordinaria::PonerDoble;
@@ -820,8 +821,6 @@ TEST(ORD003Ventana, LaPaginaEnUnaVistaConSusBotones) {
   fs::remove_all(dir, ec);
 }
 
-}  // namespace
-
 // The tax number and the percentage of the rows of groups 4 to 6, typed into the row shown: a value its check
 // refuses gives the check's message, is repaired in the row and in the data area alike, and keeps the box (0); a
 // value it takes stays in both (1). On both pages.
@@ -884,3 +883,6 @@ TEST_F(ORD003Tablas, UnNifOPorcentajeRechazadoDejaLaCasillaConSuMensaje) {
     }
   }
 }
+
+}  // namespace
+}  // namespace prueba_ord003

@@ -32,6 +32,8 @@
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaVista.h"
 
+namespace prueba_ord005y006 {
+
 namespace {
 
 using ordinaria::Doble;
@@ -725,3 +727,5 @@ TEST(PaginasD5y6, CadaPaginaSeHallaPorSuNombreConSuNumero) {
 }
 
 }  // namespace
+
+}  // namespace prueba_ord005y006

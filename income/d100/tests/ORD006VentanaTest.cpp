@@ -25,6 +25,8 @@
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaDoc.h"
 
+namespace prueba_ord006_ventana {
+
 namespace {
 
 using ordinaria::Doble;
@@ -205,3 +207,5 @@ TEST_F(ORD006Ventana, LaClaveBorradaSeLlevaSuFila) {
 }
 
 }  // namespace
+
+}  // namespace prueba_ord006_ventana

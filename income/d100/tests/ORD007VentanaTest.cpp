@@ -20,6 +20,7 @@
 #include "income/FilasSecciones.h"
 #include "income/RentaDoc.h"
 
+namespace prueba_ord007_ventana {
 namespace {
 
 using ordinaria::PonerDoble;
@@ -96,3 +97,5 @@ TEST_F(ORD007Ventana, UnaOpcionRehusadaNoCambiaLaDeclaracion) {
 }
 
 }  // namespace
+
+}  // namespace prueba_ord007_ventana

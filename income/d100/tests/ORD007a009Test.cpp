@@ -26,6 +26,7 @@
 #include "income/FilasSecciones.h"
 #include "income/RentaVista.h"
 
+namespace prueba_ord007a009 {
 namespace {
 
 using ordinaria::Doble;
@@ -729,10 +730,6 @@ TEST(PaginasF7a9, CadaPaginaSeHallaPorSuNombreConSuNumero) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Dialog 1601 as the registry runs it, replaced by a function that answers with a tick and a given button.
 class DialogoSociedadFalso {
  public:
@@ -751,8 +748,6 @@ class DialogoSociedadFalso {
  private:
   int m_nRespuesta;
 };
-
-}  // namespace
 
 // A row of group A asks through dialog 1601 whether the holder works through the entity: the answer goes to the
 // byte the calculation reads for the person the option names (24 the declarant's for option 2, 25 the spouse's for
@@ -899,3 +894,6 @@ TEST_F(PaginasF, ORD007LaOpcionEsLaPersonaALaQueVaLaBase) {
   sujeto = marco::kSujetoUnidadFamiliar;
   EXPECT_TRUE(guion.Codigos().empty());
 }
+
+}  // namespace
+}  // namespace prueba_ord007a009

@@ -18,6 +18,8 @@
 #include "income/RentaDoc.h"
 #include "platform/Texto.h"
 
+namespace prueba_ord009_ventana {
+
 namespace {
 
 using ordinaria::Doble;
@@ -83,3 +85,5 @@ TEST_F(ORD009Ventana, LaGananciaDeUnPisoSeVeBajoEtiquetasDeGanancias) {
 }
 
 }  // namespace
+
+}  // namespace prueba_ord009_ventana

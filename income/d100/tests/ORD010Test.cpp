@@ -32,6 +32,8 @@
 #include "framework/ServiciosAplicacion.h"
 #include "framework/Validador.h"
 
+namespace prueba_ord010 {
+
 namespace {
 
 using ordinaria::Doble;
@@ -636,3 +638,5 @@ TEST_F(PaginasBase, LaPagina14EnlazaCadaCasillaYNoSeEscribe) {
 }
 
 }  // namespace
+
+}  // namespace prueba_ord010

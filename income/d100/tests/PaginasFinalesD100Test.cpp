@@ -13,6 +13,8 @@
 #include "d100/PaginasD100.h"
 #include "income/RentaReglas.h"
 
+namespace prueba_paginas_finales_d100 {
+
 TEST(PaginasFinalesD100, CadaPaginaSeHallaPorSuNombreConSuNumeroYSusCasillas) {
   struct SCaso {
     const char* nombre;
@@ -36,3 +38,5 @@ TEST(PaginasFinalesD100, CadaPaginaSeHallaPorSuNombreConSuNumeroYSusCasillas) {
   EXPECT_EQ(renta::PaginasFormulario(2)[14], "ORD015");
   EXPECT_EQ(renta::PaginasFormulario(2)[15], "ORD016");
 }
+
+}  // namespace prueba_paginas_finales_d100

@@ -36,6 +36,8 @@
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
+namespace prueba_validacion_pareja {
+
 namespace {
 
 using namespace renta;
@@ -602,3 +604,5 @@ TEST_F(ValidacionPareja, CadaHallazgoPropioDejaPasarAUnaParejaVerdaderaYNombraAL
 }
 
 }  // namespace
+
+}  // namespace prueba_validacion_pareja

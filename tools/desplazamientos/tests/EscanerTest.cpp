@@ -13,8 +13,9 @@
 
 #include "Escaner.h"
 
+namespace desplazamientos::prueba_escaner {
+
 namespace fs = std::filesystem;
-using namespace desplazamientos;
 
 namespace {
 
@@ -323,3 +324,4 @@ TEST_F(Programa, UnaRaizRelativaSeLeeIgual) {
 }
 
 }  // namespace
+}  // namespace desplazamientos::prueba_escaner

@@ -22,6 +22,8 @@
 #include "platform/Texto.h"
 
 namespace fs = std::filesystem;
+namespace prueba_datos_paginas {
+
 using namespace plataforma;
 
 namespace {
@@ -366,3 +368,5 @@ TEST(DatosPaginas, ElGeneradorRehaceLoMismoYRechazaNombresCortos) {
 }
 
 }  // namespace
+
+}  // namespace prueba_datos_paginas

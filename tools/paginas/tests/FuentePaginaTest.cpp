@@ -10,6 +10,8 @@
 #include "TablasPagina.h"
 #include "platform/MetaFile.h"
 
+namespace prueba_fuente_pagina {
+
 using namespace paginas;
 
 namespace {
@@ -247,3 +249,5 @@ TEST(FuentePagina, ElDibujoEsUnMetafileColocableDeUnaHojaA4) {
 }
 
 }  // namespace
+
+}  // namespace prueba_fuente_pagina

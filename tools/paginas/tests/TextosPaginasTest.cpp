@@ -20,6 +20,8 @@
 #include "platform/Texto.h"
 
 namespace fs = std::filesystem;
+namespace prueba_textos_paginas {
+
 using plataforma::CRectangulo;
 
 namespace {
@@ -269,3 +271,5 @@ TEST(TextosPaginas, LaRevisionNombraCadaTextoQueSeSale) {
 }
 
 }  // namespace
+
+}  // namespace prueba_textos_paginas
