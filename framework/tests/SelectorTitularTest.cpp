@@ -233,7 +233,7 @@ TEST_F(SelectorTitular, LaAyudaNombraLosTitularesYLasTeclas) {
   CTitularEdit edit(campo, nullptr);
   edit.AsignarDato(&byte_);
   const std::string teclas =
-      "Retroceso o Supr quitan el titular; si la fila tiene datos, se pregunta antes de borrarla.";
+      "Retroceso/Supr quitan el titular (con datos, pregunta).";
   EXPECT_EQ(edit.AyudaTeclas(), "(D)eclarante. " + teclas);
   presentes_[kSujetoConyuge - 1] = 1;
   EXPECT_EQ(edit.AyudaTeclas(), "C(o)m\xFAn (D)eclarante (C)\xF3nyuge. " + teclas);

@@ -149,7 +149,7 @@ std::string CTitularEdit::AyudaTeclas() const {
     letras += TextoFijo1252(kNombres[t.codigo]);
   }
   return letras + ". " +
-         TextoFijo1252("Retroceso o Supr quitan el titular; si la fila tiene datos, se pregunta antes de borrarla.");
+         TextoFijo1252("Retroceso/Supr quitan el titular (con datos, pregunta).");
 }
 
 void CTitularEdit::MostrarValor(int) {
