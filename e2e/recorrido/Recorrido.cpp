@@ -3249,9 +3249,14 @@ void CRecorrido::DarPaso(const SPaso& paso, wxDialog* dentro) {
     }
     case SPaso::ETipo::Tecla: {
       EsperarTeclado(dentro);
+      const int antes = Activo();
       Pulsar(paso.tecla);
       if (!paso.finDeFila || dentro != nullptr || DialogoModal() != nullptr) return;
-      // After a row the keyboard goes on where the next digit changes nothing the person typed.
+      // After a row the keyboard goes on where the next digit changes nothing the person typed. On a loaded
+      // machine the key may not have reached the program yet: the box it leaves is judged once it has had the time
+      // a person waits (a key that keeps the keyboard there still fails).
+      EsperarHasta([&] { return Activo() != antes || DialogoModal() != nullptr; }, kPlazo / 2);
+      if (DialogoModal() != nullptr) return;
       Asentar();
       const int activo = Activo();
       const bool deLaFila =
