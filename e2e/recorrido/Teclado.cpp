@@ -5,6 +5,9 @@
 #include <X11/keysym.h>
 #include <wx/app.h>
 #include <wx/defs.h>
+#include <wx/dialog.h>
+#include <wx/event.h>
+#include <wx/eventfilter.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -92,6 +95,58 @@ bool TecladoEnElPrograma() {
   return superior != nullptr && superior->IsActive();
 }
 
+// The presses the program has taken of the first button and of the keys (modifiers aside), wherever they fell.
+// A click or a key is judged once its press is counted here: a round trip to the display does not wait for the
+// input it was sent, and on a loaded machine the program was seen getting a click after the key sent behind it (the
+// key went to the box the keyboard was in, then the click took the keyboard back to the box clicked), or the
+// digits that open a box's dialog after the walk had looked for the dialog.
+class CPulsacionesVistas : public wxEventFilter {
+ public:
+  CPulsacionesVistas() { wxEvtHandler::AddFilter(this); }
+  int FilterEvent(wxEvent& evento) override {
+    const wxEventType tipo = evento.GetEventType();
+    if (tipo == wxEVT_LEFT_DOWN || tipo == wxEVT_LEFT_DCLICK) ++m_boton;
+    if (tipo == wxEVT_KEY_DOWN) {
+      const int tecla = static_cast<wxKeyEvent&>(evento).GetKeyCode();
+      if (tecla != WXK_SHIFT && tecla != WXK_CONTROL && tecla != WXK_ALT && tecla != WXK_RAW_CONTROL) ++m_teclas;
+    }
+    return Event_Skip;
+  }
+  long Boton() const { return m_boton; }
+  long Teclas() const { return m_teclas; }
+
+ private:
+  long m_boton = 0;
+  long m_teclas = 0;
+};
+
+// Made at the first key or click and kept for the whole run: the toolkit holds on to its filters while it runs.
+CPulsacionesVistas& Pulsaciones() {
+  static CPulsacionesVistas* const pulsaciones = new CPulsacionesVistas;
+  return *pulsaciones;
+}
+
+// How long a press may take to reach the program before the walk goes on all the same (a key that reaches no
+// window of the toolkit's, which nobody counts).
+constexpr int kPlazoPulsacion = 1500;
+
+bool HayDialogoModal() {
+  for (wxWindow* w : wxTopLevelWindows) {
+    if (const auto* d = dynamic_cast<const wxDialog*>(w); d != nullptr && d->IsModal()) return true;
+  }
+  return false;
+}
+
+// Keys sent into a modal dialog are only settled: its controls are not all the toolkit's own windows, whose presses
+// are counted, and what went wrong was the page's.
+void EsperarTeclas(bool modal, long antes, std::size_t enviadas) {
+  if (modal) return;
+  const long objetivo = antes + static_cast<long>(enviadas);
+  if (!EsperarHasta([objetivo] { return Pulsaciones().Teclas() >= objetivo; }, kPlazoPulsacion) && HayTraza()) {
+    std::cerr << "      " << objetivo - Pulsaciones().Teclas() << " key press(es) did not reach the program\n";
+  }
+}
+
 }  // namespace
 
 bool HayTraza() {
@@ -129,7 +184,10 @@ bool EsperarHasta(const std::function<bool()>& hecho, int milisegundos) {
 
 void Pulsar(int tecla, int modificadores) {
   if (!TecladoEnElPrograma()) EsperarHasta(TecladoEnElPrograma, 1000);
+  const bool modal = HayDialogoModal();
+  const long antes = Pulsaciones().Teclas();
   Enviar(tecla, modificadores);
+  EsperarTeclas(modal, antes, 1);
   Asentar();
   if (HayTraza()) {
     wxWindow* foco = wxWindow::FindFocus();
@@ -145,7 +203,10 @@ void Escribir(std::string_view texto) {
 
 void EscribirSeguido(std::string_view texto) {
   if (!TecladoEnElPrograma()) EsperarHasta(TecladoEnElPrograma, 1000);
+  const bool modal = HayDialogoModal();
+  const long antes = Pulsaciones().Teclas();
   for (char c : texto) Enviar(static_cast<unsigned char>(c), Mayuscula(c));
+  EsperarTeclas(modal, antes, texto.size());
   Asentar();
 }
 
@@ -163,10 +224,18 @@ void Clic(wxWindow* ventana) {
 void ClicEn(const wxPoint& pantalla) {
   MoverA(pantalla.x, pantalla.y);
   Asentar();
+  // A click beside a modal dialog reaches it through the dialog's own hold on the pointer, never as a press of a
+  // window: only the settling is waited for then.
+  const bool modal = HayDialogoModal();
+  const long antes = Pulsaciones().Boton();
   if (Display* d = Pantalla()) {
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XFlush(d);
+  }
+  // A person sees the click take effect before pressing the next key.
+  if (!modal && !EsperarHasta([antes] { return Pulsaciones().Boton() > antes; }, kPlazoPulsacion) && HayTraza()) {
+    std::cerr << "      the click did not reach the program\n";
   }
   Asentar();
 }
