@@ -1,31 +1,99 @@
 #include "Escritorio.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <poll.h>
+#include <regex.h>
 #include <unistd.h>
-
-#include <sstream>
 
 namespace e2e {
 
 namespace {
 
-std::vector<std::string> Lineas(const std::string& texto) {
-  std::vector<std::string> lineas;
-  std::istringstream in(texto);
-  std::string linea;
-  while (std::getline(in, linea)) {
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (!linea.empty()) lineas.push_back(linea);
-  }
-  return lineas;
-}
+// While the windows are looked for, a window that goes meanwhile (a message closing) is no error: it is simply not
+// found. Xlib's own handler would end the test process on it.
+int SinErrorX(Display*, XErrorEvent*) { return 0; }
 
-std::string SinSaltoFinal(std::string texto) {
-  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
-  return texto;
+class CSinErroresX {
+ public:
+  explicit CSinErroresX(Display* pantalla) : m_pantalla(pantalla), m_anterior(XSetErrorHandler(SinErrorX)) {}
+  ~CSinErroresX() {
+    XSync(m_pantalla, False);
+    XSetErrorHandler(m_anterior);
+  }
+  CSinErroresX(const CSinErroresX&) = delete;
+  CSinErroresX& operator=(const CSinErroresX&) = delete;
+
+ private:
+  Display* m_pantalla;
+  int (*m_anterior)(Display*, XErrorEvent*);
+};
+
+// A window property's bytes (8-bit items), or the first item of a 32-bit one; none when the window has no such
+// property, or went.
+std::optional<std::string> Propiedad(Display* pantalla, Window w, Atom atomo) {
+  Atom tipo = None;
+  int formato = 0;
+  unsigned long elementos = 0;
+  unsigned long resto = 0;
+  unsigned char* datos = nullptr;
+  const int estado = XGetWindowProperty(pantalla, w, atomo, 0, 1 << 16, False, AnyPropertyType, &tipo, &formato,
+                                        &elementos, &resto, &datos);
+  std::optional<std::string> valor;
+  if (estado == Success && datos != nullptr && tipo != None && elementos > 0) {
+    if (formato == 8) {
+      valor = std::string(reinterpret_cast<const char*>(datos), elementos);
+    } else if (formato == 32) {
+      valor = std::to_string(*reinterpret_cast<const unsigned long*>(datos));
+    }
+  }
+  if (datos != nullptr) XFree(datos);
+  return valor;
 }
 
 }  // namespace
+
+// One connection to the desktop's server, and the names of the properties asked for.
+struct SConsultaVentanas {
+  Display* pantalla = nullptr;
+  Atom nombreNet = None;
+  Atom nombreWm = None;
+  Atom activa = None;
+
+  // The window's title as xdotool gives it: its _NET_WM_NAME (UTF-8), else its WM_NAME.
+  std::string Nombre(Window w) const {
+    if (auto nombre = Propiedad(pantalla, w, nombreNet)) return *nombre;
+    return Propiedad(pantalla, w, nombreWm).value_or(std::string());
+  }
+
+  bool Visible(Window w) const {
+    XWindowAttributes atributos{};
+    return XGetWindowAttributes(pantalla, w, &atributos) != 0 && atributos.map_state == IsViewable;
+  }
+
+  // As `xdotool search --onlyvisible --name` walks the tree: a window's children are looked at first, in the
+  // server's order, then each one's own children.
+  void Buscar(Window w, const regex_t& patron, std::vector<SVentana>& halladas) const {
+    Window raiz = None;
+    Window padre = None;
+    Window* hijos = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(pantalla, w, &raiz, &padre, &hijos, &n) == 0) return;
+    const std::vector<Window> lista(hijos, hijos + n);
+    if (hijos != nullptr) XFree(hijos);
+    for (const Window hijo : lista) {
+      if (!Visible(hijo)) continue;
+      const std::string nombre = Nombre(hijo);
+      if (regexec(&patron, nombre.c_str(), 0, nullptr, 0) == 0) halladas.push_back({std::to_string(hijo), nombre});
+    }
+    for (const Window hijo : lista) Buscar(hijo, patron, halladas);
+  }
+};
+
+void SCerrarConsulta::operator()(SConsultaVentanas* c) const {
+  if (c != nullptr && c->pantalla != nullptr) XCloseDisplay(c->pantalla);
+  delete c;
+}
 
 CEscritorio::CEscritorio(const std::filesystem::path& carpeta, std::optional<int> numeroPedido) : m_carpeta(carpeta) {
   std::filesystem::create_directories(m_carpeta);
@@ -86,12 +154,24 @@ CEscritorio::CEscritorio(const std::filesystem::path& carpeta, std::optional<int
     m_error = "openbox did not start (see " + (m_carpeta / "openbox.log").string() + ")";
     return;
   }
+  m_pConsulta.reset(new SConsultaVentanas);
+  m_pConsulta->pantalla = XOpenDisplay(m_pantalla.c_str());
+  if (m_pConsulta->pantalla != nullptr) {
+    m_pConsulta->nombreNet = XInternAtom(m_pConsulta->pantalla, "_NET_WM_NAME", False);
+    m_pConsulta->nombreWm = XInternAtom(m_pConsulta->pantalla, "WM_NAME", False);
+    m_pConsulta->activa = XInternAtom(m_pConsulta->pantalla, "_NET_ACTIVE_WINDOW", False);
+  }
+  if (m_pConsulta->pantalla == nullptr) {
+    m_error = "no connection to the display " + m_pantalla + " to look for windows on";
+    return;
+  }
   // The pointer rests in a corner, over no box of any page.
   MoverRaton(0, 0);
   m_bListo = true;
 }
 
 CEscritorio::~CEscritorio() {
+  m_pConsulta.reset();
   m_pGestor.reset();
   m_pServidor.reset();
 }
@@ -111,11 +191,17 @@ SResultado CEscritorio::Herramienta(const std::vector<std::string>& argumentos,
 
 std::vector<SVentana> CEscritorio::Ventanas(const std::string& patronTitulo) const {
   std::vector<SVentana> ventanas;
-  const SResultado r = Herramienta({"xdotool", "search", "--onlyvisible", "--name", patronTitulo});
-  for (const std::string& id : Lineas(r.salida)) {
-    const SResultado nombre = Herramienta({"xdotool", "getwindowname", id});
-    if (nombre.Bien()) ventanas.push_back({id, SinSaltoFinal(nombre.salida)});
+  if (!m_pConsulta || m_pConsulta->pantalla == nullptr) return ventanas;
+  // The pattern as xdotool reads it: extended, letters of either case.
+  regex_t patron;
+  if (regcomp(&patron, patronTitulo.c_str(), REG_EXTENDED | REG_ICASE) != 0) return ventanas;
+  {
+    CSinErroresX sinErrores(m_pConsulta->pantalla);
+    for (int s = 0; s < ScreenCount(m_pConsulta->pantalla); ++s) {
+      m_pConsulta->Buscar(RootWindow(m_pConsulta->pantalla, s), patron, ventanas);
+    }
   }
+  regfree(&patron);
   return ventanas;
 }
 
@@ -139,9 +225,8 @@ bool CEscritorio::EsperarSinVentana(const std::string& patronTitulo, std::chrono
 bool CEscritorio::EsperarCerrada(const std::string& id, std::chrono::milliseconds plazo) const {
   return EsperarHasta(
       [&] {
-        const SResultado r = Herramienta({"xdotool", "search", "--onlyvisible", "--name", "."});
-        for (const std::string& visible : Lineas(r.salida)) {
-          if (visible == id) return false;
+        for (const SVentana& visible : Ventanas(".")) {
+          if (visible.id == id) return false;
         }
         return true;
       },
@@ -149,11 +234,13 @@ bool CEscritorio::EsperarCerrada(const std::string& id, std::chrono::millisecond
 }
 
 std::optional<SVentana> CEscritorio::VentanaActiva() const {
-  const SResultado r = Herramienta({"xdotool", "getactivewindow"});
-  if (!r.Bien()) return std::nullopt;
-  const std::string id = SinSaltoFinal(r.salida);
-  const SResultado nombre = Herramienta({"xdotool", "getwindowname", id});
-  return SVentana{id, SinSaltoFinal(nombre.salida)};
+  if (!m_pConsulta || m_pConsulta->pantalla == nullptr) return std::nullopt;
+  Display* pantalla = m_pConsulta->pantalla;
+  CSinErroresX sinErrores(pantalla);
+  // The window manager's word on the root window, as `xdotool getactivewindow` reads it.
+  const std::optional<std::string> id = Propiedad(pantalla, DefaultRootWindow(pantalla), m_pConsulta->activa);
+  if (!id || *id == "0") return std::nullopt;
+  return SVentana{*id, m_pConsulta->Nombre(static_cast<Window>(std::stoul(*id)))};
 }
 
 bool CEscritorio::EsperarActiva(const std::string& id, std::chrono::milliseconds plazo) const {

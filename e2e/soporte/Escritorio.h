@@ -2,6 +2,9 @@
 // window manager (openbox), and the person in front of it: windows found by their titles, keys and text typed and
 // clicks made through the X test extension (xdotool), the clipboard read back (xclip) and the screen kept as a
 // picture when something goes wrong. Nothing here reads pixels to decide an outcome.
+// The windows are looked for on one connection to the server kept for the desktop's life, as xdotool looks for them:
+// a road asks some hundred times, a few tenths of a second apart, and a program started for each question (and the
+// test process copied to start it) was a third of a road's processor time.
 #pragma once
 
 #include <chrono>
@@ -25,6 +28,12 @@ inline constexpr std::chrono::milliseconds kPlazoVentana = 20s;
 // cores running the whole suite beside other work, openbox was seen taking more than 20 s; nothing of the program
 // runs yet, so waiting longer hides no fault of it.
 inline constexpr std::chrono::milliseconds kPlazoEscritorio = 90s;
+
+// The connection the windows are looked for on, closed before the server goes.
+struct SConsultaVentanas;
+struct SCerrarConsulta {
+  void operator()(SConsultaVentanas* c) const;
+};
 
 struct SVentana {
   std::string id;      // the X window id as xdotool gives it
@@ -92,6 +101,8 @@ class CEscritorio {
   std::filesystem::path m_carpeta;
   std::unique_ptr<CProceso> m_pServidor;
   std::unique_ptr<CProceso> m_pGestor;
+  // Declared after the server and the manager: destroyed before them.
+  std::unique_ptr<SConsultaVentanas, SCerrarConsulta> m_pConsulta;
   std::string m_pantalla;
   std::string m_error;
   bool m_bListo = false;

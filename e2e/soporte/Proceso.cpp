@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string_view>
 #include <thread>
 
 #include "SinPermisoDeEscritura.h"
@@ -18,8 +20,50 @@ namespace e2e {
 
 namespace {
 
+// What the child needs, all made before it is started: after vfork() the child shares the parent's memory until it
+// execs, so it only makes system calls with what is ready here (no allocation, no change of the environment).
+struct SPreparado {
+  std::vector<std::string> textos;  // the command line, then the environment's "NAME=value"
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  std::vector<std::string> rutas;  // where the program may be, in PATH's order
+};
+
+SPreparado Preparar(const SArranque& a) {
+  SPreparado p;
+  std::map<std::string, std::string> entorno;
+  for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+    const std::string_view v = *e;
+    const auto igual = v.find('=');
+    if (igual != std::string_view::npos) entorno[std::string(v.substr(0, igual))] = std::string(v.substr(igual + 1));
+  }
+  for (const auto& [nombre, valor] : a.entorno) entorno[nombre] = valor;
+  p.textos = a.argumentos;
+  for (const auto& [nombre, valor] : entorno) p.textos.push_back(nombre + "=" + valor);
+  const std::size_t n = a.argumentos.size();
+  for (std::size_t i = 0; i < p.textos.size(); ++i) (i < n ? p.argv : p.envp).push_back(p.textos[i].data());
+  p.argv.push_back(nullptr);
+  p.envp.push_back(nullptr);
+  // The program as execvp finds it, along the PATH the child gets.
+  const std::string& programa = a.argumentos.front();
+  if (programa.find('/') != std::string::npos) {
+    p.rutas.push_back(programa);
+  } else {
+    const auto ruta = entorno.find("PATH");
+    std::string_view resto = ruta != entorno.end() ? std::string_view(ruta->second) : std::string_view("/bin:/usr/bin");
+    while (true) {
+      const auto dos = resto.find(':');
+      const std::string_view carpeta = resto.substr(0, dos);
+      p.rutas.push_back((carpeta.empty() ? std::string(".") : std::string(carpeta)) + "/" + programa);
+      if (dos == std::string_view::npos) break;
+      resto.remove_prefix(dos + 1);
+    }
+  }
+  return p;
+}
+
 // In the child, before exec: its own process group, death with the test process, the output files.
-[[noreturn]] void Hijo(const SArranque& a, pid_t padre, const std::vector<char*>& argv) {
+[[noreturn]] void Hijo(const SArranque& a, pid_t padre, const SPreparado& p) {
   ::setpgid(0, 0);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != padre) ::_exit(127);
@@ -44,7 +88,6 @@ namespace {
     if (flags >= 0) ::fcntl(a.fdExtra, F_SETFD, flags & ~FD_CLOEXEC);
   }
   if (!a.carpeta.empty() && ::chdir(a.carpeta.c_str()) != 0) ::_exit(127);
-  for (const auto& [nombre, valor] : a.entorno) ::setenv(nombre.c_str(), valor.c_str(), 1);
   if (a.sinPasarPermisos && ::geteuid() == 0) {
     // Out of the bounding set too, or exec would give them back to a program run as root.
     for (const int capacidad : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
@@ -52,7 +95,7 @@ namespace {
     }
     if (!pruebas::RenunciarAPasarPorEncimaDePermisos()) ::_exit(127);
   }
-  ::execvp(argv[0], argv.data());
+  for (const std::string& ruta : p.rutas) ::execve(ruta.c_str(), p.argv.data(), p.envp.data());
   ::_exit(127);
 }
 
@@ -62,13 +105,13 @@ void Dormir(std::chrono::milliseconds tiempo) { std::this_thread::sleep_for(tiem
 
 CProceso::CProceso(const SArranque& arranque) {
   if (arranque.argumentos.empty()) return;
-  std::vector<std::string> copia = arranque.argumentos;
-  std::vector<char*> argv;
-  for (auto& a : copia) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  const SPreparado preparado = Preparar(arranque);
   const pid_t padre = ::getpid();
-  const pid_t pid = ::fork();
-  if (pid == 0) Hijo(arranque, padre, argv);
+  // vfork: the test process is large, and copying its page tables for a child that execs at once was most of what
+  // starting a small tool cost (a road starts some hundred). A child that gives up capabilities does more than
+  // system calls (the library's own), and gets a copy of its own.
+  const pid_t pid = arranque.sinPasarPermisos ? ::fork() : ::vfork();
+  if (pid == 0) Hijo(arranque, padre, preparado);
   if (pid < 0) return;
   // Both sides set the group, so that a kill of the group right after the fork reaches the child.
   ::setpgid(pid, pid);
