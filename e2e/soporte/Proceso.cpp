@@ -20,6 +20,19 @@ namespace e2e {
 
 namespace {
 
+// Each folder of a PATH-like list, in its order (an empty entry is the current folder).
+std::vector<std::string> CarpetasDe(std::string_view lista) {
+  std::vector<std::string> carpetas;
+  while (true) {
+    const auto dos = lista.find(':');
+    const std::string_view carpeta = lista.substr(0, dos);
+    carpetas.push_back(carpeta.empty() ? std::string(".") : std::string(carpeta));
+    if (dos == std::string_view::npos) break;
+    lista.remove_prefix(dos + 1);
+  }
+  return carpetas;
+}
+
 // What the child needs, all made before it is started: after vfork() the child shares the parent's memory until it
 // execs, so it only makes system calls with what is ready here (no allocation, no change of the environment).
 struct SPreparado {
@@ -50,13 +63,8 @@ SPreparado Preparar(const SArranque& a) {
     p.rutas.push_back(programa);
   } else {
     const auto ruta = entorno.find("PATH");
-    std::string_view resto = ruta != entorno.end() ? std::string_view(ruta->second) : std::string_view("/bin:/usr/bin");
-    while (true) {
-      const auto dos = resto.find(':');
-      const std::string_view carpeta = resto.substr(0, dos);
-      p.rutas.push_back((carpeta.empty() ? std::string(".") : std::string(carpeta)) + "/" + programa);
-      if (dos == std::string_view::npos) break;
-      resto.remove_prefix(dos + 1);
+    for (const std::string& carpeta : CarpetasDe(ruta != entorno.end() ? ruta->second : "/bin:/usr/bin")) {
+      p.rutas.push_back(carpeta + "/" + programa);
     }
   }
   return p;
@@ -195,13 +203,8 @@ SResultado Ejecutar(const std::vector<std::string>& argumentos, const std::map<s
 bool HayPrograma(const std::string& nombre) {
   const char* ruta = std::getenv("PATH");
   if (ruta == nullptr) return false;
-  std::string_view resto = ruta;
-  while (!resto.empty()) {
-    const auto dos = resto.find(':');
-    const std::string_view carpeta = resto.substr(0, dos);
-    if (!carpeta.empty() && ::access((std::string(carpeta) + "/" + nombre).c_str(), X_OK) == 0) return true;
-    if (dos == std::string_view::npos) break;
-    resto.remove_prefix(dos + 1);
+  for (const std::string& carpeta : CarpetasDe(ruta)) {
+    if (::access((carpeta + "/" + nombre).c_str(), X_OK) == 0) return true;
   }
   return false;
 }
