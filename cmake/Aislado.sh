@@ -3,6 +3,7 @@
 # beside the same binary's tests one by one) never meet:
 # - a private temporary folder (TMPDIR, and TEST_TMPDIR for GoogleTest), removed when the process ends, with the
 #   user's configuration and data folders (XDG) inside it;
+# - the toolkit kept from opening OpenGL (below);
 # - for a sanitizer build, the leak suppressions of the system libraries (cmake/FugasSistema.supp), and undefined
 #   behaviour reported with its stack and stopping the process. Options already in the environment come after
 #   ours and win.
@@ -28,4 +29,9 @@ trap 'rm -rf "$carpeta"' EXIT
 export TMPDIR="$carpeta" TEST_TMPDIR="$carpeta" XDG_CONFIG_HOME="$carpeta/config" XDG_DATA_HOME="$carpeta/datos"
 export LSAN_OPTIONS="suppressions=$raiz/FugasSistema.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# The toolkit opens OpenGL on every display it connects to, only to learn which of the display's visuals OpenGL could
+# draw on; nothing here draws with OpenGL. On a virtual display that loads the software renderer and its compiler
+# (libLLVM): half of the processor time of a window test that does nothing. GDK_GL=disable skips it; a value already
+# in the environment wins.
+export GDK_GL="${GDK_GL-disable}"
 "$@"

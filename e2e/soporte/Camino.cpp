@@ -587,13 +587,9 @@ std::vector<SHallazgoGuardado> CCamino::EsperarHallazgos(
   // Past "...", "Todo" and the extra copy, to "Aceptar".
   Tabular(4);
   m_pEscritorio->Tecla("space");
-  // After the run the notice for the taxpayer; "&Aceptar" closes it.
-  if (VentanaDelante(titulos::kAviso, "the notice after printing", std::chrono::seconds(60))) {
-    m_pEscritorio->Tecla("alt+a");
-    if (!m_pEscritorio->EsperarSinVentana(titulos::kAviso)) {
-      return ::testing::AssertionFailure() << "the notice after printing did not close";
-    }
-  }
+  // After the run the notice for the taxpayer.
+  const auto aceptado = AceptarAviso(titulos::kAviso, "the notice after printing", std::chrono::seconds(60));
+  if (!aceptado) return aceptado;
   if (!EsperarHasta([&] { return std::filesystem::exists(pdf); }, std::chrono::seconds(30))) {
     return ::testing::AssertionFailure() << "no PDF at " << pdf;
   }
@@ -602,14 +598,27 @@ std::vector<SHallazgoGuardado> CCamino::EsperarHallazgos(
 
 ::testing::AssertionResult CCamino::ElegirFichero(const char* titulo, const std::filesystem::path& fichero,
                                                  const std::string& queEs) {
-  if (!VentanaDelante(titulo, queEs)) return ::testing::AssertionFailure() << queEs << " did not open";
+  const auto dialogo = VentanaDelante(titulo, queEs);
+  if (!dialogo) return ::testing::AssertionFailure() << queEs << " did not open";
   m_pEscritorio->Teclas({"ctrl+a"});
   m_pEscritorio->Escribir(fichero.string());
+  // The dialog itself, by its window: the notice that may follow it bears the same word as its title.
   for (int vez = 0; vez < 3; ++vez) {
     m_pEscritorio->Tecla("Return");
-    if (m_pEscritorio->EsperarSinVentana(titulo, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
+    if (m_pEscritorio->EsperarCerrada(dialogo->id, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << queEs << " did not take the path";
+}
+
+::testing::AssertionResult CCamino::AceptarAviso(const char* titulo, const std::string& queEs,
+                                                 std::chrono::milliseconds plazo) {
+  const auto aviso = VentanaDelante(titulo, queEs, plazo);
+  if (!aviso) return ::testing::AssertionFailure() << queEs << " did not appear";
+  m_pEscritorio->Tecla("alt+a");
+  if (!m_pEscritorio->EsperarCerrada(aviso->id)) {
+    return ::testing::AssertionFailure() << queEs << " did not close";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 void CCamino::CerrarAviso() {
@@ -638,8 +647,7 @@ void CCamino::CerrarAviso() {
   if (!m_pEscritorio->EsperarSinVentana(titulos::kImportacion)) {
     return ::testing::AssertionFailure() << "the choice stayed up";
   }
-  CerrarAviso();
-  return ::testing::AssertionSuccess();
+  return AceptarAviso(titulos::kAvisoImportacion, "the notice after the import");
 }
 
 ::testing::AssertionResult CCamino::ExportarRenta(const std::filesystem::path& fichero, bool marcarPrimera) {
@@ -669,8 +677,7 @@ void CCamino::CerrarAviso() {
   if (!EsperarHasta([&] { return std::filesystem::exists(fichero); }, std::chrono::seconds(10))) {
     return ::testing::AssertionFailure() << "no file " << fichero;
   }
-  CerrarAviso();
-  return ::testing::AssertionSuccess();
+  return AceptarAviso(titulos::kAvisoExportacion, "the notice after the export");
 }
 
 std::optional<SDeclaracionGuardada> CCamino::EsperarGuardada(

@@ -51,6 +51,10 @@ inline constexpr const char* kExportacion = "^Exportaci.{1,2}n de declaraciones"
 inline constexpr const char* kFicheroExportar = "^Exportar$";
 inline constexpr const char* kImportacion = "^Importaci.{1,2}n de declaraciones";
 inline constexpr const char* kFicheroImportar = "^Importar$";
+// The notices an export and an import end with; the same patterns as their file dialogs' (case is not told apart),
+// which are closed by then.
+inline constexpr const char* kAvisoExportacion = "^EXPORTAR$";
+inline constexpr const char* kAvisoImportacion = "^IMPORTAR$";
 inline constexpr const char* kCalculadora = "^Calculadora$";
 inline constexpr const char* kAyuda = "^AYUDA$";
 }  // namespace titulos
@@ -230,8 +234,13 @@ class CCamino {
   // does, while the first only closed the completion of the path).
   ::testing::AssertionResult ElegirFichero(const char* titulo, const std::filesystem::path& fichero,
                                            const std::string& queEs);
-  // The program's notice after an operation, if any: closed with Enter until the main window is in front.
+  // The program's notice after an operation, if any: closed with Enter until the main window is in front. It does
+  // not wait for a notice still to come: one that comes late takes the next keys (its "&Aceptar" is Alt+A).
   void CerrarAviso();
+  // The notice an operation always ends with, titled `titulo` (`queEs` names it in a failure): waited for up to
+  // `plazo`, then closed with "&Aceptar".
+  ::testing::AssertionResult AceptarAviso(const char* titulo, const std::string& queEs,
+                                          std::chrono::milliseconds plazo = std::chrono::seconds(20));
   // "&Archivo", "I&mportar...": the exchange file `fichero` chosen in the open dialog "Importar", then the
   // declarations it holds (every one comes ticked) taken with Enter; the notice after the import closed.
   ::testing::AssertionResult Importar(const std::filesystem::path& fichero);
