@@ -31,7 +31,8 @@ export LSAN_OPTIONS="suppressions=$raiz/FugasSistema.supp:print_suppressions=0${
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 # The toolkit opens OpenGL on every display it connects to, only to learn which of the display's visuals OpenGL could
 # draw on; nothing here draws with OpenGL. On a virtual display that loads the software renderer and its compiler
-# (libLLVM): half of the processor time of a window test that does nothing. GDK_GL=disable skips it; a value already
-# in the environment wins.
+# (libLLVM): a window test binary running no test took 0.28 CPU-seconds with it and 0.15 without; over the tests run
+# one per process the gain was about 5 % (docs/BUILDING.md). GDK_GL=disable skips it; a value already in the
+# environment wins.
 export GDK_GL="${GDK_GL-disable}"
 "$@"
