@@ -3,7 +3,7 @@
 # beside the same binary's tests one by one) never meet:
 # - a private temporary folder (TMPDIR, and TEST_TMPDIR for GoogleTest), removed when the process ends, with the
 #   user's configuration and data folders (XDG) inside it;
-# - the toolkit kept from opening OpenGL (below);
+# - the toolkit kept from opening OpenGL, and malloc asked for large pages (below);
 # - for a sanitizer build, the leak suppressions of the system libraries (cmake/FugasSistema.supp), and undefined
 #   behaviour reported with its stack and stopping the process. Options already in the environment come after
 #   ours and win.
@@ -35,4 +35,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN
 # one per process the gain was about 5 % (docs/BUILDING.md). GDK_GL=disable skips it; a value already in the
 # environment wins.
 export GDK_GL="${GDK_GL-disable}"
+# Printing and page tests draw A4 sheets at 300 dots (some 35 MB each) and thirteen of them in one print job. On the
+# virtual machines we test on, every first touch of a 4 KB page of memory is a costly fault: a test printing one
+# declaration twice spent four fifths of its 5 s in the kernel. The C library's own setting below asks for large
+# (2 MB) pages for what malloc takes from the system: that test then took 0.6-1.2 s, and the window test binaries run
+# whole 87 CPU-seconds less altogether (docs/BUILDING.md). It changes how memory is handed out, not what is computed
+# or drawn; without large pages on the machine it does nothing. A value already in the environment wins.
+export GLIBC_TUNABLES="${GLIBC_TUNABLES-glibc.malloc.hugetlb=1}"
 "$@"
