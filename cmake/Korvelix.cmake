@@ -71,14 +71,17 @@ function(korvelix_pch_pruebas target)
   target_precompile_headers(${target} REUSE_FROM ${comun})
 endfunction()
 
-# The pool of virtual displays of this build's window tests (cmake/ConPantalla.sh).
+# The pool of virtual displays of this build's window tests (tools/aislado/Aislado.cpp).
 set(KORVELIX_PANTALLAS ${CMAKE_BINARY_DIR}/pantallas)
+# The launcher of every test process (target `aislado`, made in the top folder): `aislado [--pantalla] COMMAND...`.
+set(KORVELIX_AISLADO ${PROJECT_BINARY_DIR}/aislado)
 
 # korvelix_tests(name SOURCES ... LIBS ... [LABELS ...]): one GoogleTest binary for a folder, registered with ctest
 # twice: each test alone (its own process, as gtest_discover_tests finds them) and the whole binary in one process
 # (test `<name>.Entero`), so that a test that passes alone but not after the others (state left behind, a window
-# outliving its document) fails too. Every test process runs in a setting of its own (cmake/Aislado.sh: a private
-# temporary folder, the sanitizer options), so that the whole binary and its tests one by one never meet.
+# outliving its document) fails too. Every test process runs in a setting of its own (`aislado`,
+# tools/aislado/Aislado.cpp: a private temporary folder, the sanitizer options), so that the whole binary and its
+# tests one by one never meet.
 function(korvelix_tests name)
   cmake_parse_arguments(KT "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT KORVELIX_TESTS)
@@ -91,17 +94,18 @@ function(korvelix_tests name)
   if(NOT KT_LIBS MATCHES "korvelix_pruebas_wx")
     korvelix_pch_pruebas(${name})
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    set(lanzador ${PROJECT_SOURCE_DIR}/cmake/Aislado.sh)
+    set(lanzador ${KORVELIX_AISLADO})
   else()
     korvelix_pch_pruebas(${name} WX)
     # Window tests: every test process gets a virtual display that no other running test shares, so tests running
     # side by side never share the screen, the keyboard focus or the clipboard. The displays come from the build's
-    # pool (cmake/ConPantalla.sh): one server per test running at a time, not one per test.
-    set(lanzador ${PROJECT_SOURCE_DIR}/cmake/ConPantalla.sh)
+    # pool (`aislado --pantalla`): one server per test running at a time, not one per test.
+    set(lanzador ${KORVELIX_AISLADO} --pantalla)
     set(entorno "KORVELIX_PANTALLAS=${KORVELIX_PANTALLAS}")
   endif()
   # The launcher runs the listing of the tests at build time too.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${lanzador})
+  add_dependencies(${name} aislado)
   set(props)
   if(KT_LABELS)
     list(APPEND props LABELS "${KT_LABELS}")
