@@ -11,23 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "CarpetaTablas.h"
+
 namespace fs = std::filesystem;
 namespace prueba_aislado {
 namespace {
 
-class Aislado : public ::testing::Test {
+class Aislado : public pruebas::CCarpetaTablas {
  protected:
-  void SetUp() override {
-    carpeta_ = fs::path(::testing::TempDir()) / ("aislado-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(carpeta_);
-    fs::create_directories(carpeta_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(carpeta_, ec);
-  }
-
   // Runs `aislado` with a shell command under it, the folder of this test as TMPDIR; what the command wrote to
   // stdout and the launcher's exit status as a shell gives it.
   int Correr(const std::string& entorno, const std::string& orden, std::string& salida) {
@@ -39,8 +30,6 @@ class Aislado : public ::testing::Test {
     salida.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   }
-
-  fs::path carpeta_;
 };
 
 // The command gets a private folder of its own under TMPDIR, with the configuration and data folders in it, and
