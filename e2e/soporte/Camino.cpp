@@ -167,7 +167,8 @@ bool CCamino::SiguientePagador() {
 }
 
 std::optional<std::string> CCamino::Copiar(const std::vector<std::string>& teclas) {
-  if (!m_pEscritorio->Teclas(teclas)) return std::nullopt;
+  // The clipboard is emptied first: the text read is the one this copy put there, or none.
+  if (!m_pEscritorio->VaciarPortapapeles() || !m_pEscritorio->Teclas(teclas)) return std::nullopt;
   std::optional<std::string> texto;
   // The program answers the clipboard request from its event loop: give it a moment to take the copy.
   EsperarHasta(

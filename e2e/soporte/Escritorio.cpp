@@ -296,6 +296,14 @@ std::optional<std::string> CEscritorio::Portapapeles() const {
   return r.salida;
 }
 
+bool CEscritorio::VaciarPortapapeles() const {
+  if (!m_pConsulta || m_pConsulta->pantalla == nullptr) return false;
+  Display* x = m_pConsulta->pantalla;
+  XSetSelectionOwner(x, XInternAtom(x, "CLIPBOARD", False), None, CurrentTime);
+  XSync(x, False);
+  return true;
+}
+
 bool CEscritorio::Capturar(const std::filesystem::path& png) const {
   return Herramienta({"import", "-window", "root", png.string()}).Bien();
 }

@@ -90,6 +90,10 @@ class CEscritorio {
 
   // The text of the clipboard (UTF-8); none when nobody holds it.
   std::optional<std::string> Portapapeles() const;
+  // Leaves the clipboard with no owner, so that what a copy puts there next is not mistaken for what was there
+  // before it (a program slow to take the copy would otherwise show the last copy's text). False without a
+  // connection to the server.
+  bool VaciarPortapapeles() const;
   // The whole screen as a PNG file.
   bool Capturar(const std::filesystem::path& png) const;
 
