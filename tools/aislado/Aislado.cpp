@@ -2,7 +2,7 @@
 // side by side (a whole test binary beside the same binary's tests one by one) never meet:
 // - a private temporary folder (TMPDIR, and TEST_TMPDIR for GoogleTest), removed when the command ends, with the
 //   user's configuration and data folders (XDG) inside it;
-// - the toolkit kept from opening OpenGL, and malloc asked for large pages (see Entorno below);
+// - the toolkit kept from opening OpenGL, and malloc asked for large pages (see PonerEntorno below);
 // - for a sanitizer build, the leak suppressions of the system libraries (cmake/FugasSistema.supp), and undefined
 //   behaviour reported with its stack and stopping the process. Options already in the environment come after
 //   ours and win.
