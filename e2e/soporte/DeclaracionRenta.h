@@ -6,6 +6,7 @@
 // Only the roads include this header (the road support library is built without the program's headers).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -14,8 +15,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Camino.h"
+#include "ImpresoOficial.h"
 #include "Korvelix.h"
 #include "framework/DocumentoServicios.h"
 #include "framework/Prog32DocReglas.h"
@@ -26,6 +29,7 @@
 #include "output/RegistroRentaCampos.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegApartadoJ.h"
 #include "ximardol/bloques/RegIdentificacion.h"
 
 namespace e2e::declaracion {
@@ -235,6 +239,84 @@ inline SDeclaracionGuardada ParejaConjunta(std::string clave) {
   PonerPersona(d, marco::kSujetoDeclarante, kDeclarante, kConyuge);
   PonerPersona(d, marco::kSujetoConyuge, kConyuge, kDeclarante);
   return d;
+}
+
+// Page 10's holders of the two rows of pension plans of the general regime ("Participe (1)", "Participe (2)").
+inline constexpr int kCasillaParticipe[] = {28, 31};
+// A row of those plans as typed: its holder (the letter typed, the name the box shows) and its figures, the excess of
+// 1998 (box 324/326) and the contributions of the year (325/327).
+struct SPlan {
+  int titular;
+  const char* letra;
+  const char* nombre;
+  double exceso;
+  double aportaciones;
+};
+
+// The row of plans `r` stored as `plan` gives it: its holder, the excess and the contributions among its figures.
+inline ::testing::AssertionResult PlanGuardado(const SDeclaracionGuardada& d, std::size_t r, const SPlan& plan) {
+  namespace planes = ximardol::ApartadoJ;
+  const std::size_t titular = ximardol::EnArea(planes::CodigoMiembroPrimeraClase, r);
+  if (d.datos[titular] != plan.titular) {
+    return ::testing::AssertionFailure() << "row " << r + 1 << " stored holder " << int(d.datos[titular]) << ", not "
+                                         << plan.nombre;
+  }
+  std::vector<double> cifras;
+  for (const std::size_t c : {ximardol::EnArea(planes::Aportacion1, r), ximardol::EnArea(planes::Aportacion2, r),
+                              ximardol::EnArea(planes::Aportacion3, r),
+                              ximardol::EnArea(planes::SumaAportaciones2y3, r)}) {
+    cifras.push_back(d.Importe(c).value_or(-1.0));
+  }
+  const auto tiene = [&](double v) { return std::find(cifras.begin(), cifras.end(), v) != cifras.end(); };
+  if (!tiene(plan.exceso) || !tiene(plan.aportaciones)) {
+    auto f = ::testing::AssertionFailure() << "row " << r + 1 << " (" << plan.nombre << ") stored";
+    for (double v : cifras) f << " " << v;
+    return f << "; not " << plan.exceso << " and " << plan.aportaciones;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A figure a person's printed sheets show on a sheet of page `pagina` (the sheet that prints `titulo`) in the box
+// labelled `etiqueta`; or, `ajena`, the other spouse's figure, which no such box of this person's sheets prints.
+struct SCifraImpresa {
+  int pagina;
+  const char* titulo;
+  double importe;
+  const char* etiqueta;
+  bool ajena = false;
+};
+
+// The declaration `clave` checked without errors and printed on official paper with `persona` shown, into
+// `nombre`.pdf of the road's folder: every income-tax declaration's sheets for that person (RevisarHojasRenta), and
+// each of `cifras` printed on a sheet of its page in the box of its label, the other spouse's in none.
+inline ::testing::AssertionResult ImpresaConCifras(CCamino& camino, const std::string& clave, const std::string& nombre,
+                                                   const SPersona& persona, const std::vector<SCifraImpresa>& cifras) {
+  if (auto r = camino.EstadoSinErrores(clave); !r) return r;
+  const std::filesystem::path pdf = camino.Carpeta() / (nombre + ".pdf");
+  camino.TraerPrincipal();
+  if (auto r = camino.ImprimirDeclaracionEnPdf(pdf); !r) return r;
+  const auto hojas = RevisarHojasRenta(pdf, persona.nif, Linea(persona), camino.Carpeta() / (nombre + ".png"));
+  for (const SCifraImpresa& c : cifras) {
+    const std::string visto = ImporteComoSeVe(c.importe);
+    bool impresa = false;
+    bool hoja = false;
+    std::string vistas;
+    for (std::size_t h = 0; h < hojas.textos.size() && !impresa; ++h) {
+      if (hojas.textos[h].find(c.titulo) == std::string::npos) continue;
+      hoja = true;
+      const auto etiquetas = EtiquetasDondeSeImprime(pdf, static_cast<int>(h) + 1, c.pagina, visto);
+      if (!etiquetas) return ::testing::AssertionFailure() << nombre << ": sheet " << h + 1 << " cannot be read";
+      impresa = std::find(etiquetas->begin(), etiquetas->end(), c.etiqueta) != etiquetas->end();
+      for (const auto& e : *etiquetas) vistas += " [sheet " + std::to_string(h + 1) + ": " + e + "]";
+    }
+    if (!hoja && !c.ajena) return ::testing::AssertionFailure() << nombre << ": no sheet of \"" << c.titulo << "\"";
+    if (impresa == c.ajena) {
+      return ::testing::AssertionFailure() << nombre << ": " << (c.ajena ? "a" : "no") << " sheet of \"" << c.titulo
+                                           << "\" prints " << visto << " in \"" << c.etiqueta
+                                           << "\"; printed in:" << vistas;
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace e2e::declaracion

@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "Camino.h"
+#include "CasillaEnPantalla.h"
 #include "DeclaracionRenta.h"
 #include "ImpresoOficial.h"
-#include "PuntoDeLaPagina.h"
 #include "framework/DocumentoServicios.h"
 #include "ximardol.h"
 #include "ximardol/bloques/RegApartadoD5.h"
@@ -68,16 +68,8 @@ constexpr int kImportesAbiertosPagador = 12;
 constexpr int kPagina6 = 206;
 constexpr int kPagina9 = 209;
 constexpr int kPagina10 = 210;
-// Page 10's holders of the two rows of pension plans of the general regime ("Participe (1)", "Participe (2)").
-constexpr int kCasillaParticipe[] = {28, 31};
-// Each row's figures as typed: the excess of 1998 (box 324/326) and the contributions of the year (325/327).
-struct SPlan {
-  int titular;
-  const char* letra;
-  const char* nombre;
-  double exceso;
-  double aportaciones;
-};
+using declaracion::kCasillaParticipe;
+using declaracion::SPlan;
 constexpr SPlan kPlanes[] = {{marco::kSujetoDeclarante, "D", "DECLARANTE", 50000.0, 300000.0},
                              {marco::kSujetoConyuge, "C", "C\xC3\x93NYUGE", 40000.0, 200000.0}};
 
@@ -104,15 +96,7 @@ constexpr double kVolumen = 1000000.0;
 constexpr std::size_t kFilaAgraria = ximardol::EnArea(agrarias::Actividades);
 constexpr std::size_t kVolumenGrupo1 = kFilaAgraria + agrarias::GruposProductos[0].volumen;
 
-// A figure a person's printed sheets show on a sheet of page `pagina` (the sheet that prints `titulo`) in the box
-// labelled `etiqueta`; or, `ajena`, the other spouse's figure, which no such box of this person's sheets prints.
-struct SCifraImpresa {
-  int pagina;
-  const char* titulo;
-  double importe;
-  const char* etiqueta;
-  bool ajena = false;
-};
+using declaracion::SCifraImpresa;
 constexpr const char* kHoja6 = "Actividades agr\xC3\xAD" "colas en estimaci\xC3\xB3n objetiva";
 constexpr const char* kHoja9 = "Ganancias y p\xC3\xA9rdidas patrimoniales";
 constexpr const char* kHoja10 = "Base imponible y reducciones";
@@ -156,67 +140,17 @@ e2e::SDeclaracionGuardada Pareja() {
   return ::testing::AssertionSuccess();
 }
 
-// The row of plans `r` stored as `plan` gives it: its holder, the excess and the contributions among its figures.
-::testing::AssertionResult PlanGuardado(const e2e::SDeclaracionGuardada& d, std::size_t r, const SPlan& plan) {
-  const std::size_t titular = ximardol::EnArea(planes::CodigoMiembroPrimeraClase, r);
-  if (d.datos[titular] != plan.titular) {
-    return ::testing::AssertionFailure() << "row " << r + 1 << " stored holder " << int(d.datos[titular]) << ", not "
-                                         << plan.nombre;
-  }
-  std::vector<double> cifras;
-  for (const std::size_t c : {ximardol::EnArea(planes::Aportacion1, r), ximardol::EnArea(planes::Aportacion2, r),
-                              ximardol::EnArea(planes::Aportacion3, r),
-                              ximardol::EnArea(planes::SumaAportaciones2y3, r)}) {
-    cifras.push_back(d.Importe(c).value_or(-1.0));
-  }
-  const auto tiene = [&](double v) { return std::find(cifras.begin(), cifras.end(), v) != cifras.end(); };
-  if (!tiene(plan.exceso) || !tiene(plan.aportaciones)) {
-    auto f = ::testing::AssertionFailure() << "row " << r + 1 << " (" << plan.nombre << ") stored";
-    for (double v : cifras) f << " " << v;
-    return f << "; not " << plan.exceso << " and " << plan.aportaciones;
-  }
-  return ::testing::AssertionSuccess();
-}
+using declaracion::PlanGuardado;
 
 class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
  public:
   static std::function<void(const e2e::CKorvelix&)> AntesDeArrancar() { return e2e::ConAlmacen({Pareja()}); }
 
  protected:
-  // A click in the middle of box `numero` of the page of id `pagina` shown, at its place in the page's layout as the
-  // screen draws the page (the picture of the screen left in `nombre`.png).
-  ::testing::AssertionResult PulsarEnCasilla(int pagina, int numero, const std::string& nombre) {
-    // The main window, as the page had the focus the first time (a detail window may have it now).
-    if (m_principal.empty()) {
-      const auto activa = E().VentanaActiva();
-      if (!activa) return ::testing::AssertionFailure() << "no window has the focus";
-      m_principal = activa->id;
-    }
-    const auto dispuesta = e2e::PaginaDispuesta(pagina);
-    if (!dispuesta) return ::testing::AssertionFailure() << "page " << pagina << " is not laid out";
-    const auto casilla = std::find_if(dispuesta->casillas.begin(), dispuesta->casillas.end(),
-                                      [numero](const auto& c) { return c.numero == numero; });
-    if (casilla == dispuesta->casillas.end()) {
-      return ::testing::AssertionFailure() << "page " << pagina << " lays out no box " << numero;
-    }
-    const auto& r = casilla->rect;
-    const auto punto = e2e::PuntoDeLaPagina(E(), m_principal, C().Carpeta() / (nombre + ".png"),
-                                            (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    if (!punto) return ::testing::AssertionFailure() << "the page's frame was not found on the screen (" << nombre << ")";
-    if (!E().Herramienta({"xdotool", "mousemove", "--sync", std::to_string(punto->first),
-                          std::to_string(punto->second), "click", "1", "mousemove", "0", "0"})
-             .Bien()) {
-      return ::testing::AssertionFailure() << "the click could not be sent";
-    }
-    return ::testing::AssertionSuccess();
-  }
-
-  static inline std::string m_principal;
-
   // Page 10's row `r` (its holder clicked, then Tab) shows the holder and the excess of `plan`.
   ::testing::AssertionResult FilasEnPantalla(std::size_t r, const SPlan& plan) {
     if (auto a = C().IrAPagina(10); !a) return a;
-    if (auto a = PulsarEnCasilla(kPagina10, kCasillaParticipe[r], "reabierta_fila" + std::to_string(r + 1)); !a) {
+    if (auto a = e2e::PulsarEnCasilla(C(), kPagina10, kCasillaParticipe[r], "reabierta_fila" + std::to_string(r + 1)); !a) {
       return a;
     }
     if (auto a = C().CasillaActivaMuestra(plan.nombre, "row " + std::to_string(r + 1) + "'s holder", Recortado); !a) {
@@ -234,7 +168,7 @@ class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
   // Page 9's second row of gains (its holder clicked, then Tab) shows the spouse and the amount.
   ::testing::AssertionResult GananciaEnPantalla() {
     if (auto a = C().IrAPagina(9); !a) return a;
-    if (auto a = PulsarEnCasilla(kPagina9, kCasillaTitularGanancia2, "reabierta_pagina9"); !a) return a;
+    if (auto a = e2e::PulsarEnCasilla(C(), kPagina9, kCasillaTitularGanancia2, "reabierta_pagina9"); !a) return a;
     if (auto a = C().CasillaActivaMuestra(kGanancias[1].nombre, "page 9's second holder", Recortado); !a) return a;
     E().Tecla("Tab");
     return C().CasillaActivaMuestra(std::to_string(static_cast<long>(kGanancias[1].importe)),
@@ -244,44 +178,16 @@ class CaminoSegundasFilas : public e2e::CPasoDe<CaminoSegundasFilas> {
   // Page 6's first activity (its holder clicked, then Tab) shows the declarant and group 1's volume.
   ::testing::AssertionResult ActividadEnPantalla() {
     if (auto a = C().IrAPagina(6); !a) return a;
-    if (auto a = PulsarEnCasilla(kPagina6, kCasillaTitularActividad, "reabierta_pagina6"); !a) return a;
+    if (auto a = e2e::PulsarEnCasilla(C(), kPagina6, kCasillaTitularActividad, "reabierta_pagina6"); !a) return a;
     if (auto a = C().CasillaActivaMuestra("DECLARANTE", "activity 1's holder", Recortado); !a) return a;
     E().Tecla("Tab");
     return C().CasillaActivaMuestra(std::to_string(static_cast<long>(kVolumen)), "group 1's volume", Digitos);
   }
 
-  // The declaration printed on official paper with `persona` shown, into `nombre`.pdf: every income-tax
-  // declaration's sheets for that person (RevisarHojasRenta), and each of `cifras` printed on a sheet of its page in
-  // the box of its label, the other spouse's in none.
+  // The declaration printed on official paper with `persona` shown, into `nombre`.pdf (ImpresaConCifras).
   ::testing::AssertionResult ImpresaCon(const std::string& nombre, const SPersona& persona,
                                         const std::vector<SCifraImpresa>& cifras) {
-    if (auto r = C().EstadoSinErrores(kClave); !r) return r;
-    const std::filesystem::path pdf = C().Carpeta() / (nombre + ".pdf");
-    C().TraerPrincipal();
-    if (auto r = C().ImprimirDeclaracionEnPdf(pdf); !r) return r;
-    const auto hojas =
-        e2e::RevisarHojasRenta(pdf, persona.nif, declaracion::Linea(persona), C().Carpeta() / (nombre + ".png"));
-    for (const SCifraImpresa& c : cifras) {
-      const std::string visto = e2e::ImporteComoSeVe(c.importe);
-      bool impresa = false;
-      bool hoja = false;
-      std::string vistas;
-      for (std::size_t h = 0; h < hojas.textos.size() && !impresa; ++h) {
-        if (hojas.textos[h].find(c.titulo) == std::string::npos) continue;
-        hoja = true;
-        const auto etiquetas = e2e::EtiquetasDondeSeImprime(pdf, static_cast<int>(h) + 1, c.pagina, visto);
-        if (!etiquetas) return ::testing::AssertionFailure() << nombre << ": sheet " << h + 1 << " cannot be read";
-        impresa = std::find(etiquetas->begin(), etiquetas->end(), c.etiqueta) != etiquetas->end();
-        for (const auto& e : *etiquetas) vistas += " [sheet " + std::to_string(h + 1) + ": " + e + "]";
-      }
-      if (!hoja && !c.ajena) return ::testing::AssertionFailure() << nombre << ": no sheet of \"" << c.titulo << "\"";
-      if (impresa == c.ajena) {
-        return ::testing::AssertionFailure() << nombre << ": " << (c.ajena ? "a" : "no") << " sheet of \"" << c.titulo
-                                             << "\" prints " << visto << " in \"" << c.etiqueta
-                                             << "\"; printed in:" << vistas;
-      }
-    }
-    return ::testing::AssertionSuccess();
+    return declaracion::ImpresaConCifras(C(), kClave, nombre, persona, cifras);
   }
 };
 
@@ -293,7 +199,7 @@ TEST_F(CaminoSegundasFilas, LaDeclaracionConjuntaSeAbreDesdeElIndice) {
 TEST_F(CaminoSegundasFilas, LaPagina10TomaCadaFilaDePlanesConSuTitularYSusCifras) {
   REQUIERE_PASO(C(), "abierta");
   ASSERT_TRUE(C().IrAPagina(10));
-  ASSERT_TRUE(PulsarEnCasilla(kPagina10, kCasillaParticipe[0], "pagina10_fila1"));
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina10, kCasillaParticipe[0], "pagina10_fila1"));
   E().Escribir("D");
   ASSERT_TRUE(C().CasillaActivaMuestra("DECLARANTE", "row 1's holder", Recortado));
   E().Tecla("Tab");
@@ -308,7 +214,7 @@ TEST_F(CaminoSegundasFilas, LaPagina10TomaCadaFilaDePlanesConSuTitularYSusCifras
   ASSERT_TRUE(C().CasillaActivaMuestra("300000", "row 1's contributions", Digitos));
   E().Capturar(C().Carpeta() / "fila1_detalle.png");
   // The click on row 2's holder, the window still open.
-  ASSERT_TRUE(PulsarEnCasilla(kPagina10, kCasillaParticipe[1], "pagina10_fila2"));
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina10, kCasillaParticipe[1], "pagina10_fila2"));
   ASSERT_TRUE(E().EsperarCerrada(dialogo->id)) << "the click outside the detail window did not close it";
   E().Escribir("C");
   ASSERT_TRUE(C().CasillaActivaMuestra("C\xC3\x93NYUGE", "row 2's holder", Recortado));
@@ -356,7 +262,7 @@ TEST_F(CaminoSegundasFilas, LaSegundaFilaDeGananciasDeLaPagina9TomaElTitularYSus
   REQUIERE_PASO(C(), "abierta");
   C().TraerPrincipal();
   ASSERT_TRUE(C().IrAPagina(9));
-  ASSERT_TRUE(PulsarEnCasilla(kPagina9, kCasillaTitularGanancia2, "pagina9_fila2"));
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina9, kCasillaTitularGanancia2, "pagina9_fila2"));
   E().Escribir("C");
   ASSERT_TRUE(C().CasillaActivaMuestra(kGanancias[1].nombre, "page 9's second holder", Recortado));
   const std::string cifras = std::to_string(static_cast<long>(kGanancias[1].importe));

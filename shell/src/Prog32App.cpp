@@ -25,6 +25,7 @@
 #include "framework/ComandosDocumento.h"
 #include "framework/Prog32Doc.h"
 #include "framework/Prog32View.h"
+#include "framework/TeclasEnOrden.h"
 #include "framework/ServiciosAplicacion.h"
 #include "platform/Nombres.h"
 #include "platform/Perfil.h"
@@ -222,6 +223,7 @@ int CProg32App::InitInstance() {
     return 0;
   }
   if (m_opciones.instanciaUnica && ActivarInstanciaPrevia() == 0) return 0;
+  m_pTeclasEnOrden = std::make_unique<marco::CTeclasEnOrden>();
 
   // The profile's language, before any text of the interface is made.
   marco::PonerIdiomaV(m_pPerfil->LeerCadena("Idioma", "IdiomaV", "e"));

@@ -24,6 +24,7 @@ class CPerfil;
 
 namespace marco {
 class CProg32Doc;
+class CTeclasEnOrden;
 }
 
 namespace shell {
@@ -164,6 +165,8 @@ class CProg32App {
   std::unique_ptr<plataforma::CPerfil> m_pPerfil;
   std::unique_ptr<CInstanciaUnica> m_pInstancia;
   std::unique_ptr<wxDocManager> m_pGestor;
+  // Keys and clicks sent ahead handled in the order they were sent, for the whole run.
+  std::unique_ptr<marco::CTeclasEnOrden> m_pTeclasEnOrden;
   CMainFrame* m_pMarco = nullptr;  // owned by wxWidgets as a top-level window
   std::string m_rutaAyuda;
   bool m_bCatalogoCargado = false;

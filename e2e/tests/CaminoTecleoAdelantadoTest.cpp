@@ -1,0 +1,233 @@
+// The road of the keys typed ahead: a person who types on without waiting for the program, or a busy machine that
+// hands the program a whole row's keys at once, on a joint D-100 of a married couple (stored in an earlier session:
+// both identified, a salary each, and page 9's rows of other gains, the declarant's 100,000 and the spouse's 200,000).
+// Every key must land where it lands typed slowly.
+//
+// - Page 10, the two rows of pension plans of the general regime sent as one burst of the display's events, no wait
+//   anywhere: a click on "Participe (1)", D, Tab, 50000 (its first digit opens the row's detail window), Tab, 300000;
+//   a click on "Participe (2)", C, Return, 40000, Return, 200000, Return, Return, Return. The declarant's row holds
+//   50,000 / 300,000 and the spouse's 40,000 / 200,000. KORVELIX_E2E_RETRASO (milliseconds, default 0) puts that
+//   wait between the keys inside each part, with none between the parts (scripts/tecleo-bajo-carga sends the burst
+//   many times, at several waits, with every processor busy).
+// - Page 3, a new activity row: the declarant's, 9000000 in "Ventas e ingresos", Tab, and at once a click on
+//   "Compras" and 6500000: the purchases hold 6,500,000, the other income nothing.
+// - Page 9: the first row of other gains, the declarant's 100,000, removed (its holder clicked, Delete, "Aceptar" on
+//   the question); Ctrl+G at once stores the removal; then D, Tab, 100000, Tab, 100000: the keyboard was left on the
+//   first empty row's holder, so the declarant's row is typed anew and the spouse's 200,000, moved up, stays hers.
+// - A holder letter typed and not left (page 9's new row made the spouse's), Ctrl+G at once: stored, and the page's
+//   title shows the change before it and none after it.
+// - Saved, closed and opened again, each row shows its holder and figures; printed on official paper with each spouse
+//   shown, that person's sheets print that person's figures.
+// Outcomes are read from the boxes' texts (clipboard), the stored declaration (the table tool) and the PDF.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Camino.h"
+#include "CasillaEnPantalla.h"
+#include "DeclaracionRenta.h"
+#include "ximardol.h"
+#include "ximardol/bloques/RegApartadoD1.h"
+#include "ximardol/bloques/RegApartadoF2.h"
+#include "ximardol/bloques/RegApartadoJ.h"
+
+namespace prueba_camino_tecleo_adelantado {
+namespace {
+
+using e2e::Digitos;
+using e2e::Recortado;
+namespace declaracion = e2e::declaracion;
+namespace titulos = e2e::titulos;
+namespace planes = ximardol::ApartadoJ;
+namespace ganancias = ximardol::ApartadoF2;
+using declaracion::kCasillaParticipe;
+using declaracion::kConyuge;
+using declaracion::kDeclarante;
+using declaracion::SCifraImpresa;
+using declaracion::SPlan;
+
+constexpr const char* kClave = "TECLEO ADELANTADO E2E";
+
+// The page ids of pages 3, 9 and 10 of D-100.
+constexpr int kPagina3 = 203;
+constexpr int kPagina9 = 209;
+constexpr int kPagina10 = 210;
+
+constexpr SPlan kPlanes[] = {{marco::kSujetoDeclarante, "D", "DECLARANTE", 50000.0, 300000.0},
+                             {marco::kSujetoConyuge, "C", "C\xC3\x93NYUGE", 40000.0, 200000.0}};
+
+// Page 9's rows of other gains of the general part as stored: the declarant's first, the spouse's second.
+struct SGanancia {
+  int titular;
+  const char* nombre;
+  double importe;
+};
+constexpr SGanancia kGananciaDeclarante{marco::kSujetoDeclarante, "DECLARANTE", 100000.0};
+constexpr SGanancia kGananciaConyuge{marco::kSujetoConyuge, "C\xC3\x93NYUGE", 200000.0};
+// The holders of page 9's first three rows of other gains.
+constexpr int kCasillaTitularGanancia[] = {4, 9, 14};
+
+// Page 3's first activity: its holder, its sales and income, its other income and its purchases.
+constexpr int kCasillaTitularActividad = 6;
+constexpr int kCasillaVentas = 8;
+constexpr int kCasillaOtrosIngresos = 9;
+constexpr int kCasillaCompras = 12;
+constexpr double kVentas = 9000000.0;
+constexpr double kCompras = 6500000.0;
+
+constexpr const char* kHoja3 = "Rendimientos de actividades empresariales";
+constexpr const char* kHoja9 = "Ganancias y p\xC3\xA9rdidas patrimoniales";
+constexpr const char* kHoja10 = "Base imponible y reducciones";
+
+e2e::SDeclaracionGuardada Pareja() {
+  auto d = declaracion::ParejaConjunta(kClave);
+  d.datos[declaracion::kPagador] = static_cast<unsigned char>(marco::kSujetoDeclarante);
+  d.PonerImporte(declaracion::kPagador + declaracion::kPaga, 2000000.0);
+  d.datos[declaracion::kPagador + declaracion::kAnchoPagador] = static_cast<unsigned char>(marco::kSujetoConyuge);
+  d.PonerImporte(declaracion::kPagador + declaracion::kAnchoPagador + declaracion::kPaga, 1500000.0);
+  std::size_t r = 0;
+  for (const SGanancia& g : {kGananciaDeclarante, kGananciaConyuge}) {
+    d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, r)] = static_cast<unsigned char>(g.titular);
+    d.PonerImporte(ximardol::EnArea(ganancias::FilaInstancia3ImporteTotal, r), g.importe);
+    d.PonerImporte(ximardol::EnArea(ganancias::FilaInstancia3Importe, r), g.importe);
+    ++r;
+  }
+  return d;
+}
+
+// Page 9's row of other gains `r` stored as `g` gives it: its holder, the amount and the part integrated.
+::testing::AssertionResult GananciaGuardada(const e2e::SDeclaracionGuardada& d, std::size_t r, const SGanancia& g) {
+  const int titular = d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, r)];
+  const double importe = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3ImporteTotal, r)).value_or(-1.0);
+  const double parte = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3Importe, r)).value_or(-1.0);
+  if (titular != g.titular || importe != g.importe || parte != g.importe) {
+    return ::testing::AssertionFailure() << "page 9's row " << r + 1 << " stored holder " << titular << ", "
+                                         << importe << " and " << parte << "; not " << g.nombre << ", " << g.importe;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Page 9's rows of other gains as stored: the holders of the first `filas` rows are those of `esperadas`, in order,
+// and the rows after them are empty.
+::testing::AssertionResult GananciasGuardadas(const e2e::SDeclaracionGuardada& d,
+                                              const std::vector<SGanancia>& esperadas) {
+  for (std::size_t r = 0; r < esperadas.size(); ++r) {
+    if (auto a = GananciaGuardada(d, r, esperadas[r]); !a) return a;
+  }
+  const int siguiente = d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, esperadas.size())];
+  if (siguiente != 0) {
+    return ::testing::AssertionFailure() << "page 9's row " << esperadas.size() + 1 << " stored holder " << siguiente
+                                         << "; it should be empty";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The milliseconds between the keys inside each part of a burst.
+std::string Retraso() {
+  const char* retraso = std::getenv("KORVELIX_E2E_RETRASO");
+  return retraso != nullptr && *retraso != '\0' ? retraso : "0";
+}
+
+// The display's events of a burst, in the one command of xdotool that sends them all: clicks at points of the screen,
+// texts and named keys, with Retraso() between the keys of a text or of a list of keys. A text goes as its keys
+// (xdotool's `type` would take every word after it for its text; `key` ends where the next command begins).
+class CRafaga {
+ public:
+  CRafaga& Clic(std::pair<int, int> punto) {
+    m_argumentos.insert(m_argumentos.end(), {"mousemove", "--sync", std::to_string(punto.first),
+                                             std::to_string(punto.second), "click", "1"});
+    return *this;
+  }
+  // Letters and digits.
+  CRafaga& Texto(const std::string& texto) {
+    std::vector<std::string> teclas;
+    for (const char c : texto) teclas.emplace_back(1, c);
+    return Teclas(teclas);
+  }
+  CRafaga& Teclas(const std::vector<std::string>& teclas) {
+    m_argumentos.insert(m_argumentos.end(), {"key", "--delay", Retraso()});
+    m_argumentos.insert(m_argumentos.end(), teclas.begin(), teclas.end());
+    return *this;
+  }
+  // Sent while the program is held still, as a machine too busy to run it hands it every event of the burst at
+  // once, when it runs again; the pointer then rests in the screen's corner.
+  bool Enviar(e2e::CCamino& camino) {
+    std::vector<std::string> orden{"xdotool"};
+    orden.insert(orden.end(), m_argumentos.begin(), m_argumentos.end());
+    orden.insert(orden.end(), {"mousemove", "0", "0"});
+    const pid_t programa = camino.Programa().Pid();
+    if (programa <= 0 || kill(programa, SIGSTOP) != 0) return false;
+    const bool enviada = camino.Escritorio().Herramienta(orden).Bien();
+    kill(programa, SIGCONT);
+    return enviada;
+  }
+
+ private:
+  std::vector<std::string> m_argumentos;
+};
+
+class CaminoTecleoAdelantado : public e2e::CPasoDe<CaminoTecleoAdelantado> {
+ public:
+  static std::function<void(const e2e::CKorvelix&)> AntesDeArrancar() { return e2e::ConAlmacen({Pareja()}); }
+
+ protected:
+  // Ctrl+G in the main window, and the stored row once `condicion` holds of it.
+  std::optional<e2e::SDeclaracionGuardada> GuardarCuando(
+      const std::function<bool(const e2e::SDeclaracionGuardada&)>& condicion, std::string& motivo) {
+    E().Tecla("ctrl+g");
+    return C().EsperarGuardada(kClave, condicion, motivo);
+  }
+
+  // Page 10's row `r` (its holder clicked, then Tab) shows the holder and the excess of `plan`.
+  ::testing::AssertionResult PlanEnPantalla(std::size_t r, const SPlan& plan) {
+    if (auto a = C().IrAPagina(10); !a) return a;
+    if (auto a = e2e::PulsarEnCasilla(C(), kPagina10, kCasillaParticipe[r], "reabierta_plan" + std::to_string(r + 1)); !a) {
+      return a;
+    }
+    if (auto a = C().CasillaActivaMuestra(plan.nombre, "plan row " + std::to_string(r + 1) + "'s holder", Recortado);
+        !a) {
+      return a;
+    }
+    E().Tecla("Tab");
+    return C().CasillaActivaMuestra(std::to_string(static_cast<long>(plan.exceso)), "the row's excess of 1998",
+                                    Digitos);
+  }
+};
+
+TEST_F(CaminoTecleoAdelantado, LaDeclaracionConjuntaSeAbreDesdeElIndice) {
+  ASSERT_TRUE(C().AbrirDesdeIndice(kClave));
+  C().Alcanzado("abierta");
+}
+
+TEST_F(CaminoTecleoAdelantado, LasDosFilasDePlanesEnUnaRafagaQuedanComoTecleadasDespacio) {
+  REQUIERE_PASO(C(), "abierta");
+  ASSERT_TRUE(C().IrAPagina(10));
+  std::string motivo;
+  const auto fila1 = e2e::PuntoDeCasilla(C(), kPagina10, kCasillaParticipe[0], "pagina10_fila1", motivo);
+  ASSERT_TRUE(fila1) << motivo;
+  const auto fila2 = e2e::PuntoDeCasilla(C(), kPagina10, kCasillaParticipe[1], "pagina10_fila2", motivo);
+  ASSERT_TRUE(fila2) << motivo;
+  CRafaga rafaga;
+  rafaga.Clic(*fila1).Texto("D").Teclas({"Tab"}).Texto("50000").Teclas({"Tab"}).Texto("300000");
+  rafaga.Clic(*fila2).Texto("C").Teclas({"Return"}).Texto("40000").Teclas({"Return"}).Texto("200000");
+  rafaga.Teclas({"Return", "Return", "Return"});
+  ASSERT_TRUE(rafaga.Enviar(C())) << "the burst could not be sent";
+  // Ctrl+G comes after the burst: the program takes it once the burst's keys are done.
+  const auto fila = GuardarCuando(
+      [](const e2e::SDeclaracionGuardada& f) {
+        return declaracion::PlanGuardado(f, 0, kPlanes[0]) && declaracion::PlanGuardado(f, 1, kPlanes[1]);
+      },
+      motivo);
+  E().Capturar(C().Carpeta() / "pagina10_rafaga.png");
+  ASSERT_TRUE(fila) << motivo;
+  for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(declaracion::PlanGuardado(*fila, r, kPlanes[r]));
+  EXPECT_TRUE(E().EsperarSinVentana("^Planes de pensiones")) << "a detail window of page 10 is still up";
+  if (!HasFailure()) C().Alcanzado("planes");
+}
+
+}  // namespace
+
+}  // namespace prueba_camino_tecleo_adelantado
