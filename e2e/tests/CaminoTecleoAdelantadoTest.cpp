@@ -72,7 +72,6 @@ constexpr int kCasillaTitularGanancia[] = {4, 9, 14};
 
 // Page 3's first activity: its holder, its sales and income, its other income and its purchases.
 constexpr int kCasillaTitularActividad = 6;
-constexpr int kCasillaVentas = 8;
 constexpr int kCasillaOtrosIngresos = 9;
 constexpr int kCasillaCompras = 12;
 constexpr double kVentas = 9000000.0;
@@ -226,6 +225,161 @@ TEST_F(CaminoTecleoAdelantado, LasDosFilasDePlanesEnUnaRafagaQuedanComoTecleadas
   for (std::size_t r = 0; r < 2; ++r) EXPECT_TRUE(declaracion::PlanGuardado(*fila, r, kPlanes[r]));
   EXPECT_TRUE(E().EsperarSinVentana("^Planes de pensiones")) << "a detail window of page 10 is still up";
   if (!HasFailure()) C().Alcanzado("planes");
+}
+
+// Page 3: a new activity row's sales, Tab, and at once a click on its purchases: the next figure goes to the box
+// clicked, not to the one Tab had reached.
+TEST_F(CaminoTecleoAdelantado, UnClicJustoTrasTabLlevaLaCifraALaCasillaPulsada) {
+  REQUIERE_PASO(C(), "abierta");
+  C().TraerPrincipal();
+  ASSERT_TRUE(C().IrAPagina(3));
+  std::string motivo;
+  const auto titular = e2e::PuntoDeCasilla(C(), kPagina3, kCasillaTitularActividad, "pagina3_titular", motivo);
+  ASSERT_TRUE(titular) << motivo;
+  const auto compras = e2e::PuntoDeCasilla(C(), kPagina3, kCasillaCompras, "pagina3_compras", motivo);
+  ASSERT_TRUE(compras) << motivo;
+  CRafaga rafaga;
+  rafaga.Clic(*titular).Texto("D").Teclas({"Tab", "Tab"}).Texto("9000000").Teclas({"Tab"});
+  rafaga.Clic(*compras).Texto("6500000").Teclas({"Tab"});
+  ASSERT_TRUE(rafaga.Enviar(C())) << "the burst could not be sent";
+  namespace actividades = ximardol::ApartadoD1;
+  const std::size_t ingresos = ximardol::EnArea(actividades::Ingresos, 0);
+  const std::size_t gastos = ximardol::EnArea(actividades::Gastos, 0);
+  const auto fila = GuardarCuando(
+      [&](const e2e::SDeclaracionGuardada& f) { return f.Importe(gastos).value_or(0.0) != 0.0; }, motivo);
+  E().Capturar(C().Carpeta() / "pagina3_rafaga.png");
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_EQ(fila->datos[ximardol::EnArea(actividades::CodigoMiembro, 0)], marco::kSujetoDeclarante);
+  EXPECT_EQ(fila->Importe(ingresos), kVentas) << "sales and income";
+  EXPECT_EQ(fila->Importe(ingresos + sizeof(double)).value_or(0.0), 0.0) << "other income";
+  EXPECT_EQ(fila->Importe(gastos), kCompras) << "purchases";
+  if (!HasFailure()) C().Alcanzado("actividad");
+}
+
+// Page 9: a holder letter typed and not left is what the page shows: Ctrl+G stores it.
+TEST_F(CaminoTecleoAdelantado, CtrlGGuardaLaLetraDeTitularSinDejarLaCasilla) {
+  REQUIERE_PASO(C(), "abierta");
+  C().TraerPrincipal();
+  ASSERT_TRUE(C().IrAPagina(9));
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina9, kCasillaTitularGanancia[0], "pagina9_letra"));
+  ASSERT_TRUE(C().CasillaActivaMuestra(kGananciaDeclarante.nombre, "row 1's holder", Recortado));
+  E().Escribir("C");
+  constexpr SGanancia kDelConyuge{marco::kSujetoConyuge, "C\xC3\x93NYUGE", kGananciaDeclarante.importe};
+  std::string motivo;
+  auto fila = GuardarCuando(
+      [&](const e2e::SDeclaracionGuardada& f) { return GananciasGuardadas(f, {kDelConyuge, kGananciaConyuge}); },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(GananciasGuardadas(*fila, {kDelConyuge, kGananciaConyuge})) << "Ctrl+G did not store the letter";
+  EXPECT_TRUE(C().CasillaActivaMuestra(kGananciaConyuge.nombre, "row 1's holder after Ctrl+G", Recortado));
+  // Back to the declarant's, the box left with Tab.
+  E().Escribir("D");
+  E().Tecla("Tab");
+  fila = GuardarCuando(
+      [](const e2e::SDeclaracionGuardada& f) {
+        return GananciasGuardadas(f, {kGananciaDeclarante, kGananciaConyuge});
+      },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(GananciasGuardadas(*fila, {kGananciaDeclarante, kGananciaConyuge}));
+  if (!HasFailure()) C().Alcanzado("letra");
+}
+
+// Page 9: the declarant's first row removed, Ctrl+G at once, then the declarant's row typed anew where the keyboard
+// was left.
+TEST_F(CaminoTecleoAdelantado, LaFilaQuitadaDejaElTecladoDondeUnaTeclaNoCambiaCifras) {
+  REQUIERE_PASO(C(), "letra");
+  C().TraerPrincipal();
+  ASSERT_TRUE(C().IrAPagina(9));
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina9, kCasillaTitularGanancia[0], "pagina9_fila1"));
+  ASSERT_TRUE(C().CasillaActivaMuestra(kGananciaDeclarante.nombre, "row 1's holder", Recortado));
+  E().Tecla("Delete");
+  const auto pregunta = C().VentanaDelante("^TITULAR$", "the question on the row's removal");
+  ASSERT_TRUE(pregunta) << "Delete on a holder with figures asked nothing";
+  E().Capturar(C().Carpeta() / "pagina9_pregunta.png");
+  E().Tecla("alt+a");
+  ASSERT_TRUE(E().EsperarCerrada(pregunta->id)) << "\"&Aceptar\" did not close the question";
+  std::string motivo;
+  auto fila = GuardarCuando(
+      [](const e2e::SDeclaracionGuardada& f) { return GananciasGuardadas(f, {kGananciaConyuge}); }, motivo);
+  ASSERT_TRUE(fila) << motivo;
+  ASSERT_TRUE(GananciasGuardadas(*fila, {kGananciaConyuge})) << "Ctrl+G did not store the removal";
+  // The declarant's row again, typed where the keyboard is.
+  E().Escribir("D");
+  E().Tecla("Tab");
+  E().Escribir("100000");
+  E().Tecla("Tab");
+  E().Escribir("100000");
+  E().Tecla("Tab");
+  fila = GuardarCuando(
+      [](const e2e::SDeclaracionGuardada& f) {
+        return GananciasGuardadas(f, {kGananciaConyuge, kGananciaDeclarante});
+      },
+      motivo);
+  E().Capturar(C().Carpeta() / "pagina9_filas.png");
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(GananciasGuardadas(*fila, {kGananciaConyuge, kGananciaDeclarante}));
+  if (!HasFailure()) C().Alcanzado("ganancias");
+}
+
+
+// Page 9: a holder letter typed into an empty row and not left makes a new row: Ctrl+G stores it; its holder taken
+// away again with Delete (the row holds nothing else, nothing is asked) and Ctrl+G at once: the row is gone.
+TEST_F(CaminoTecleoAdelantado, CtrlGGuardaLaFilaNuevaDeUnaLetraYSuBorrado) {
+  REQUIERE_PASO(C(), "ganancias");
+  C().TraerPrincipal();
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina9, kCasillaTitularGanancia[2], "pagina9_fila3"));
+  E().Escribir("C");
+  constexpr SGanancia kNueva{marco::kSujetoConyuge, "C\xC3\x93NYUGE", 0.0};
+  std::string motivo;
+  auto fila = GuardarCuando(
+      [&](const e2e::SDeclaracionGuardada& f) {
+        return GananciasGuardadas(f, {kGananciaConyuge, kGananciaDeclarante, kNueva});
+      },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(GananciasGuardadas(*fila, {kGananciaConyuge, kGananciaDeclarante, kNueva}))
+      << "Ctrl+G did not store the new row";
+  E().Tecla("Delete");
+  fila = GuardarCuando(
+      [](const e2e::SDeclaracionGuardada& f) {
+        return GananciasGuardadas(f, {kGananciaConyuge, kGananciaDeclarante});
+      },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(GananciasGuardadas(*fila, {kGananciaConyuge, kGananciaDeclarante})) << "Ctrl+G did not store the removal";
+}
+
+// Page 10: the declarant's row of plans removed (Delete, "Aceptar"), Ctrl+G at once; the spouse's row moved up stays
+// hers, and a letter typed at once goes to the empty row.
+TEST_F(CaminoTecleoAdelantado, LaFilaDePlanesQuitadaSeGuardaYLaLetraVaALaFilaVacia) {
+  REQUIERE_PASO(C(), "planes");
+  C().TraerPrincipal();
+  ASSERT_TRUE(C().IrAPagina(10));
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina10, kCasillaParticipe[0], "pagina10_quitar"));
+  ASSERT_TRUE(C().CasillaActivaMuestra(kPlanes[0].nombre, "plan row 1's holder", Recortado));
+  E().Tecla("Delete");
+  const auto pregunta = C().VentanaDelante("^TITULAR$", "the question on the row's removal");
+  ASSERT_TRUE(pregunta) << "Delete on a holder with figures asked nothing";
+  E().Tecla("alt+a");
+  ASSERT_TRUE(E().EsperarCerrada(pregunta->id)) << "\"&Aceptar\" did not close the question";
+  namespace planesJ = ximardol::ApartadoJ;
+  const std::size_t titular2 = ximardol::EnArea(planesJ::CodigoMiembroPrimeraClase, 1);
+  std::string motivo;
+  auto fila = GuardarCuando(
+      [&](const e2e::SDeclaracionGuardada& f) {
+        return declaracion::PlanGuardado(f, 0, kPlanes[1]) && f.datos[titular2] == 0;
+      },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(declaracion::PlanGuardado(*fila, 0, kPlanes[1])) << "the spouse's row moved up";
+  EXPECT_EQ(fila->datos[titular2], 0) << "Ctrl+G did not store the removal";
+  E().Escribir("D");
+  E().Tecla("Tab");
+  fila = GuardarCuando([&](const e2e::SDeclaracionGuardada& f) { return f.datos[titular2] != 0; }, motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(declaracion::PlanGuardado(*fila, 0, kPlanes[1])) << "the letter reached the spouse's row";
+  EXPECT_EQ(fila->datos[titular2], marco::kSujetoDeclarante) << "the letter did not reach the empty row";
 }
 
 }  // namespace

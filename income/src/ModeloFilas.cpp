@@ -121,6 +121,7 @@ int CModeloFilasDoc::OrdenFila(int fila, int orden, int marca) {
 void CModeloFilasDoc::BorrarFila(int i) {
   const int limite = std::min(m_nCargadas, m_nFilas);
   if (i < 0 || i >= limite) return;
+  m_bFilaQuitada = true;
   int k = i;
   for (; k + 1 < limite; ++k) {
     CopiarFila(k + 1, k);
@@ -326,6 +327,7 @@ void CFilasSeccion::ReconstruirIndice() {
 
 void CFilasSeccion::EliminarFila(int i) {
   if (!FilaValida(i)) return;
+  m_bFilaQuitada = true;
   VaciarFila(i, false);
   GuardarFila(i);
   int k = i;

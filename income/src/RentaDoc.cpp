@@ -117,6 +117,7 @@ int CRentaDoc::CargarDeclaracion() {
     // Rows of page 7 kept with the entity's person apart from its option are read with the person they were
     // calculated for as their option: the area is then no longer what the row holds.
     m_bLeidaDeOtraForma = LeerFilasE2Apartadas(m_datos.ApartadoE2);
+    TomarDatosGuardados();
   }
   std::array<char, 2> moneda{};
   tabla.LeerCampo("moneda", moneda.data(), marco::kCampoTexto, static_cast<std::uint16_t>(moneda.size()));
@@ -136,6 +137,18 @@ int CRentaDoc::GuardarDeclaracion() {
   if (refresco.avisoMarca) Avisar("WIN060");
   // The base writes "tipodec" and "clave", and the language and the data area with them (GrabarCamposDeclaracion).
   return CProg32Doc::GuardarDeclaracion() == 1 ? 1 : 0;
+}
+
+void CRentaDoc::TomarDatosGuardados() {
+  if (m_pDatosGuardados) {
+    *m_pDatosGuardados = m_datos;
+  } else {
+    m_pDatosGuardados = std::make_unique<DatosRenta>(m_datos);
+  }
+}
+
+bool CRentaDoc::DatosDistintosDeLosGuardados() const {
+  return m_pDatosGuardados && std::memcmp(m_pDatosGuardados.get(), &m_datos, sizeof m_datos) != 0;
 }
 
 int CRentaDoc::GrabarCamposDeclaracion(marco::CTabla& tabla) {

@@ -118,6 +118,18 @@ int CFilasPagina::Mover(int direccion) {
   return 1;
 }
 
+int CFilasPagina::CasillaTrasFilaQuitada(int primeraCasilla, int casillasFila, bool& movida) {
+  if (!TomarFilaQuitada()) return 0;
+  for (int vuelta = 0; vuelta <= DameFilas(); ++vuelta) {
+    for (int j = 0; j < DameMostradas(); ++j) {
+      if (TitularMostrada(j) == 0) return primeraCasilla + j * casillasFila;
+    }
+    if (Mover(0) == 0) return 0;
+    movida = true;
+  }
+  return 0;
+}
+
 // ---- page 3 ----
 
 namespace {
@@ -349,6 +361,18 @@ int CControlesSIM003::NavegarGrupo(int grupo, int direccion, int accion, int /*e
     if (accion == kOrdenRevertirFila) return m_pSaldos->OrdenFila(0, kOrdenRevertirFila, 0) == 0 ? 1 : 0;
   }
   return 0;
+}
+
+int CControlesSIM003::TomarCasillaAEnfocar() {
+  if (!m_pFilasF1) return 0;
+  bool movida = false;
+  const int casilla = m_pFilasF1->CasillaTrasFilaQuitada(kPrimeraCasillaF1, kCasillasFilaF1, movida);
+  if (movida) Refrescar();
+  return casilla;
+}
+
+void CControlesSIM003::OlvidarCasillaAEnfocar() {
+  if (m_pFilasF1) m_pFilasF1->TomarFilaQuitada();
 }
 
 void CControlesSIM003::TotalesF() {

@@ -203,6 +203,24 @@ void CControlesSIM004::LiberarEnlaces() {
   for (auto& filas : m_aFilas) filas.reset();
 }
 
+int CControlesSIM004::TomarCasillaAEnfocar() {
+  int casilla = 0;
+  bool movida = false;
+  for (std::size_t k = 0; k < std::size(m_aFilas); ++k) {
+    const STablaJ* t = TablaDeCasilla(k == 0 ? 10 : (k == 1 ? 18 : 27));
+    if (t == nullptr || !m_aFilas[k]) continue;
+    if (const int c = m_aFilas[k]->CasillaTrasFilaQuitada(t->primeraCasilla, t->casillasFila, movida)) casilla = c;
+  }
+  if (movida) Refrescar();
+  return casilla;
+}
+
+void CControlesSIM004::OlvidarCasillaAEnfocar() {
+  for (const auto& filas : m_aFilas) {
+    if (filas) filas->TomarFilaQuitada();
+  }
+}
+
 void CControlesSIM004::Refrescar() {
   if (m_pDatos == nullptr || !m_aFilas[0]) return;
   if (SujetoMostradoSIM004() != m_nSujetoFiltro) FiltrarFilas();

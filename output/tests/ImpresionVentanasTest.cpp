@@ -7,6 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
+#include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -215,6 +216,28 @@ TEST(VentanasImpresion, BorradorAbreLaVistaPreviaYSeVaConElla) {
   EXPECT_TRUE(marco->IsShown());
   BombearMensajes();
   // Closing the preview takes the draft view with it.
+  marco->Close(true);
+  BombearMensajes();
+  wxTheApp->ProcessIdle();
+}
+
+// The declaration's name, or its mark of changes, given again to every view of it leaves the draft window's title.
+TEST(VentanasImpresion, ElBorradorConservaSuTituloCuandoLaDeclaracionCambia) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes mensajes;
+  auto* documento = new wxDocument();  // goes with its last view
+  documento->SetTitle("PATRIMONIO");
+  auto* vista = new CPrevista();
+  vista->SetDocument(documento);
+  vista->PonerFuente(std::make_unique<CFuentePrueba>());
+  ASSERT_TRUE(vista->OnPresentacionBorrador());
+  auto* marco = dynamic_cast<CMyPreviewView*>(vista->GetFrame());
+  ASSERT_NE(marco, nullptr);
+  const wxString titulo = marco->GetTitle();
+  documento->SetTitle("PATRIMONIO*");
+  vista->OnChangeFilename();
+  EXPECT_EQ(marco->GetTitle(), titulo);
+  EXPECT_TRUE(titulo.StartsWith("Presentaci"));
   marco->Close(true);
   BombearMensajes();
   wxTheApp->ProcessIdle();

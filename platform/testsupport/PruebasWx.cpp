@@ -56,7 +56,9 @@ void EnviarTecla(wxWindow* ventana, int codigo) { Enviar(ventana, codigo, wxEVT_
 
 void EnviarTeclaDialogo(wxWindow* ventana, int codigo) { Enviar(ventana, codigo, wxEVT_CHAR_HOOK); }
 
-bool PulsarTeclaX(unsigned long keysym) {
+bool PulsarTeclaX(unsigned long keysym) { return PulsarTeclaX(keysym, 0); }
+
+bool PulsarTeclaX(unsigned long keysym, unsigned long modificador) {
   // Reached through the toolkit's own libraries, already loaded: the test binaries link no X library themselves.
   using FPantalla = void* (*)();
   using FCodigo = unsigned char (*)(void*, unsigned long);
@@ -72,9 +74,12 @@ bool PulsarTeclaX(unsigned long keysym) {
   }
   void* x = pantalla();
   const unsigned letra = x != nullptr ? codigo(x, keysym) : 0;
-  if (letra == 0) return false;
+  const unsigned mantenida = x != nullptr && modificador != 0 ? codigo(x, modificador) : 0;
+  if (letra == 0 || (modificador != 0 && mantenida == 0)) return false;
+  if (mantenida != 0) tecla(x, mantenida, 1, 0);
   tecla(x, letra, 1, 0);
   tecla(x, letra, 0, 0);
+  if (mantenida != 0) tecla(x, mantenida, 0, 0);
   sync(x, 0);
   return true;
 }

@@ -21,6 +21,8 @@ void Esperar(int vueltas = 30);
 // with no event handled meanwhile: it waits for the program like a key pressed while the program was busy. False
 // where the display is not X with its test extension (the test should skip).
 bool PulsarTeclaX(unsigned long keysym);
+// The same with a modifier key (an X keysym: 0xFFE3 Control) held down around it.
+bool PulsarTeclaX(unsigned long keysym, unsigned long modificador);
 
 // Once the event loop runs again (the loop of a modal dialog about to be shown), every modal dialog then up is
 // closed as its close box closes it: `visto` is set when one was there, and `titulo`, when given, takes its title.

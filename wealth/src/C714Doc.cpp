@@ -148,6 +148,7 @@ int C714Doc::CargarDeclaracion() {
       return 0;
     }
     std::memcpy(&m_datos, leidos.data(), sizeof m_datos);
+    TomarDatosGuardados();
   }
   std::array<char, kRoomMoneda> moneda{};
   tabla.LeerCampo("moneda", moneda.data(), marco::kCampoTexto, kRoomMoneda);
@@ -184,6 +185,18 @@ int C714Doc::GuardarDeclaracion() {
   // The base writes type and key, and the language and the data area with them (GrabarCamposDeclaracion), in one
   // transaction under the row's lock.
   return CProg32Doc::GuardarDeclaracion() == 1 ? 1 : 0;
+}
+
+void C714Doc::TomarDatosGuardados() {
+  if (m_pDatosGuardados) {
+    *m_pDatosGuardados = m_datos;
+  } else {
+    m_pDatosGuardados = std::make_unique<DatosPatrimonio>(m_datos);
+  }
+}
+
+bool C714Doc::DatosDistintosDeLosGuardados() const {
+  return m_pDatosGuardados && std::memcmp(m_pDatosGuardados.get(), &m_datos, sizeof m_datos) != 0;
 }
 
 int C714Doc::GrabarCamposDeclaracion(marco::CTabla& tabla) {

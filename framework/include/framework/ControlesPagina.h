@@ -92,6 +92,13 @@ class CControlesPagina {
   virtual void AvisoPagina(int palabra);
   // A last hook free for page classes.
   virtual void AvisoAdicional();
+  // The box (its number) the page's rules want the keyboard on after the box event just handled, taken once; 0 none.
+  // A table whose row was deleted under the keyboard names the first empty row's first box: the rows after the
+  // deleted one moved up, and a key typed on would change the figures of a row the person did not go to.
+  virtual int TomarCasillaAEnfocar() { return 0; }
+  // What earlier events left asked for is forgotten, before a box event is handled (a row deleted while the page set
+  // itself up is no row deleted under the keyboard).
+  virtual void OlvidarCasillaAEnfocar() {}
 
   // ---- other operations ----
   // Re-reads only the rectangles of the page's rows, scaled as when loaded, into the boxes in table order. 1 done.

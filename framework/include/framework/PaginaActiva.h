@@ -15,6 +15,8 @@ class CPaginaActiva {
   // The active box's edit when it was modified: the page's check of its value, the edit's mark cleared. 0 when
   // nothing was pending.
   virtual int ConfirmarCampoModificado() = 0;
+  // Whether the active box shows a value typed and not yet committed (its edit modified).
+  virtual bool CampoModificado() const = 0;
   // The box (numbered from 1) that a page's rule wants the focus on before anything else; 0 none.
   virtual int CampoPendiente() = 0;
   // Box `indice` (from 0) brought into view and activated, as a click on it would.

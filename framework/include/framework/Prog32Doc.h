@@ -137,10 +137,25 @@ class CProg32Doc : public wxDocument {
   // A document managed by a document manager closes with its last view, as every document does; while the
   // document is making a view, and when no manager owns it, it stays.
   void OnChangedViewList() override;
-  // Every page's caption follows the changed mark, not only the first page's as the framework tells.
+  // Every page's caption follows the changed mark, not only the first page's as the framework tells. Unmarked, the
+  // document holds what the store holds: its data area is taken as the stored one (TomarDatosGuardados).
   void Modify(bool modificado) override;
+  // Changed: marked so, or holding a data area that differs from the one loaded or last saved (a page may change it
+  // without marking it: a row's holder typed, a row removed). The question on closing follows it.
+  bool IsModified() const override;
+
+  // The data area as the store holds it: kept when the declaration is loaded or saved (TomarDatosGuardados), and
+  // compared with the one the document holds now (DatosDistintosDeLosGuardados, false while none was kept). Nothing
+  // in the base, which has no data area.
+  virtual void TomarDatosGuardados() {}
+  virtual bool DatosDistintosDeLosGuardados() const { return false; }
 
   // ---- other operations ----
+  // What the pages show differs from what the store holds: the document changed (IsModified), or the active box
+  // shows a value typed and not yet committed. The pages' captions mark it ("*"), and the save command is offered.
+  bool CambiosPorGuardar() const;
+  // Every page's caption made to say whether there are changes to save (CambiosPorGuardar).
+  void ActualizarMarcaCambios();
   // Reads one page of the catalogue (key ClavePagina(id)) and its language twin. A page missing from the catalogue
   // shows WIN013, missing from the twin MUES008 (unless `avisar` is false: printing reports the pages it could not
   // make once, at the end of the run). 1 read, 0 not (`info` is then left as it was).

@@ -63,6 +63,7 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
 
   // ---- the page shown, as the document asks for it (CPaginaActiva) ----
   int ConfirmarCampoModificado() override { return ComprobarEditModificado(); }
+  bool CampoModificado() const override { return EditModificado(); }
   int CampoPendiente() override { return CampoAEnfocar(); }
   void IrACampoPagina(int indice) override { IrACampo(indice); }
   int CuantosCampos() override { return NumeroCampos(); }

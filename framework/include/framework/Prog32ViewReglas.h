@@ -222,6 +222,11 @@ class CProg32ViewReglas {
   virtual void DibujarCampos(plataforma::CLienzo& /*lienzo*/, int /*scrollX*/, int /*scrollY*/) {}
   // A box was brought into view.
   virtual void AlMostrarCampo() {}
+  // The box (its number) the page's rules want the keyboard on after the box event just handled
+  // (CControlesPagina::TomarCasillaAEnfocar), taken once; 0 none (the base).
+  virtual int TomarCasillaPedida() { return 0; }
+  // What earlier events left asked for forgotten (CControlesPagina::OlvidarCasillaAEnfocar); nothing in the base.
+  virtual void OlvidarCasillaPedida() {}
   // The print commands.
   virtual void PresentacionBorrador() {}
 
@@ -259,6 +264,10 @@ class CProg32ViewReglas {
   // The active edit's value when it was modified: the page's check of it, the edit's mark cleared. 0 when
   // nothing was pending.
   int ComprobarEditModificado();
+  // The box the page's rules asked for after an event (TomarCasillaPedida), if any, takes the keyboard: after every
+  // box event and every check of a box's value, so that whatever moved the keyboard there (Tab, a click) the keys
+  // typed next land where the rules sent them.
+  void EnfocarCasillaPedida();
 
   int DameCampoActivo() const { return m_nCampoActivo; }
   int DameCampoRaton() const { return m_nCampoRaton; }
@@ -305,6 +314,9 @@ class CProg32ViewReglas {
   int m_nCampoActivo = -1;
   int m_nCampoRaton = -1;
   int m_nCampoCerradoPulsado = -1;
+  // The active box's pending value was the rules' to take (EnfocarCasillaPedida): the box is left without committing
+  // it again, over a row that moved under it.
+  bool m_bEditTomado = false;
 };
 
 }  // namespace marco

@@ -66,7 +66,6 @@ class CTeclasEnOrden : public wxEventFilter {
   // others it makes of it, and those the program makes while handling it, pass).
   SFirma m_ultima;
   unsigned m_nFuente = 0;
-  int m_nEsperas = 0;
   std::uint64_t m_nRetenidasEnTotal = 0;
 };
 

@@ -252,13 +252,24 @@ void CProg32Doc::OnChangedViewList() {
   wxDocument::OnChangedViewList();
 }
 
-void CProg32Doc::Modify(bool modificado) {
-  const bool cambia = modificado != IsModified();
-  wxDocument::Modify(modificado);
-  if (!cambia) return;
+bool CProg32Doc::IsModified() const { return wxDocument::IsModified() || DatosDistintosDeLosGuardados(); }
+
+bool CProg32Doc::CambiosPorGuardar() const {
+  if (IsModified()) return true;
+  const CPaginaActiva* pagina = PaginaActiva();
+  return pagina != nullptr && pagina->CampoModificado();
+}
+
+void CProg32Doc::ActualizarMarcaCambios() {
   for (wxList::compatibility_iterator nodo = m_documentViews.GetFirst(); nodo; nodo = nodo->GetNext()) {
     static_cast<wxView*>(nodo->GetData())->OnChangeFilename();
   }
+}
+
+void CProg32Doc::Modify(bool modificado) {
+  if (!modificado) TomarDatosGuardados();
+  wxDocument::Modify(modificado);
+  ActualizarMarcaCambios();
 }
 
 void CProg32Doc::PonerListaPaginas(std::vector<wxClassInfo*> clases) {

@@ -162,7 +162,7 @@ bool CProg32Doc::ActualizarComando(int comando, bool& habilitado, bool& marcado)
   marcado = false;
   switch (comando) {
     case kComandoGuardar:
-      habilitado = IsModified();
+      habilitado = CambiosPorGuardar();
       return true;
     case kComandoPrimeraPagina:
     case kComandoPaginaAnterior:

@@ -348,7 +348,10 @@ class CLienzoPagina : public wxScrolledCanvas {
     const auto palabra = (static_cast<std::uint32_t>(evento.GetInt() & 0xFFFF) << 16) |
                          static_cast<std::uint32_t>(evento.GetId() & 0xFFFF);
     auto* control = dynamic_cast<wxWindow*>(evento.GetEventObject());
-    if (m_pVista->DespacharAvisoCampo(palabra, control) != 1) evento.Skip();
+    const int despachado = m_pVista->DespacharAvisoCampo(palabra, control);
+    // The captions' changed mark follows what the box event changed (the page may have gone meanwhile).
+    if (m_pVista != nullptr && m_pVista->DameDocumento() != nullptr) m_pVista->DameDocumento()->ActualizarMarcaCambios();
+    if (despachado != 1) evento.Skip();
   }
 
   CProg32View* m_pVista;
@@ -430,7 +433,8 @@ void CProg32View::OnChangeFilename() {
   auto* marco = dynamic_cast<wxTopLevelWindow*>(GetFrame());
   if (marco == nullptr) return;
   const CProg32Doc* doc = DameDocumento();
-  const wxString titulo = Texto1252AWx(TituloVentanaPagina(m_pagina.titulo, doc != nullptr && doc->IsModified()));
+  const wxString titulo =
+      Texto1252AWx(TituloVentanaPagina(m_pagina.titulo, doc != nullptr && doc->CambiosPorGuardar()));
   if (marco->GetTitle() != titulo) marco->SetTitle(titulo);
 }
 
@@ -535,6 +539,7 @@ void CProg32View::OnUpdate(wxView* /*emisor*/, wxObject* pista) {
   switch (CodigoPista(pista)) {
     case kPistaValores:
       RefrescarControles();
+      OnChangeFilename();
       break;
     case kPistaZoom:
       CambioZoom();

@@ -279,15 +279,19 @@ bool CProg32ViewReglas::AlMoverRaton(plataforma::CPunto punto) {
 
 int CProg32ViewReglas::SoltarCampoActivo() {
   if (!HayEditActivo()) return 1;
-  if (EditModificado()) {
+  if (EditModificado() && !m_bEditTomado) {
     GuardarEditActivo();
     RearmarAviso();
-    if (ComprobarCampo(NumeroCampoActivo()) != 1) return 0;
+    OlvidarCasillaPedida();
+    const int comprobado = ComprobarCampo(NumeroCampoActivo());
+    EnfocarCasillaPedida();
+    if (comprobado != 1) return 0;
     MarcarDocumentoModificado();
     RefrescarControles();
   }
   const int viejo = m_nCampoActivo;
   m_nCampoActivo = -1;
+  m_bEditTomado = false;
   DestruirEdit();
   if (viejo >= 0 && viejo < NumeroCampos()) {
     DibujarMarcoCampo(kMarcoNormal, viejo);
@@ -309,6 +313,7 @@ int CProg32ViewReglas::ActivarCampo() {
   const int elegido = SiguienteCampoEditable(inicio - 1, 1);
   if (elegido < 0) return 0;
   m_nCampoActivo = elegido;
+  m_bEditTomado = false;
   m_nCampoCerradoPulsado = -1;
   CrearControlCampo(elegido);
   DibujarMarcoCampo(kMarcoResaltado, elegido);
@@ -344,11 +349,13 @@ void CProg32ViewReglas::SaltarCampo(int direccion) {
   if (destino < 0) return;
   if (destino == m_nCampoActivo) {
     // The only editable box: its value is checked where it is.
-    if (HayEditActivo() && EditModificado()) {
+    if (HayEditActivo() && EditModificado() && !m_bEditTomado) {
       GuardarEditActivo();
       RearmarAviso();
+      OlvidarCasillaPedida();
       ComprobarCampo(NumeroCampoActivo());
       MarcarDocumentoModificado();
+      EnfocarCasillaPedida();
     }
     return;
   }
@@ -363,13 +370,25 @@ void CProg32ViewReglas::SaltarCampo(int direccion) {
 }
 
 int CProg32ViewReglas::ComprobarEditModificado() {
-  if (!HayEditActivo() || !EditModificado()) return 0;
+  if (!HayEditActivo() || !EditModificado() || m_bEditTomado) return 0;
   GuardarEditActivo();
   RearmarAviso();
+  OlvidarCasillaPedida();
   const int resultado = ComprobarCampo(NumeroCampoActivo());
   LimpiarEditModificado();
   MarcarDocumentoModificado();
+  EnfocarCasillaPedida();
   return resultado;
+}
+
+void CProg32ViewReglas::EnfocarCasillaPedida() {
+  const int numero = TomarCasillaPedida();
+  if (numero <= 0) return;
+  // What the active box showed was the rule's to take (its row deleted with it, rows moved up under it): it is not
+  // committed again as the keyboard leaves the box, over the row that stands there now, whatever the box's edit
+  // says of itself afterwards; the box asked for is activated afresh, with what it holds now.
+  if (HayEditActivo()) m_bEditTomado = true;
+  IrACampo(numero - 1);
 }
 
 void CProg32ViewReglas::IrACampo(int indice) {
@@ -403,6 +422,10 @@ int CProg32ViewReglas::DespacharAvisoCampo(std::uint32_t palabra, wxWindow* cont
   const int codigo = static_cast<int>(palabra >> 16);
   const int numero = static_cast<int>(palabra & 0xFFFF);
   int resultado = 0;
+  // The events whose page operations may ask for a box (EnfocarCasillaPedida, below) start with nothing asked.
+  if (codigo == kAvisoCampoBorrado || codigo == kAvisoValorFijado || codigo == kAvisoValorCambiado) {
+    OlvidarCasillaPedida();
+  }
   switch (codigo) {
     case kAvisoFocoGanado:
       MostrarTextoEstado(control, 0);
@@ -430,6 +453,7 @@ int CProg32ViewReglas::DespacharAvisoCampo(std::uint32_t palabra, wxWindow* cont
     default:
       return 0;
   }
+  EnfocarCasillaPedida();
   if (resultado == 1) ActualizarVistasValores();
   return resultado;
 }

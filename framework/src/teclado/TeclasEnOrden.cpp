@@ -20,11 +20,6 @@ constexpr int kNativoSuelta = 7;            // a button let go
 constexpr int kNativoTecla = 8;             // a key pressed
 constexpr int kNativoSueltaTecla = 9;       // a key let go
 
-// How many times a held event waits for what was left for later before it is handed back all the same: the calls
-// left for later run at the same idle time as the held events, so one or two turns are what they take; more means
-// they cannot run now (their processing suspended by a loop of the moment), and a key is never held for good.
-constexpr int kEsperasMaximas = 64;
-
 // The toolkit's functions the filter uses, reached through its libraries, loaded (nothing on another display system).
 struct SFuncionesPantalla {
   void* (*eventoActual)() = nullptr;                                // gtk_get_current_event
@@ -174,18 +169,17 @@ int CTeclasEnOrden::Entregar(void* yo) {
 
 void CTeclasEnOrden::EntregarSiguiente() {
   if (m_cola.empty()) return;
-  // What was left for later runs first, as it would have run before a key typed after it.
-  if (wxTheApp != nullptr && wxTheApp->HasPendingEvents() && m_nEsperas < kEsperasMaximas) {
-    ++m_nEsperas;
-    PedirEntrega();
+  // The next turn is asked for first: a dialog that what runs now opens takes the held events in the loop it runs,
+  // and once that loop ends, the rest go on from here.
+  PedirEntrega();
+  // What was left for later runs first, as it would have run before an event sent after it; the held event waits
+  // for the next turn (what ran may have left more for later).
+  if (wxTheApp != nullptr && wxTheApp->HasPendingEvents()) {
+    wxTheApp->ProcessPendingEvents();
     return;
   }
-  m_nEsperas = 0;
   PEventoNativo evento = std::move(m_cola.front());
   m_cola.pop_front();
-  // The next one is asked for before this one is handed back: a dialog this one opens takes the next ones in the
-  // loop it runs, and once that loop ends, the rest go on from this one's.
-  if (!m_cola.empty()) PedirEntrega();
   Reenviar(std::move(evento));
 }
 

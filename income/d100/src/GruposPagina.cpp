@@ -157,6 +157,39 @@ int CControlesGrupos::SuprimirSiVacia(int grupo, int fila) {
   return 1;
 }
 
+int CControlesGrupos::TomarCasillaAEnfocar() {
+  int casilla = std::exchange(m_nCasillaAEnfocar, 0);
+  for (const SGrupoPagina& g : Grupos()) {
+    renta::CFilasApartadoF* filas = Filas(g.id);
+    if (filas == nullptr || !filas->TomarFilaQuitada()) continue;
+    if (const int vacia = CasillaPrimeraFilaVacia(g.id)) casilla = vacia;
+  }
+  return casilla;
+}
+
+void CControlesGrupos::OlvidarCasillaAEnfocar() {
+  m_nCasillaAEnfocar = 0;
+  for (const SGrupoPagina& g : Grupos()) {
+    if (renta::CFilasApartadoF* filas = Filas(g.id)) filas->TomarFilaQuitada();
+  }
+}
+
+int CControlesGrupos::CasillaPrimeraFilaVacia(int grupo) {
+  const int g = IndiceGrupo(grupo);
+  renta::CFilasApartadoF* filas = Filas(grupo);
+  if (g < 0 || filas == nullptr) return 0;
+  const SGrupoPagina& gp = Grupos()[static_cast<std::size_t>(g)];
+  const int mostradas = std::min(filas->DameMostradas(), static_cast<int>(gp.primeras.size()));
+  for (int vuelta = 0; vuelta <= filas->DameFilas(); ++vuelta) {
+    for (int j = 0; j < mostradas; ++j) {
+      if (ClaveFila(grupo, j) == 0) return CasillaDeCampo(grupo, j, gp.campoClave);
+    }
+    if (filas->PuedeMover(0) != 1) return 0;
+    NavegarGrupo(grupo, 0, kAccionMover, 0);
+  }
+  return 0;
+}
+
 void CControlesGrupos::Recargar(int grupo, int fila) {
   if (renta::CFilasApartadoF* filas = Filas(grupo)) filas->OrdenFila(fila, renta::kOrdenRevertirF, 0);
 }
@@ -501,15 +534,19 @@ void CVistaGrupos::ConfirmarCampoActivo() {
   HabilitarBotonesGrupos();
 }
 
-void CVistaGrupos::Enfocar() {
-  if (const int casilla = Grupos()->TomarCasillaAEnfocar()) IrACampo(casilla - 1);
+int CVistaGrupos::TomarCasillaPedida() {
+  const int casilla = Grupos()->TomarCasillaAEnfocar();
+  if (casilla != 0) {
+    HabilitarBotonesGrupos();
+    RefrescarControles();
+  }
+  return casilla;
 }
 
 int CVistaGrupos::AplicarDependencias(int numero) {
   Grupos()->CasillaCambiada(numero);
   HabilitarBotonesGrupos();
   CalcularTodo();
-  Enfocar();
   return AvisarOtrasVistas(numero) ? 1 : 0;
 }
 
@@ -528,7 +565,6 @@ int CVistaGrupos::ComprobarCampo(int numero) {
   // Also after a refusal: a rule that refuses a value may change the declaration all the same (an amount above its
   // ceiling set to 0); one that puts back what the row had leaves it as it was, which is no change.
   MarcarDocumentoModificado();
-  Enfocar();
   return resultado;
 }
 

@@ -148,7 +148,7 @@ int CControlesORD009::AccionFila(renta::CFilasApartadoF& filas, int grupo, int f
       if (unsigned char* guardada = FilaGuardada(grupo, fila)) PonerDoble(guardada + segundo, 0.0);
       Recargar(grupo, fila);
       const int campo = grupo == kGrupoORD009A ? 2 : grupo == kGrupoORD009C ? 32 : 35;
-      m_nCasillaAEnfocar = CasillaDeCampo(grupo, fila, campo);
+      PonerCasillaAEnfocar(CasillaDeCampo(grupo, fila, campo));
     }
   } else if (accion == kAccionSuprimir9) {
     SuprimirSiVacia(grupo, fila);
@@ -172,12 +172,6 @@ void CControlesORD009::CamposDerivados(int hoja) {
     marca[kAnchoMarcaHojas] = '\0';
     EnlazarDerivada(7 + 5 * j, "S1*5.0", marca.data(), kAnchoMarcaHojas);
   }
-}
-
-int CControlesORD009::TomarCasillaAEnfocar() {
-  const int casilla = m_nCasillaAEnfocar;
-  m_nCasillaAEnfocar = 0;
-  return casilla;
 }
 
 void CControlesORD009::ReglaTitularB(int fila) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <utility>
+#include <tuple>
 
 #include "framework/Campo.h"
 #include "framework/DlgMensaje.h"
@@ -258,6 +259,26 @@ void CControlesORD010::FiltrarFilas() {
   m_nSujetoFiltro = SujetoMostradoORD010();
   for (const char g : {'F', 'C', 'D', 'E'}) {
     if (renta::CFilasPagina* filas = Filas(g)) filas->FiltrarPorTitular(m_nSujetoFiltro);
+  }
+}
+
+int CControlesORD010::TomarCasillaAEnfocar() {
+  int casilla = 0;
+  bool movida = false;
+  for (const auto& [letra, primera, casillasFila] :
+       {std::tuple{'C', kPrimeraCasillaC, kCasillasFilaC}, std::tuple{'D', kPrimeraCasillaD, kCasillasFilaDE},
+        std::tuple{'E', kPrimeraCasillaE, kCasillasFilaDE}}) {
+    renta::CFilasPagina* filas = Filas(letra);
+    if (filas == nullptr) continue;
+    if (const int c = filas->CasillaTrasFilaQuitada(primera, casillasFila, movida)) casilla = c;
+  }
+  if (movida) Refrescar();
+  return casilla;
+}
+
+void CControlesORD010::OlvidarCasillaAEnfocar() {
+  for (const char letra : {'C', 'D', 'E'}) {
+    if (renta::CFilasPagina* filas = Filas(letra)) filas->TomarFilaQuitada();
   }
 }
 

@@ -112,15 +112,7 @@ TEST_F(ORD006Ventana, LaCajaDeProductoMuestraLoQueSuDialogoDejoTrasElCalculo) {
 TEST_F(ORD006Ventana, TrasElTitularElTabuladorLlevaAlPrimerGrupoAbierto) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes guion;
-  // The program's holder boxes (taken out again afterwards).
-  const bool habiaTitular = marco::FabricaEdit().EstaRegistrada(marco::EClaseEdit::TitularEdit);
-  marco::RegistrarEditsTablas(marco::FabricaEdit());
-  struct CQuitar {
-    bool habia;
-    ~CQuitar() {
-      if (!habia) marco::FabricaEdit().Registrar(marco::EClaseEdit::TitularEdit, {});
-    }
-  } quitar{habiaTitular};
+  const ordinaria::pruebas::CTitularesDelPrograma titulares;
   renta::CRentaDoc doc;
   doc.PonerTipoDec(marco::kTipoDecOrdinaria);
   // A declarant alone: the persons present as the document derives them.
@@ -152,8 +144,8 @@ TEST_F(ORD006Ventana, TrasElTitularElTabuladorLlevaAlPrimerGrupoAbierto) {
 }
 
 // The question before a key is erased says that the activity's units and holder go: erased with BackSpace (or
-// Delete) and answered Aceptar, the row goes whole, as a key emptied does (the next row moves up), and its volume
-// leaves the page's total; Cancelar keeps all.
+// Delete) and answered Aceptar, the row goes whole, as a key emptied does (the next row moves up, and keeps its key
+// when the keyboard leaves the box), and its volume leaves the page's total; Cancelar keeps all.
 TEST_F(ORD006Ventana, LaClaveBorradaSeLlevaSuFila) {
   REQUIERE_PANTALLA();
   renta::CRentaDoc doc;
@@ -202,6 +194,9 @@ TEST_F(ORD006Ventana, LaClaveBorradaSeLlevaSuFila) {
   EXPECT_EQ(segunda[0], 0);
   EXPECT_EQ(segunda[8], 0);
   EXPECT_EQ(Doble(totalVolumen), 0.0) << "the page's total still counts the erased row";
+  // The keyboard left the key that now shows the row moved up (without writing the erased key over it) for the
+  // first empty row, where a key changes no figure: its key (box 67; its holder waits for the key).
+  EXPECT_EQ(vista->DameCampoActivo(), 66);
   delete vista;
   Esperar(5);
 }

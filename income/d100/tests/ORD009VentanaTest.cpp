@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PaginasPrueba.h"
@@ -17,6 +18,8 @@
 #include "framework/Prog32View.h"
 #include "income/RentaDoc.h"
 #include "platform/Texto.h"
+#include "ximardol.h"
+#include "ximardol/bloques/RegApartadoF2.h"
 
 namespace prueba_ord009_ventana {
 
@@ -79,6 +82,61 @@ TEST_F(ORD009Ventana, LaGananciaDeUnPisoSeVeBajoEtiquetasDeGanancias) {
   // The row's reduced gain, the gain after the reinvestment and the gain of 1999, the gains of F3, of the special
   // part and of the base.
   EXPECT_EQ(conLaGanancia.size(), 6u);
+  EXPECT_TRUE(guion.Codigos().empty());
+  delete vista;
+  Esperar(5);
+}
+
+// Page 9's rows of other gains of a couple: the declarant's 100,000 and the spouse's 200,000, each its whole amount
+// integrated.
+void PonerGananciasPareja(renta::CRentaDoc& doc) {
+  namespace F2 = ximardol::ApartadoF2;
+  std::memcpy(doc.Datos().DatosFamilia.octetos + 4, "19601962", 8);
+  doc.Datos().DatosFamilia.octetos[0] = 1;
+  const std::pair<int, double> filas[] = {{marco::kSujetoDeclarante, 100000.0}, {marco::kSujetoConyuge, 200000.0}};
+  for (std::size_t r = 0; r < std::size(filas); ++r) {
+    doc.Datos().ApartadoF2.octetos[ximardol::Desp(F2::FilaInstancia3Miembro, r)] =
+        static_cast<unsigned char>(filas[r].first);
+    PonerDoble(doc.Datos().ApartadoF2.octetos + ximardol::Desp(F2::FilaInstancia3ImporteTotal, r), filas[r].second);
+    PonerDoble(doc.Datos().ApartadoF2.octetos + ximardol::Desp(F2::FilaInstancia3Importe, r), filas[r].second);
+  }
+  doc.ActualizarSujetos();
+  doc.Calcular();
+  doc.Modify(false);
+}
+
+std::uint8_t TitularGanancia(renta::CRentaDoc& doc, std::size_t r) {
+  return doc.Datos().ApartadoF2.octetos[ximardol::Desp(ximardol::ApartadoF2::FilaInstancia3Miembro, r)];
+}
+
+// A letter typed into the holder of an empty row makes a new row on the screen at once: the declaration is changed
+// (its page's title says so) and the save's commit of the box the keyboard is in stores the row, before the box is
+// left.
+TEST_F(ORD009Ventana, LaLetraDeTitularDeUnaFilaNuevaCambiaLaDeclaracionYSeConfirmaSinDejarLaCasilla) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion;
+  const ordinaria::pruebas::CTitularesDelPrograma titulares;
+  renta::CRentaDoc doc;
+  doc.PonerTipoDec(marco::kTipoDecOrdinaria);
+  PonerGananciasPareja(doc);
+  ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD009(), 0, 0), 1);
+  auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD009()));
+  ASSERT_NE(vista, nullptr);
+  Esperar();
+  constexpr int kTitularFila3 = 14;
+  vista->IrACampo(kTitularFila3 - 1);
+  Esperar();
+  ASSERT_EQ(vista->DameCampoActivo(), kTitularFila3 - 1);
+  marco::CEditEx* edit = vista->DameEditActivo();
+  ASSERT_NE(edit, nullptr);
+  edit->AlCaracter('C');
+  Esperar();
+  EXPECT_TRUE(doc.IsModified()) << "the page shows a new row the store does not hold";
+  doc.ConfirmarCampoActivo();
+  Esperar();
+  EXPECT_EQ(TitularGanancia(doc, 2), marco::kSujetoConyuge) << "the new row's holder";
+  EXPECT_EQ(TitularGanancia(doc, 0), marco::kSujetoDeclarante);
+  EXPECT_EQ(TitularGanancia(doc, 1), marco::kSujetoConyuge);
   EXPECT_TRUE(guion.Codigos().empty());
   delete vista;
   Esperar(5);

@@ -22,6 +22,8 @@
 #include "d100/ValoresFila.h"
 #include "framework/BaseDatos.h"
 #include "framework/DocumentoServicios.h"
+#include "framework/EditLista.h"
+#include "framework/FabricaEdit.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaVista.h"
 #include "ximardol.h"
@@ -101,6 +103,23 @@ class CPaginaEnVentana : public ::testing::Test {
     std::filesystem::remove_all(m_dir, ec);
   }
   std::filesystem::path m_dir;
+};
+
+// The program's holder boxes (and the other boxes of the lookup tables) for as long as it lives, as the program
+// registers them; taken out again afterwards when the test binary had none.
+class CTitularesDelPrograma {
+ public:
+  CTitularesDelPrograma() : m_bHabia(marco::FabricaEdit().EstaRegistrada(marco::EClaseEdit::TitularEdit)) {
+    marco::RegistrarEditsTablas(marco::FabricaEdit());
+  }
+  ~CTitularesDelPrograma() {
+    if (!m_bHabia) marco::FabricaEdit().Registrar(marco::EClaseEdit::TitularEdit, {});
+  }
+  CTitularesDelPrograma(const CTitularesDelPrograma&) = delete;
+  CTitularesDelPrograma& operator=(const CTitularesDelPrograma&) = delete;
+
+ private:
+  bool m_bHabia;
 };
 
 // The page `nombre` as the form's page list finds it by its name: its class is one of the list's and makes a page

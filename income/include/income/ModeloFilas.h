@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace renta {
@@ -86,6 +87,9 @@ class CModeloFilas {
   // True while the working rows are those of one person, compacted and with family-unit rows halved: they no
   // longer stand at the place of their stored row, and nothing is stored until the table is reloaded.
   bool EsCopiaFiltrada() const { return m_bFiltrada; }
+  // Whether a row was deleted (the rows after it moved up, BorrarFila, EliminarFila) since the last time this was
+  // asked: the page then takes the keyboard off the rows that moved.
+  bool TomarFilaQuitada() { return std::exchange(m_bFilaQuitada, false); }
 
  protected:
   bool FilaValida(int i) const { return i >= 0 && i < m_nFilas; }
@@ -94,6 +98,7 @@ class CModeloFilas {
   std::int32_t m_nCargadas = 0;
   std::uint8_t m_nFiltro = 1;
   bool m_bFiltrada = false;
+  bool m_bFilaQuitada = false;
 };
 
 class CModeloFilasDoc : public CModeloFilas {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -66,6 +67,9 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
   int GuardarDeclaracion() override;
   // "idioma" and "datos", in the base save's transaction.
   int GrabarCamposDeclaracion(marco::CTabla& tabla) override;
+  // The data area as loaded or last saved, and whether the one held now differs from it.
+  void TomarDatosGuardados() override;
+  bool DatosDistintosDeLosGuardados() const override;
   // The whole recalculation in the library's fixed order over DatosRenta and the M4 working block, then the payment
   // page's rules for every person present (AplicarReglasPagoPresentes: what that page shows is what is stored; a
   // change they make marks the declaration modified), then every view is updated with hint 1. Always 1.
@@ -213,6 +217,7 @@ class CRentaDoc : public marco::CProg32Doc, private CCompositorIdentificacion {
   // The findings of the last validation that lead to a stand-in box (their code and place).
   std::vector<marco::SHallazgo> m_hallazgosSinCasilla;
   DatosRenta m_datos{};
+  std::unique_ptr<DatosRenta> m_pDatosGuardados;
   std::array<std::int32_t, kNumeroSujetos> m_aSujetosPresentes{};
   RegTrabajoM4 m_regTrabajoM4{};
   bool m_bPaginaMostrada = false;

@@ -48,6 +48,11 @@ class CRentaVista : public marco::CProg32View {
   void ConfirmarCampoActivo() override;
   marco::CCampo* DameCampo(int indice) override;
   int NumeroCampos() override;
+  // The box the page's box array asks the keyboard for after an event (CControlesPagina::TomarCasillaAEnfocar).
+  int TomarCasillaPedida() override { return m_pControles ? m_pControles->TomarCasillaAEnfocar() : 0; }
+  void OlvidarCasillaPedida() override {
+    if (m_pControles) m_pControles->OlvidarCasillaAEnfocar();
+  }
   // The boxes' rectangles read again for the page at the new box scale.
   void RecargarCoordenadas(double escala) override;
   using marco::CProg32View::EsCampoPropio;

@@ -110,6 +110,10 @@ class CFilasPagina : public CFilasSeccion {
   std::uint8_t TitularMostrada(int fila);
   // Moves the window one row on (0) or back (1) when it may (PuedeMover); 1 moved, 0 not.
   int Mover(int direccion);
+  // When a row was deleted since the last time this was asked (TomarFilaQuitada): the first box of the first empty
+  // shown row, the rows being `casillasFila` boxes each from box `primeraCasilla` on, the holder first; the window
+  // moved on to show an empty row when none of the shown ones is (`movida` then set). 0 otherwise.
+  int CasillaTrasFilaQuitada(int primeraCasilla, int casillasFila, bool& movida);
 
  private:
   std::size_t m_nDespClave;
@@ -166,6 +170,9 @@ class CControlesSIM003 final : public marco::CControlesPagina {
   // window may have moved) and the read-only marks set.
   void Refrescar() override;
   int NavegarGrupo(int grupo, int direccion, int accion, int extra) override;
+  // After a row was deleted under the keyboard: the first box of the table's first empty row.
+  int TomarCasillaAEnfocar() override;
+  void OlvidarCasillaAEnfocar() override;
 
   // ---- the page's rules (by box number) ----
   // A committed value: the row of an F1 box or of the balances stored (or deleted when its holder and concept were

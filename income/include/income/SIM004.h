@@ -46,6 +46,9 @@ class CControlesSIM004 final : public marco::CControlesPagina {
   void Refrescar() override;
   // Group 'C', 'D' or 'E': action -2 asks whether the window may move in `direccion`, -1 moves it; else 0.
   int NavegarGrupo(int grupo, int direccion, int accion, int extra) override;
+  // After a row was deleted under the keyboard: the first box of the table's first empty row.
+  int TomarCasillaAEnfocar() override;
+  void OlvidarCasillaAEnfocar() override;
 
   // ---- the page's rules (by box number) ----
   // A committed value: the row of a section J box stored (a row left without holder and key is deleted), box 11

@@ -24,6 +24,8 @@ class CPrevista : public wxView {
   bool OnCreate(wxDocument* documento, long banderas) override;
   void OnDraw(wxDC* dc) override;
   bool OnClose(bool borrarVentana) override;
+  // The draft window keeps its own title whatever the declaration's name or its mark of changes.
+  void OnChangeFilename() override {}
 
   // The draft command: the preview window; false (after "Falló el comando.") when it cannot start.
   bool OnPresentacionBorrador();

@@ -60,6 +60,9 @@ class C714Doc : public marco::CProg32Doc {
   int GuardarDeclaracion() override;
   // "idioma" and "datos", in the base save's transaction.
   int GrabarCamposDeclaracion(marco::CTabla& tabla) override;
+  // The data area as loaded or last saved, and whether the one held now differs from it.
+  void TomarDatosGuardados() override;
+  bool DatosDistintosDeLosGuardados() const override;
   // `completo` 1: every page summed into the summary, then the liquidation; 0: the liquidation only. Then the
   // document's adjustment of the result and a values-changed hint to every view. Always 1.
   int Calcular(int completo) override;
@@ -110,6 +113,7 @@ class C714Doc : public marco::CProg32Doc {
   void RecalcularAlAbrir();
 
   DatosPatrimonio m_datos{};
+  std::unique_ptr<DatosPatrimonio> m_pDatosGuardados;
   std::array<char, kAnchoTextoNombre + 1> m_szTextoNombre{};
   marco::CValidador m_validador;
   bool m_bDatosRechazados = false;

@@ -182,8 +182,13 @@ class CControlesGrupos : public marco::CControlesPagina {
   int ComprobarCasilla(int numero) { return AlComprobarCasilla(Situar(numero)); }
   // The focus entered a box: 1 when the page has a rule for it.
   virtual int FocoEnCasilla(int /*numero*/) { return 0; }
-  // The box a rule wants the focus on after a change or a check (0 none); taken once.
-  virtual int TomarCasillaAEnfocar() { return 0; }
+  // The box a rule wants the focus on after a change or a check (0 none), taken once: the one a rule named
+  // (PonerCasillaAEnfocar), else, after a row of a group was deleted and the rows after it moved up, the first box
+  // of the group's first empty row (the group's window moved on to show one when none of its shown rows was empty).
+  int TomarCasillaAEnfocar() override;
+  void OlvidarCasillaAEnfocar() override;
+  // The box a rule wants the keyboard on next.
+  void PonerCasillaAEnfocar(int numero) { m_nCasillaAEnfocar = numero; }
   // Where a box stands (its group, row and field).
   SCasillaGrupo Situar(int numero) const;
 
@@ -206,6 +211,9 @@ class CControlesGrupos : public marco::CControlesPagina {
   double DameImporteFila(int grupo, int fila, int campo) const;
   // The key of a shown row (its holder byte); 0 for none.
   std::uint8_t ClaveFila(int grupo, int fila) const;
+  // The first box of a group's first empty shown row, the group's window moved on to show one when none is shown
+  // (0 for a group without table, or whose rows are all taken).
+  int CasillaPrimeraFilaVacia(int grupo);
   // Row commands on a shown row: store, delete when its key is empty (1 deleted), reload.
   void Guardar(int grupo, int fila);
   int SuprimirSiVacia(int grupo, int fila);
@@ -296,6 +304,7 @@ class CControlesGrupos : public marco::CControlesPagina {
   // The link records of the 'M' boxes of the shown rows, by box (each stays where it is while its box is bound).
   std::map<const marco::CCampo*, marco::SEnlaceModulo> m_enlacesModulo;
   std::int32_t m_nSujetoFiltro = 0;
+  int m_nCasillaAEnfocar = 0;
   int m_nHojasExtra = 0;
   std::array<char, kAnchoMarcaHojas + 1> m_aMarcaHojas{' ', ' ', ' ', ' ', ' ', '\0'};
   std::unique_ptr<std::array<char, kAnchoTituloGrupos + 1>> m_pTitulo;
@@ -319,12 +328,15 @@ class CVistaGrupos : public renta::CRentaVista {
   void AlMostrarCampo() override;
   // The box events: the box array's rule (CasillaCambiada, CasillaConfirmada, ComprobarCasilla), the group
   // buttons set, the whole recalculation (after a value set through its window only when the rule asks for it),
-  // the document marked modified (not after a plain change) and, after a change or a check, the focus on the box
-  // a rule asked for. A change answers whether the other views show it again (AvisarOtrasVistas); a confirmed
-  // value whether it was recalculated; a check the rule's answer.
+  // the document marked modified (not after a plain change). A change answers whether the other views show it
+  // again (AvisarOtrasVistas); a confirmed value whether it was recalculated; a check the rule's answer. The page
+  // then puts the keyboard on the box a rule asked for (TomarCasillaPedida).
   int AplicarDependencias(int numero) override;
   int Recalcular(int numero) override;
   int ComprobarCampo(int numero) override;
+  // The box a rule asked for (CControlesGrupos::TomarCasillaAEnfocar); the group buttons set and the boxes drawn
+  // again when there is one (the rule may have moved a group's window to show an empty row).
+  int TomarCasillaPedida() override;
   // The value of the box being left stored, the declaration as it was just before kept to compare with.
   void GuardarEditActivo() override;
   // The document marked modified, unless the declaration is again as it was before the value of the box last left
@@ -377,8 +389,6 @@ class CVistaGrupos : public renta::CRentaVista {
   void ColocarBotones();
   void ColocarBotonesFila();
   void AlBoton(wxCommandEvent& evento);
-  // The focus put on the box a rule asked for.
-  void Enfocar();
 
   // The declaration as it was before the value of the box last left was stored (GuardarEditActivo).
   std::unique_ptr<DatosRenta> m_pAntesDeGuardar;

@@ -38,7 +38,6 @@ class CControlesORD009 : public CControlesElementos {
   // The focus entered a box: the row of group A, C or D left for another of its groups is checked (100R177); 1.
   int FocoEnCasilla(int numero) override;
   // The box a failed amount check of a row wants the focus on (0 none); taken once.
-  int TomarCasillaAEnfocar() override;
 
   // The date checks of a row of group B (the acquisition and the transfer date).
   void ComprobarFechaAdquisicion(int fila);
@@ -73,7 +72,6 @@ class CControlesORD009 : public CControlesElementos {
   int m_nRespuesta = 0;     // 1 when the last 100V201 was answered Cancelar
   int m_nFilaFocoA = -1;
   int m_nFilaFocoCD = -1;  // 0-2 group C, 3-5 group D
-  int m_nCasillaAEnfocar = 0;
 };
 
 wxClassInfo* ClasePaginaORD009();

@@ -93,6 +93,9 @@ class CControlesORD010 final : public marco::CControlesPagina {
   // Group 'C', 'D', 'E' or 'F' (as a character code), its row, the action (above). The answer of -2, -3 and -1,
   // else 0; -1 for a group or row the page does not have.
   int NavegarGrupo(int grupo, int fila, int accion, int extra) override;
+  // After a row was deleted under the keyboard: the first box of the table's first empty row.
+  int TomarCasillaAEnfocar() override;
+  void OlvidarCasillaAEnfocar() override;
   // The holder locks of groups C and D, from the promoter's contributions stored in section J.
   void AvisoCampo(int posicion) override;
   // Binds the boxes of row `fila` of group 'C', 'D' or 'E'; nothing for another letter.
