@@ -45,7 +45,8 @@ class EditListaVentana : public pruebas_edit::CFixtureTablasConsulta {
       if (alAviso_) alAviso_(e.GetInt());
     });
     marco_->Show();
-    wxTheApp->ProcessIdle();
+    // The boxes are placed on the screen from where the frame is: under a window manager, a while after Show.
+    ASSERT_TRUE(::pruebas::EsperarEnPantalla(marco_)) << "the frame never came up";
   }
   void TearDown() override {
     if (marco_ != nullptr) marco_->Destroy();
