@@ -279,7 +279,6 @@ class CDlgAmortizacionesBase : public marco::CTemplateDlg {
 
   CRegistroElemento m_recibido;
   const CRegistroElemento& Copia() const { return m_copia; }
-  std::span<const SAnoAmortizacion> Anos() const { return m_anos; }
 
   int OnInitDialog() override;
   void OnOK() override;

@@ -90,8 +90,6 @@ class CControlesPagina {
   virtual void CamposDerivados(int hoja);
   // Page-level reaction (1 after loading).
   virtual void AvisoPagina(int palabra);
-  // A last hook free for page classes.
-  virtual void AvisoAdicional();
 
   // ---- other operations ----
   // Re-reads only the rectangles of the page's rows, scaled as when loaded, into the boxes in table order. 1 done.
