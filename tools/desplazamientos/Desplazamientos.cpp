@@ -5,8 +5,8 @@
 //
 // A place of DatosRenta or DatosPatrimonio is named once, in calc/include/ximardol/bloques/, and the rooms write it
 // through that name (`EnArea(ximardol::Resultados::ResultadoTrasPagos)`, `Desp(ApartadoJ::Aportacion1, fila)`).
-// Counted in each source of the rooms (tests left out: they write offsets as plain numbers on purpose, so that the
-// test and the block header check each other):
+// Counted in each source of the rooms (tests and their support left out: they write offsets as plain numbers on
+// purpose, so that the test and the block header check each other):
 // - literal offsets, in every form by which a number reaches a byte of an area (Escaner.h lists them);
 // - named constants defined by a plain number that are offsets: every one whose name begins with kDesp, and every
 //   other one written in one of those forms in place of the number. A constant counts once, in the file that
@@ -78,7 +78,9 @@ int main(int argc, char** argv) {
       const std::string extension = e.path().extension().string();
       if (extension != ".cpp" && extension != ".h") continue;
       const std::string relativa = fs::relative(e.path(), raiz).generic_string();
-      if (relativa.find("/tests/") != std::string::npos) continue;
+      if (relativa.find("/tests/") != std::string::npos || relativa.find("/testsupport/") != std::string::npos) {
+        continue;
+      }
       const std::string texto = Leer(e.path());
       if (kPixeles.contains(relativa) && texto.find("#include \"ximardol") == std::string::npos) continue;
       ficheros[relativa].piezas = Trocear(texto);
