@@ -1,5 +1,5 @@
-// aislado [--pantalla | --gestor-ventanas] COMMAND [ARGS...]: runs one test process in a setting of its own, so that processes running
-// side by side (a whole test binary beside the same binary's tests one by one) never meet:
+// aislado [--pantalla | --gestor-ventanas] COMMAND [ARGS...]: runs one test process in a setting of its own, so that
+// processes running side by side (a whole test binary beside the same binary's tests one by one) never meet:
 // - a private temporary folder (TMPDIR, and TEST_TMPDIR for GoogleTest), removed when the command ends, with the
 //   user's configuration and data folders (XDG) inside it;
 // - the toolkit kept from opening OpenGL, and malloc asked for large pages (see PonerEntorno below);
