@@ -248,26 +248,29 @@ class CGestorVentanas {
       return;
     }
     if (!EnRuta("openbox") || !EnRuta("xprop")) return;
-    m_pid = Arrancar({"openbox", "--sm-disable"}, mascaraOriginal, [] {
-      const int nulo = open("/dev/null", O_RDWR);
-      if (nulo >= 0) {
-        dup2(nulo, 0);
-        dup2(nulo, 1);
-        dup2(nulo, 2);
-      }
-    });
+    // One that ends before putting its mark (seen once on a loaded machine) is started again, three times at most.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(kSegundosGestor);
-    while (m_pid > 0 && std::chrono::steady_clock::now() < limite) {
-      if (HayGestor(mascaraOriginal, atendidas)) {
-        m_listo = true;
-        return;
+    for (int intento = 0; intento < 3 && std::chrono::steady_clock::now() < limite; ++intento) {
+      m_pid = Arrancar({"openbox", "--sm-disable"}, mascaraOriginal, [] {
+        const int nulo = open("/dev/null", O_RDWR);
+        if (nulo >= 0) {
+          dup2(nulo, 0);
+          dup2(nulo, 1);
+          dup2(nulo, 2);
+        }
+      });
+      while (m_pid > 0 && std::chrono::steady_clock::now() < limite) {
+        if (HayGestor(mascaraOriginal, atendidas)) {
+          m_listo = true;
+          return;
+        }
+        int estado = 0;
+        if (waitpid(m_pid, &estado, WNOHANG) == m_pid) {
+          m_pid = -1;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
-      int estado = 0;
-      if (waitpid(m_pid, &estado, WNOHANG) == m_pid) {
-        m_pid = -1;
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
   CGestorVentanas(const CGestorVentanas&) = delete;
