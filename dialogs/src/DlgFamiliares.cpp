@@ -92,37 +92,35 @@ void MarcarDescendiente(unsigned char* fila, const SFamiliaListas& familia) {
   const bool r = fila[D::kIngresos] != 0;
   const bool d = fila[D::kDeclaracion] != 0;
   const bool unidad = familia.tipoUnidad == 1;
-  unsigned char* m = fila + D::kMarcas;
   switch (v) {
     case 'D':
-      m[0] = (o == '3' && y < kAnioDescendienteMayor && !r && !d) ? ' ' : '1';
-      m[1] = o == '3' ? ' ' : '1';
-      m[2] = '2';
+      fila[D::kMarcaUnidad] = (o == '3' && y < kAnioDescendienteMayor && !r && !d) ? ' ' : '1';
+      fila[D::kMarcaDeclarante] = o == '3' ? ' ' : '1';
+      fila[D::kMarcaConyuge] = '2';
       break;
     case 'C':
-      m[0] = '2';
-      m[1] = '2';
-      m[2] = '1';
+      fila[D::kMarcaUnidad] = '2';
+      fila[D::kMarcaDeclarante] = '2';
+      fila[D::kMarcaConyuge] = '1';
       break;
     case 'O': {
       const bool propio = ((y >= kAnioDescendienteMayor || o == '2') && o != '1') || r || d;
-      m[0] = !unidad && propio ? '1' : ' ';
-      m[1] = ' ';
-      m[2] = ' ';
+      fila[D::kMarcaUnidad] = !unidad && propio ? '1' : ' ';
+      fila[D::kMarcaDeclarante] = ' ';
+      fila[D::kMarcaConyuge] = ' ';
       break;
     }
     default:
-      m[0] = m[1] = m[2] = ' ';
+      fila[D::kMarcaUnidad] = fila[D::kMarcaDeclarante] = fila[D::kMarcaConyuge] = ' ';
       break;
   }
 }
 
 void MarcarAscendiente(unsigned char* fila) {
-  unsigned char* m = fila + A::kMarcas;
   switch (fila[A::kVinculo]) {
-    case 'D': m[0] = '1'; m[1] = '1'; m[2] = '2'; break;
-    case 'C': m[0] = '2'; m[1] = '2'; m[2] = '1'; break;
-    default: m[0] = m[1] = m[2] = ' '; break;
+    case 'D': fila[A::kMarcaUnidad] = '1'; fila[A::kMarcaDeclarante] = '1'; fila[A::kMarcaConyuge] = '2'; break;
+    case 'C': fila[A::kMarcaUnidad] = '2'; fila[A::kMarcaDeclarante] = '2'; fila[A::kMarcaConyuge] = '1'; break;
+    default: fila[A::kMarcaUnidad] = fila[A::kMarcaDeclarante] = fila[A::kMarcaConyuge] = ' '; break;
   }
   if (LeerDobleFamiliares(fila + A::kConvivencia) < 2.0) PonerDoble(fila + A::kConvivencia, 0.0);
 }

@@ -395,8 +395,11 @@ constexpr SFormaAdquisicion kFormaAdquisicionF2{1565,  692,   kTamanoElementoF2,
                                                 kFilasAdquisicionF2};
 
 // The eleven yearly values behind "1993 y anteriores" and the two behind "1994  y 1995".
-constexpr std::size_t kDespAnosHasta1993 = 0xD8;
-constexpr std::size_t kDespAnos9495[] = {0x198, 0x1A8};
+constexpr std::size_t kDespAnosHasta1993 =
+    ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienRestasAntiguas);
+constexpr std::size_t kDespAnos9495[] = {
+    ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienRestaAntigua1994),
+    ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienRestaAntigua1995)};
 
 // The layout both acquisition dialogs share; `filas` labels the depreciation rows.
 marco::CPlantillaDialogo PlantillaAdquisicion(const SFormaAdquisicion& forma, const char* const* etiquetas,

@@ -40,7 +40,9 @@ class EditCasillasVentana : public pruebas_edit::CFixtureEdit {
     panel_->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) { caracteres_.push_back(e.GetKeyCode()); });
     panel_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) { teclas_.push_back(e.GetKeyCode()); });
     marco_->Show();
-    wxTheApp->ProcessIdle();
+    // The boxes' dialogs come up over the frame: under a window manager, once it has shown the frame (it would
+    // otherwise give the frame the keyboard after the dialog is up).
+    ASSERT_TRUE(::pruebas::EsperarEnPantalla(marco_)) << "the frame never came up";
   }
   void TearDown() override {
     QuitarDialogoDetalle("IDD_TIT1DAT1");

@@ -45,7 +45,8 @@ class EditListaVentana : public pruebas_edit::CFixtureTablasConsulta {
       if (alAviso_) alAviso_(e.GetInt());
     });
     marco_->Show();
-    wxTheApp->ProcessIdle();
+    // The boxes are placed on the screen from where the frame is: under a window manager, a while after Show.
+    ASSERT_TRUE(::pruebas::EsperarEnPantalla(marco_)) << "the frame never came up";
   }
   void TearDown() override {
     if (marco_ != nullptr) marco_->Destroy();
@@ -279,7 +280,11 @@ TEST_F(EditListaVentana, SeleccionAbreElDialogoRegistradoDesdeElBoton) {
   EXPECT_EQ(edit.DameVentana()->GetSize().x, 200 - 24 - 1);
   Lanzar(edit.Boton(), wxEVT_BUTTON);
   EXPECT_EQ(abiertos, 1);
-  EXPECT_EQ(avisos_, (std::vector<int>{kAvisoCampoBorrado, kAvisoValorFijado, kAvisoValorCambiado}));
+  // The value's notices, in order. (With its frame active, as under a window manager, the box also says that it
+  // took the keyboard back: that notice is the focus's, not the value's.)
+  std::vector<int> delValor = avisos_;
+  std::erase_if(delValor, [](int aviso) { return aviso == kAvisoFocoGanado || aviso == kAvisoFocoPerdido; });
+  EXPECT_EQ(delValor, (std::vector<int>{kAvisoCampoBorrado, kAvisoValorFijado, kAvisoValorCambiado}));
   // Alt+Down opens it too, and nothing else: the key-down is the edit's, so the toolkit does not also take the Down
   // for moving the keyboard to another window (the page then gave it to another box).
   wxKeyEvent abajo(wxEVT_KEY_DOWN);

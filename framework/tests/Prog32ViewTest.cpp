@@ -159,6 +159,7 @@ using pruebasvista::CVista202Total;
 using ::pruebas::Captura;
 using ::pruebas::Dibujo;
 using ::pruebas::Esperar;
+using ::pruebas::EsperarEnPantalla;
 using ::pruebas::Guardar;
 
 bool Oscuro(const wxImage& img, int x, int y) {
@@ -762,7 +763,9 @@ TEST_F(VistaPagina, UnaPaginaDeLaVentanaPrincipalEstaEnPantallaNadaMasAbrirse) {
   wxWindow* antes = wxTheApp->GetTopWindow();
   wxTheApp->SetTopWindow(principal);
   principal->Show();
-  Esperar(5);
+  // As the program opens a page: its main window on the screen and laid out (under a window manager, a while after
+  // Show).
+  EXPECT_TRUE(EsperarEnPantalla(principal)) << "the main window never came up";
   {
     CProg32Doc doc;
     doc.PonerTipoDec(kTipoDecOrdinaria);
@@ -809,7 +812,9 @@ TEST_F(VistaPagina, UnaPaginaDeLaVentanaPrincipalSeDisponeUnaVezParaSuSitio) {
   wxWindow* antes = wxTheApp->GetTopWindow();
   wxTheApp->SetTopWindow(principal);
   principal->Show();
-  Esperar(5);
+  // As the program opens a page: its main window on the screen and laid out (under a window manager, a while after
+  // Show).
+  EXPECT_TRUE(EsperarEnPantalla(principal)) << "the main window never came up";
   {
     CProg32Doc doc;
     doc.PonerTipoDec(kTipoDecOrdinaria);

@@ -46,6 +46,7 @@ SFormatoFilas FormatoGrupoD(int grupo) {
   if (grupo < 1 || grupo > 6) return f;
   f.ancho = kAnchoGruposD[grupo - 1];
   f.marcasOpcion = grupo == 2 || grupo == 5;
+  f.despOpcion = kClaveFilaD;
   f.campos.push_back(0);
   if (f.marcasOpcion) {
     f.campos.push_back(kCampoMarca1);
@@ -175,20 +176,10 @@ int CFilasApartadoF::OrdenFila(int fila, int orden, int /*marca*/) {
   return 0;
 }
 
-// The rows of groups A, C and D hold a holder, a total and its part, at the same places.
-namespace F2 = ximardol::ApartadoF2;
-namespace F3 = ximardol::ApartadoF3;
-constexpr std::size_t kTotalFilaF = ximardol::EnFila(F2::FilasInstancia3, F2::FilaInstancia3ImporteTotal);
-constexpr std::size_t kParteFilaF = ximardol::EnFila(F2::FilasInstancia3, F2::FilaInstancia3Importe);
-static_assert(kTotalFilaF == ximardol::EnFila(F3::FilasGanancias, F3::FilaGananciaImporteTotal) &&
-              kTotalFilaF == ximardol::EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporteTotal) &&
-              kParteFilaF == ximardol::EnFila(F3::FilasGanancias, F3::FilaGananciaImporte) &&
-              kParteFilaF == ximardol::EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporte));
-
 int CFilasApartadoF::ComprobarFila(int fila) {
   const unsigned char* f = FilaMostrada(fila);
   if (f == nullptr) return 1;
-  if (DobleFila(f, kParteFilaF) > DobleFila(f, kTotalFilaF)) {
+  if (DobleFila(f, kParteFilaDosImportes) > DobleFila(f, kTotalFilaDosImportes)) {
     marco::CDlgMensaje().MostrarMensaje("100R174", marco::IconoAsterisco);
     return 0;
   }
@@ -213,7 +204,8 @@ void CFilasApartadoF::SuprimirConservandoTexto(int i, std::size_t desp, std::siz
 }
 
 void CFilasORD009B::SuprimirFila(int i) {
-  SuprimirConservandoTexto(i, ximardol::EnFila(F3::Bienes, F3::BienTexto), sizeof(ximardol::Texto<20>));
+  SuprimirConservandoTexto(i, ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienTexto),
+                           sizeof(ximardol::Texto<20>));
 }
 
 CFilasORD009A::CFilasORD009A(DatosRenta& d)

@@ -313,7 +313,7 @@ CControlesIdentificacion::CControlesIdentificacion(EPaginaIdentificacion pagina)
     : m_pagina(pagina), m_enlaces(static_cast<std::size_t>(NumeroCasillasIdentificacion(pagina))) {}
 
 CRentaDoc* CControlesIdentificacion::DameDocumentoRenta() const {
-  return m_pDocumentoRenta != nullptr ? m_pDocumentoRenta : dynamic_cast<CRentaDoc*>(DameDocumento());
+  return dynamic_cast<CRentaDoc*>(DameDocumento());
 }
 
 void CControlesIdentificacion::LiberarEnlaces() {

@@ -351,7 +351,7 @@ void CFilasSeccion::VaciarFila(int i, bool conservarTitular) {
 void CFilasSeccion::LeerMarcas() {
   if (!m_formato.marcasOpcion) return;
   const unsigned char* fila = FilaMostrada(0);
-  const unsigned char opcion = fila != nullptr ? fila[1] : 0;
+  const unsigned char opcion = fila != nullptr ? fila[m_formato.despOpcion] : 0;
   m_nMarca1 = opcion == 1 ? 1 : 0;
   m_nMarca2 = opcion == 2 ? 1 : 0;
 }
@@ -361,11 +361,11 @@ void CFilasSeccion::EscribirMarcas() {
   unsigned char* fila = FilaMostrada(0);
   if (fila == nullptr) return;
   if (m_nMarca1 != 0) {
-    fila[1] = 1;
+    fila[m_formato.despOpcion] = 1;
   } else if (m_nMarca2 != 0) {
-    fila[1] = 2;
-  } else if (fila[1] == 1 || fila[1] == 2) {
-    fila[1] = 0;
+    fila[m_formato.despOpcion] = 2;
+  } else if (fila[m_formato.despOpcion] == 1 || fila[m_formato.despOpcion] == 2) {
+    fila[m_formato.despOpcion] = 0;
   }
 }
 

@@ -59,7 +59,7 @@ constexpr std::array<SLugarPdf, CControlesPAGPDF::kCasillas> kLugaresPdf{{
 }  // namespace
 
 CRentaDoc* CControlesPAGPDF::DameDocumentoRenta() const {
-  return m_pDocumentoRenta != nullptr ? m_pDocumentoRenta : dynamic_cast<CRentaDoc*>(DameDocumento());
+  return dynamic_cast<CRentaDoc*>(DameDocumento());
 }
 
 void CControlesPAGPDF::Enlazar(int liberarAntes) {

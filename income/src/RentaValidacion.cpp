@@ -245,7 +245,7 @@ void SeleccionarFilasFamiliares(const RegIdentificacion& identificacion, int suj
               if (!marco::EsBlanco(static_cast<char>(fila[marca])) && fila[marca] != '1') return false;
               const int ano = marco::NumeroDeCadena(Campo(fila, kFilaFamiliarAno, 4), 4);
               const bool propio = fila[kFilaDescendienteSituacion] != '2' && ano < kAnoDescendienteMenor;
-              const bool sinCasillas = fila[kFilaDescendienteCasillas] == 0 && fila[kFilaDescendienteCasillas + 1] == 0;
+              const bool sinCasillas = fila[kFilaDescendienteCasillas] == 0 && fila[kFilaDescendienteCasillas2] == 0;
               return propio || sinCasillas;
             });
   Compactar(id + kDespAscendientes, kFilasAscendientes, kAnchoAscendiente, ascendientes,

@@ -146,19 +146,6 @@ constexpr int kCasillaNifGrupoD[6] = {0, 0, 0, 78, 84, 91};
 constexpr const std::size_t (&kNifGrupoD)[6] = kTextoFilaD;
 constexpr std::size_t kPorcentajeFilaD = kTipoFilaD, kRendimientoFilaD = kImportePrevioFilaD,
                       kComputadoFilaD = kImporteFilaD;
-// The rows of two amounts of pages 8 and 9 hold a holder, a total and its part, alike in every group.
-namespace f2 = ximardol::ApartadoF2;
-namespace f3 = ximardol::ApartadoF3;
-constexpr std::size_t kTitularDosImportes = ximardol::EnFila(f2::FilasInstancia2, f2::FilaInstancia2Miembro);
-constexpr std::size_t kTotalDosImportes = ximardol::EnFila(f2::FilasInstancia2, f2::FilaInstancia2ImporteTotal);
-constexpr std::size_t kParteDosImportes = ximardol::EnFila(f2::FilasInstancia2, f2::FilaInstancia2Importe);
-static_assert(kTotalDosImportes == ximardol::EnFila(f2::FilasInstancia3, f2::FilaInstancia3ImporteTotal) &&
-              kParteDosImportes == ximardol::EnFila(f2::FilasInstancia3, f2::FilaInstancia3Importe) &&
-              kTotalDosImportes == ximardol::EnFila(f3::FilasGanancias, f3::FilaGananciaImporteTotal) &&
-              kParteDosImportes == ximardol::EnFila(f3::FilasGanancias, f3::FilaGananciaImporte) &&
-              kTotalDosImportes == ximardol::EnFila(f3::FilasPerdidas, f3::FilaPerdidaImporteTotal) &&
-              kParteDosImportes == ximardol::EnFila(f3::FilasPerdidas, f3::FilaPerdidaImporte) &&
-              kTitularDosImportes == ximardol::EnFila(f3::FilasGanancias, f3::FilaGananciaMiembro));
 constexpr int kCasillaPorcentajeGrupoD[6] = {0, 0, 0, 81, 88, 94};  // rendimiento and computado follow
 
 // ---- the rows of two amounts of pages 8 and 9: holder, amounts at 8 and 16 ----
@@ -933,15 +920,15 @@ class CReglasDeclaracion {
       const unsigned char* bloque = Bloque(g.bloque);
       for (std::size_t f = 0; f < g.filas; ++f) {
         const unsigned char* fila = bloque + g.desp + g.ancho * f;
-        if (!DelSujeto(fila[kTitularDosImportes])) continue;
-        const bool falta1 = Doble(fila, kTotalDosImportes) == 0;
-        if (falta1 == (Doble(fila, kParteDosImportes) == 0)) continue;
+        if (!DelSujeto(fila[kTitularFilaDosImportes])) continue;
+        const bool falta1 = Doble(fila, kTotalFilaDosImportes) == 0;
+        if (falta1 == (Doble(fila, kParteFilaDosImportes) == 0)) continue;
         // A row past the three shown leads to the group's first row.
         int m = Mostrada(bloque + g.desp, g.ancho, static_cast<int>(f));
         if (m >= kMostradasDosImportes) m = 0;
         const auto desp =
             AbsBloque(g.bloque) +
-            static_cast<std::uint32_t>(g.desp + g.ancho * f + (falta1 ? kTotalDosImportes : kParteDosImportes));
+            static_cast<std::uint32_t>(g.desp + g.ancho * f + (falta1 ? kTotalFilaDosImportes : kParteFilaDosImportes));
         const SLugar simplificada =
             g.bloque == 2 ? Sustituto(kPaginaSimplificadaGanancias, kCasillaGananciasGeneralSimplificada,
                                       Importe(EnArea(ximardol::ApartadoF4::GananciasGrupo1)))

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "PruebasWx.h"
+#include "DeclaracionPrueba.h"
 #include "ValidacionPrueba.h"
 #include "framework/BaseDatos.h"
 #include "framework/ComandosDocumento.h"
@@ -55,19 +56,17 @@ namespace {
 using marco::SHallazgo;
 using Hallazgos = std::vector<SHallazgo>;
 
-void Texto(unsigned char* bloque, std::size_t desp, std::string_view texto) {
-  std::memcpy(bloque + desp, texto.data(), texto.size());
-}
-void Doble(unsigned char* bloque, std::size_t desp, double valor) { std::memcpy(bloque + desp, &valor, sizeof valor); }
-// The element of person `sujeto` of a five-double array.
-void Persona(unsigned char* bloque, std::size_t base, int sujeto, double valor) {
-  Doble(bloque, base + 8 * static_cast<std::size_t>(sujeto - 1), valor);
-}
-
-unsigned char* Fam(DatosRenta& d) { return d.DatosFamilia.octetos; }
-unsigned char* Id(DatosRenta& d) { return d.Identificacion.octetos; }
-unsigned char* Res(DatosRenta& d) { return d.Resultados.octetos; }
-unsigned char* Base(DatosRenta& d) { return d.BaseImponible.octetos; }
+using pruebasdeclaracion::Base;
+using pruebasdeclaracion::Doble;
+using pruebasdeclaracion::Fam;
+using pruebasdeclaracion::FilaAtribucion;
+using pruebasdeclaracion::FilaD;
+using pruebasdeclaracion::Id;
+using pruebasdeclaracion::kResultado;
+using pruebasdeclaracion::Marca;
+using pruebasdeclaracion::Persona;
+using pruebasdeclaracion::Res;
+using pruebasdeclaracion::Texto;
 
 // A married couple with two children: every member present, nothing else filled in.
 DatosRenta Familia() {
@@ -99,26 +98,6 @@ std::string CuentaCorrecta() {
   return {};
 }
 
-// Section D rows of pages 3 and 4: group g (0-5), row f.
-unsigned char* FilaD(DatosRenta& d, int pagina, int g, int f) {
-  unsigned char* bloque = pagina == 3 ? d.ApartadoD1.octetos : d.ApartadoD2.octetos;
-  return bloque + kDespGruposD[g] + kAnchoGruposD[g] * static_cast<std::size_t>(f);
-}
-// A row of groups 4-6: holder, tax number, percentage, income, computed amount.
-void FilaAtribucion(DatosRenta& d, int g, int f, unsigned char titular, std::string_view nif, double porcentaje,
-                    double rendimiento, double computado) {
-  static constexpr std::size_t kNif[6] = {0, 0, 0, 6, 2, 7};
-  unsigned char* fila = FilaD(d, 4, g, f);
-  fila[0] = titular;
-  Texto(fila, kNif[g], nif);
-  Doble(fila, 16, porcentaje);
-  Doble(fila, 24, rendimiento);
-  Doble(fila, 32, computado);
-}
-
-// The payment and refund marks and amounts of the person.
-constexpr std::size_t kResultado = 6384;
-void Marca(DatosRenta& d, std::size_t base, int sujeto) { Res(d)[base + static_cast<std::size_t>(sujeto - 1)] = 1; }
 void Cuenta(DatosRenta& d, std::size_t banco, std::size_t sucursal, std::size_t control, std::size_t numero,
             int sujeto, const std::string& cuenta) {
   const auto q = static_cast<std::size_t>(sujeto - 1);
@@ -295,40 +274,40 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
       {"el declarante no ve las filas sin titular", 2, [](DatosRenta& d) { Doble(FilaD(d, 3, 2, 1), 8, 5); }, {}},
       // ---- page 4: income attributed by entities ----
       {"atribucion sin titular", 1,
-       [](DatosRenta& d) { FilaAtribucion(d, 3, 0, 0, "         ", 50, 100, 50); },
+       [](DatosRenta& d) { FilaAtribucion(d, 4, 3, 0, 0, "         ", 50, 100, 50); },
        {{"100I005", 4, 80, 0}}},
       {"atribucion de quien no es miembro", 1,
        [](DatosRenta& d) {
          SinConyuge(d);
-         FilaAtribucion(d, 3, 1, 3, "12345678Z", 50, 100, 50);
+         FilaAtribucion(d, 4, 3, 1, 3, "12345678Z", 50, 100, 50);
        },
        {{"100I006", 4, 80, 0}}},
       {"dos filas del mismo titular y la misma entidad", 2,
        [](DatosRenta& d) {
-         FilaAtribucion(d, 4, 0, 2, "12345678Z", 50, 100, 50);
-         FilaAtribucion(d, 4, 1, 2, "12345678Z", 50, 200, 100);
+         FilaAtribucion(d, 4, 4, 0, 2, "12345678Z", 50, 100, 50);
+         FilaAtribucion(d, 4, 4, 1, 2, "12345678Z", 50, 200, 100);
        },
        {{"100I007", 4, 84, 0}}},
       {"dos filas del mismo titular y distinta entidad", 2,
        [](DatosRenta& d) {
-         FilaAtribucion(d, 4, 0, 2, "12345678Z", 50, 100, 50);
-         FilaAtribucion(d, 4, 1, 2, "87654321X", 50, 200, 100);
+         FilaAtribucion(d, 4, 4, 0, 2, "12345678Z", 50, 100, 50);
+         FilaAtribucion(d, 4, 4, 1, 2, "87654321X", 50, 200, 100);
        },
        {}},
-      {"porcentaje negativo", 2, [](DatosRenta& d) { FilaAtribucion(d, 5, 0, 2, "12345678Z", -5, 100, 50); },
+      {"porcentaje negativo", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 2, "12345678Z", -5, 100, 50); },
        {{"100I008", 4, 94, 0}}},
-      {"porcentaje sobre 100", 2, [](DatosRenta& d) { FilaAtribucion(d, 5, 0, 2, "12345678Z", 150, 100, 50); },
+      {"porcentaje sobre 100", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 2, "12345678Z", 150, 100, 50); },
        {{"100I009", 4, 94, 0}}},
       {"computado mayor que el rendimiento", 2,
-       [](DatosRenta& d) { FilaAtribucion(d, 5, 1, 2, "12345678Z", 50, -100, -150); },
+       [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 1, 2, "12345678Z", 50, -100, -150); },
        {{"100I010", 4, 96, 0}}},
       {"NIF de la entidad que no es valido", 3,
-       [](DatosRenta& d) { FilaAtribucion(d, 5, 0, 3, "12345678A", 50, 100, 50); },
+       [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 3, "12345678A", 50, 100, 50); },
        {{"100I011", 4, 91, 1}}},
       {"fila con titular y entidad sin importes", 2,
-       [](DatosRenta& d) { FilaAtribucion(d, 5, 0, 2, "12345678Z", 0, 0, 0); },
+       [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 2, "12345678Z", 0, 0, 0); },
        {{"100V171", 4, 95, 0}}},
-      {"rendimiento sin computado", 2, [](DatosRenta& d) { FilaAtribucion(d, 3, 0, 2, "12345678Z", 50, 100, 0); },
+      {"rendimiento sin computado", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 3, 0, 2, "12345678Z", 50, 100, 0); },
        {{"100R192", 3 + 1, 83, 1}}},
       {"computado sin rendimiento en la pagina 3", 2,
        [](DatosRenta& d) {
@@ -816,7 +795,7 @@ TEST(RentaValidacionDeclaracion, LosCodigosSiguenSuOrden) {
   trabajo[1] = '3';
   Persona(Res(d), 680, 1, -1);
   Doble(FilaD(d, 3, 2, 1), 8, 5);
-  FilaAtribucion(d, 3, 0, 0, "         ", 50, 100, 50);
+  FilaAtribucion(d, 4, 3, 0, 0, "         ", 50, 100, 50);
   Persona(Res(d), 6112, 1, -3);
   Doble(d.ApartadoJ.octetos, 104, 10);
   d.ApartadoJ.octetos[136] = 3;

@@ -2,15 +2,18 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/utils.h>
 
 #include <chrono>
+#include <cstdint>
 
 namespace pruebas {
 
@@ -99,9 +102,26 @@ CGestorVentanas::~CGestorVentanas() {
     waitpid(m_pid, nullptr, 0);
   }
   // The toolkit learns that the manager is gone before the next test's windows come up.
-  if (wxTheApp != nullptr) {
-    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
-  }
+  if (wxTheApp == nullptr) return;
+  for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+  // The toolkit asks for the keyboard for a window it shows (there is no manager to ask any more) with the time of
+  // the last key or click it received, and the display refuses a request older than its last change of focus, which
+  // the manager made later: every window of the tests after this one never got the keyboard, and a box that waited
+  // for it never showed its value. The toolkit's time of the user's last action is brought to the display's now,
+  // through a window of its own, shown for that and destroyed.
+  using FVentanaGdk = void* (*)(void*);
+  using FHora = std::uint32_t (*)(void*);
+  using FPonerHora = void (*)(void*, std::uint32_t);
+  static const auto ventanaGdk = reinterpret_cast<FVentanaGdk>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  static const auto hora = reinterpret_cast<FHora>(dlsym(RTLD_DEFAULT, "gdk_x11_get_server_time"));
+  static const auto ponerHora = reinterpret_cast<FPonerHora>(dlsym(RTLD_DEFAULT, "gdk_x11_window_set_user_time"));
+  if (ventanaGdk == nullptr || hora == nullptr || ponerHora == nullptr) return;
+  auto* testigo = new wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(1, 1), wxFRAME_NO_TASKBAR);
+  testigo->Show();
+  wxTheApp->Yield(true);
+  if (void* ventana = ventanaGdk(testigo->GetHandle())) ponerHora(ventana, hora(ventana));
+  testigo->Destroy();
+  for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
 }
 
 }  // namespace pruebas

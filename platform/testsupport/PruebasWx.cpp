@@ -4,13 +4,19 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/gdicmn.h>
 #include <wx/init.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <vector>
 
 namespace pruebas {
 namespace {
@@ -29,6 +35,38 @@ void Esperar(int vueltas) {
     if (wxTheApp != nullptr) wxTheApp->Yield(true);
     wxMilliSleep(10);
   }
+}
+
+namespace {
+// The sizes of `ventana` and of its children shown, in the order the toolkit lists them.
+void Tamanos(wxWindow* ventana, std::vector<wxSize>& tamanos) {
+  tamanos.push_back(ventana->GetSize());
+  for (wxWindow* hija : ventana->GetChildren()) {
+    if (hija->IsShown() && !hija->IsTopLevel()) Tamanos(hija, tamanos);
+  }
+}
+}  // namespace
+
+bool EsperarEnPantalla(wxWindow* ventana) {
+  // Reached through the toolkit's own library, already loaded.
+  using FMapeada = int (*)(void*);
+  static const auto mapeada = reinterpret_cast<FMapeada>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::vector<wxSize> antes;
+  int iguales = 0;
+  while (std::chrono::steady_clock::now() < limite) {
+    Esperar(1);
+    const bool visible =
+        ventana->IsShownOnScreen() && (mapeada == nullptr || mapeada(static_cast<void*>(ventana->GetHandle())) != 0);
+    std::vector<wxSize> tamanos;
+    Tamanos(ventana, tamanos);
+    const bool conTamano =
+        std::all_of(tamanos.begin(), tamanos.end(), [](const wxSize& t) { return t.x > 1 && t.y > 1; });
+    iguales = visible && conTamano && tamanos == antes ? iguales + 1 : 0;
+    if (iguales >= 3) return true;
+    antes = std::move(tamanos);
+  }
+  return false;
 }
 
 void CerrarModalAlVolver(bool& visto, std::string* titulo) {
@@ -91,6 +129,21 @@ bool ExigirPantalla() {
   return false;
 }
 
+namespace {
+// Every test starts with the pointer where a new display puts it, the middle of the screen, whatever the tests before
+// it did with the mouse: where the pointer rests decides, on a display without a window manager, which window takes
+// the keyboard when one comes up under it (a test that types into a dialog it opens failed after one that had left
+// the pointer over that place). The same display also serves the tests run one by one after each other.
+class CPunteroAlCentro : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo& /*prueba*/) override {
+    if (!gPantalla) return;
+    const wxSize pantalla = wxGetDisplaySize();
+    wxUIActionSimulator().MouseMove(pantalla.x / 2, pantalla.y / 2);
+    wxTheApp->Yield(true);
+  }
+};
+}  // namespace
+
 }  // namespace pruebas
 
 // The application object exists for the whole run; without a display, window tests skip themselves.
@@ -104,6 +157,7 @@ int main(int argc, char** argv) {
     wxApp::SetInstance(new pruebas::CAppPruebas());
     if (wxEntryStart(wxArgc, wxArgv)) pruebas::gPantalla = wxTheApp->CallOnInit();
   }
+  if (pruebas::gPantalla) ::testing::UnitTest::GetInstance()->listeners().Append(new pruebas::CPunteroAlCentro);
   // wxWidgets sets the locale from the environment; numbers must never depend on it, so tests keep "C".
   std::setlocale(LC_NUMERIC, "C");
   const int resultado = RUN_ALL_TESTS();

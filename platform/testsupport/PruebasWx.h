@@ -17,6 +17,12 @@ bool ExigirPantalla();
 // Lets the windows handle what is pending: `vueltas` rounds of the event loop, 10 ms apart.
 void Esperar(int vueltas = 30);
 
+// Lets the windows handle what is pending until `ventana` is on the screen as a person sees it: mapped (under a
+// window manager, once the manager has framed and shown it) and laid out, it and every child shown with a size, the
+// same sizes over three rounds. A window shown is not there at once: a manager maps it a while later, and only then
+// does the toolkit give its children their room. False after 10 s.
+bool EsperarEnPantalla(wxWindow* ventana);
+
 // A key (an X keysym: 'a', 0xFF0D Return) pressed and released on the display's keyboard, as a person presses it,
 // with no event handled meanwhile: it waits for the program like a key pressed while the program was busy. False
 // where the display is not X with its test extension (the test should skip).

@@ -80,7 +80,6 @@ bool CIndiceDeclaraciones::OnInitDialog() {
     m_nListadas = 0;
     m_nFila = 0;
     m_foco = EFoco::Ninguno;
-    ++m_nVersion;
     return false;
   }
   Refrescar();
@@ -88,7 +87,6 @@ bool CIndiceDeclaraciones::OnInitDialog() {
     EsNueva = 0;
     m_foco = EFoco::Nombre;
   }
-  ++m_nVersion;
   return true;
 }
 
@@ -101,7 +99,6 @@ void CIndiceDeclaraciones::VaciarLista() {
   m_filas.assign(kFilasIndice, SFila{});
   m_textoNombre.clear();
   m_nFila = 0;
-  ++m_nVersion;
 }
 
 int CIndiceDeclaraciones::CargarLista() {
@@ -139,7 +136,6 @@ void CIndiceDeclaraciones::Refrescar() {
   if (CargarLista() == 0) {
     m_bBaja = m_bAlta = m_bTipos = m_bSeleccionar = false;
     m_foco = EFoco::Nombre;
-    ++m_nVersion;
     return;
   }
   if (EsNueva != 0) {
@@ -153,14 +149,12 @@ void CIndiceDeclaraciones::Refrescar() {
     m_foco = EFoco::Rejilla;
   }
   m_nBotonDefecto = kIdSeleccionar;
-  ++m_nVersion;
 }
 
 void CIndiceDeclaraciones::ActualizarBotones(int seleccion) {
   // A store that did not open offers nothing, whatever is typed or chosen.
   if (!m_bAlmacenAbierto) {
     m_bSeleccionar = m_bBaja = m_bAlta = m_bTipos = false;
-    ++m_nVersion;
     return;
   }
   m_bSeleccionar = seleccion == 1;
@@ -169,7 +163,6 @@ void CIndiceDeclaraciones::ActualizarBotones(int seleccion) {
   const std::string_view nombre = std::string_view(m_textoNombre).substr(
       0, std::min(m_textoNombre.size(), kAnchoNombreDeclaracion));
   m_bAlta = m_bTipos = seleccion == 0 && !NombreEnBlanco(nombre);
-  ++m_nVersion;
 }
 
 int CIndiceDeclaraciones::FilaDeNombre(std::string_view nombre) const {
@@ -222,7 +215,6 @@ void CIndiceDeclaraciones::SeleccionarFila(int fila) {
   if (fila < 1 || fila > NumeroFilas()) return;
   m_nFila = fila;
   m_nFilaMostrada = fila;
-  ++m_nVersion;
 }
 
 void CIndiceDeclaraciones::OnSeleccionFila(int fila) {
@@ -294,7 +286,6 @@ int CIndiceDeclaraciones::AnadirDeclaracion(std::string_view nombre) {
     case EResultadoAlmacen::Existe:
       Mensaje("DECLEX");
       m_textoNombre.clear();
-      ++m_nVersion;
       return 0;
     case EResultadoAlmacen::Bloqueo:
     case EResultadoAlmacen::Ocupado:
@@ -358,7 +349,6 @@ void CIndiceDeclaraciones::OnOK() {
   // without the grid telling it): a wealth-tax row opened as an income-tax declaration would refuse its data.
   if (EsNueva == 0) TipoDeclaracion = m_filas[static_cast<std::size_t>(m_nFila - 1)].modelo == "714" ? 1 : 0;
   m_nResultado = kIdSeleccionar;
-  ++m_nVersion;
 }
 
 void CIndiceDeclaraciones::OnDobleClic(int fila) {
@@ -381,7 +371,6 @@ bool CIndiceDeclaraciones::OnBuscar() {
       OnSeleccionFila(fila);
       // The keyboard leaves "Buscar...", where Enter would only search again: on the list, Enter opens the row.
       m_foco = EFoco::Rejilla;
-      ++m_nVersion;
       return true;
     }
   }

@@ -1,5 +1,5 @@
-// aislado [--pantalla] COMMAND [ARGS...]: runs one test process in a setting of its own, so that processes running
-// side by side (a whole test binary beside the same binary's tests one by one) never meet:
+// aislado [--pantalla | --gestor-ventanas] COMMAND [ARGS...]: runs one test process in a setting of its own, so that
+// processes running side by side (a whole test binary beside the same binary's tests one by one) never meet:
 // - a private temporary folder (TMPDIR, and TEST_TMPDIR for GoogleTest), removed when the command ends, with the
 //   user's configuration and data folders (XDG) inside it;
 // - the toolkit kept from opening OpenGL, and malloc asked for large pages (see PonerEntorno below);
@@ -10,6 +10,11 @@
 // With --pantalla the command also gets a virtual display that no other running test shares, so that window tests
 // running side by side never share the screen, the keyboard focus or the clipboard. Without Xvfb the command runs
 // on the display there is.
+// With --gestor-ventanas (or --pantalla with KORVELIX_GESTOR_VENTANAS=1 in the environment, which reaches every
+// window test ctest runs) the display also gets a window manager, openbox, as a person's desktop has one: started
+// once the display answers, waited for until its mark is on the root window, and ended with the command. A test
+// that passes only where no manager moves or sizes its windows is then seen. Nothing of it runs by default.
+//
 // With KORVELIX_PANTALLAS naming a folder (ctest sets it to the build's own), the displays come from a pool kept
 // there: the command takes the first free place of the pool (a lock held for as long as it runs, by a descriptor
 // the command inherits), and the place's Xvfb, started by the first command that takes it, serves every command
@@ -172,6 +177,122 @@ bool Correr(const std::vector<std::string>& argumentos, const sigset_t& mascaraO
   return hijo > 0 && Esperar(hijo, atendidas) == 0;
 }
 
+// What a program writes to its standard output (up to 4 KB), run to its end; none when it did not end well.
+std::optional<std::string> Salida(const std::vector<std::string>& argumentos, const sigset_t& mascaraOriginal,
+                                  const sigset_t& atendidas) {
+  int tubo[2];
+  if (pipe(tubo) != 0) return std::nullopt;
+  const pid_t hijo = Arrancar(argumentos, mascaraOriginal, [&] {
+    const int nulo = open("/dev/null", O_RDWR);
+    if (nulo >= 0) {
+      dup2(nulo, 0);
+      dup2(nulo, 2);
+    }
+    dup2(tubo[1], 1);
+    close(tubo[0]);
+    close(tubo[1]);
+  });
+  close(tubo[1]);
+  std::string texto;
+  char trozo[512];
+  for (ssize_t n; texto.size() < 4096 && (n = read(tubo[0], trozo, sizeof trozo)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    texto.append(trozo, static_cast<std::size_t>(n));
+  }
+  close(tubo[0]);
+  if (hijo < 0 || Esperar(hijo, atendidas) != 0) return std::nullopt;
+  return texto;
+}
+
+// The window a window manager names in its mark `_NET_SUPPORTING_WM_CHECK` on `ventana` ("-root" or a window id),
+// as xprop prints it ("_NET_SUPPORTING_WM_CHECK: window id # 0x200003"); none without a mark.
+std::optional<std::string> MarcaDeGestor(const std::string& ventana, const sigset_t& mascaraOriginal,
+                                         const sigset_t& atendidas) {
+  std::vector<std::string> argumentos{"xprop"};
+  if (ventana == "-root") {
+    argumentos.push_back("-root");
+  } else {
+    argumentos.insert(argumentos.end(), {"-id", ventana});
+  }
+  argumentos.push_back("_NET_SUPPORTING_WM_CHECK");
+  const auto texto = Salida(argumentos, mascaraOriginal, atendidas);
+  if (!texto) return std::nullopt;
+  const std::size_t almohadilla = texto->find("# ");
+  if (almohadilla == std::string::npos) return std::nullopt;
+  std::string id = texto->substr(almohadilla + 2);
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  if (id.empty() || id.find_first_of(" ,") != std::string::npos) return std::nullopt;
+  return id;
+}
+
+// Whether a window manager runs on the display: its mark on the root window names a window whose own mark names
+// itself (a manager that ended leaves the root's mark behind, naming a window that is gone).
+bool HayGestor(const sigset_t& mascaraOriginal, const sigset_t& atendidas) {
+  const auto ventana = MarcaDeGestor("-root", mascaraOriginal, atendidas);
+  return ventana && MarcaDeGestor(*ventana, mascaraOriginal, atendidas) == ventana;
+}
+
+// How long openbox may take to put its mark on the display: on two busy cores it was seen taking more than 20 s.
+constexpr int kSegundosGestor = 60;
+
+// A window manager on the display of $DISPLAY for as long as the object lives: openbox, started unless one runs
+// there already, and ended (with SIGTERM, then SIGKILL) when the object goes.
+class CGestorVentanas {
+ public:
+  CGestorVentanas(const sigset_t& mascaraOriginal, const sigset_t& atendidas) {
+    if (HayGestor(mascaraOriginal, atendidas)) {
+      m_listo = true;
+      return;
+    }
+    if (!EnRuta("openbox") || !EnRuta("xprop")) return;
+    // One that ends before putting its mark (seen once on a loaded machine) is started again, three times at most.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(kSegundosGestor);
+    for (int intento = 0; intento < 3 && std::chrono::steady_clock::now() < limite; ++intento) {
+      m_pid = Arrancar({"openbox", "--sm-disable"}, mascaraOriginal, [] {
+        const int nulo = open("/dev/null", O_RDWR);
+        if (nulo >= 0) {
+          dup2(nulo, 0);
+          dup2(nulo, 1);
+          dup2(nulo, 2);
+        }
+      });
+      while (m_pid > 0 && std::chrono::steady_clock::now() < limite) {
+        if (HayGestor(mascaraOriginal, atendidas)) {
+          m_listo = true;
+          return;
+        }
+        int estado = 0;
+        if (waitpid(m_pid, &estado, WNOHANG) == m_pid) {
+          m_pid = -1;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+  }
+  CGestorVentanas(const CGestorVentanas&) = delete;
+  CGestorVentanas& operator=(const CGestorVentanas&) = delete;
+  ~CGestorVentanas() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+      int estado = 0;
+      if (waitpid(m_pid, &estado, WNOHANG) == m_pid) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+  }
+  bool Listo() const { return m_listo; }
+
+ private:
+  pid_t m_pid = -1;
+  bool m_listo = false;
+};
+
 // A folder of this process, removed with everything in it when the object goes.
 class CCarpetaPropia {
  public:
@@ -242,12 +363,22 @@ void PonerEntorno(const fs::path& carpeta) {
   if (!HayEnEntorno("GLIBC_TUNABLES")) setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
 }
 
-// Runs the command in its setting; its exit status.
-int CorrerAislado(const std::vector<std::string>& orden, const sigset_t& mascaraOriginal, const sigset_t& atendidas) {
+// Runs the command in its setting, with a window manager on its display when `conGestor`; its exit status.
+int CorrerAislado(const std::vector<std::string>& orden, const sigset_t& mascaraOriginal, const sigset_t& atendidas,
+                  bool conGestor) {
   const auto ruta = CarpetaNueva(CarpetaTemporal(), "korvelix-prueba.", {"config", "datos"});
   if (!ruta) Fallar("no private folder could be made in " + CarpetaTemporal().string());
   const CCarpetaPropia carpeta(*ruta);
   PonerEntorno(carpeta.Ruta());
+  // The manager in the command's setting (its configuration folders are the command's), ended before the folder.
+  std::optional<CGestorVentanas> gestor;
+  if (conGestor && HayEnEntorno("DISPLAY")) {
+    gestor.emplace(mascaraOriginal, atendidas);
+    if (!gestor->Listo()) {
+      std::cerr << "aislado: no window manager could be started on the display (openbox and xprop are needed)\n";
+      return 1;
+    }
+  }
   const pid_t hijo = Arrancar(orden, mascaraOriginal, [] {});
   if (hijo < 0) return 1;
   return Esperar(hijo, atendidas);
@@ -327,7 +458,7 @@ bool RecienDejada(const fs::path& carpeta) {
 // A place of the pool taken: the command runs on its display. None when every place is taken or the pool's folder
 // cannot be used (the command then gets a private server).
 std::optional<int> CorrerEnElFondo(const fs::path& fondo, const std::vector<std::string>& orden,
-                                   const sigset_t& mascaraOriginal, const sigset_t& atendidas) {
+                                   const sigset_t& mascaraOriginal, const sigset_t& atendidas, bool conGestor) {
   std::error_code error;
   fs::create_directories(fondo, error);
   if (error) return std::nullopt;
@@ -351,7 +482,7 @@ std::optional<int> CorrerEnElFondo(const fs::path& fondo, const std::vector<std:
       if (!numero || !Responde(*numero, mascaraOriginal, atendidas)) std::exit(1);
     }
     setenv("DISPLAY", (":" + *numero).c_str(), 1);
-    const int resultado = CorrerAislado(orden, mascaraOriginal, atendidas);
+    const int resultado = CorrerAislado(orden, mascaraOriginal, atendidas, conGestor);
     // When the place was left (the command's clients gone): the server ends 20 s after, not sooner.
     Escribir(carpeta / "dejada", std::to_string(SegundosAhora()));
     close(cerrojo);
@@ -361,7 +492,7 @@ std::optional<int> CorrerEnElFondo(const fs::path& fondo, const std::vector<std:
 }
 
 int CorrerConServidorPropio(const std::vector<std::string>& orden, const sigset_t& mascaraOriginal,
-                            const sigset_t& atendidas) {
+                            const sigset_t& atendidas, bool conGestor) {
   const auto ruta = CarpetaNueva(CarpetaTemporal(), "korvelix-pantalla.", {});
   if (!ruta) Fallar("no folder for the display could be made in " + CarpetaTemporal().string());
   const CCarpetaPropia carpeta(*ruta);
@@ -370,7 +501,7 @@ int CorrerConServidorPropio(const std::vector<std::string>& orden, const sigset_
   const auto numero = Leer(carpeta.Ruta() / "pantalla");
   if (!numero) return 1;
   setenv("DISPLAY", (":" + *numero).c_str(), 1);
-  const int resultado = CorrerAislado(orden, mascaraOriginal, atendidas);
+  const int resultado = CorrerAislado(orden, mascaraOriginal, atendidas, conGestor);
   kill(*servidor, SIGTERM);
   int estado = 0;
   waitpid(*servidor, &estado, 0);
@@ -382,22 +513,26 @@ int CorrerConServidorPropio(const std::vector<std::string>& orden, const sigset_
 int main(int argc, char** argv) {
   std::vector<std::string> orden(argv + 1, argv + argc);
   bool conPantalla = false;
-  if (!orden.empty() && orden.front() == "--pantalla") {
+  bool conGestor = false;
+  if (!orden.empty() && (orden.front() == "--pantalla" || orden.front() == "--gestor-ventanas")) {
     conPantalla = true;
+    conGestor = orden.front() == "--gestor-ventanas" || Entorno("KORVELIX_GESTOR_VENTANAS") == "1";
     orden.erase(orden.begin());
   }
   if (orden.empty()) {
-    std::cerr << "usage: aislado [--pantalla] COMMAND [ARGS...]\n";
+    std::cerr << "usage: aislado [--pantalla | --gestor-ventanas] COMMAND [ARGS...]\n";
     return 2;
   }
   const sigset_t atendidas = SenalesAtendidas();
   sigset_t mascaraOriginal;
   sigprocmask(SIG_BLOCK, &atendidas, &mascaraOriginal);
 
-  if (!conPantalla || !EnRuta("Xvfb")) return CorrerAislado(orden, mascaraOriginal, atendidas);
+  if (!conPantalla || !EnRuta("Xvfb")) return CorrerAislado(orden, mascaraOriginal, atendidas, conGestor);
   const std::string fondo = Entorno("KORVELIX_PANTALLAS");
   if (!fondo.empty() && EnRuta("xdpyinfo")) {
-    if (const auto resultado = CorrerEnElFondo(fondo, orden, mascaraOriginal, atendidas)) return *resultado;
+    if (const auto resultado = CorrerEnElFondo(fondo, orden, mascaraOriginal, atendidas, conGestor)) {
+      return *resultado;
+    }
   }
-  return CorrerConServidorPropio(orden, mascaraOriginal, atendidas);
+  return CorrerConServidorPropio(orden, mascaraOriginal, atendidas, conGestor);
 }

@@ -1,18 +1,20 @@
 // desplazamientos_literales: the places of the data areas that the rooms write as numbers, per file, against a
-// baseline that may only go down (test `ximardol.DesplazamientosLiterales`).
+// baseline that holds each file's count exactly (test `ximardol.DesplazamientosLiterales`).
 //
 //   desplazamientos_literales <source tree> <baseline file> [--escribir]
 //
 // A place of DatosRenta or DatosPatrimonio is named once, in calc/include/ximardol/bloques/, and the rooms write it
 // through that name (`EnArea(ximardol::Resultados::ResultadoTrasPagos)`, `Desp(ApartadoJ::Aportacion1, fila)`).
-// Counted in each source of the rooms (tests left out: they write offsets as plain numbers on purpose, so that the
-// test and the block header check each other):
+// Counted in each source of the rooms (tests and their support left out: they write offsets as plain numbers on
+// purpose, so that the test and the block header check each other):
 // - literal offsets, in every form by which a number reaches a byte of an area (Escaner.h lists them);
 // - named constants defined by a plain number that are offsets: every one whose name begins with kDesp, and every
 //   other one written in one of those forms in place of the number. A constant counts once, in the file that
 //   defines it; one a header defines, also for a use in a file that includes it.
 // The baseline: `# original <n>` (the places written as numbers the day the check first saw every form), then
-// `<count> <path>` per file. A file may only hold fewer places than its line says, and a file not listed none.
+// `<count> <path>` per file. A file holds exactly as many places as its line says, and a file not listed none: more
+// fails (a number written for a place), and fewer fails too until the line is lowered with the change that named
+// them, so that the baseline never leaves room for a number to come back unseen.
 // With --escribir the baseline is written again from the tree as it is (only ever to lower it).
 // The report also says how many places the block headers name, and how many times the rooms write them by name.
 
@@ -76,7 +78,9 @@ int main(int argc, char** argv) {
       const std::string extension = e.path().extension().string();
       if (extension != ".cpp" && extension != ".h") continue;
       const std::string relativa = fs::relative(e.path(), raiz).generic_string();
-      if (relativa.find("/tests/") != std::string::npos) continue;
+      if (relativa.find("/tests/") != std::string::npos || relativa.find("/testsupport/") != std::string::npos) {
+        continue;
+      }
       const std::string texto = Leer(e.path());
       if (kPixeles.contains(relativa) && texto.find("#include \"ximardol") == std::string::npos) continue;
       ficheros[relativa].piezas = Trocear(texto);
@@ -195,7 +199,7 @@ int main(int argc, char** argv) {
   if (escribir) {
     std::ofstream salida(lineaBase, std::ios::trunc);
     salida << "# Places of the data areas written as numbers, per file (tools/desplazamientos/Escaner.h lists the "
-              "forms). Only ever lower.\n";
+              "forms). Exact: lowered with the change that names places.\n";
     salida << "# original " << original << "\n";
     for (const auto& [ruta, n] : cuentas) salida << n << " " << ruta << "\n";
     std::cout << lineaBase.string() << " written: " << literales << " literal offsets and " << constantes
@@ -204,16 +208,21 @@ int main(int argc, char** argv) {
   }
 
   int fallos = 0;
+  // A file the baseline lists that holds fewer places (none at all, or is gone): the change that named them lowers
+  // its line, so that a number that comes back, or takes another's place, is seen.
+  for (const auto& [ruta, permitida] : permitidas) {
+    const auto cuenta = cuentas.find(ruta);
+    const std::size_t n = cuenta == cuentas.end() ? 0 : cuenta->second;
+    if (n >= permitida) continue;
+    ++fallos;
+    std::cerr << ruta << ": " << n << " places of the data areas written as numbers, fewer than the " << permitida
+              << " of " << lineaBase.string() << ": lower its line to " << n
+              << (n == 0 ? " (remove it)" : "") << " in the change that named them\n";
+  }
   for (const auto& [ruta, n] : cuentas) {
     const SFichero& f = ficheros[ruta];
     auto permitida = permitidas.find(ruta);
-    if (permitida != permitidas.end() && n <= permitida->second) {
-      if (n < permitida->second) {
-        std::cout << ruta << ": " << n << " places written as numbers, fewer than the baseline's " << permitida->second
-                  << ": lower it\n";
-      }
-      continue;
-    }
+    if (permitida != permitidas.end() && n <= permitida->second) continue;
     ++fallos;
     std::cerr << ruta << ": " << n << " places of the data areas written as numbers";
     if (permitida == permitidas.end()) {
@@ -236,7 +245,7 @@ int main(int argc, char** argv) {
   std::cout << "Places named through the block headers: " << nombrados << " names in " << cabeceras
             << " headers; the rooms write them " << usos << " times\n";
   if (fallos > 0) {
-    std::cerr << fallos << " files hold more places written as numbers than the baseline allows\n";
+    std::cerr << fallos << " files hold another count of places written as numbers than the baseline says\n";
     return 1;
   }
   return 0;

@@ -243,6 +243,7 @@ class CLector {
   std::size_t InicioCadena(std::size_t i) const;
   void Terminos(std::size_t a, std::size_t b, const std::string& forma);
   bool TieneTerminoNumerico(std::size_t a, std::size_t b);
+  bool EsExpresionConstante(std::size_t a, std::size_t b) const;
   void ContextoAditivo(std::size_t inicio, std::size_t fin, const std::string& forma);
   std::size_t FinDerecho(std::size_t desde) const;
   std::size_t InicioIzquierdo(std::size_t hasta) const;
@@ -477,7 +478,8 @@ void CLector::Constante(std::size_t i) {
       if (Signo(fin, "(") || Signo(fin, "[") || Signo(fin, "{")) fin = Cierre(m_piezas, fin);
       ++fin;
     }
-    numero = TieneTerminoNumerico(j, fin);
+    // (A parameter's default is no constant.)
+    numero = TieneTerminoNumerico(j, fin) || (!EnParametros() && EsExpresionConstante(j, fin));
   } else {
     return;
   }
@@ -540,78 +542,130 @@ std::string CLector::Texto(std::size_t a, std::size_t b) const {
   return texto;
 }
 
-// The terms of an offset written in [a, b): a number that is a term of the sum counts (not one that multiplies or
-// is compared, nor an argument of a call, nor `- 1`), and a name in a term's place is noted for the constants.
-void CLector::Terminos(std::size_t a, std::size_t b, const std::string& forma) {
-  auto anterior = [&](std::size_t k) -> std::string { return k > a ? P(k - 1).texto : std::string(); };
-  auto siguiente = [&](std::size_t k) -> std::string { return k + 1 < b ? P(k + 1).texto : std::string(); };
-  auto separaTerminos = [](const std::string& s) { return s.empty() || s == "+" || s == "-" || s == "?" || s == ":"; };
+// Whether [a, b) is worked out from numbers alone: integer literals, `sizeof(...)`, casts of such (`static_cast<
+// std::size_t>(104)`, `std::size_t{104}`) joined by arithmetic operators and parentheses. At least one number (a
+// size alone, `sizeof(RegPatDatosPersonales)`, is a length).
+bool CLector::EsExpresionConstante(std::size_t a, std::size_t b) const {
+  static const std::set<std::string, std::less<>> kOperadores = {"+", "-", "*", "/", "%", "<<", ">>", "(", ")", "{", "}"};
+  static const std::set<std::string, std::less<>> kTipos = {"std",     "size_t", "uint32_t", "uint16_t", "uint8_t",
+                                                            "int",     "long",   "unsigned", "short",    "ptrdiff_t",
+                                                            "int32_t", "int64_t", "uint64_t"};
+  bool numero = false;
   for (std::size_t k = a; k < b; ++k) {
     const SPieza& p = P(k);
-    if (EsSigno(p, "(")) {
-      const std::size_t fin = std::min(Cierre(m_piezas, k), b);
-      // A group of its own or a cast's argument is read inside; a call's arguments are not.
-      // A group multiplied or divided (`kPaso * (i + 1)`, `(y - 1983) * kPaso`) is a factor, not a term.
-      std::string antes = anterior(k);
-      bool cast = false;
-      if (k > a && EsSigno(P(k - 1), ">")) {
-        const std::size_t abre = InicioPlantilla(m_piezas, k - 1);
-        if (abre < m_piezas.size() && abre > 0 && P(abre - 1).texto.ends_with("_cast")) {
-          cast = true;
-          antes = abre - 1 > a ? P(abre - 2).texto : std::string();
-        }
-      }
-      const std::string despues = fin + 1 < b ? P(fin + 1).texto : std::string();
-      const bool factor = despues == "*" || despues == "/" || despues == "%";
-      const bool grupo = !factor && (separaTerminos(antes) || antes == "(" || (cast && antes.empty()));
-      if (grupo) Terminos(k + 1, fin, forma);
-      k = fin;
-      continue;
-    }
-    if (EsSigno(p, "[") || EsSigno(p, "{")) {
-      k = std::min(Cierre(m_piezas, k), b);
-      continue;
-    }
-    if (EsNombre(p) && p.texto.ends_with("_cast") && Signo(k + 1, "<")) {
-      k = FinPlantilla(m_piezas, k + 1) - 1;
-      continue;
-    }
     if (EsEntero(p)) {
-      const std::string antes = anterior(k);
-      std::string despues = siguiente(k);
-      if (!separaTerminos(antes) || !separaTerminos(despues)) continue;
-      if (antes == "-" && (p.texto == "1" || p.texto == "1u")) continue;
-      if (m_contados.insert(k).second) {
-        m_recuento.literales.push_back({p.linea, forma, p.texto});
-      }
+      numero = true;
+    } else if (EsNombre(p, "sizeof") && Signo(k + 1, "(")) {
+      k = Cierre(m_piezas, k + 1);
+      if (k >= b) return false;
+    } else if (EsNombre(p) && p.texto.ends_with("_cast") && Signo(k + 1, "<")) {
+      k = FinPlantilla(m_piezas, k + 1) - 1;
+      if (k >= b) return false;
+    } else if (EsNombre(p) && kTipos.contains(p.texto)) {
+      continue;
+    } else if (p.tipo != ETipoPieza::Signo || (!kOperadores.contains(p.texto) && p.texto != "::")) {
+      return false;
+    }
+  }
+  return numero;
+}
+
+// The terms of an offset written in [a, b), split at its own level by + and - (and the branches of ?:). A term that is
+// a number counts (not `- 1`: a person or row counted from 1 turned into an index), and so does one worked out from
+// numbers alone (`52 * 2`, `sizeof(double) * 13`); a term that multiplies by something else (`8 * i`: a row's width),
+// a call's result or a value compared is no place. A term in parentheses, or cast, is read inside. A name standing as
+// a term is noted for the constants.
+void CLector::Terminos(std::size_t a, std::size_t b, const std::string& forma) {
+  struct STermino {
+    std::size_t inicio;
+    std::size_t fin;
+    std::string antes;  // the operator before it ("" for the first)
+  };
+  std::vector<STermino> terminos;
+  std::size_t inicio = a;
+  std::string operador;
+  for (std::size_t k = a; k < b; ++k) {
+    const SPieza& p = P(k);
+    if (EsSigno(p, "(") || EsSigno(p, "[") || EsSigno(p, "{")) {
+      k = std::min(Cierre(m_piezas, k), b);
+    } else if (EsNombre(p) && p.texto.ends_with("_cast") && Signo(k + 1, "<")) {
+      k = FinPlantilla(m_piezas, k + 1) - 1;
+    } else if (EsSigno(p, "+") || EsSigno(p, "-") || EsSigno(p, "?") || EsSigno(p, ":")) {
+      terminos.push_back({inicio, k, operador});
+      operador = p.texto;
+      inicio = k + 1;
+    }
+  }
+  terminos.push_back({inicio, std::min(b, m_piezas.size()), operador});
+
+  auto esUno = [&](const STermino& t) {
+    return t.fin == t.inicio + 1 && (P(t.inicio).texto == "1" || P(t.inicio).texto == "1u");
+  };
+  for (std::size_t n = 0; n < terminos.size(); ++n) {
+    const STermino& t = terminos[n];
+    if (t.inicio >= t.fin) continue;
+    // A number counted from 1 turned into an index (`kSujetoDeclarante - 1`, `fila - 1`) is no place.
+    const bool menosUno = n + 1 < terminos.size() && terminos[n + 1].antes == "-" && esUno(terminos[n + 1]);
+    const SPieza& primera = P(t.inicio);
+
+    if (t.fin == t.inicio + 1 && EsEntero(primera)) {
+      if (t.antes == "-" && esUno(t)) continue;
+      if (m_contados.insert(t.inicio).second) m_recuento.literales.push_back({primera.linea, forma, primera.texto});
       continue;
     }
-    if (EsNombre(p) && !kPalabrasClave.contains(p.texto)) {
-      // A name, perhaps qualified, perhaps indexed, standing as a term.
-      std::size_t fin = k;
-      while (fin + 2 < b && EsSigno(P(fin + 1), "::") && EsNombre(P(fin + 2))) fin += 2;
-      if (!separaTerminos(anterior(k)) && anterior(k) != "::") {
-        k = fin;
+
+    // A name, perhaps qualified, perhaps indexed, standing as the term.
+    if (EsNombre(primera) && !kPalabrasClave.contains(primera.texto)) {
+      std::size_t fin = t.inicio;
+      while (fin + 2 < t.fin && EsSigno(P(fin + 1), "::") && EsNombre(P(fin + 2))) fin += 2;
+      std::size_t tras = fin + 1;
+      if (tras < t.fin && EsSigno(P(tras), "[")) tras = Cierre(m_piezas, tras) + 1;
+      if (tras == t.fin) {
+        if (!menosUno) {
+          m_recuento.nombresUsados.insert(P(fin).texto);
+          // A loop's name over plain numbers: those numbers are the places, counted once for the loop.
+          std::optional<int> bucle;
+          if (auto l = m_numerosPendientes.find(primera.texto); fin == t.inicio && l != m_numerosPendientes.end()) {
+            bucle = l->second;
+          }
+          for (auto am = m_ambitos.rbegin(); fin == t.inicio && !bucle && am != m_ambitos.rend(); ++am) {
+            if (auto l = am->numeros.find(primera.texto); l != am->numeros.end()) bucle = l->second;
+          }
+          if (bucle && m_buclesContados.insert(*bucle).second) {
+            m_recuento.literales.push_back({primera.linea, forma, primera.texto + " (a loop over numbers)"});
+          }
+        }
         continue;
       }
-      std::size_t tras = fin + 1;
-      if (tras < b && EsSigno(P(tras), "[")) tras = std::min(Cierre(m_piezas, tras), b) + 1;
-      const std::string despues = tras < b ? P(tras).texto : std::string();
-      // A number counted from 1 turned into an index (`kSujetoDeclarante - 1`, `fila - 1`) is no place.
-      const bool menosUno = tras + 1 < b && EsSigno(P(tras), "-") && P(tras + 1).texto == "1";
-      if (separaTerminos(despues) && !(tras < b && EsSigno(P(tras), "(")) && !menosUno) {
-        m_recuento.nombresUsados.insert(P(fin).texto);
-        // A loop's name over plain numbers: those numbers are the places, counted once for the loop.
-        std::optional<int> bucle;
-        if (auto n = m_numerosPendientes.find(p.texto); fin == k && n != m_numerosPendientes.end()) bucle = n->second;
-        for (auto a = m_ambitos.rbegin(); fin == k && !bucle && a != m_ambitos.rend(); ++a) {
-          if (auto n = a->numeros.find(p.texto); n != a->numeros.end()) bucle = n->second;
-        }
-        if (bucle && m_buclesContados.insert(*bucle).second) {
-          m_recuento.literales.push_back({p.linea, forma, p.texto + " (a loop over numbers)"});
-        }
+    }
+
+    // Worked out from numbers alone: one place, written as a product or a size.
+    bool producto = false;
+    for (std::size_t k = t.inicio; k < t.fin; ++k) {
+      if (Signo(k, "(") || Signo(k, "[") || Signo(k, "{")) {
+        k = Cierre(m_piezas, k);
+        continue;
       }
-      k = fin;
+      if (Signo(k, "*") || Signo(k, "/") || Signo(k, "%") || Signo(k, "<<")) producto = true;
+    }
+    if (producto && EsExpresionConstante(t.inicio, t.fin)) {
+      if (m_contados.insert(t.inicio).second) {
+        m_recuento.literales.push_back({primera.linea, forma, Texto(t.inicio, t.fin)});
+      }
+      continue;
+    }
+
+    // A term in parentheses, cast (`static_cast<std::size_t>(...)`) or made a size (`std::size_t(...)`,
+    // `std::size_t{...}`): read inside.
+    std::size_t abre = t.inicio;
+    if (EsNombre(primera) && primera.texto.ends_with("_cast") && Signo(abre + 1, "<")) {
+      abre = FinPlantilla(m_piezas, abre + 1);
+    } else {
+      while (abre + 1 < t.fin && (Nombre(abre, "std") || Signo(abre, "::"))) ++abre;
+      if (Nombre(abre, "size_t") || Nombre(abre, "uint32_t") || Nombre(abre, "ptrdiff_t")) ++abre;
+    }
+    if ((Signo(abre, "(") || Signo(abre, "{")) && Cierre(m_piezas, abre) + 1 == t.fin) {
+      Terminos(abre + 1, t.fin - 1, forma);
     }
   }
 }
@@ -815,6 +869,19 @@ void CLector::Formas(std::size_t i) {
     return;
   }
 
+  // A byte pointer moved by the standard library: `std::next(fila, 8)`, `std::prev(fila, 8)`.
+  if ((n == "next" || n == "prev") && calificado && Signo(i + 1, "(")) {
+    const auto argumentos = Argumentos(m_piezas, i + 1);
+    if (argumentos.size() == 2) {
+      bool octetos = false;
+      for (std::size_t k = argumentos[0].first; k < argumentos[0].second; ++k) {
+        if (EsNombre(P(k), "octetos") || (EsNombre(P(k)) && EsOcteto(P(k).texto))) octetos = true;
+      }
+      if (octetos) Terminos(argumentos[1].first, argumentos[1].second, "std::" + n + "(...)");
+    }
+    return;
+  }
+
   // A cast pointer moved by a number.
   if (n == "reinterpret_cast" && Signo(i + 1, "<")) {
     const std::size_t abre = FinPlantilla(m_piezas, i + 1);
@@ -850,9 +917,10 @@ void CLector::Formas(std::size_t i) {
         auto [a, b] = argumentos[k];
         // A declaration's parameter (`std::size_t desp = 0`) is not an argument.
         if (b > a + 1 && EsNombre(P(a)) && EsNombre(P(a + 1))) continue;
+        // Nor is one of a declaration with a type (`std::size_t desp`); a cast to the type is an argument.
         bool tipo = false;
-        for (std::size_t j = a; j < b; ++j) {
-          if (Nombre(j, "size_t") || Nombre(j, "uint32_t")) tipo = true;
+        for (std::size_t j = a; j + 1 < b; ++j) {
+          if ((Nombre(j, "size_t") || Nombre(j, "uint32_t")) && EsNombre(P(j + 1))) tipo = true;
         }
         if (tipo) continue;
         Terminos(a, b, n + "(...)");

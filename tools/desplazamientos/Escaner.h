@@ -13,12 +13,15 @@
 //   - a byte pointer, span, array or vector (`unsigned char`, `std::uint8_t`) indexed, moved or cut: `fila[0]`,
 //     `p + 8`, `copia.data() + 5`, `bytes.subspan(8, 9)`, and so a byte function's result (`Fila(g)[1]`);
 //   - a cast pointer moved: `reinterpret_cast<const char*>(bloque) + 24`.
-// In those places a number counts when it is a term of the offset (`p + 8`, `p + (c ? 8 : 16)`, `b[0]`), not when it
-// multiplies (`p + 8 * i`: a row's width), is compared, or is an argument of a call (`Desp(columna, 2)`: a row of a
-// named column). `- 1` counts nothing: it turns a person or row counted from 1 into an index.
-// A name used there in place of the number is a named constant when it is defined by a plain number (`kDespNif = 40`,
-// `kFilas{0x28}`, `kColumnas[] = {0, 8, 16}`, `constexpr std::size_t Clave = 0x08`); every constant whose name
-// begins with kDesp is one too.
+//   - a byte pointer moved by the standard library: `std::next(fila, 8)`.
+// In those places a number counts when it is a term of the offset (`p + 8`, `p + (c ? 8 : 16)`, `b[0]`), cast or not
+// (`static_cast<std::size_t>(104)`, `std::size_t{104}`), and so does a term worked out from numbers alone (`52 * 2`,
+// `sizeof(double) * 13`: one place); not a number that multiplies something else (`p + 8 * i`: a row's width), is
+// compared, or is an argument of a call (`Desp(columna, 2)`: a row of a named column). `- 1` counts nothing: it turns
+// a person or row counted from 1 into an index.
+// A name used there in place of the number is a named constant when it is defined by numbers (`kDespNif = 40`,
+// `kFilas{0x28}`, `kColumnas[] = {0, 8, 16}`, `constexpr std::size_t Clave = 0x08`, `kDoble = 52 * 2`); every
+// constant whose name begins with kDesp is one too.
 #pragma once
 
 #include <cstddef>

@@ -21,10 +21,11 @@ class Aislado : public pruebas::CCarpetaTablas {
  protected:
   // Runs `aislado` with a shell command under it, the folder of this test as TMPDIR; what the command wrote to
   // stdout and the launcher's exit status as a shell gives it.
-  int Correr(const std::string& entorno, const std::string& orden, std::string& salida) {
+  int Correr(const std::string& entorno, const std::string& orden, std::string& salida,
+             const std::string& opcion = "") {
     const fs::path fichero = carpeta_ / "salida.txt";
-    const std::string linea = "env " + entorno + " TMPDIR='" + carpeta_.string() + "' '" + KORVELIX_AISLADO +
-                              "' sh -c '" + orden + "' >'" + fichero.string() + "' 2>/dev/null";
+    const std::string linea = "env " + entorno + " TMPDIR='" + carpeta_.string() + "' '" + KORVELIX_AISLADO + "' " +
+                              opcion + " sh -c '" + orden + "' >'" + fichero.string() + "' 2>/dev/null";
     const int estado = std::system(linea.c_str());
     std::ifstream f(fichero);
     salida.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
@@ -85,6 +86,25 @@ TEST_F(Aislado, LasOpcionesDelEntornoGanan) {
             0);
   EXPECT_EQ(salida.substr(0, salida.find('\n')), "|x|print_stacktrace=1:halt_on_error=1:b=2");
   EXPECT_NE(salida.find(":print_suppressions=0:a=1\n"), std::string::npos);
+}
+
+// With --gestor-ventanas the command's display has a window manager by the time the command starts (its mark on
+// the root window names a window that names itself), and none is left running after it; with --pantalla alone, and
+// KORVELIX_GESTOR_VENTANAS unset, there is none.
+TEST_F(Aislado, UnGestorDeVentanasSoloCuandoSePide) {
+  if (std::system("command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null") != 0) {
+    GTEST_SKIP() << "Xvfb, openbox and xprop are needed (scripts/install-deps installs them)";
+  }
+  const std::string marca =
+      "w=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n \"s/.*# //p\"); "
+      "test -n \"$w\" && xprop -id \"$w\" _NET_SUPPORTING_WM_CHECK | grep -q \"# $w\" && echo gestor || echo ninguno";
+  std::string salida;
+  ASSERT_EQ(Correr("-u KORVELIX_PANTALLAS", marca, salida, "--gestor-ventanas"), 0);
+  EXPECT_EQ(salida, "gestor\n");
+  ASSERT_EQ(Correr("-u KORVELIX_PANTALLAS -u KORVELIX_GESTOR_VENTANAS", marca, salida, "--pantalla"), 0);
+  EXPECT_EQ(salida, "ninguno\n");
+  ASSERT_EQ(Correr("-u KORVELIX_PANTALLAS KORVELIX_GESTOR_VENTANAS=1", marca, salida, "--pantalla"), 0);
+  EXPECT_EQ(salida, "gestor\n");
 }
 
 }  // namespace

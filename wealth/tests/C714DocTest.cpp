@@ -91,6 +91,15 @@ std::vector<char> Bytes(const DatosPatrimonio& d) {
   return std::vector<char>(p, p + sizeof d);
 }
 
+// The document as the program makes it, but it shows no page: these tests are about what it loads, stores and checks,
+// and their store has neither page tables nor a window to show one in. Whether the page classes are registered
+// belongs to the process (each is made the first time it is asked for: the page tests ask), so without this the
+// document would open its first page here only after such a test had run.
+class C714DocSinPaginas : public C714Doc {
+ public:
+  int MostrarPagina(wxClassInfo* /*clase*/, int /*argumento*/, int /*recursoMarco*/) override { return 0; }
+};
+
 // A store in a folder of its own: DatosDec and Corregix from their schemas, declarations whose data areas are of
 // the right length, too short, too long and empty, and the message tables the build made.
 class Documento714Test : public ::testing::Test {
@@ -162,7 +171,7 @@ class Documento714Test : public ::testing::Test {
 
   // A document with the clock stopped at a known moment.
   static std::unique_ptr<C714Doc> Documento() {
-    auto doc = std::make_unique<C714Doc>();
+    auto doc = std::make_unique<C714DocSinPaginas>();
     doc->PonerReloj([] { return marco::SMomento{1, 6, 2000, 1, 0, 0}; });
     return doc;
   }
@@ -322,7 +331,7 @@ TEST_F(Documento714Test, UnaDeclaracionNuevaSeGuardaEnSeguida) {
 }
 
 // A document that answers its questions from a list (Cancel when the list is empty) and keeps them.
-class C714DocRespuestas : public C714Doc {
+class C714DocRespuestas : public C714DocSinPaginas {
  public:
   int PreguntarUsuario(const std::string& texto, long /*estilo*/) override {
     preguntas.push_back(texto);

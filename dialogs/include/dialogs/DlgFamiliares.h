@@ -17,30 +17,44 @@
 #include "framework/TemplateDlgLista.h"
 #include "income/FilasFamiliares.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegIdentificacion.h"
 
 namespace dialogos {
 
 // ---- the rows ----
 namespace descendiente {
-inline constexpr std::size_t kNif = 0;          // 9 characters
-inline constexpr std::size_t kNombre = 9;       // 33
-inline constexpr std::size_t kAnio = 42;        // 4 digits
-inline constexpr std::size_t kGrado = 48;       // double
-inline constexpr std::size_t kVinculo = 56;     // 1 ('D', 'C', 'O' ...)
-inline constexpr std::size_t kMarcas = 57;      // 3: family unit, declarant, spouse
-inline constexpr std::size_t kSituacion = 62;   // 1 ('1', '2', '3')
-inline constexpr std::size_t kIngresos = 63;    // 1/0: income above 1,000,000
-inline constexpr std::size_t kDeclaracion = 64;  // 1/0: files a declaration or asked for a refund
+namespace I = ximardol::Identificacion;
+inline constexpr std::size_t kNif = ximardol::EnFila(I::Descendientes, I::DescendienteNif);          // 9 characters
+inline constexpr std::size_t kNombre = ximardol::EnFila(I::Descendientes, I::DescendienteNombre);    // 33
+inline constexpr std::size_t kAnio = ximardol::EnFila(I::Descendientes, I::DescendienteAnioNacimiento);  // 4 digits
+inline constexpr std::size_t kGrado = ximardol::EnFila(I::Descendientes, I::DescendienteGrado);      // double
+inline constexpr std::size_t kVinculo = ximardol::EnFila(I::Descendientes, I::DescendienteVinculo);  // 'D', 'C', 'O'
+// 3: family unit, declarant, spouse.
+inline constexpr std::size_t kMarcas = ximardol::EnFila(I::Descendientes, I::DescendienteVinculoUnidad);
+inline constexpr std::size_t kMarcaUnidad = kMarcas;
+inline constexpr std::size_t kMarcaDeclarante = ximardol::EnFila(I::Descendientes, I::DescendienteVinculoDeclarante);
+inline constexpr std::size_t kMarcaConyuge = ximardol::EnFila(I::Descendientes, I::DescendienteVinculoConyuge);
+inline constexpr std::size_t kSituacion = ximardol::EnFila(I::Descendientes, I::DescendienteClase);  // '1', '2', '3'
+// 1/0: income above 1,000,000.
+inline constexpr std::size_t kIngresos = ximardol::EnFila(I::Descendientes, I::DescendienteExclusion1);
+// 1/0: files a declaration or asked for a refund.
+inline constexpr std::size_t kDeclaracion = ximardol::EnFila(I::Descendientes, I::DescendienteExclusion2);
 }  // namespace descendiente
 namespace ascendiente {
-inline constexpr std::size_t kNif = 0;
-inline constexpr std::size_t kNombre = 9;
-inline constexpr std::size_t kAnio = 42;
-inline constexpr std::size_t kGrado = 48;
-inline constexpr std::size_t kVinculo = 56;
-inline constexpr std::size_t kMarcas = 57;
-inline constexpr std::size_t kConvivencia = 64;  // double: how many live with the ascendant
-inline constexpr std::size_t kIngresos = 72;     // 1/0: income between 969,780 and 1,000,000
+namespace I = ximardol::Identificacion;
+inline constexpr std::size_t kNif = ximardol::EnFila(I::Ascendientes, I::AscendienteNif);
+inline constexpr std::size_t kNombre = ximardol::EnFila(I::Ascendientes, I::AscendienteNombre);
+inline constexpr std::size_t kAnio = ximardol::EnFila(I::Ascendientes, I::AscendienteAnioNacimiento);
+inline constexpr std::size_t kGrado = ximardol::EnFila(I::Ascendientes, I::AscendienteGrado);
+inline constexpr std::size_t kVinculo = ximardol::EnFila(I::Ascendientes, I::AscendienteVinculo);
+inline constexpr std::size_t kMarcas = ximardol::EnFila(I::Ascendientes, I::AscendienteVinculoUnidad);
+inline constexpr std::size_t kMarcaUnidad = kMarcas;
+inline constexpr std::size_t kMarcaDeclarante = ximardol::EnFila(I::Ascendientes, I::AscendienteVinculoDeclarante);
+inline constexpr std::size_t kMarcaConyuge = ximardol::EnFila(I::Ascendientes, I::AscendienteVinculoConyuge);
+// Double: how many live with the ascendant.
+inline constexpr std::size_t kConvivencia = ximardol::EnFila(I::Ascendientes, I::AscendientePersonas);
+// 1/0: income between 969,780 and 1,000,000.
+inline constexpr std::size_t kIngresos = ximardol::EnFila(I::Ascendientes, I::AscendienteExclusion);
 }  // namespace ascendiente
 inline constexpr std::size_t kAnchoNifFamiliar = 9;
 inline constexpr std::size_t kAnchoNombreFamiliar = 33;

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "framework/TemplateDlg.h"
+#include "ximardol.h"
+#include "ximardol/bloques/RegApartadoF3.h"
 
 namespace dialogos {
 
@@ -86,7 +88,9 @@ struct SFormaTransmision {
 
 inline constexpr std::size_t kDespMarcaA = 20;       // tested with the business flag
 inline constexpr std::size_t kDespAfecto = 21;       // business asset: 1
-inline constexpr std::size_t kDespClaseElemento = 24;  // 32-bit element kind (F3 only)
+// 32-bit element kind (F3 only).
+inline constexpr std::size_t kDespClaseElemento =
+    ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienClase);
 
 inline constexpr int kIdMarcaTaxi = 1303;
 inline constexpr int kIdMarcaRustica = 1304;
@@ -269,7 +273,8 @@ struct SAnoAmortizacion {
 inline constexpr std::string_view kTituloAmortizaciones = "AMORTIZACIONES BIENES AFECTOS";
 
 // The element's date and the coefficient fields (section F3 element).
-inline constexpr std::size_t kDespFechaElementoF3 = 40;
+inline constexpr std::size_t kDespFechaElementoF3 =
+    ximardol::EnFila(ximardol::ApartadoF3::Bienes, ximardol::ApartadoF3::BienFechaA);
 inline constexpr std::size_t kDespAnoElementoF3 = 44;
 
 class CDlgAmortizacionesBase : public marco::CTemplateDlg {
@@ -279,7 +284,6 @@ class CDlgAmortizacionesBase : public marco::CTemplateDlg {
 
   CRegistroElemento m_recibido;
   const CRegistroElemento& Copia() const { return m_copia; }
-  std::span<const SAnoAmortizacion> Anos() const { return m_anos; }
 
   int OnInitDialog() override;
   void OnOK() override;

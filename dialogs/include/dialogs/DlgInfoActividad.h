@@ -53,8 +53,6 @@ class CDlgInfoActividadModulos : public marco::CTemplateDlg {
   // The working copy: the opener fills it before the run and reads it after an OK.
   actividades::SDatosInfoActividad m_datos;
   void PonerAvisoNuevasActividades(FAvisoNuevasActividades aviso) { m_aviso = std::move(aviso); }
-  // The boxes the variant shows, in order.
-  const std::vector<int>& Cajas() const { return m_cajas; }
   bool Estrellada(int id) const;
 
   int OnInitDialog() override;

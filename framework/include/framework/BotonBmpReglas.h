@@ -36,7 +36,6 @@ class CReglasBotonBmp {
   bool MostrarTexto() const { return m_bMostrarTexto; }
   void PonerMostrarTexto(bool mostrar) { m_bMostrarTexto = mostrar; }
   void PonerDibujarBorde(bool dibujar) { m_bDibujarBorde = dibujar; }
-  bool Plano() const { return m_bPlano; }
   void PonerPlano(bool plano) { m_bPlano = plano; }
   void PonerFocoPlano(bool foco) { m_bFocoPlano = foco; }
   bool RatonEncima() const { return m_bRatonEncima; }

@@ -42,7 +42,6 @@ class CReglasCJButton {
   CReglasCJButton(const CReglasCJButton&) = delete;
   CReglasCJButton& operator=(const CReglasCJButton&) = delete;
 
-  bool Plano() const { return m_bPlano; }
   void PonerPlano(bool plano) { m_bPlano = plano; }
   int AnchoIcono() const { return m_nAnchoIcono; }
   int AltoIcono() const { return m_nAltoIcono; }

@@ -90,8 +90,6 @@ class CControlesPagina {
   virtual void CamposDerivados(int hoja);
   // Page-level reaction (1 after loading).
   virtual void AvisoPagina(int palabra);
-  // A last hook free for page classes.
-  virtual void AvisoAdicional();
   // The box (its number) the page's rules want the keyboard on after the box event just handled, taken once; 0 none.
   // A table whose row was deleted under the keyboard names the first empty row's first box: the rows after the
   // deleted one moved up, and a key typed on would change the figures of a row the person did not go to.

@@ -148,8 +148,6 @@ class CVentanaDlgErrores final : public wxDialog, public CVentanaAvisos {
   }
   wxWindow* VentanaMensajes() const override { return const_cast<CVentanaDlgErrores*>(this); }
 
-  CGridCtrl* DameGrid() const { return m_pGrid; }
-
  private:
   wxWindow* Control(int id) const {
     const auto it = std::find_if(m_controles.begin(), m_controles.end(),

@@ -251,8 +251,6 @@ std::optional<SCasillaFormulario> CasillaSinCabida(
 
 void CControlesPagina::AvisoPagina(int /*palabra*/) {}
 
-void CControlesPagina::AvisoAdicional() {}
-
 // ---- loading ----
 
 int CControlesPagina::CargarFilas(int idPagina, double escala, CBaseDatos* baseDatos, bool variante) {

@@ -359,7 +359,8 @@ void CControlesGrupos::CambiarFilaPares(int& foco, int ahora, std::initializer_l
 
 void CControlesGrupos::AvisarParIncompleto(int grupo, int fila) {
   const unsigned char* f = FilaMostrada(grupo, fila);
-  if (f != nullptr && (Doble(f + 8) == 0) != (Doble(f + 16) == 0)) {
+  if (f != nullptr &&
+      (Doble(f + renta::kTotalFilaDosImportes) == 0) != (Doble(f + renta::kParteFilaDosImportes) == 0)) {
     marco::CDlgMensaje().MostrarMensaje("100R177", marco::IconoAsterisco);
   }
 }

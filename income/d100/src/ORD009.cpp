@@ -90,10 +90,6 @@ constexpr std::size_t kEntradasAno[4] = {EnFilaB(F3::BienImportesAnuales),
                                          EnFilaB(F3::BienImportesAnuales) + 2 * sizeof(F3::ImporteAnual),
                                          EnFilaB(F3::BienImportesAnuales) + 3 * sizeof(F3::ImporteAnual)};
 constexpr std::size_t kImporteEntradaAno = offsetof(F3::ImporteAnual, importe);
-// The second amount of a row of groups A, C and D.
-constexpr std::size_t kSegundoImporteA = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Importe);
-constexpr std::size_t kSegundoImporteC = EnFila(F3::FilasGanancias, F3::FilaGananciaImporte);
-constexpr std::size_t kSegundoImporteD = EnFila(F3::FilasPerdidas, F3::FilaPerdidaImporte);
 // The two key marks of a row of group A.
 constexpr std::size_t kClave1A = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Clave1);
 constexpr std::size_t kClave2A = EnFila(F2::FilasInstancia3, F2::FilaInstancia3Clave2);
@@ -141,11 +137,10 @@ int CControlesORD009::AccionFila(renta::CFilasApartadoF& filas, int grupo, int f
     SoloLecturaGrupo(grupo);
     if (grupo != kGrupoORD009B && GrupoEditable(grupo) && FilaMostrada(grupo, fila) != nullptr &&
         filas.ComprobarFila(fila) == 0) {
-      // The second amount may not exceed the first: it goes, and the focus with it.
-      const std::size_t segundo = grupo == kGrupoORD009A   ? kSegundoImporteA
-                                  : grupo == kGrupoORD009C ? kSegundoImporteC
-                                                           : kSegundoImporteD;
-      if (unsigned char* guardada = FilaGuardada(grupo, fila)) PonerDoble(guardada + segundo, 0.0);
+      // The part may not exceed the total: it goes, and the focus with it.
+      if (unsigned char* guardada = FilaGuardada(grupo, fila)) {
+        PonerDoble(guardada + renta::kParteFilaDosImportes, 0.0);
+      }
       Recargar(grupo, fila);
       const int campo = grupo == kGrupoORD009A ? 2 : grupo == kGrupoORD009C ? 32 : 35;
       PonerCasillaAEnfocar(CasillaDeCampo(grupo, fila, campo));

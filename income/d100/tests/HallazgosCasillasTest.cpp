@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DeclaracionPrueba.h"
 #include "FicherosPrueba.h"
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
@@ -51,31 +52,15 @@ namespace {
 using namespace renta;
 namespace fs = std::filesystem;
 
-void Texto(unsigned char* bloque, std::size_t desp, std::string_view texto) {
-  std::memcpy(bloque + desp, texto.data(), texto.size());
-}
-void Doble(unsigned char* bloque, std::size_t desp, double valor) { std::memcpy(bloque + desp, &valor, sizeof valor); }
-void Persona(unsigned char* bloque, std::size_t base, int sujeto, double valor) {
-  Doble(bloque, base + 8 * static_cast<std::size_t>(sujeto - 1), valor);
-}
-unsigned char* Res(DatosRenta& d) { return d.Resultados.octetos; }
-unsigned char* Base(DatosRenta& d) { return d.BaseImponible.octetos; }
-unsigned char* FilaD(DatosRenta& d, int pagina, int g, int f) {
-  unsigned char* bloque = pagina == 3 ? d.ApartadoD1.octetos : d.ApartadoD2.octetos;
-  return bloque + kDespGruposD[g] + kAnchoGruposD[g] * static_cast<std::size_t>(f);
-}
-void FilaAtribucion(DatosRenta& d, int pagina, int g, unsigned char titular, std::string_view nif, double porcentaje,
-                    double rendimiento, double computado) {
-  static constexpr std::size_t kNif[6] = {0, 0, 0, 6, 2, 7};
-  unsigned char* fila = FilaD(d, pagina, g, 0);
-  fila[0] = titular;
-  Texto(fila, kNif[g], nif);
-  Doble(fila, 16, porcentaje);
-  Doble(fila, 24, rendimiento);
-  Doble(fila, 32, computado);
-}
-void Marca(DatosRenta& d, std::size_t base, int sujeto) { Res(d)[base + static_cast<std::size_t>(sujeto - 1)] = 1; }
-constexpr std::size_t kResultado = 6384;
+using pruebasdeclaracion::Base;
+using pruebasdeclaracion::Doble;
+using pruebasdeclaracion::FilaAtribucion;
+using pruebasdeclaracion::FilaD;
+using pruebasdeclaracion::kResultado;
+using pruebasdeclaracion::Marca;
+using pruebasdeclaracion::Persona;
+using pruebasdeclaracion::Res;
+using pruebasdeclaracion::Texto;
 
 // A declaration that makes one rule fire, seen by one person.
 struct SDisparo {
@@ -126,12 +111,12 @@ std::vector<SDisparo> Disparos() {
        },
        false, true},
       {"fila de actividad sin titular ni clave", 1, [](DatosRenta& d) { Doble(FilaD(d, 4, 0, 0), 8, 5); }},
-      {"atribucion sin titular", 1, [](DatosRenta& d) { FilaAtribucion(d, 4, 3, 0, "         ", 50, 100, 50); }},
+      {"atribucion sin titular", 1, [](DatosRenta& d) { FilaAtribucion(d, 4, 3, 0, 0, "         ", 50, 100, 50); }},
       {"atribucion de quien no es miembro", 1,
-       [](DatosRenta& d) { FilaAtribucion(d, 4, 4, 3, "12345678Z", 50, 100, 50); }, false, true},
+       [](DatosRenta& d) { FilaAtribucion(d, 4, 4, 0, 3, "12345678Z", 50, 100, 50); }, false, true},
       {"dos filas del mismo titular y entidad", 2,
        [](DatosRenta& d) {
-         FilaAtribucion(d, 4, 3, 2, "12345678Z", 50, 100, 50);
+         FilaAtribucion(d, 4, 3, 0, 2, "12345678Z", 50, 100, 50);
          unsigned char* fila = FilaD(d, 4, 3, 1);
          fila[0] = 2;
          Texto(fila, 6, "12345678Z");
@@ -139,18 +124,18 @@ std::vector<SDisparo> Disparos() {
          Doble(fila, 24, 200);
          Doble(fila, 32, 100);
        }},
-      {"porcentaje negativo", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 2, "12345678Z", -5, 100, 50); }},
-      {"porcentaje sobre 100", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 2, "12345678Z", 150, 100, 50); }},
+      {"porcentaje negativo", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 2, "12345678Z", -5, 100, 50); }},
+      {"porcentaje sobre 100", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 2, "12345678Z", 150, 100, 50); }},
       {"computado mayor que el rendimiento y NIF que no vale", 2,
-       [](DatosRenta& d) { FilaAtribucion(d, 4, 4, 2, "12345678A", 50, -100, -150); }},
-      {"entidad sin importes", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 2, "12345678Z", 0, 0, 0); }},
+       [](DatosRenta& d) { FilaAtribucion(d, 4, 4, 0, 2, "12345678A", 50, -100, -150); }},
+      {"entidad sin importes", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 2, "12345678Z", 0, 0, 0); }},
       {"actividad sin clave", 2,
        [](DatosRenta& d) {
          FilaD(d, 3, 0, 0)[0] = 2;
          Doble(FilaD(d, 3, 0, 0), 16, 100);
        }},
-      {"rendimiento sin computado", 2, [](DatosRenta& d) { FilaAtribucion(d, 3, 3, 2, "12345678Z", 50, 100, 0); }},
-      {"computado sin rendimiento", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 2, "12345678Z", 50, 0, 30); }},
+      {"rendimiento sin computado", 2, [](DatosRenta& d) { FilaAtribucion(d, 3, 3, 0, 2, "12345678Z", 50, 100, 0); }},
+      {"computado sin rendimiento", 2, [](DatosRenta& d) { FilaAtribucion(d, 4, 5, 0, 2, "12345678Z", 50, 0, 30); }},
       {"pago a cuenta sin titular", 1, [](DatosRenta& d) { Doble(Res(d), 5848 + 24 * 2 + 16, 10); }},
       {"pago a cuenta de quien no es miembro", 1,
        [](DatosRenta& d) {
@@ -460,8 +445,8 @@ TEST_F(HallazgosCasillas, CadaTitularQueOfreceLaListaLoAceptaSuComprobacion) {
          FilaD(d, 4, 2, 1)[0] = t;
          Doble(FilaD(d, 4, 2, 1), 8, 100);
        }},
-      {"100I006", [](DatosRenta& d, unsigned char t) { FilaAtribucion(d, 4, 3, t, "A12345674", 50, 100, 50); }},
-      {"100I006", [](DatosRenta& d, unsigned char t) { FilaAtribucion(d, 4, 5, t, "A12345674", 50, 100, 50); }},
+      {"100I006", [](DatosRenta& d, unsigned char t) { FilaAtribucion(d, 4, 3, 0, t, "A12345674", 50, 100, 50); }},
+      {"100I006", [](DatosRenta& d, unsigned char t) { FilaAtribucion(d, 4, 5, 0, t, "A12345674", 50, 100, 50); }},
       {"100I006",
        [](DatosRenta& d, unsigned char t) {
          Res(d)[5848 + 24] = t;

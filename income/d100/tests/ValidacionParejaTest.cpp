@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "DeclaracionPrueba.h"
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -43,18 +44,13 @@ namespace {
 using namespace renta;
 using marco::SHallazgo;
 
-void Texto(unsigned char* bloque, std::size_t desp, std::string_view texto) {
-  std::memcpy(bloque + desp, texto.data(), texto.size());
-}
-void Doble(unsigned char* bloque, std::size_t desp, double valor) { std::memcpy(bloque + desp, &valor, sizeof valor); }
-// The element of person `sujeto` of a five-double array.
-void Persona(unsigned char* bloque, std::size_t base, int sujeto, double valor) {
-  Doble(bloque, base + 8 * static_cast<std::size_t>(sujeto - 1), valor);
-}
-unsigned char* Fam(DatosRenta& d) { return d.DatosFamilia.octetos; }
-unsigned char* Id(DatosRenta& d) { return d.Identificacion.octetos; }
-unsigned char* Res(DatosRenta& d) { return d.Resultados.octetos; }
-unsigned char* Base(DatosRenta& d) { return d.BaseImponible.octetos; }
+using pruebasdeclaracion::Base;
+using pruebasdeclaracion::Doble;
+using pruebasdeclaracion::Fam;
+using pruebasdeclaracion::Id;
+using pruebasdeclaracion::Persona;
+using pruebasdeclaracion::Res;
+using pruebasdeclaracion::Texto;
 
 constexpr int kUnidad = 1, kDeclarante = 2, kConyuge = 3, kHijo1 = 4;
 

@@ -162,11 +162,14 @@ void CopiarDatosPersonales(const RegDatosFamilia& familia, const AniosHijos& hij
 inline constexpr std::size_t kDespFilasPlanes = Desp(ximardol::RendTrabajo::Pagadores);  // in RegRendTrabajo
 inline constexpr std::size_t kPasoFilaPlanes = ximardol::RendTrabajo::Pagadores.paso;
 inline constexpr std::size_t kFilasPlanes = ximardol::RendTrabajo::Pagadores.cuantas;
-inline constexpr std::size_t kDespImporteFilaPlanes = 48;  // inside a row: ximardol::RendTrabajo::Importe6
+inline constexpr std::size_t kDespImporteFilaPlanes =
+    ximardol::EnFila(ximardol::RendTrabajo::Pagadores, ximardol::RendTrabajo::Importe6);
 inline constexpr std::size_t kPasoEntradaJ = ximardol::ApartadoJ::FilasPrimeraClase.paso;
 inline constexpr std::size_t kEntradasJ = ximardol::ApartadoJ::FilasPrimeraClase.cuantas;
-inline constexpr std::size_t kDespImporteJ1 = 24;  // inside an entry: ximardol::ApartadoJ::Aportacion2
-inline constexpr std::size_t kDespImporteJ2 = 32;  // inside an entry: ximardol::ApartadoJ::Aportacion3
+inline constexpr std::size_t kDespImporteJ1 =
+    ximardol::EnFila(ximardol::ApartadoJ::FilasPrimeraClase, ximardol::ApartadoJ::Aportacion2);
+inline constexpr std::size_t kDespImporteJ2 =
+    ximardol::EnFila(ximardol::ApartadoJ::FilasPrimeraClase, ximardol::ApartadoJ::Aportacion3);
 
 // Brings the pension-plan amounts of one person (2 declarant, 3 spouse) within `tope`. `seguir` is asked (with
 // the warning shown) each time an amount above the cap is found; when it answers false the user wants to correct

@@ -22,11 +22,35 @@ inline constexpr std::size_t kAnchoAscendiente = ximardol::Identificacion::Ascen
 // Places inside a row of either list.
 inline constexpr std::size_t kFilaFamiliarFecha = 0;        // 6 characters
 inline constexpr std::size_t kFilaFamiliarNif = 9;          // 4 characters tested
-inline constexpr std::size_t kFilaFamiliarAno = 42;         // year of birth, 4 characters
-inline constexpr std::size_t kFilaFamiliarVinculo = 56;     // the kinship typed in the list ('D', 'C', 'O')
-inline constexpr std::size_t kFilaFamiliarMarcas = 57;      // one mark per person, 57 + (person - 1)
-inline constexpr std::size_t kFilaDescendienteSituacion = 62;
-inline constexpr std::size_t kFilaDescendienteCasillas = 63;  // two mark boxes, 63 and 64
+// Year of birth, 4 characters.
+inline constexpr std::size_t kFilaFamiliarAno =
+    ximardol::EnFila(ximardol::Identificacion::Descendientes, ximardol::Identificacion::DescendienteAnioNacimiento);
+// The kinship typed in the list ('D', 'C', 'O').
+inline constexpr std::size_t kFilaFamiliarVinculo =
+    ximardol::EnFila(ximardol::Identificacion::Descendientes, ximardol::Identificacion::DescendienteVinculo);
+// One mark per person, from the family unit's: the mark of person p at kFilaFamiliarMarcas + (p - 1).
+inline constexpr std::size_t kFilaFamiliarMarcas =
+    ximardol::EnFila(ximardol::Identificacion::Descendientes, ximardol::Identificacion::DescendienteVinculoUnidad);
+static_assert(
+    kFilaFamiliarAno ==
+        ximardol::EnFila(ximardol::Identificacion::Ascendientes, ximardol::Identificacion::AscendienteAnioNacimiento) &&
+    kFilaFamiliarVinculo ==
+        ximardol::EnFila(ximardol::Identificacion::Ascendientes, ximardol::Identificacion::AscendienteVinculo) &&
+    kFilaFamiliarMarcas ==
+        ximardol::EnFila(ximardol::Identificacion::Ascendientes, ximardol::Identificacion::AscendienteVinculoUnidad) &&
+    kFilaFamiliarMarcas + 1 ==
+        ximardol::EnFila(ximardol::Identificacion::Descendientes,
+                         ximardol::Identificacion::DescendienteVinculoDeclarante) &&
+    kFilaFamiliarMarcas + 2 ==
+        ximardol::EnFila(ximardol::Identificacion::Descendientes,
+                         ximardol::Identificacion::DescendienteVinculoConyuge));
+// A descendant's situation, and its two mark boxes.
+inline constexpr std::size_t kFilaDescendienteSituacion =
+    ximardol::EnFila(ximardol::Identificacion::Descendientes, ximardol::Identificacion::DescendienteClase);
+inline constexpr std::size_t kFilaDescendienteCasillas =
+    ximardol::EnFila(ximardol::Identificacion::Descendientes, ximardol::Identificacion::DescendienteExclusion1);
+inline constexpr std::size_t kFilaDescendienteCasillas2 =
+    ximardol::EnFila(ximardol::Identificacion::Descendientes, ximardol::Identificacion::DescendienteExclusion2);
 // A descendant born this year or later is one whose parents share the minimum (see SeleccionarFilasFamiliares).
 inline constexpr int kAnoDescendienteMenor = 1982;
 

@@ -195,6 +195,30 @@ inline constexpr int kOrdenGuardarF = 5;
 inline constexpr int kOrdenSuprimirF = 6;
 inline constexpr int kOrdenRevertirF = 7;
 
+// The rows of two amounts of pages 8 and 9 (groups A, C and D, and the first group of page 8) hold a holder, a total
+// and its part, at the same places of the row in every group.
+inline constexpr std::size_t kTitularFilaDosImportes =
+    ximardol::EnFila(ximardol::ApartadoF2::FilasInstancia2, ximardol::ApartadoF2::FilaInstancia2Miembro);
+inline constexpr std::size_t kTotalFilaDosImportes =
+    ximardol::EnFila(ximardol::ApartadoF2::FilasInstancia2, ximardol::ApartadoF2::FilaInstancia2ImporteTotal);
+inline constexpr std::size_t kParteFilaDosImportes =
+    ximardol::EnFila(ximardol::ApartadoF2::FilasInstancia2, ximardol::ApartadoF2::FilaInstancia2Importe);
+static_assert(
+    kTotalFilaDosImportes ==
+        ximardol::EnFila(ximardol::ApartadoF2::FilasInstancia3, ximardol::ApartadoF2::FilaInstancia3ImporteTotal) &&
+    kParteFilaDosImportes ==
+        ximardol::EnFila(ximardol::ApartadoF2::FilasInstancia3, ximardol::ApartadoF2::FilaInstancia3Importe) &&
+    kTotalFilaDosImportes ==
+        ximardol::EnFila(ximardol::ApartadoF3::FilasGanancias, ximardol::ApartadoF3::FilaGananciaImporteTotal) &&
+    kParteFilaDosImportes ==
+        ximardol::EnFila(ximardol::ApartadoF3::FilasGanancias, ximardol::ApartadoF3::FilaGananciaImporte) &&
+    kTotalFilaDosImportes ==
+        ximardol::EnFila(ximardol::ApartadoF3::FilasPerdidas, ximardol::ApartadoF3::FilaPerdidaImporteTotal) &&
+    kParteFilaDosImportes ==
+        ximardol::EnFila(ximardol::ApartadoF3::FilasPerdidas, ximardol::ApartadoF3::FilaPerdidaImporte) &&
+    kTitularFilaDosImportes ==
+        ximardol::EnFila(ximardol::ApartadoF3::FilasGanancias, ximardol::ApartadoF3::FilaGananciaMiembro));
+
 class CFilasApartadoF : public CFilasSeccion {
  public:
   CFilasApartadoF(unsigned char* guardadas, int filas, int mostradas, char grupo);

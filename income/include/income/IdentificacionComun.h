@@ -196,8 +196,7 @@ class CControlesIdentificacion : public marco::CControlesPagina {
   explicit CControlesIdentificacion(EPaginaIdentificacion pagina);
 
   EPaginaIdentificacion DamePagina() const { return m_pagina; }
-  // The document boxes are bound to; by default the one the array was given, when it is an income-tax document.
-  void PonerDocumentoRenta(CRentaDoc* documento) { m_pDocumentoRenta = documento; }
+  // The document boxes are bound to: the one the array was given, when it is an income-tax document.
   CRentaDoc* DameDocumentoRenta() const;
 
   // Binds every box from the page's table for the document's person shown; a box gets its place only when its
@@ -235,7 +234,6 @@ class CControlesIdentificacion : public marco::CControlesPagina {
                    const std::array<std::size_t, kColumnasLista>& anchos, int sujeto);
 
   EPaginaIdentificacion m_pagina;
-  CRentaDoc* m_pDocumentoRenta = nullptr;
   TablaDescendientes m_descendientes{};
   TablaAscendientes m_ascendientes{};
   // One table link per box, kept for the array's life so that an edit holding one never sees it go.

@@ -140,7 +140,8 @@ struct SFormatoFilas {
   int primerCampo = 0;             // the number of the first field
   std::vector<int> campos;         // field primerCampo + n: its offset in the row, or kCampoMarca1 / kCampoMarca2
   std::vector<std::size_t> importes;  // offsets of the doubles that a halved row halves
-  bool marcasOpcion = false;       // byte 1 shown as two exclusive marks (is it 1, is it 2)
+  bool marcasOpcion = false;       // the option byte shown as two exclusive marks (is it 1, is it 2)
+  std::size_t despOpcion = 0;      // the option byte, with marcasOpcion
 };
 inline constexpr int kCampoMarca1 = -1;
 inline constexpr int kCampoMarca2 = -2;

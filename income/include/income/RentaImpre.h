@@ -90,8 +90,7 @@ class CControlesPAGPDF : public marco::CControlesPagina {
   static constexpr int kCasillas = 21;
   static constexpr char kMarcaSinAsignacion = '\xA6';
 
-  // The document boxes are bound to; by default the one the array was given, when it is an income-tax document.
-  void PonerDocumentoRenta(CRentaDoc* documento) { m_pDocumentoRenta = documento; }
+  // The document boxes are bound to: the one the array was given, when it is an income-tax document.
   CRentaDoc* DameDocumentoRenta() const;
 
   void Enlazar(int liberarAntes) override;
@@ -102,7 +101,6 @@ class CControlesPAGPDF : public marco::CControlesPagina {
   char DameMarcaImpresion() const { return m_cMarca; }
 
  private:
-  CRentaDoc* m_pDocumentoRenta = nullptr;
   char m_cMarca = ' ';
   char m_cMarcaImpresa = ' ';  // what box 21 prints: the cross of a mark for the marker, else a blank
 };

@@ -68,7 +68,6 @@ class CRegistroFijo {
   bool AnadirCampoFijo(const CFuenteCampo& fuente, ETipoCampo tipo, int ancho, int decimales = 0);
 
   std::size_t Posicion() const { return texto_.size(); }
-  std::size_t Capacidad() const { return capacidad_; }
   bool Detenido() const { return detenido_; }
   // The record written so far.
   std::string_view Texto() const { return texto_; }

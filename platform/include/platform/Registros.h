@@ -154,7 +154,6 @@ class CTablaRegistros {
   int NumeroOrden(std::string_view etiqueta) const;
   // 0 = record order. A number the table lacks is refused. The record pointer stays on its row.
   bool PonerOrden(int numero);
-  int Orden() const { return orden_; }
   // Adds a tag (or gives an existing one a new key expression) and computes its key for every row.
   bool CrearIndice(std::string_view etiqueta, std::string_view expresion, int opcion = 0);
   // Makes every tag again: its tree from the rows, and the key of every row; then checks the whole file, the trees

@@ -140,8 +140,6 @@ class CIndiceDeclaraciones {
   std::string TextoNumeroFila() const { return std::to_string(m_nFilaMostrada); }
   // 0 while the dialog runs; 1 ended with OK, 2 cancelled.
   int Resultado() const { return m_nResultado; }
-  // Bumped whenever something the window shows changed.
-  unsigned Version() const { return m_nVersion; }
 
  private:
   int Mensaje(std::string_view codigo) const;
@@ -172,7 +170,6 @@ class CIndiceDeclaraciones {
   int m_nFila = 0;
   int m_nFilaMostrada = 1;
   int m_nResultado = 0;
-  unsigned m_nVersion = 0;
   bool m_bAlmacenAbierto = false;
 };
 

@@ -125,6 +125,21 @@ TEST(Escaner, CadaFormaPorLaQueUnNumeroLlegaAlArea) {
       // A cast pointer moved.
       {"t = reinterpret_cast<const char*>(fila) + 24;", {"24"}},
       {"t = reinterpret_cast<const char*>(&datos) + 552;", {"552"}},
+      // An offset computed from numbers alone, or a number cast: the same place written otherwise.
+      {"p = datos.ApartadoJ.octetos + 52 * 2;", {"52 * 2"}},
+      {"p = datos.ApartadoJ.octetos + (52 * 2);", {"52 * 2"}},
+      {"p = fila + 2 * 52 + 8 * i;", {"2 * 52"}},
+      {"p = fila + 208 / 2;", {"208 / 2"}},
+      {"p = fila + sizeof(double) * 13;", {"sizeof(double) * 13"}},
+      {"v = Doble(fila, static_cast<std::size_t>(104));", {"104"}},
+      {"v = Doble(fila, 96 + 8 * static_cast<std::size_t>(p - 1));", {"96"}},
+      {"v = Doble(fila, std::size_t(104));", {"104"}},
+      {"v = Doble(fila, std::size_t{104});", {"104"}},
+      {"v = ximardol::LeeEn<double>(&datos.ApartadoJ, static_cast<std::size_t>(13 * 8));", {"13 * 8"}},
+      {"c = fila[static_cast<std::size_t>(4)];", {"4"}},
+      {"std::size_t desp = static_cast<std::size_t>(40);", {"40"}},
+      // A byte pointer moved by the standard library.
+      {"p = std::next(fila, 8);", {"8"}},
   };
   for (const SCaso& c : casos) EXPECT_EQ(Numeros(c.fuente), c.numeros) << c.fuente;
 }
@@ -159,6 +174,10 @@ TEST(Escaner, LoQueNoEsUnLugar) {
       "struct SFormato { std::size_t despTitular = 0; };",
       "desplazamiento = 0;  // a text's scroll",
       "desp += 8;",
+      // A row's width by a person counted from 1, cast; a size computed from numbers beside a place.
+      "v = Doble(fila, kDespNif + 8 * static_cast<std::size_t>(sujeto - 1));",
+      "std::memcpy(&v, fila + kDespNif, 2 * 4);",
+      "b = Tramo(kRS, sizeof(RegPatDatosPersonales));",
       // An int that hides a byte pointer of the same name.
       "{ int fila = 3; n = fila + 8; }",
       // A byte value (not a pointer): arithmetic on it is no place.
@@ -177,6 +196,7 @@ TEST(Escaner, UnNombreEnLugarDelNumeroSeAnotaParaLasConstantes) {
   EXPECT_EQ(Nombres("c = fila[marco::kSujetoDeclarante - 1];"), (std::set<std::string>{}));
   EXPECT_EQ(Nombres("std::size_t desp = p == marco::kSujetoDeclarante ? kA : kB;"),
             (std::set<std::string>{"kA", "kB"}));
+  EXPECT_EQ(Nombres("v = Doble(fila, static_cast<std::size_t>(kPrimero));"), (std::set<std::string>{"kPrimero"}));
 }
 
 TEST(Escaner, ConstantesDefinidasPorUnNumero) {
@@ -189,6 +209,12 @@ TEST(Escaner, ConstantesDefinidasPorUnNumero) {
     constexpr std::size_t kNombrado = Desp(ximardol::ApartadoJ::Aportacion1);
     constexpr double kTipo = 0.15;
     constexpr std::size_t kSuma = 8 + 16;
+    constexpr std::size_t kProducto = 52 * 2;
+    constexpr std::size_t kMolde = static_cast<std::size_t>(104);
+    constexpr std::size_t kTamano = sizeof(double) * 13;
+    constexpr std::size_t kPorNombre = kProducto * 2;
+    constexpr std::size_t kLargo = sizeof(double);
+    int Mostrada(const unsigned char* tabla, std::size_t ancho, std::size_t despTitular = 0) const;
     namespace RegistroModulos { inline constexpr std::size_t ClaveActividad = 0x08; }
     void F(int i) { const std::size_t fila = 0x6658 + 56 * i; const std::size_t paso = 56 * i; }
     void G(bool c, std::size_t x) { const std::size_t d = c ? x : 0; const std::size_t j = x - 1; }
@@ -197,7 +223,7 @@ TEST(Escaner, ConstantesDefinidasPorUnNumero) {
   std::set<std::string> nombres;
   for (const auto& [n, linea] : d.constantes) nombres.insert(n);
   EXPECT_EQ(nombres, (std::set<std::string>{"kDespNif", "kTope", "kA", "kB", "kColumnas", "kPar", "ClaveActividad",
-                                            "fila", "kSuma"}));
+                                            "fila", "kSuma", "kProducto", "kMolde", "kTamano"}));
 }
 
 TEST(Escaner, DeclaracionesQueVeQuienIncluye) {
@@ -301,6 +327,26 @@ TEST_F(Programa, UnaPaginaQueEscribeUnLugarComoNumeroFalla) {
   Anadir("income/src/Pagina.cpp", "constexpr std::size_t kDespExceso = 96;\n");
   EXPECT_EQ(Ejecutar(&salida), 1) << salida;
   EXPECT_NE(salida.find("the constant kDespExceso, defined by a number"), std::string::npos) << salida;
+}
+
+// The baseline is the count itself: a file that holds fewer places than its line says fails too, so that the change
+// that names a place lowers the line, and a number that comes back (or one that takes another's place) is seen.
+TEST_F(Programa, LaLineaBaseEsElRecuentoExacto) {
+  Anadir("income/src/Pagina.cpp", "double B(const DatosRenta& d) { return d.ApartadoJ.octetos[104]; }\n");
+  Anadir("LineaBase.txt", "2 income/src/Pagina.cpp\n");
+  std::string salida;
+  EXPECT_EQ(Ejecutar(&salida), 1) << salida;
+  EXPECT_NE(salida.find("income/src/Pagina.cpp: 1 places of the data areas written as numbers, fewer than the 2 of"),
+            std::string::npos)
+      << salida;
+  // A file the baseline lists that holds none fails the same way.
+  Escribir("LineaBase.txt", "# original 7\n1 income/src/Pagina.cpp\n1 income/src/Otra.cpp\n");
+  EXPECT_EQ(Ejecutar(&salida), 1) << salida;
+  EXPECT_NE(salida.find("income/src/Otra.cpp: 0 places of the data areas written as numbers, fewer than the 1 of"),
+            std::string::npos)
+      << salida;
+  Escribir("LineaBase.txt", "# original 7\n1 income/src/Pagina.cpp\n");
+  EXPECT_EQ(Ejecutar(&salida), 0) << salida;
 }
 
 TEST_F(Programa, EscribirLaLineaBaseLaDejaComoEstaElArbol) {
