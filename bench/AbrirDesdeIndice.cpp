@@ -1,7 +1,7 @@
 // From Return on row 38 of the declaration index's 50 to the declaration's first page settled, as a person does it:
 // the program started as a person starts it (introduction turned off), on a private desktop (Xvfb and openbox), its
 // store holding 50 declarations (the full store of AlmacenBanco.h, the 38th of them the family's D-100 of
-// DeclaracionFamilia.h, computed whole as the program stores it), the index drawn and with the keyboard, the row
+// DeclaracionFamilia.h, stored as the program stores them), the index drawn and with the keyboard, the row
 // chosen with the arrow key Down as a person goes down the list; Return pressed through the X server; timed until
 // the page is on the screen and stays where it is. The page's place and size are read in the main window's pixels:
 // where the grey the page window shows around the page lies along five rows and three columns right of the section
@@ -49,14 +49,12 @@
 #include <vector>
 
 #include "AlmacenBanco.h"
-#include "DeclaracionFamilia.h"
 #include "Escritorio.h"
 #include "MedidasBanco.h"
 #include "Proceso.h"
 #include "VigiaVentanas.h"
 #include "framework/BaseDatos.h"
 #include "framework/Prog32DocReglas.h"
-#include "recalculo/Recalculo.h"
 #include "shell/AlmacenDeclaraciones.h"
 #include "shell/DlgIndiceDeclaraciones.h"
 
@@ -245,17 +243,13 @@ std::optional<SApertura> Abrir(banco::SEscritorioDelBanco& puesto, const std::ve
   return medida;
 }
 
-// The full store of the benchmarks, its declaration of row kFilaElegida the family's, computed whole (the index
-// lists them in the order of their names).
+// The full store of the benchmarks, its declaration of row kFilaElegida the family's (the index lists them in the
+// order of their names); LlenarAlmacen stores them as the program does.
 std::vector<shell::SDeclaracionAlmacen> DeclaracionesConFamilia() {
   std::vector<shell::SDeclaracionAlmacen> declaraciones = banco::DeclaracionesAlmacenLleno();
-  DatosRenta area{};
-  banco::RellenarDeclaracionFamilia(area);
-  std::array<double, 5> importesPersona{};
-  recalculo::RecalcularRenta(area, importesPersona);
-  shell::SDeclaracionAlmacen& familia = declaraciones[kFilaElegida - 1];
-  familia.tipodec = marco::kTipoDecOrdinaria;
-  familia.datos.assign(reinterpret_cast<const char*>(&area), reinterpret_cast<const char*>(&area) + sizeof area);
+  if (declaraciones.size() < kFilaElegida) return {};
+  shell::SDeclaracionAlmacen& fila = declaraciones[kFilaElegida - 1];
+  fila = banco::DeclaracionFamiliaD100(fila.clave);
   return declaraciones;
 }
 
@@ -323,7 +317,10 @@ void BM_AbrirDesdeIndiceAlmacenLleno(benchmark::State& state) {
   std::error_code ec;
   if (!fs::exists(carpeta / "fallo.png", ec)) fs::remove_all(carpeta, ec);
 }
-BENCHMARK(BM_AbrirDesdeIndiceAlmacenLleno)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kAperturas);
+BENCHMARK(BM_AbrirDesdeIndiceAlmacenLleno)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(banco::Vueltas(kAperturas));
 
 }  // namespace
 

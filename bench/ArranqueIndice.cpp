@@ -16,7 +16,8 @@
 // own functions (shell::CAlmacenDeclaraciones::Guardar), and the index lists the 50.
 // KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one); KORVELIX_BANCO_PROGRAMA=<path>
 // times another build's program with this same benchmark.
-// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11 -lXtst
+// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell korvelix_income ximardol_declaracion_ejemplo
+// Bibliotecas: -lX11 -lXtst
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <unistd.h>
@@ -142,8 +143,14 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
 }
 void BM_ArranqueHastaIndice(benchmark::State& state) { ArranqueHastaIndice(state, false); }
 void BM_ArranqueHastaIndiceAlmacenLleno(benchmark::State& state) { ArranqueHastaIndice(state, true); }
-BENCHMARK(BM_ArranqueHastaIndice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kArranques);
-BENCHMARK(BM_ArranqueHastaIndiceAlmacenLleno)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kArranques);
+BENCHMARK(BM_ArranqueHastaIndice)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(banco::Vueltas(kArranques));
+BENCHMARK(BM_ArranqueHastaIndiceAlmacenLleno)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(banco::Vueltas(kArranques));
 
 }  // namespace
 

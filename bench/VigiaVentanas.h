@@ -379,18 +379,14 @@ class CTiemposConSuelo {
 
 // The main of a benchmark that starts its floor as a process of its own from the same executable: started with
 // `variableSuelo` set, the process is the floor's program (`TAplicacion`) until it is asked to end; else it runs
-// the benchmarks.
+// the benchmarks (EjecutarBancos: 1 when one failed).
 template <class TAplicacion>
 int MainConSuelo(int argc, char** argv, const char* variableSuelo) {
   if (std::getenv(variableSuelo) != nullptr) {
     wxApp::SetInstance(new TAplicacion());
     return wxEntry(argc, argv);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return EjecutarBancos(argc, argv);
 }
 
 }  // namespace banco
