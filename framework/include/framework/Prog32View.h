@@ -159,6 +159,7 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   plataforma::CMetaFile m_imagen;
   std::unique_ptr<CEditEx> m_pEdit;
   wxFont m_fuente;
+  int m_nAltoFuente = 0;  // the height in pixels m_fuente was made for
   CLienzoPagina* m_pLienzo = nullptr;
   int m_nAnchoUtil = 1024;
   bool m_bBorradorPendiente = false;

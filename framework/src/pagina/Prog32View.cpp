@@ -401,6 +401,16 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
   }
   SetFrame(marco);
   m_pLienzo = new CLienzoPagina(marco, this);
+  marco->Show(true);
+  // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
+  // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
+  // has not made yet (it says so on the error output, and the key is lost).
+  if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
+  // The window is given its room in the main window now (the toolkit does that at its next frame), before the page
+  // is laid out: laid out for the size its window is made at, the page would be drawn at that width first, then
+  // again at the whole width a frame later (it jumped sideways), or laid out a second time before anything is drawn
+  // (its boxes and its font made twice). Nothing is drawn before the page is laid out.
+  m_pLienzo->AsentarTamanos();
   if (PrepararPagina() == 0 || DevuelveUnoVista() == 0 || PrepararCampos() == 0) {
     // The caller deletes the view, and the frame goes with it.
     m_pLienzo->Soltar();
@@ -408,16 +418,6 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
     return false;
   }
   OnChangeFilename();
-  marco->Show(true);
-  // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
-  // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
-  // has not made yet (it says so on the error output, and the key is lost).
-  if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
-  // The page was laid out for the size its window was made at, before the main window gave it its room (the
-  // toolkit does that at its next frame, and would draw the page at the old width first, then again at the new one
-  // a frame later: the page jumped sideways once). The room is given now, and the page laid out for it, before
-  // anything is drawn.
-  m_pLienzo->AsentarTamanos();
   AjustarTrasTamano();
   m_pLienzo->SetFocus();
   // A page whose top holds no box opens at its first box, not at a blank.
@@ -445,9 +445,13 @@ void CProg32View::ReconstruirFuente() {
                                                                                    ? DameDocumento()->DameZoom()
                                                                                    : 1.0);
   const int alto = std::max(1, std::abs(m_geometria.fuente.alto));
-  m_fuente = wxFont(wxSize(0, alto), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
-  if (m_pLienzo != nullptr) m_pLienzo->SetFont(m_fuente);
   m_bReconstruirFuente = false;
+  // A font of the height it has already: kept (the toolkit finds a height in pixels by trying sizes, measuring text
+  // at each, a few milliseconds a page opened).
+  if (m_fuente.IsOk() && alto == m_nAltoFuente) return;
+  m_fuente = wxFont(wxSize(0, alto), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
+  m_nAltoFuente = alto;
+  if (m_pLienzo != nullptr) m_pLienzo->SetFont(m_fuente);
 }
 
 void CProg32View::AjustarDesplazamiento(plataforma::CPunto posicion) {
