@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/docmdi.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
@@ -43,6 +44,35 @@ namespace {
 constexpr plataforma::CColor kColorFueraDePagina = plataforma::Rgb(192, 192, 192);
 
 }  // namespace
+
+// The toolkit finds the size of a font made by a height in pixels trying sizes from 10 points by halves and
+// doublings, text measured at each (its glyphs loaded for each size, some nine sizes: several milliseconds a page
+// opened); here the size is estimated from the height at 10 points and moved a point at a time, text measured at
+// three or four sizes.
+wxFont FuenteCamposDeAltura(int alto) {
+  wxFont fuente(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
+  wxScreenDC dc;
+  const auto altoDe = [&](int puntos) {
+    fuente.SetPointSize(puntos);
+    dc.SetFont(fuente);
+    return dc.GetCharHeight();
+  };
+  const int alto10 = altoDe(10);
+  int puntos = alto10 > 0 ? std::max(1, 10 * alto / alto10) : 1;
+  if (altoDe(puntos) <= alto) {
+    while (altoDe(puntos + 1) <= alto) ++puntos;
+  } else {
+    do {
+      --puntos;
+    } while (puntos >= 1 && altoDe(puntos) > alto);
+  }
+  // Not even one point fits: as the toolkit makes it.
+  if (puntos < 1) {
+    return wxFont(wxSize(0, alto), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
+  }
+  fuente.SetPointSize(puntos);
+  return fuente;
+}
 
 // The frame of a page view whose document has no document manager (the document's frames of the framework need
 // one): commands go to the view (and from it to the document), and closing the frame closes the view.
@@ -446,10 +476,9 @@ void CProg32View::ReconstruirFuente() {
                                                                                    : 1.0);
   const int alto = std::max(1, std::abs(m_geometria.fuente.alto));
   m_bReconstruirFuente = false;
-  // A font of the height it has already: kept (the toolkit finds a height in pixels by trying sizes, measuring text
-  // at each, a few milliseconds a page opened).
+  // A font of the height it has already is kept: finding the size for a height measures text (FuenteCamposDeAltura).
   if (m_fuente.IsOk() && alto == m_nAltoFuente) return;
-  m_fuente = wxFont(wxSize(0, alto), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
+  m_fuente = FuenteCamposDeAltura(alto);
   m_nAltoFuente = alto;
   if (m_pLienzo != nullptr) m_pLienzo->SetFont(m_fuente);
 }
