@@ -6,7 +6,7 @@
 // milliseconds (ms), the floor's (suelo_ms) and their ratio (proporcion); the goal of the import is at most 5.
 // The program's empty tables are taken from KORVELIX_DATOS (its folders red/ and local/), or else from datos/
 // beside the benchmark's build folder.
-// Bibliotecas: korvelix_shell
+// Bibliotecas: korvelix_shell korvelix_income ximardol_declaracion_ejemplo
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -32,12 +32,6 @@ using Reloj = std::chrono::steady_clock;
 
 constexpr int kDeclaraciones = banco::kDeclaracionesAlmacenLleno;
 
-fs::path CarpetaDatos() {
-  if (const char* carpeta = std::getenv("KORVELIX_DATOS")) return carpeta;
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "datos";
-}
-
 // An empty store of its own (the program's empty tables copied into a temporary folder), opened as the program
 // opens it.
 class CAlmacenVacio {
@@ -46,7 +40,7 @@ class CAlmacenVacio {
     fs::remove_all(m_dir);
     fs::create_directories(m_dir / "red");
     for (const char* tabla : {"DatosDec.DBF", "Corregix.DBF"}) {
-      fs::copy_file(CarpetaDatos() / "red" / tabla, m_dir / "red" / tabla);
+      fs::copy_file(banco::CarpetaDatosPrograma() / "red" / tabla, m_dir / "red" / tabla);
     }
     m_red.Abrir((m_dir / "red").string(), true, 1, "DBF");
   }
@@ -86,7 +80,7 @@ double MilisegundosInsercion(const std::vector<shell::SDeclaracionAlmacen>& decl
 
 double SueloInsercion(const std::vector<shell::SDeclaracionAlmacen>& declaraciones) {
   std::vector<double> veces;
-  for (int i = 0; i < 5; ++i) veces.push_back(MilisegundosInsercion(declaraciones));
+  for (int i = 0; i < banco::Vueltas(5); ++i) veces.push_back(MilisegundosInsercion(declaraciones));
   return banco::Mediana(veces);
 }
 
@@ -98,6 +92,10 @@ void Informar(benchmark::State& state, double ms, double suelo, int veces) {
 
 void BM_Importar50(benchmark::State& state) {
   const std::vector<shell::SDeclaracionAlmacen> declaraciones = banco::DeclaracionesAlmacenLleno();
+  if (declaraciones.empty()) {
+    state.SkipWithError("the program did not store the 50 declarations");
+    return;
+  }
   const double suelo = SueloInsercion(declaraciones);
   const fs::path carpeta = Carpeta("fichero");
   fs::create_directories(carpeta);
@@ -131,10 +129,14 @@ void BM_Importar50(benchmark::State& state) {
   fs::remove_all(carpeta);
   if (veces > 0) Informar(state, ms, suelo, veces);
 }
-BENCHMARK(BM_Importar50)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Importar50)->Unit(benchmark::kMillisecond)->Iterations(banco::Vueltas(5));
 
 void BM_Exportar50(benchmark::State& state) {
   const std::vector<shell::SDeclaracionAlmacen> declaraciones = banco::DeclaracionesAlmacenLleno();
+  if (declaraciones.empty()) {
+    state.SkipWithError("the program did not store the 50 declarations");
+    return;
+  }
   const double suelo = SueloInsercion(declaraciones);
   CAlmacenVacio almacen(Carpeta("lleno"));
   if (almacen.Almacen().Guardar(declaraciones, {}) != shell::EResultadoAlmacen::Hecho) {
@@ -157,8 +159,8 @@ void BM_Exportar50(benchmark::State& state) {
   fs::remove_all(carpeta);
   Informar(state, ms, suelo, veces);
 }
-BENCHMARK(BM_Exportar50)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Exportar50)->Unit(benchmark::kMillisecond)->Iterations(banco::Vueltas(5));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return banco::EjecutarBancos(argc, argv); }

@@ -14,7 +14,8 @@
 // Medians of 5 runs for the first two (each alternated with the floor) and of 3 for the last.
 // KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n; KORVELIX_BANCO_PROGRAMA=<path> times another build's
 // program with this same benchmark.
-// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11 -lXtst -lsqlite3
+// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell korvelix_income ximardol_declaracion_ejemplo
+// Bibliotecas: -lX11 -lXtst -lsqlite3
 #include <X11/keysym.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -183,7 +184,7 @@ void BM_AlmacenOcupadoAlArrancar(benchmark::State& state) {
     };
     std::vector<double> aviso, respuesta, sueloMs, total;
     for (auto _ : state) {
-      for (int i = 0; i < kRespuestas && problema.empty(); ++i) {
+      for (int i = 0; i < banco::Vueltas(kRespuestas) && problema.empty(); ++i) {
         const auto s = suelo();
         const auto p = s ? ocupado(true) : std::nullopt;
         if (!s || !p) break;
@@ -191,7 +192,7 @@ void BM_AlmacenOcupadoAlArrancar(benchmark::State& state) {
         aviso.push_back(p->avisoMs);
         respuesta.push_back(p->respuestaMs);
       }
-      for (int i = 0; i < kEsperasEnteras && problema.empty(); ++i) {
+      for (int i = 0; i < banco::Vueltas(kEsperasEnteras) && problema.empty(); ++i) {
         const auto p = ocupado(false);
         if (!p) break;
         total.push_back(p->totalMs);

@@ -14,9 +14,11 @@
 // BM_ArranqueHastaIndice starts with the store the first start makes (empty); BM_ArranqueHastaIndiceAlmacenLleno
 // with a full store: after the first start, 50 declarations are written into the user's store through the program's
 // own functions (shell::CAlmacenDeclaraciones::Guardar), and the index lists the 50.
-// KORVELIX_BANCO_PANTALLA=<n> puts the desktop on display :n (else any free one); KORVELIX_BANCO_PROGRAMA=<path>
-// times another build's program with this same benchmark.
-// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell -lX11 -lXtst
+// KORVELIX_BANCO_DETALLE=1 writes each start's times to the standard error. KORVELIX_BANCO_PANTALLA=<n> puts the
+// desktop on display :n (else any free one); KORVELIX_BANCO_PROGRAMA=<path> times another build's program with this
+// same benchmark.
+// Bibliotecas: korvelix_e2e_soporte korvelix_wx korvelix_shell korvelix_income ximardol_declaracion_ejemplo
+// Bibliotecas: -lX11 -lXtst
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +128,8 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
       }
     }
     banco::CTiemposConSuelo tiempos;
+    const bool detalle = std::getenv("KORVELIX_BANCO_DETALLE") != nullptr;
+    int arranque = 0;
     for (auto _ : state) {
       const auto vacia = arrancarVacia();
       const auto indice = arrancarPrograma();
@@ -133,6 +138,10 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
         break;
       }
       tiempos.Anotar(*indice, *vacia);
+      if (detalle) {
+        std::fprintf(stderr, "start %2d: %7.1f ms (%6.1f ms processor); empty window %7.1f ms (%6.1f)\n", ++arranque,
+                     indice->ms, indice->procesadorMs, vacia->ms, vacia->procesadorMs);
+      }
       state.SetIterationTime(indice->ms / 1000.0);
     }
     tiempos.Contadores(state);
@@ -142,8 +151,14 @@ void ArranqueHastaIndice(benchmark::State& state, bool almacenLleno) {
 }
 void BM_ArranqueHastaIndice(benchmark::State& state) { ArranqueHastaIndice(state, false); }
 void BM_ArranqueHastaIndiceAlmacenLleno(benchmark::State& state) { ArranqueHastaIndice(state, true); }
-BENCHMARK(BM_ArranqueHastaIndice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kArranques);
-BENCHMARK(BM_ArranqueHastaIndiceAlmacenLleno)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kArranques);
+BENCHMARK(BM_ArranqueHastaIndice)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(banco::Vueltas(kArranques));
+BENCHMARK(BM_ArranqueHastaIndiceAlmacenLleno)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(banco::Vueltas(kArranques));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // What a person waits for once the program is up, with the program's own application in this process on a private
-// desktop (Xvfb and openbox), the declaration of a family (DeclaracionFamilia.h) stored as a D-100:
+// desktop (Xvfb and openbox), the declaration of a family (DeclaracionFamilia.h) stored as a D-100 as the program
+// stores it (AlmacenBanco.h: opened and closed untouched, it asks nothing):
 // - BM_AbrirDeclaracion: the declaration chosen in the index, from the index's hand-over (CProg32App::
 //   AbrirDeclaracion) to its first page drawn in its window. Floor: a window of the page's size made in the main
 //   window and drawn for the first time.
@@ -34,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "DeclaracionFamilia.h"
+#include "AlmacenBanco.h"
 #include "Escritorio.h"
 #include "MedidasBanco.h"
 #include "PartesPrograma.h"
@@ -49,7 +50,6 @@
 #include "framework/Prog32DocReglas.h"
 #include "framework/Prog32View.h"
 #include "income/RentaDoc.h"
-#include "recalculo/Recalculo.h"
 #include "shell/AlmacenDeclaraciones.h"
 #include "shell/MainFrm.h"
 #include "shell/Plantillas.h"
@@ -119,6 +119,9 @@ void Asentar(int milisegundos = 100) {
 class CSesion {
  public:
   CSesion() : m_carpeta(fs::temp_directory_path() / ("korvelix_bench_pantalla_" + std::to_string(::getpid()))) {
+    // The family's declaration as the program stores it (saved by its own document before the program is up here).
+    const std::vector<shell::SDeclaracionAlmacen> familia =
+        banco::ComoLasGuardaElPrograma({banco::DeclaracionFamiliaD100(kClave)});
     fs::remove_all(m_carpeta);
     fs::create_directories(m_carpeta);
     shell::RegistroDeclaraciones().Vaciar();
@@ -142,16 +145,8 @@ class CSesion {
     // The main window as a person has it: maximized by the window manager.
     Atender([this] { return m_app->DameMarcoPrincipal() != nullptr && m_app->DameMarcoPrincipal()->IsMaximized(); });
     Asentar();
-    DatosRenta area{};
-    banco::RellenarDeclaracionFamilia(area);
-    // Stored as the program stores it: computed whole.
-    std::array<double, 5> importesPersona{};
-    recalculo::RecalcularRenta(area, importesPersona);
-    shell::SDeclaracionAlmacen d;
-    d.clave = shell::NombreAlmacen(kClave);
-    d.tipodec = marco::kTipoDecOrdinaria;
-    d.datos.assign(reinterpret_cast<const char*>(&area), reinterpret_cast<const char*>(&area) + sizeof area);
-    if (shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Guardar({d}, {}) != shell::EResultadoAlmacen::Hecho) {
+    const shell::CAlmacenDeclaraciones almacen(marco::DameBaseDatosRed());
+    if (familia.empty() || almacen.Guardar(familia, {}) != shell::EResultadoAlmacen::Hecho) {
       m_error = "the declaration could not be stored";
       return;
     }
@@ -266,7 +261,7 @@ void BM_AbrirDeclaracion(benchmark::State& state) {
   state.counters["suelo_ms"] = s;
   state.counters["proporcion"] = s > 0.0 ? banco::Mediana(abrir) / s : 0.0;
 }
-BENCHMARK(BM_AbrirDeclaracion)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kAperturas);
+BENCHMARK(BM_AbrirDeclaracion)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(banco::Vueltas(kAperturas));
 
 void BM_TeclaHastaPaginaRepintada(benchmark::State& state) {
   if (!Preparada(state)) return;
@@ -340,13 +335,15 @@ void BM_TeclaHastaPaginaRepintada(benchmark::State& state) {
   state.counters["suelo_ms"] = s;
   state.counters["proporcion"] = s > 0.0 ? banco::Percentil(tecla, 0.95) / s : 0.0;
 }
-BENCHMARK(BM_TeclaHastaPaginaRepintada)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kPulsaciones);
+BENCHMARK(BM_TeclaHastaPaginaRepintada)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(banco::Vueltas(kPulsaciones));
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!banco::LeerOpcionesBancos(argc, argv)) return 1;
   const fs::path carpeta = fs::temp_directory_path() / ("korvelix_bench_escritorio_" + std::to_string(::getpid()));
   int resultado = 0;
   {
@@ -361,7 +358,7 @@ int main(int argc, char** argv) {
         std::setlocale(LC_NUMERIC, "C");
         auto sesion = std::make_unique<CSesion>();
         gSesion = sesion.get();
-        benchmark::RunSpecifiedBenchmarks();
+        if (!banco::CorrerBancos()) gFallo = true;
         gSesion = nullptr;
         sesion.reset();
         wxTheApp->OnExit();

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "DeclaracionFamilia.h"
+#include "MedidasBanco.h"
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -312,18 +313,17 @@ void BM_ImprimirD714EnPdf(benchmark::State& state) {
   });
 }
 
-BENCHMARK(BM_ImprimirD100EnPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImprimirD101EnPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImprimirD714EnPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImprimirD100EnPdf)->Unit(benchmark::kMillisecond)->Iterations(banco::Vueltas(3));
+BENCHMARK(BM_ImprimirD101EnPdf)->Unit(benchmark::kMillisecond)->Iterations(banco::Vueltas(3));
+BENCHMARK(BM_ImprimirD714EnPdf)->Unit(benchmark::kMillisecond)->Iterations(banco::Vueltas(3));
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // As the program's start does.
   plataforma::ConservarMemoriaLiberada();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  if (!banco::LeerOpcionesBancos(argc, argv)) return 1;
+  const bool bien = banco::CorrerBancos();
   benchmark::Shutdown();
-  return gFallo ? 1 : 0;
+  return bien && !gFallo ? 0 : 1;
 }

@@ -40,6 +40,7 @@
 
 #include "DeclaracionEjemplo.h"
 #include "DeclaracionFamilia.h"
+#include "MedidasBanco.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
 
@@ -304,9 +305,5 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]).rfind(kOpcionHijo, 0) == 0) {
     return ContarBajoCallgrind(std::string_view(argv[1]).substr(kOpcionHijo.size()));
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return banco::EjecutarBancos(argc, argv);
 }

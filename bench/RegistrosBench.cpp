@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MedidasBanco.h"
 #include "platform/Registros.h"
 
 namespace fs = std::filesystem;
@@ -110,4 +111,4 @@ BENCHMARK(ComprobarAlAbrir)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return banco::EjecutarBancos(argc, argv); }

@@ -6,10 +6,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -63,6 +67,8 @@ class CVigiaVentanas {
   CVigiaVentanas& operator=(const CVigiaVentanas&) = delete;
 
   bool Listo() const { return m_pantalla != nullptr; }
+  // The watcher's connection to the X server.
+  Display* Conexion() const { return m_pantalla; }
 
   // Waits until a window whose title holds `titulo` is mapped and a column of its pixels (at `fraccionX` of its
   // width from the left) shows `color` (0xRRGGBB); the window, or 0 after `plazo`. The pixels are looked at again
@@ -150,43 +156,6 @@ class CVigiaVentanas {
     return visto;
   }
 
-  // Where a line of the window's pixels shows `color` (0xRRGGBB): the stretches [inicio, fin) of at least `minimo`
-  // pixels in a row of that colour, along the row at `fraccion` of the window's height (`horizontal`) or the column
-  // at `fraccion` of its width, from `desde` (a fraction of the line's length) to its end. Empty when the window
-  // cannot be read. A stretch shorter than `minimo` (a letter's smoothed edge of that grey) is not counted.
-  std::vector<std::pair<int, int>> Tramos(Window w, unsigned long color, bool horizontal, double fraccion,
-                                          double desde, int minimo) {
-    std::vector<std::pair<int, int>> tramos;
-    XWindowAttributes atributos;
-    if (XGetWindowAttributes(m_pantalla, w, &atributos) == 0 || atributos.width < 3 || atributos.height < 3) {
-      return tramos;
-    }
-    const int largo = horizontal ? atributos.width : atributos.height;
-    const int otro = horizontal ? atributos.height : atributos.width;
-    const int donde = std::clamp(static_cast<int>(otro * fraccion), 0, otro - 1);
-    const int inicio = std::clamp(static_cast<int>(largo * desde), 0, largo - 1);
-    XImage* imagen =
-        horizontal ? XGetImage(m_pantalla, w, inicio, donde, static_cast<unsigned>(largo - inicio), 1, AllPlanes, ZPixmap)
-                   : XGetImage(m_pantalla, w, donde, inicio, 1, static_cast<unsigned>(largo - inicio), AllPlanes, ZPixmap);
-    if (imagen == nullptr) return tramos;
-    int abierto = -1;
-    const auto cerrar = [&](int fin) {
-      if (abierto >= 0 && fin - abierto >= minimo) tramos.emplace_back(inicio + abierto, inicio + fin);
-      abierto = -1;
-    };
-    for (int i = 0; i < largo - inicio; ++i) {
-      const unsigned long pixel = (horizontal ? XGetPixel(imagen, i, 0) : XGetPixel(imagen, 0, i)) & 0xFFFFFF;
-      if (pixel == color) {
-        if (abierto < 0) abierto = i;
-      } else {
-        cerrar(i);
-      }
-    }
-    cerrar(largo - inicio);
-    XDestroyImage(imagen);
-    return tramos;
-  }
-
   // The window with the focus, as the window manager says.
   Window Activa() {
     Window w = 0;
@@ -249,6 +218,179 @@ class CVigiaVentanas {
   Atom m_nombre = None;
   Atom m_utf8 = None;
   std::set<Window> m_vigiladas;
+};
+
+// Pictures of a window's pixels taken one after another (through memory the X server shares with this process when
+// it offers it, else over the connection), each compared with the one before: what changed between them, and where a
+// line of the last picture shows a colour. Reading the whole window at once sees every part of it, the parts a
+// program draws last (its tool bar, an edit, a status text) as well as the rest.
+class CFotoVentana {
+ public:
+  // A rectangle of the window's pixels [x0, x1) x [y0, y1); empty when x1 <= x0.
+  struct SZona {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Vacia() const { return x1 <= x0 || y1 <= y0; }
+    int Ancho() const { return x1 - x0; }
+    int Alto() const { return y1 - y0; }
+  };
+
+  CFotoVentana(Display* pantalla, Window ventana) : m_pantalla(pantalla), m_ventana(ventana) {}
+  ~CFotoVentana() { Soltar(); }
+  CFotoVentana(const CFotoVentana&) = delete;
+  CFotoVentana& operator=(const CFotoVentana&) = delete;
+
+  // Takes the picture anew; false when the window cannot be read (not mapped, gone). Cambio() then says where it
+  // differs from the picture before (the whole window for the first, or when the window's size changed).
+  bool Tomar() {
+    XWindowAttributes atributos;
+    if (XGetWindowAttributes(m_pantalla, m_ventana, &atributos) == 0 || atributos.map_state != IsViewable ||
+        atributos.width < 1 || atributos.height < 1) {
+      return false;
+    }
+    if (atributos.width != m_ancho || atributos.height != m_alto) {
+      Soltar();
+      m_ancho = atributos.width;
+      m_alto = atributos.height;
+      Preparar(atributos);
+      m_anterior.clear();
+    }
+    XImage* imagen = m_compartida != nullptr ? m_compartida : nullptr;
+    if (imagen != nullptr) {
+      if (!XShmGetImage(m_pantalla, m_ventana, imagen, 0, 0, AllPlanes)) return false;
+    } else {
+      if (m_copia != nullptr) XDestroyImage(m_copia);
+      m_copia = XGetImage(m_pantalla, m_ventana, 0, 0, static_cast<unsigned>(m_ancho), static_cast<unsigned>(m_alto),
+                          AllPlanes, ZPixmap);
+      if (m_copia == nullptr) return false;
+      imagen = m_copia;
+    }
+    m_imagen = imagen;
+    Comparar();
+    return true;
+  }
+
+  // Where the last picture differs from the one before it (empty when nothing changed).
+  const SZona& Cambio() const { return m_cambio; }
+  int Ancho() const { return m_ancho; }
+  int Alto() const { return m_alto; }
+
+  // The stretches [inicio, fin) of at least `minimo` pixels in a row of `color` (0xRRGGBB) of the last picture,
+  // along the row at `fraccion` of the window's height (`horizontal`) or the column at `fraccion` of its width, from
+  // `desde` (a fraction of the line's length) to its end. A stretch shorter than `minimo` (a letter's smoothed edge
+  // of that colour) is not counted.
+  std::vector<std::pair<int, int>> Tramos(unsigned long color, bool horizontal, double fraccion, double desde,
+                                          int minimo) const {
+    std::vector<std::pair<int, int>> tramos;
+    if (m_imagen == nullptr || m_ancho < 3 || m_alto < 3) return tramos;
+    const int largo = horizontal ? m_ancho : m_alto;
+    const int otro = horizontal ? m_alto : m_ancho;
+    const int donde = std::clamp(static_cast<int>(otro * fraccion), 0, otro - 1);
+    const int inicio = std::clamp(static_cast<int>(largo * desde), 0, largo - 1);
+    int abierto = -1;
+    const auto cerrar = [&](int fin) {
+      if (abierto >= 0 && fin - abierto >= minimo) tramos.emplace_back(abierto, fin);
+      abierto = -1;
+    };
+    for (int i = inicio; i < largo; ++i) {
+      if (Pixel(horizontal ? i : donde, horizontal ? donde : i) == color) {
+        if (abierto < 0) abierto = i;
+      } else {
+        cerrar(i);
+      }
+    }
+    cerrar(largo);
+    return tramos;
+  }
+
+  // The pixel at (x, y) of the last picture, 0xRRGGBB.
+  unsigned long Pixel(int x, int y) const { return XGetPixel(m_imagen, x, y) & 0xFFFFFF; }
+
+ private:
+  void Preparar(const XWindowAttributes& atributos) {
+    if (!XShmQueryExtension(m_pantalla)) return;
+    m_compartida = XShmCreateImage(m_pantalla, atributos.visual, static_cast<unsigned>(atributos.depth), ZPixmap,
+                                   nullptr, &m_segmento, static_cast<unsigned>(m_ancho),
+                                   static_cast<unsigned>(m_alto));
+    if (m_compartida == nullptr) return;
+    m_segmento.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(m_compartida->bytes_per_line) *
+                                               static_cast<std::size_t>(m_compartida->height),
+                              IPC_CREAT | 0600);
+    void* memoria = m_segmento.shmid >= 0 ? shmat(m_segmento.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
+    if (memoria == reinterpret_cast<void*>(-1)) {
+      if (m_segmento.shmid >= 0) shmctl(m_segmento.shmid, IPC_RMID, nullptr);
+      XDestroyImage(m_compartida);
+      m_compartida = nullptr;
+      return;
+    }
+    m_segmento.shmaddr = m_compartida->data = static_cast<char*>(memoria);
+    m_segmento.readOnly = False;
+    const bool unida = XShmAttach(m_pantalla, &m_segmento) != 0;
+    XSync(m_pantalla, False);
+    // Removed once both ends hold it: it goes with the last of them.
+    shmctl(m_segmento.shmid, IPC_RMID, nullptr);
+    if (!unida) {
+      shmdt(m_segmento.shmaddr);
+      m_compartida->data = nullptr;
+      XDestroyImage(m_compartida);
+      m_compartida = nullptr;
+    }
+  }
+
+  void Soltar() {
+    if (m_compartida != nullptr) {
+      XShmDetach(m_pantalla, &m_segmento);
+      XSync(m_pantalla, False);
+      shmdt(m_segmento.shmaddr);
+      m_compartida->data = nullptr;
+      XDestroyImage(m_compartida);
+      m_compartida = nullptr;
+    }
+    if (m_copia != nullptr) XDestroyImage(m_copia);
+    m_copia = nullptr;
+    m_imagen = nullptr;
+  }
+
+  // m_cambio: the rows and columns where this picture differs from the one kept before it, which it replaces.
+  void Comparar() {
+    const auto linea = static_cast<std::size_t>(m_imagen->bytes_per_line);
+    const std::size_t total = linea * static_cast<std::size_t>(m_alto);
+    const auto* ahora = reinterpret_cast<const unsigned char*>(m_imagen->data);
+    m_cambio = SZona{};
+    if (m_anterior.size() != total) {
+      m_cambio = SZona{0, 0, m_ancho, m_alto};
+      m_anterior.assign(ahora, ahora + total);
+      return;
+    }
+    const int octetos = m_imagen->bits_per_pixel / 8;
+    SZona z{m_ancho, m_alto, 0, 0};
+    for (int y = 0; y < m_alto; ++y) {
+      const unsigned char* a = ahora + static_cast<std::size_t>(y) * linea;
+      unsigned char* b = m_anterior.data() + static_cast<std::size_t>(y) * linea;
+      const std::size_t usados = static_cast<std::size_t>(m_ancho) * static_cast<std::size_t>(octetos);
+      if (std::memcmp(a, b, usados) == 0) continue;
+      std::size_t primero = 0;
+      while (a[primero] == b[primero]) ++primero;
+      std::size_t ultimo = usados - 1;
+      while (a[ultimo] == b[ultimo]) --ultimo;
+      z.x0 = std::min(z.x0, static_cast<int>(primero) / octetos);
+      z.x1 = std::max(z.x1, static_cast<int>(ultimo) / octetos + 1);
+      z.y0 = std::min(z.y0, y);
+      z.y1 = y + 1;
+      std::memcpy(b, a, usados);
+    }
+    if (z.y1 > z.y0) m_cambio = z;
+  }
+
+  Display* m_pantalla;
+  Window m_ventana;
+  int m_ancho = 0;
+  int m_alto = 0;
+  XImage* m_compartida = nullptr;
+  XShmSegmentInfo m_segmento{};
+  XImage* m_copia = nullptr;
+  XImage* m_imagen = nullptr;
+  std::vector<unsigned char> m_anterior;
+  SZona m_cambio;
 };
 
 // The processor time the process has had so far (its main thread, in milliseconds): what a step costs whatever
@@ -379,18 +521,14 @@ class CTiemposConSuelo {
 
 // The main of a benchmark that starts its floor as a process of its own from the same executable: started with
 // `variableSuelo` set, the process is the floor's program (`TAplicacion`) until it is asked to end; else it runs
-// the benchmarks.
+// the benchmarks (EjecutarBancos: 1 when one failed).
 template <class TAplicacion>
 int MainConSuelo(int argc, char** argv, const char* variableSuelo) {
   if (std::getenv(variableSuelo) != nullptr) {
     wxApp::SetInstance(new TAplicacion());
     return wxEntry(argc, argv);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return EjecutarBancos(argc, argv);
 }
 
 }  // namespace banco

@@ -199,9 +199,12 @@ CDlgIndiceDeclaraciones::~CDlgIndiceDeclaraciones() {
 
 void CDlgIndiceDeclaraciones::VaciarRejilla() {
   if (m_pRejilla == nullptr) return;
+  // A cell's text changes neither the rows nor the scroll bars: the texts go into the grid's model, and the grid is
+  // drawn again once (a change through the grid lays out its bars again for every cell).
   for (int f = 1; f < m_pRejilla->DameNumeroFilas(); ++f) {
-    for (int c = 0; c < kColumnas; ++c) m_pRejilla->PonTextoCelda(f, c, "");
+    for (int c = 0; c < kColumnas; ++c) m_pRejilla->Modelo().PonTextoCelda(f, c, "");
   }
+  m_pRejilla->Refresh();
 }
 
 void CDlgIndiceDeclaraciones::AjustarColumnas() {
@@ -240,12 +243,14 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
   m_bPintando = true;
   const auto& filas = m_indice.Filas();
   if (m_pRejilla->DameNumeroFilas() != m_indice.NumeroFilas() + 1) m_pRejilla->PonNumeroFilas(m_indice.NumeroFilas() + 1);
+  // The texts into the grid's model, and the grid drawn again once (VaciarRejilla).
   for (int f = 1; f <= m_indice.NumeroFilas(); ++f) {
     const auto& fila = filas[static_cast<std::size_t>(f - 1)];
-    m_pRejilla->PonTextoCelda(f, 0, fila.numero);
-    m_pRejilla->PonTextoCelda(f, 1, fila.nombre);
-    m_pRejilla->PonTextoCelda(f, 2, fila.modelo);
+    m_pRejilla->Modelo().PonTextoCelda(f, 0, fila.numero);
+    m_pRejilla->Modelo().PonTextoCelda(f, 1, fila.nombre);
+    m_pRejilla->Modelo().PonTextoCelda(f, 2, fila.modelo);
   }
+  m_pRejilla->Refresh();
   if (const int fila = m_indice.FilaSeleccionada(); fila > 0) {
     m_pRejilla->PonCeldaFoco(fila, 1);
     m_pRejilla->PonRangoSeleccion(fila, 1, fila, 1);

@@ -29,6 +29,10 @@ namespace marco {
 class CEditEx;
 class CLienzoPagina;
 
+// The boxes' font for a height of `alto` pixels: bold Arial of the largest whole point size whose characters, as the
+// screen measures them, are at most that high; the font the toolkit makes for that height in pixels.
+wxFont FuenteCamposDeAltura(int alto);
+
 class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiva {
  public:
   CProg32View();
@@ -160,6 +164,7 @@ class CProg32View : public wxView, public CProg32ViewReglas, public CPaginaActiv
   plataforma::CMetaFile m_imagen;
   std::unique_ptr<CEditEx> m_pEdit;
   wxFont m_fuente;
+  int m_nAltoFuente = 0;  // the height in pixels m_fuente was made for
   CLienzoPagina* m_pLienzo = nullptr;
   int m_nAnchoUtil = 1024;
   bool m_bBorradorPendiente = false;

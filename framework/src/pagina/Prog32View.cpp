@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/docmdi.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
@@ -43,6 +44,35 @@ namespace {
 constexpr plataforma::CColor kColorFueraDePagina = plataforma::Rgb(192, 192, 192);
 
 }  // namespace
+
+// The toolkit finds the size of a font made by a height in pixels trying sizes from 10 points by halves and
+// doublings, text measured at each (its glyphs loaded for each size, some nine sizes: several milliseconds a page
+// opened); here the size is estimated from the height at 10 points and moved a point at a time, text measured at
+// three or four sizes.
+wxFont FuenteCamposDeAltura(int alto) {
+  wxFont fuente(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
+  wxScreenDC dc;
+  const auto altoDe = [&](int puntos) {
+    fuente.SetPointSize(puntos);
+    dc.SetFont(fuente);
+    return dc.GetCharHeight();
+  };
+  const int alto10 = altoDe(10);
+  int puntos = alto10 > 0 ? std::max(1, 10 * alto / alto10) : 1;
+  if (altoDe(puntos) <= alto) {
+    while (altoDe(puntos + 1) <= alto) ++puntos;
+  } else {
+    do {
+      --puntos;
+    } while (puntos >= 1 && altoDe(puntos) > alto);
+  }
+  // Not even one point fits: as the toolkit makes it.
+  if (puntos < 1) {
+    return wxFont(wxSize(0, alto), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
+  }
+  fuente.SetPointSize(puntos);
+  return fuente;
+}
 
 // The frame of a page view whose document has no document manager (the document's frames of the framework need
 // one): commands go to the view (and from it to the document), and closing the frame closes the view.
@@ -404,6 +434,16 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
   }
   SetFrame(marco);
   m_pLienzo = new CLienzoPagina(marco, this);
+  marco->Show(true);
+  // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
+  // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
+  // has not made yet (it says so on the error output, and the key is lost).
+  if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
+  // The window is given its room in the main window now (the toolkit does that at its next frame), before the page
+  // is laid out: laid out for the size its window is made at, the page would be drawn at that width first, then
+  // again at the whole width a frame later (it jumped sideways), or laid out a second time before anything is drawn
+  // (its boxes and its font made twice). Nothing is drawn before the page is laid out.
+  m_pLienzo->AsentarTamanos();
   if (PrepararPagina() == 0 || DevuelveUnoVista() == 0 || PrepararCampos() == 0) {
     // The caller deletes the view, and the frame goes with it.
     m_pLienzo->Soltar();
@@ -411,16 +451,6 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
     return false;
   }
   OnChangeFilename();
-  marco->Show(true);
-  // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
-  // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
-  // has not made yet (it says so on the error output, and the key is lost).
-  if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
-  // The page was laid out for the size its window was made at, before the main window gave it its room (the
-  // toolkit does that at its next frame, and would draw the page at the old width first, then again at the new one
-  // a frame later: the page jumped sideways once). The room is given now, and the page laid out for it, before
-  // anything is drawn.
-  m_pLienzo->AsentarTamanos();
   AjustarTrasTamano();
   m_pLienzo->SetFocus();
   // A page whose top holds no box opens at its first box, not at a blank.
@@ -449,9 +479,12 @@ void CProg32View::ReconstruirFuente() {
                                                                                    ? DameDocumento()->DameZoom()
                                                                                    : 1.0);
   const int alto = std::max(1, std::abs(m_geometria.fuente.alto));
-  m_fuente = wxFont(wxSize(0, alto), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial");
-  if (m_pLienzo != nullptr) m_pLienzo->SetFont(m_fuente);
   m_bReconstruirFuente = false;
+  // A font of the height it has already is kept: finding the size for a height measures text (FuenteCamposDeAltura).
+  if (m_fuente.IsOk() && alto == m_nAltoFuente) return;
+  m_fuente = FuenteCamposDeAltura(alto);
+  m_nAltoFuente = alto;
+  if (m_pLienzo != nullptr) m_pLienzo->SetFont(m_fuente);
 }
 
 void CProg32View::AjustarDesplazamiento(plataforma::CPunto posicion) {
