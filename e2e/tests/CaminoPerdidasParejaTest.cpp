@@ -4,11 +4,12 @@
 // row of balances of earlier years takes the holder COMÚN ("O") and 400,000 of losses of 1998, and box 311's detail
 // window the compensation as the couple states it: 300,000 the declarant's ("D"), 100,000 the spouse's ("C"). Ctrl+G
 // stores the row, the two entries and the library's 311 of each person; "Estado de la Declaración" finds no error and
-// the declaration prints on official paper: the family unit's sheet of page 10 shows 311 as 400.000, and printed with
-// the declarant shown, then with the spouse shown, 300.000 and 100.000. The holder changed to DECLARANTE, then to
-// CÓNYUGE, the same: no error, printed. Then the spouse's compensation raised to 200,000 (500,000 in all, above the
-// row's 400,000): SALDO01, an error on page 10's box 311, the print dialog stays closed, and "Revisar" leads to box
-// 311. Outcomes are read from the boxes' texts (through the clipboard), the stored declaration and findings (the table
+// the declaration prints on official paper: the family unit's sheet of page 10 shows 311 as 400.000. Each spouse's own
+// declaration holds half of the common row: the spouse's, printed with the spouse shown, shows 100.000; the
+// declarant's 300,000 is more than his 200,000, and his own declaration stops with SALDO06 on 311. The holder changed
+// to DECLARANTE, then to CÓNYUGE: the family unit's declaration, no error, printed. Then the spouse's compensation
+// raised to 200,000 (500,000 in all, above the row's 400,000): SALDO01, an error on page 10's box 311, the print
+// dialog stays closed, and "Revisar" leads to box 311. Outcomes are read from the boxes' texts (through the clipboard), the stored declaration and findings (the table
 // tool) and the PDF (pdftotext and the bar-code reader).
 #include <gtest/gtest.h>
 
@@ -186,13 +187,28 @@ TEST_F(CaminoPerdidasPareja, CtrlGGuardaLaFilaLasEntradasYLa311DeCadaPersona) {
   if (!HasFailure()) C().Alcanzado("guardada");
 }
 
-// With the family unit shown, and shown each spouse in turn: no error, and the declaration prints on official paper,
-// each printing's page 10 with that person's 311.
-TEST_F(CaminoPerdidasPareja, ConLosSaldosComunesSeImprimeLa311DeLaUnidadYDeCadaConyuge) {
+// With the family unit shown, and with the spouse shown: no error, and the declaration prints on official paper, each
+// printing's page 10 with that person's 311. With the declarant shown: his 300,000 is more than the half of the
+// common row his own declaration holds, an error on 311 that keeps the print dialog closed.
+TEST_F(CaminoPerdidasPareja, ConLosSaldosComunesSeImprimenLaUnidadYLaConyugeYElDeclaranteSeDetiene) {
   REQUIERE_PASO(C(), "guardada");
   ASSERT_TRUE(Impresa("comun_unidad", kDeclarante, kSaldos));
   C().ElegirPersona("d");
-  ASSERT_TRUE(Impresa("comun_declarante", kDeclarante, kCompensacionDeclarante));
+  ASSERT_TRUE(C().EstadoDeLaDeclaracion()) << "\"Estado de la Declaracion\" did not show the findings list";
+  std::string motivo;
+  const auto hallazgos = C().EsperarHallazgos(
+      kClave, [](const auto& h) { return e2e::Errores(h).find("SALDO06") != std::string::npos; }, motivo);
+  ASSERT_TRUE(motivo.empty()) << motivo;
+  E().Capturar(C().Carpeta() / "hallazgos_comun_declarante.png");
+  EXPECT_EQ(e2e::Errores(hallazgos), " SALDO06 (10, 14)") << "the declarant's 300,000 above his half of the row";
+  E().Tecla("Escape");
+  ASSERT_TRUE(E().EsperarSinVentana(titulos::kHallazgos));
+  bool cerradaPorErrores = false;
+  C().TraerPrincipal();
+  const auto pdf = C().Carpeta() / "comun_declarante.pdf";
+  EXPECT_FALSE(C().ImprimirDeclaracionEnPdf(pdf, &cerradaPorErrores));
+  EXPECT_TRUE(cerradaPorErrores) << "the error did not keep the print dialog closed";
+  EXPECT_FALSE(std::filesystem::exists(pdf));
   C().ElegirPersona("c");
   ASSERT_TRUE(Impresa("comun_conyuge", kConyuge, kCompensacionConyuge));
   C().ElegirPersona("u");

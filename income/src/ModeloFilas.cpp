@@ -13,6 +13,18 @@ bool ConfirmarQuitarTitular() {
   return marco::CDlgMensaje().MostrarMensaje(kMensajeQuitarTitular, marco::IconoPregunta) == marco::kBotonAceptar;
 }
 
+bool VeTodasLasFilas(int sujeto, bool hayConyugeOHijo) {
+  return sujeto == marco::kSujetoUnidadFamiliar || (sujeto == marco::kSujetoDeclarante && !hayConyugeOHijo);
+}
+
+double ParteDeFila(std::uint8_t titular, int sujeto, bool hayConyugeOHijo) {
+  if (VeTodasLasFilas(sujeto, hayConyugeOHijo)) return 1.0;
+  if (titular == 0) return 0.0;
+  if (titular == sujeto) return 1.0;
+  const bool mitadComun = sujeto == marco::kSujetoDeclarante || sujeto == marco::kSujetoConyuge;
+  return titular == marco::kSujetoUnidadFamiliar && mitadComun ? 0.5 : 0.0;
+}
+
 // ---- root ----
 
 CModeloFilas::CModeloFilas(int filas) : m_nFilas(std::max(filas, 0)) {}
@@ -164,24 +176,20 @@ int CModeloFilasDoc::PuedeMover(int direccion) {
 
 int CModeloFilasDoc::FiltrarPorTitular(int sujeto) {
   m_nFiltro = static_cast<std::uint8_t>(sujeto);
-  const bool todas = sujeto == marco::kSujetoUnidadFamiliar ||
-                     (sujeto == marco::kSujetoDeclarante && marco::HayConyugeOHijo() == 0);
-  if (todas) {
+  const bool hayConyugeOHijo = marco::HayConyugeOHijo() != 0;
+  if (VeTodasLasFilas(sujeto, hayConyugeOHijo)) {
     Recargar();
   } else {
     m_nCargadas = 0;
     Limpiar();
     int w = 0;
-    const bool mitadComun = sujeto != marco::kSujetoHijo1 && sujeto != marco::kSujetoHijo2;
     for (int s = 0; s < m_nFilas; ++s) {
-      const std::uint8_t titular = TitularGuardada(s);
-      if (titular == 0) continue;
-      if (titular == sujeto) {
+      const double parte = ParteDeFila(TitularGuardada(s), sujeto, hayConyugeOHijo);
+      if (parte == 0.0) continue;
+      if (parte == 1.0) {
         Cargar(w, s);
-      } else if (titular == marco::kSujetoUnidadFamiliar && mitadComun) {
-        CargarMitad(w, s);
       } else {
-        continue;
+        CargarMitad(w, s);
       }
       ++w;
       ++m_nCargadas;

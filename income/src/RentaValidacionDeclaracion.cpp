@@ -17,6 +17,7 @@
 #include "framework/SelectorTitular.h"
 #include "framework/Utilidades.h"
 #include "income/FilasSecciones.h"
+#include "income/ModeloFilas.h"
 #include "income/RentaReglas.h"
 #include "income/RentaValidacion.h"
 #include "ValidacionCampos.h"
@@ -230,6 +231,15 @@ constexpr int kMostradasDosImportes = 3;
 constexpr int kCasillaGananciasGeneralSimplificada = 34;  // RegApartadoF4 +0
 constexpr int kCasillaGananciasEspecialSimplificada = 38;  // RegApartadoF4 +120
 
+// The warnings of the family unit whose member's own declaration would deduct more of the balances of earlier years
+// than it holds: one code per member (declarant, spouse, first child, second child), so that the list names them.
+constexpr const char* kCodigoSaldoDeclarante = "SALDO07";
+constexpr const char* kCodigoSaldoConyuge = "SALDO08";
+constexpr const char* kCodigoSaldoHijo1 = "SALDO09";
+constexpr const char* kCodigoSaldoHijo2 = "SALDO10";
+constexpr std::array<const char*, 4> kCodigosSaldoMiembro{kCodigoSaldoDeclarante, kCodigoSaldoConyuge,
+                                                         kCodigoSaldoHijo1, kCodigoSaldoHijo2};
+
 // Where a finding leads on one form and what that box shows.
 struct SLugar {
   int vista = 0;
@@ -329,12 +339,10 @@ class CReglasDeclaracion {
   // for the family unit and for a declarant with neither spouse nor children; otherwise its place among the
   // person's rows and, for the declarant and the spouse, the family unit's rows.
   int Mostrada(const unsigned char* tabla, std::size_t ancho, int fila, std::size_t despTitular = 0) const {
-    if (EsUnidad() || (m_p == marco::kSujetoDeclarante && !HayConyugeOHijo())) return fila;
-    const bool mitadComun = m_p == marco::kSujetoDeclarante || m_p == marco::kSujetoConyuge;
+    if (VeTodasLasFilas(m_p, HayConyugeOHijo())) return fila;
     int j = 0;
     for (int s = 0; s < fila; ++s) {
-      const int titular = tabla[ancho * static_cast<std::size_t>(s) + despTitular];
-      if (titular == m_p || (titular == marco::kSujetoUnidadFamiliar && mitadComun)) ++j;
+      if (ParteDeFila(tabla[ancho * static_cast<std::size_t>(s) + despTitular], m_p, HayConyugeOHijo()) > 0) ++j;
     }
     return j;
   }
@@ -656,9 +664,13 @@ class CReglasDeclaracion {
   // pending: the row of page 10 (boxes 300 to 303), one row for the whole declaration. The calculation keeps each
   // person's deduction within that person's special part (box 310) and never reads the balances, so:
   // - what the declaration deducts above the balances would lower the tax by losses nobody declared: an error. The
-  //   family unit's deduction, and its members' deductions together (each one's own return deducts its part), are
-  //   compared with the row's balances, whoever is shown. How a couple's losses are theirs is not something the row
-  //   says (it has one holder), so no person's part of them is ever judged;
+  //   family unit's deduction, and its members' deductions together, are compared with the row's balances, whoever
+  //   is shown;
+  // - a member's own declaration (each spouse's, each child's) holds of the row what its page 10 shows: the whole row
+  //   when it is the member's, half of a common row for each spouse, nothing of another's (ParteDeFila), as losses
+  //   declared jointly go to each spouse when they later file apart. Its deduction above that part is an error of
+  //   that declaration, which would print 311 above the balances it prints; the family unit, whose own total holds,
+  //   is warned of it, member by member;
   // - an amount typed in the box's entries that the calculation does not apply, whole or in part (the person has no
   //   special part, or less), stays stored while the box shows what is applied: a warning says so and why.
   void DeduccionBaseEspecial() {
@@ -689,15 +701,34 @@ class CReglasDeclaracion {
     for (int sujeto = marco::kSujetoDeclarante; sujeto <= marco::kSujetoHijo2; ++sujeto) miembros += aplicada(sujeto);
     // The simplified form has no box for the deduction: its page 3 shows the balances, from their holder.
     const SDatoHallazgo deduccion = Importe(kAbsBI + kBaseDeduccionEspecial);
+    const SLugar casilla311{kPaginaReducciones, kCasillaDeduccionEspecial, deduccion};
     const SLugar simplificada = Sustituto(kPaginaSimplificadaGanancias, kCasillaTitularSaldosSimplificada,
                                           Lugar(EnArea(f4::CodigoMiembroSaldos), 1));
     if (aplicada(marco::kSujetoUnidadFamiliar) > saldos + 0.5 || miembros > saldos + redondeo) {
-      Anadir("SALDO01", kError, {kPaginaReducciones, kCasillaDeduccionEspecial, deduccion}, simplificada);
+      Anadir("SALDO01", kError, casilla311, simplificada);
+    }
+    // A common row of an odd amount gives each spouse half a peseta: one more than the half is no excess.
+    const unsigned char titularSaldos = f4b[Desp(f4::CodigoMiembroSaldos)];
+    const bool hayConyugeOHijo = HayConyugeOHijo();
+    auto saldosDe = [&](int sujeto) { return saldos * ParteDeFila(titularSaldos, sujeto, hayConyugeOHijo); };
+    if (!EsUnidad()) {
+      // The simplified form of a member: the member's special part (page 3), which the deduction compensates; the
+      // row's boxes there show the member's part of it, never the stored row.
+      const SLugar especialMiembro = Sustituto(kPaginaSimplificadaGanancias, kCasillaGananciasEspecialSimplificada,
+                                               Importe(EnArea(f4::GananciasGrupo2)));
+      if (!VeTodasLasFilas(m_p, hayConyugeOHijo) && aplicada(m_p) > saldosDe(m_p) + 0.5) {
+        Anadir("SALDO06", kError, casilla311, especialMiembro);
+      }
+    } else {
+      for (int sujeto = marco::kSujetoDeclarante; sujeto <= marco::kSujetoHijo2; ++sujeto) {
+        if (!Presente(sujeto) || aplicada(sujeto) <= saldosDe(sujeto) + 0.5) continue;
+        const char* codigo = kCodigosSaldoMiembro[static_cast<std::size_t>(sujeto - marco::kSujetoDeclarante)];
+        Anadir(codigo, kAviso, casilla311, simplificada);
+      }
     }
     for (int sujeto = marco::kSujetoUnidadFamiliar; sujeto <= marco::kSujetoHijo2; ++sujeto) {
       if (!DelSujeto(sujeto) || pedida[static_cast<std::size_t>(sujeto - 1)] <= aplicada(sujeto) + 0.5) continue;
-      Anadir(kHallazgoCompensacionSinAplicar, kAviso, {kPaginaReducciones, kCasillaDeduccionEspecial, deduccion},
-             simplificada);
+      Anadir(kHallazgoCompensacionSinAplicar, kAviso, casilla311, simplificada);
       break;
     }
   }
@@ -989,8 +1020,10 @@ const std::vector<std::string>& CodigosRestoDeclaracion() {
   static const std::vector<std::string> codigos = {
       "100R154", "100V136", "100V157", "100V158", "100V159", "100R167", "WIN045",  "100I005", "100I006",
       "100I007", "100I008", "100I009", "100I010", "100I011", "100V171", "100V168", "100V169", "100R180",
-      "100R181", kMensajeOpcionE2SinPersona, "OPCE005", "SALDO01", kHallazgoCompensacionSinAplicar, "100R147", "100I001",
-      "100I002", "100M012", "100V199", "100R192", "100V202", "100V203", "INET002", "INET003", "INET004", "100R177"};
+      "100R181", kMensajeOpcionE2SinPersona, "OPCE005", "SALDO01", "SALDO06", kCodigoSaldoDeclarante,
+      kCodigoSaldoConyuge, kCodigoSaldoHijo1, kCodigoSaldoHijo2, kHallazgoCompensacionSinAplicar, "100R147",
+      "100I001", "100I002", "100M012", "100V199", "100R192", "100V202", "100V203", "INET002", "INET003", "INET004",
+      "100R177"};
   return codigos;
 }
 

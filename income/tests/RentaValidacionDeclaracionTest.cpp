@@ -391,7 +391,10 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
        {{"100R181", 10, 2, 0}}},
       // The deduction of the special base (box 311, RegBaseImponible +1584 as applied) against the balances of earlier
       // years of the row of page 10 (RegApartadoF4 +248 to +280, boxes 300 to 303): an error when the family unit's
-      // deduction, or its members' together, is above them, whoever is shown and whoever holds the row.
+      // deduction, or its members' together, is above them, whoever is shown and whoever holds the row. A member's
+      // own declaration holds the row when the member holds it, half of a common row for a spouse, none of another's:
+      // a member's deduction above that stops that member's declaration, and the family unit is warned, member by
+      // member (the declarant SALDO07, the spouse SALDO08, the children SALDO09 and SALDO10).
       {"compensacion por encima de los saldos", 1,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 2;
@@ -399,7 +402,7 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          Persona(Base(d), 1584, 1, 900000);
          Persona(Base(d), 1584, 2, 900000);
        },
-       {{"SALDO01", 10, 14, 1}}},
+       {{"SALDO01", 10, 14, 1}, {"SALDO07", 10, 14, 0}}},
       {"compensacion igual a los saldos de varios anos", 2,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 2;
@@ -409,16 +412,25 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          Persona(Base(d), 1584, 2, 300000);
        },
        {}},
-      {"compensacion sin saldos", 2, [](DatosRenta& d) { Persona(Base(d), 1584, 2, 1); }, {{"SALDO01", 10, 14, 1}}},
-      {"compensacion del conyuge con la fila del declarante", 1,
+      {"compensacion sin saldos", 2, [](DatosRenta& d) { Persona(Base(d), 1584, 2, 1); },
+       {{"SALDO01", 10, 14, 1}, {"SALDO06", 10, 14, 1}}},
+      {"compensacion del conyuge con la fila del declarante, vista por la unidad", 1,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 2;
          Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
          Persona(Base(d), 1584, 1, 200000);
          Persona(Base(d), 1584, 3, 200000);
        },
-       {}},
-      {"la pareja reparte los saldos de la fila del conyuge como son suyos", 2,
+       {{"SALDO08", 10, 14, 0}}},
+      {"compensacion del conyuge con la fila del declarante, vista por el conyuge", 3,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 2;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 300000);
+         Persona(Base(d), 1584, 1, 200000);
+         Persona(Base(d), 1584, 3, 200000);
+       },
+       {{"SALDO06", 10, 14, 1}}},
+      {"la pareja reparte los saldos de la fila del conyuge: el conyuge no ve nada de mas", 3,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 3;
          Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
@@ -427,6 +439,49 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          Persona(Base(d), 1584, 3, 100000);
        },
        {}},
+      {"la pareja reparte los saldos de la fila del conyuge: el declarante no tiene ninguno", 2,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 3;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+         Persona(Base(d), 1584, 1, 400000);
+         Persona(Base(d), 1584, 2, 300000);
+         Persona(Base(d), 1584, 3, 100000);
+       },
+       {{"SALDO06", 10, 14, 1}}},
+      {"saldos comunes: la mitad de cada conyuge en su declaracion", 2,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+         Persona(Base(d), 1584, 1, 400000);
+         Persona(Base(d), 1584, 2, 200000);
+         Persona(Base(d), 1584, 3, 200000);
+       },
+       {}},
+      {"saldos del primer hijo: todos suyos, y ninguno del segundo", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 4;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 100000);
+         Persona(Base(d), 1584, 1, 100000);
+         Persona(Base(d), 1584, 4, 90000);
+         Persona(Base(d), 1584, 5, 10000);
+       },
+       {{"SALDO10", 10, 14, 0}}},
+      {"saldos comunes: un hijo no tiene la mitad", 4,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 100000);
+         Persona(Base(d), 1584, 1, 10000);
+         Persona(Base(d), 1584, 4, 10000);
+       },
+       {{"SALDO06", 10, 14, 1}}},
+      {"saldos comunes, unidad: un hijo no tiene la mitad", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 100000);
+         Persona(Base(d), 1584, 1, 10000);
+         Persona(Base(d), 1584, 4, 10000);
+       },
+       {{"SALDO09", 10, 14, 0}}},
       {"la suma de la pareja supera los saldos, vista por el conyuge", 3,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 1;
@@ -444,14 +499,22 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
          Persona(Base(d), 1584, 2, 200000);
        },
        {{"SALDO01", 10, 14, 1}}},
-      {"saldos comunes todos del conyuge", 3,
+      {"saldos comunes todos del conyuge: su declaracion solo tiene la mitad", 3,
        [](DatosRenta& d) {
          d.ApartadoF4.octetos[240] = 1;
          Doble(d.ApartadoF4.octetos, 240 + 16, 300000);
          Persona(Base(d), 1584, 1, 300000);
          Persona(Base(d), 1584, 3, 300000);
        },
-       {}},
+       {{"SALDO06", 10, 14, 1}}},
+      {"saldos comunes todos del conyuge: la unidad avisa", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 16, 300000);
+         Persona(Base(d), 1584, 1, 300000);
+         Persona(Base(d), 1584, 3, 300000);
+       },
+       {{"SALDO08", 10, 14, 0}}},
       // A common entry's halves are rounded each: an odd entry gives the spouses one peseta more than it.
       {"entrada comun impar igual a los saldos", 1,
        [](DatosRenta& d) {
@@ -486,7 +549,7 @@ TEST(RentaValidacionDeclaracion, CadaReglaDaSuHallazgo) {
        {}},
       {"compensacion comun del conyuge aplicada en parte", 3,
        [](DatosRenta& d) {
-         d.ApartadoF4.octetos[240] = 2;
+         d.ApartadoF4.octetos[240] = 1;
          Doble(d.ApartadoF4.octetos, 240 + 32, 900000);
          Base(d)[1624] = 1;
          Doble(Base(d), 1632, 900000);
@@ -842,7 +905,8 @@ TEST(RentaValidacionDeclaracion, CadaCodigoTieneSuTextoEnCadaIdioma) {
   marco::PonerIdiomaV("e");
   const std::vector<std::string> nuevos = {"100R154", "100V157", "100I005", "100I011", "100V171", "100R180",
                                            "100I001", "100M012", "100V202", "INET002", "INET004", "100R177",
-                                           "OPCE001", "OPCE005", "SALDO01", "SALDO05"};
+                                           "OPCE001", "OPCE005", "SALDO01", "SALDO05",
+                                           "SALDO06", "SALDO07", "SALDO08", "SALDO09", "SALDO10"};
   for (std::size_t i = 0; i < codigos.size(); ++i) {
     for (std::size_t l = 0; l < textos.size(); ++l) {
       ASSERT_TRUE(textos[l][i].has_value()) << codigos[i] << " idioma " << l;

@@ -266,6 +266,20 @@ std::vector<SDisparo> Disparos() {
          Persona(Base(d), 1584, 1, 900000);
          Persona(Base(d), 1584, 2, 900000);
        }},
+      {"compensacion de la conyuge por encima de su mitad de los saldos comunes", 3,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+         Persona(Base(d), 1584, 1, 400000);
+         Persona(Base(d), 1584, 3, 300000);
+       }},
+      {"compensacion de cada miembro por encima de lo suyo, vista por la unidad", 1,
+       [](DatosRenta& d) {
+         d.ApartadoF4.octetos[240] = 1;
+         Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+         for (int sujeto : {2, 3}) Persona(Base(d), 1584, sujeto, 300000);
+         for (int sujeto : {4, 5}) Persona(Base(d), 1584, sujeto, 100);
+       }},
       {"compensacion tecleada sin base especial", 1,
        [](DatosRenta& d) {
          Base(d)[1624] = 2;
@@ -536,6 +550,82 @@ TEST_F(HallazgosCasillas, CadaTitularQueOfreceLaListaLoAceptaSuComprobacion) {
       }
     }
   }
+  EXPECT_TRUE(m_guion.Codigos().empty());
+}
+
+// The balances of earlier years of page 10 under every holder the row's holder box offers (its picture's mode), for a
+// couple with and without children and a parent alone with children: a member who deducts in printed 311 what the
+// member's own page 10 shows of the row (printed 300 to 303, the page bound for that member) is accepted, seen by the
+// member and by the family unit; one peseta more is named: SALDO06 in the member's own declaration, the member's
+// warning in the family unit's. Which part of the row a member holds is the page's, whatever holder the list offers.
+TEST_F(HallazgosCasillas, CadaTitularDeLosSaldosQueOfreceLaListaDejaCompensarLoQueMuestraLaPaginaDelMiembro) {
+  const std::string avisos[] = {"SALDO07", "SALDO08", "SALDO09", "SALDO10"};
+  struct SFamilia {
+    const char* nombre;
+    bool conyuge, hijos;
+  };
+  const SFamilia familias[] = {{"pareja sin hijos", true, false},
+                               {"pareja con dos hijos", true, true},
+                               {"declarante solo con dos hijos", false, true}};
+  int probados = 0;
+  for (const SFamilia& f : familias) {
+    SCOPED_TRACE(f.nombre);
+    for (int titular = marco::kSujetoUnidadFamiliar; titular <= marco::kSujetoHijo2; ++titular) {
+      DatosRenta d{};
+      d.DatosFamilia.octetos[0] = f.conyuge ? 1 : 0;
+      d.DatosFamilia.octetos[1] = f.hijos ? 1 : 0;
+      d.ApartadoF4.octetos[240] = static_cast<unsigned char>(titular);
+      Doble(d.ApartadoF4.octetos, 240 + 32, 400000);
+      auto doc = std::make_unique<CRentaDoc>();
+      doc->PonerTipoDec(2);
+      doc->Datos() = d;
+      doc->ActualizarSujetos();
+      const auto presentes = doc->SujetosPresentes();
+      std::copy(presentes.begin(), presentes.end(), m_presentes.begin());
+      doc->PonerSujetoActual(marco::kSujetoUnidadFamiliar);
+      m_sujeto = marco::kSujetoUnidadFamiliar;
+      auto campos = Pagina(*doc, 2, 10);
+      ASSERT_TRUE(campos);
+      const marco::CCampo* caja = campos->CampoDeNumero(3);
+      ASSERT_TRUE(caja != nullptr && !caja->StrValidac.empty() && caja->StrValidac.front() == 'T');
+      if (!marco::TitularOfrecido(titular, caja->Repeticion, f.conyuge, f.hijos, f.hijos)) continue;
+      for (int miembro = marco::kSujetoDeclarante; miembro <= marco::kSujetoHijo2; ++miembro) {
+        if (presentes[static_cast<std::size_t>(miembro - 1)] != 1) continue;
+        SCOPED_TRACE("holder " + std::to_string(titular) + ", member " + std::to_string(miembro));
+        doc->PonerSujetoActual(miembro);
+        m_sujeto = miembro;
+        campos = Pagina(*doc, 2, 10);
+        ASSERT_TRUE(campos);
+        double muestra = 0;
+        for (int casilla = 4; casilla <= 7; ++casilla) {
+          const unsigned char* valor = campos->CampoDeNumero(casilla)->ValorSujeto(miembro);
+          ASSERT_NE(valor, nullptr);
+          double importe = 0;
+          std::memcpy(&importe, valor, sizeof importe);
+          muestra += importe;
+        }
+        for (double exceso : {0.0, 1.0}) {
+          DatosRenta e = d;
+          Persona(Base(e), 1584, miembro, muestra + exceso);
+          Persona(Base(e), 1584, marco::kSujetoUnidadFamiliar, muestra + exceso);
+          for (int visto : {marco::kSujetoUnidadFamiliar, miembro}) {
+            SContextoValidacion c;
+            c.sujeto = visto;
+            std::vector<marco::SHallazgo> hallazgos;
+            ReglasRestoDeclaracion(e, c, hallazgos);
+            const std::string codigo =
+                visto == miembro ? "SALDO06" : avisos[static_cast<std::size_t>(miembro - marco::kSujetoDeclarante)];
+            const bool nombrado = std::any_of(hallazgos.begin(), hallazgos.end(),
+                                              [&](const marco::SHallazgo& h) { return h.codigo == codigo; });
+            EXPECT_EQ(nombrado, exceso > 0)
+                << codigo << ", " << muestra + exceso << " deducted, person shown " << visto;
+          }
+        }
+        ++probados;
+      }
+    }
+  }
+  EXPECT_GT(probados, 10);
   EXPECT_TRUE(m_guion.Codigos().empty());
 }
 

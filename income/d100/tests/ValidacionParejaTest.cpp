@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DeclaracionPrueba.h"
+#include "d100/ORD010.h"
 #include "d100/PaginasD100.h"
 #include "framework/BaseDatos.h"
 #include "framework/Campo.h"
@@ -30,6 +31,7 @@
 #include "income/IdentificacionComun.h"
 #include "income/Pago.h"
 #include "income/RentaDoc.h"
+#include "income/RentaImpre.h"
 #include "income/RentaReglas.h"
 #include "income/RentaValidacion.h"
 #include "income/SIM003.h"
@@ -52,7 +54,7 @@ using pruebasdeclaracion::Persona;
 using pruebasdeclaracion::Res;
 using pruebasdeclaracion::Texto;
 
-constexpr int kUnidad = 1, kDeclarante = 2, kConyuge = 3, kHijo1 = 4;
+constexpr int kUnidad = 1, kDeclarante = 2, kConyuge = 3, kHijo1 = 4, kHijo2 = 5;
 
 // A married couple filing jointly, born in 1960 and 1962; with `hijos`, two children born in 1990 and 1992, in
 // page 1's list of descendants as common children.
@@ -111,6 +113,15 @@ void PerdidasPareja(DatosRenta& d, int titular, double declarante, double conyug
   Saldos(d, titular, 400000);
   Compensacion(d, 0, kDeclarante, declarante);
   Compensacion(d, 1, kConyuge, conyuge);
+}
+
+// A child's losses: 200,000 of gains of the special part, 100,000 of 1998 losses whose holder is `titular`, and the
+// child's compensation of 100,000 in box 311's detail.
+void PerdidasHijo(DatosRenta& d, int titular, int hijo) {
+  Salarios(d);
+  GananciaEspecial(d, 0, hijo, 200000);
+  Saldos(d, titular, 100000);
+  Compensacion(d, 0, hijo, 100000);
 }
 
 // Section D rows of pages 3 and 4: group g (0-5), row f.
@@ -399,16 +410,34 @@ std::vector<SCasoPareja> Casos() {
        },
        kUnidad},
       {"100R180", "fila de saldos sin titular", false,
-       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 300000, 100000); },
+       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 200000, 200000); },
        [](DatosRenta& d) { Doble(d.ApartadoF4.octetos, 240 + 8, 10); }, kUnidad, false},
       {"100R181", "titular de la fila de saldos que la lista no ofrece", false,
-       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 300000, 100000); },
+       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 200000, 200000); },
        [](DatosRenta& d) { PerdidasPareja(d, kHijo1, 300000, 100000); }, kUnidad},
       {"SALDO01", "compensacion de la pareja por encima de los saldos", false,
-       [](DatosRenta& d) { PerdidasPareja(d, kDeclarante, 300000, 100000); },
+       [](DatosRenta& d) { PerdidasPareja(d, kDeclarante, 400000, 0); },
        [](DatosRenta& d) { PerdidasPareja(d, kDeclarante, 300000, 200000); }, kConyuge},
+      // What each member's own declaration holds of the row: all of it for its holder, half of a common row for each
+      // spouse. The couple of the common row who deduct 300,000 and 100,000 file jointly as they may, but the
+      // declarant's own declaration would deduct 300,000 of the 200,000 it holds.
+      {"SALDO06", "compensacion de un conyuge por encima de lo suyo en su propia declaracion", false,
+       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 200000, 200000); },
+       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 300000, 100000); }, kDeclarante},
+      {"SALDO07", "la unidad avisa del declarante que compensa mas de lo suyo", false,
+       [](DatosRenta& d) { PerdidasPareja(d, kDeclarante, 400000, 0); },
+       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 300000, 100000); }, kUnidad},
+      {"SALDO08", "la unidad avisa del conyuge que compensa mas de lo suyo", false,
+       [](DatosRenta& d) { PerdidasPareja(d, kConyuge, 0, 400000); },
+       [](DatosRenta& d) { PerdidasPareja(d, kDeclarante, 300000, 100000); }, kUnidad},
+      {"SALDO09", "la unidad avisa del primer hijo que compensa mas de lo suyo", true,
+       [](DatosRenta& d) { PerdidasHijo(d, kHijo1, kHijo1); },
+       [](DatosRenta& d) { PerdidasHijo(d, kUnidad, kHijo1); }, kUnidad},
+      {"SALDO10", "la unidad avisa del segundo hijo que compensa mas de lo suyo", true,
+       [](DatosRenta& d) { PerdidasHijo(d, kHijo2, kHijo2); },
+       [](DatosRenta& d) { PerdidasHijo(d, kHijo1, kHijo2); }, kUnidad},
       {kHallazgoCompensacionSinAplicar, "compensacion consignada sin base especial", false,
-       [](DatosRenta& d) { PerdidasPareja(d, kConyuge, 300000, 100000); },
+       [](DatosRenta& d) { PerdidasPareja(d, kUnidad, 200000, 200000); },
        [](DatosRenta& d) {
          Salarios(d);
          Saldos(d, kDeclarante, 900000);
@@ -597,6 +626,81 @@ TEST_F(ValidacionPareja, CadaHallazgoPropioDejaPasarAUnaParejaVerdaderaYNombraAL
   for (const std::string& codigo : codigos) {
     EXPECT_NE(std::find(probados.begin(), probados.end(), codigo), probados.end()) << codigo << " has no couple";
   }
+}
+
+// Page 10 of a joint D-100 as it is printed for each person: the family unit, the declarant, the spouse. The couple's
+// 400,000 of 1998 losses held common, by the declarant or by the spouse, and printed box 311 split between them in
+// every way (and a common row of an odd amount, each spouse's half half a peseta), recalculated as the program does.
+// The sheet prints what the print run binds for that person: no sheet prints 311 above the balances it prints
+// (printed 300 to 303), and a declaration that would is stopped by an error on 311; the family unit's sheet, whose
+// balances hold the couple's whole deduction, prints 311 and its balances as they stand and is never stopped.
+TEST_F(ValidacionPareja, NingunaHojaDeLaPagina10CompensaMasQueLosSaldosQueImprime) {
+  ordinaria::ClasesPaginasD100();
+  std::int32_t sujetoActual = kUnidad;
+  std::array<std::int32_t, 5> presentes{};
+  marco::PublicarSujetoActual(&sujetoActual);
+  marco::PublicarSujetosPresentes(presentes.data());
+  struct SReparto {
+    double saldo, declarante, conyuge;
+  };
+  const SReparto repartos[] = {{400000, 400000, 0},      {400000, 300000, 100000}, {400000, 200000, 200000},
+                               {400000, 100000, 300000}, {400000, 0, 400000},      {400001, 200001, 200000}};
+  int detenidas = 0;
+  int impresas = 0;
+  for (int titular : {kUnidad, kDeclarante, kConyuge}) {
+    for (const SReparto& r : repartos) {
+      DatosRenta d = Pareja(false);
+      PerdidasPareja(d, titular, r.declarante, r.conyuge);
+      Doble(d.ApartadoF4.octetos, 240 + 32, r.saldo);
+      Calcular(d);
+      for (int sujeto = kUnidad; sujeto <= kConyuge; ++sujeto) {
+        SCOPED_TRACE("holder " + std::to_string(titular) + ", 311 " + std::to_string(r.declarante) + " + " +
+                     std::to_string(r.conyuge) + ", person printed " + std::to_string(sujeto));
+        const auto hallazgos = Hallazgos(d, sujeto, 2, false);
+        const bool detenida = std::any_of(hallazgos.begin(), hallazgos.end(), [](const SHallazgo& h) {
+          return h.severidad > 0 && h.vista == 10 && h.numcontr == 14;
+        });
+        CRentaDoc doc;
+        doc.PonerTipoDec(2);
+        doc.Datos() = d;
+        doc.ActualizarSujetos();
+        doc.PonerSujetoActual(sujeto);
+        sujetoActual = sujeto;
+        const auto p = doc.SujetosPresentes();
+        std::copy(p.begin(), p.end(), presentes.begin());
+        auto hoja = CrearControlesPaginaRenta(doc, ordinaria::kIdPaginaORD010);
+        ASSERT_TRUE(hoja);
+        ASSERT_EQ(hoja->Cargar(ordinaria::kIdPaginaORD010, 1.0, &m_local), 1);
+        hoja->Refrescar();
+        ASSERT_EQ(hoja->AvisoGrupo(1, 0), 1);
+        const auto impreso = [&](int casilla) {
+          marco::CCampo* campo = hoja->CampoDeNumero(casilla);
+          campo->ActualizarTexto({sujeto, 'e'});
+          std::string cifras;
+          for (char c : campo->Texto) {
+            if (c >= '0' && c <= '9') cifras += c;
+          }
+          return cifras.empty() ? 0.0 : std::stod(cifras);
+        };
+        double saldos = 0;
+        for (int casilla = 4; casilla <= 7; ++casilla) saldos += impreso(casilla);  // printed 300 to 303
+        const double compensacion = impreso(15);                                    // printed 311
+        if (sujeto == kUnidad) {
+          EXPECT_EQ(saldos, r.saldo);
+          EXPECT_EQ(compensacion, r.declarante + r.conyuge);
+          EXPECT_FALSE(detenida);
+        }
+        EXPECT_EQ(detenida, compensacion > saldos)
+            << "printed 311 " << compensacion << " beside balances " << saldos;
+        (detenida ? detenidas : impresas) += 1;
+      }
+    }
+  }
+  // Both kinds were tried: members stopped, and members and family units printed.
+  EXPECT_GT(detenidas, 0);
+  EXPECT_GT(impresas, 0);
+  marco::PublicarSujetoActual(nullptr);
+  marco::PublicarSujetosPresentes(nullptr);
 }
 
 }  // namespace

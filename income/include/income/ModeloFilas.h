@@ -133,6 +133,13 @@ class CModeloFilasDoc : public CModeloFilas {
   std::int32_t m_nPrimera = 0;
 };
 
+// Which stored rows a person's pages show, and what part of their amounts (FiltrarPorTitular): every row whole for
+// the family unit and for a declarant with neither spouse nor first child (VeTodasLasFilas); otherwise the person's
+// own rows whole (1), the family unit's rows at half for the declarant and the spouse (0.5) and no other row (0).
+// What a member's own declaration shows of a row is what it holds of it.
+bool VeTodasLasFilas(int sujeto, bool hayConyugeOHijo);
+double ParteDeFila(std::uint8_t titular, int sujeto, bool hayConyugeOHijo);
+
 // The layout of one section's rows.
 struct SFormatoFilas {
   std::size_t ancho = 0;           // bytes of a row
