@@ -85,7 +85,7 @@ constexpr renta::SCasillaDatos kFijasORD006[] = {
     {5, {EnArea(ximardol::ApartadoD5::MarcaIndicador2A), 1}, {}},
     {136, {EnArea(ximardol::BaseImponible::AgrariaVolumenIngresos), kImportesPersonas}, {}},
     {137, {EnArea(ximardol::BaseImponible::AgrariaRendimientoFinal), kImportesPersonas}, {}},
-    {138, {kDespReferencia, 20}, {}},
+    {138, renta::kLugarIdentificacionImpresa, {}},
 };
 
 constexpr std::string_view kNotaORD006 =
