@@ -32,8 +32,10 @@
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaDoc.h"
+#include "platform/Texto.h"
 #include "shell/Idiomas.h"
 #include "income/RentaImpre.h"
+#include "income/IdentificacionComun.h"
 #include "income/Pago.h"
 #include "income/RentaReglas.h"
 #include "wealth/C714Doc.h"
@@ -437,6 +439,12 @@ TEST_F(LecturaImpresion, LasDosFormasDeLaRentaNoTapanNadaConSusSimbolosYCadaHoja
       std::memcpy(d + id + 5 + 20, "10019912345678901234", 20);
       std::memcpy(d + id + 556 + 15, "MARIA", 5);
       std::memcpy(d + id + 631 + 15, "GARCIA", 6);
+      // A delegation and an administration the program's lists lack: their names are the list's words for it, as
+      // the box stored them in the language it was typed in (the widest of the four, Valencian's), printed on the
+      // first and the payment sheets.
+      const std::string fueraDeLista = plataforma::Utf8ACp1252("NO ÉS EN LA LLISTA");
+      std::memcpy(d + id + renta::kDespNombreDelegacion, fueraDeLista.data(), fueraDeLista.size());
+      std::memcpy(d + id + renta::kDespNombreAdministracion, fueraDeLista.data(), fueraDeLista.size());
       const std::size_t trabajo = offsetof(DatosRenta, RendTrabajo);
       d[trabajo + 40] = 2;
       const double salario = 3000000.0;
