@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,14 +27,20 @@
 #include "LecturaComun.h"
 #include "output/CodigoEan128.h"
 #include "d100/PaginasD100.h"
+#include "framework/Campo.h"
+#include "framework/DocumentoServicios.h"
 #include "framework/MensajeGuion.h"
 #include "framework/ServiciosAplicacion.h"
 #include "income/RentaDoc.h"
+#include "platform/Texto.h"
 #include "shell/Idiomas.h"
 #include "income/RentaImpre.h"
+#include "income/IdentificacionComun.h"
 #include "income/Pago.h"
+#include "income/RentaReglas.h"
 #include "wealth/C714Doc.h"
 #include "wealth/C714Impre.h"
+#include "ximardol/bloques/RegPatDatosPersonales.h"
 
 namespace prueba_lectura_impresion {
 
@@ -241,19 +248,24 @@ class LecturaImpresion : public ::testing::Test {
     return fallos;
   }
 
-  // The words of printed sheet `hoja` that cross the frame of a box of its page (`clase`): a value wider than its
-  // box. The page's labels keep off the boxes (paginas_tests), so a word partly over a box is the box's value.
-  std::vector<std::string> ValoresFueraDeSuCasilla(const fs::path& pdf, int hoja, const std::string& clase) {
+  // A word of a printed sheet, read by pdftotext, and its place in page units: its letters' box (xMin to xMax, yMin
+  // to yMax as the tool gives them).
+  struct SPalabra {
+    std::string texto;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+
+  // The words of printed sheet `hoja`; empty when the tool cannot read it.
+  std::vector<SPalabra> Palabras(const fs::path& pdf, int hoja) {
     const std::string html = (m_dir / "palabras.html").string();
     const std::string orden = "pdftotext -bbox -f " + std::to_string(hoja) + " -l " + std::to_string(hoja) + " '" +
                               pdf.string() + "' '" + html + "' 2>/dev/null";
-    if (std::system(orden.c_str()) != 0) return {clase + ": pdftotext cannot read sheet " + std::to_string(hoja)};
+    if (std::system(orden.c_str()) != 0) return {};
     const auto atributo = [](const std::string& linea, const std::string& nombre) {
       const auto i = linea.find(nombre + "=\"");
       return i == std::string::npos ? -1.0 : std::atof(linea.c_str() + i + nombre.size() + 2);
     };
-    std::vector<std::string> fallos;
-    const std::vector<paginas::CZonaDibujo> zonas = paginas::ZonasDibujo(Pagina(clase));
+    std::vector<SPalabra> palabras;
     double escalaX = 0;
     double escalaY = 0;
     std::istringstream lineas(Leer(html));
@@ -264,28 +276,79 @@ class LecturaImpresion : public ::testing::Test {
         continue;
       }
       if (l.find("<word ") == std::string::npos || escalaX <= 0) continue;
-      // The word's letters in page units, a unit less on every side for the rounding of the outside tool.
-      const double x1 = atributo(l, "xMin") * escalaX + 1;
-      const double y1 = atributo(l, "yMin") * escalaY + 1;
-      const double x2 = atributo(l, "xMax") * escalaX - 1;
-      const double y2 = atributo(l, "yMax") * escalaY - 1;
+      const auto inicio = l.find('>') + 1;
+      palabras.push_back({l.substr(inicio, l.find("</word>") - inicio), atributo(l, "xMin") * escalaX,
+                          atributo(l, "yMin") * escalaY, atributo(l, "xMax") * escalaX, atributo(l, "yMax") * escalaY});
+    }
+    return palabras;
+  }
+
+  // The words of printed sheet `hoja` that cross the frame of a box of its page (`clase`): a value wider than its
+  // box. The page's labels keep off the boxes (paginas_tests), so a word partly over a box is the box's value.
+  std::vector<std::string> ValoresFueraDeSuCasilla(const fs::path& pdf, int hoja, const std::string& clase) {
+    const std::vector<SPalabra> palabras = Palabras(pdf, hoja);
+    if (palabras.empty()) return {clase + ": pdftotext cannot read sheet " + std::to_string(hoja)};
+    std::vector<std::string> fallos;
+    const std::vector<paginas::CZonaDibujo> zonas = paginas::ZonasDibujo(Pagina(clase));
+    for (const SPalabra& p : palabras) {
+      // The word's letters, a unit less on every side for the rounding of the outside tool.
+      const double x1 = p.x1 + 1;
+      const double y1 = p.y1 + 1;
+      const double x2 = p.x2 - 1;
+      const double y2 = p.y2 - 1;
       // Inside its box the word is read by its figures. Its top is the font's ascent, just above the figures and
       // the capitals: it keeps a unit from the box's top line, or the figures touch it. Its foot is the font's
       // descent, which hangs below the figures' foot by about a quarter of the word's height.
-      const double arriba = atributo(l, "yMin") * escalaY - 1;
-      const double pie = y2 - (atributo(l, "yMax") - atributo(l, "yMin")) * escalaY / 4;
-      const auto inicio = l.find('>') + 1;
-      const std::string palabra = l.substr(inicio, l.find("</word>") - inicio);
+      const double arriba = p.y1 - 1;
+      const double pie = y2 - (p.y2 - p.y1) / 4;
       for (const paginas::CZonaDibujo& z : zonas) {
         if (z.que.rfind("casilla ", 0) != 0) continue;
         const bool aparte = x2 <= z.rect.left || z.rect.right <= x1 || y2 <= z.rect.top || z.rect.bottom <= y1;
         const bool dentro = z.rect.left <= x1 && x2 <= z.rect.right && z.rect.top <= arriba && pie <= z.rect.bottom;
         if (!aparte && !dentro) {
           std::ostringstream m;
-          m << clase << " (sheet " << hoja << "): \"" << palabra << "\" (" << int(x1) << "," << int(arriba + 1) << " to "
-            << int(x2) << "," << int(y2) << ") crosses or touches the frame of " << z.que << " (" << z.rect.left << ","
-            << z.rect.top << " to " << z.rect.right << "," << z.rect.bottom << ")";
+          m << clase << " (sheet " << hoja << "): \"" << p.texto << "\" (" << int(x1) << "," << int(arriba + 1)
+            << " to " << int(x2) << "," << int(y2) << ") crosses or touches the frame of " << z.que << " ("
+            << z.rect.left << "," << z.rect.top << " to " << z.rect.right << "," << z.rect.bottom << ")";
           fallos.push_back(m.str());
+        }
+      }
+    }
+    return fallos;
+  }
+
+  // The sheets of a Castilian printed PDF whose page's picture has the box of the declaration's reference (`ID
+  // REFERENCIA`) and that do not print `referencia` in every such box; the page classes that have it are added to
+  // `conCasilla`.
+  std::vector<std::string> HojasSinSuReferencia(const fs::path& pdf, const std::string& referencia,
+                                                std::set<std::string>& conCasilla) {
+    std::vector<std::string> fallos;
+    for (int hoja = 1, hojas = Hojas(pdf); hoja <= hojas; ++hoja) {
+      const std::string clase = ClaseDeHoja(pdf, hoja);
+      if (clase.empty()) {
+        fallos.push_back(pdf.filename().string() + ": sheet " + std::to_string(hoja) + " shows no page of the forms");
+        continue;
+      }
+      const std::vector<SPalabra> palabras = Palabras(pdf, hoja);
+      for (const paginas::CCasilla& c : Pagina(clase).casillas) {
+        if (c.identifica != "REFERENCIA") continue;
+        conCasilla.insert(clase);
+        // The words whose middle lies in the box, in the order they are read.
+        std::string leido;
+        for (const SPalabra& p : palabras) {
+          const double x = (p.x1 + p.x2) / 2;
+          const double y = (p.y1 + p.y2) / 2;
+          if (x < c.rect.left || x > c.rect.right || y < c.rect.top || y > c.rect.bottom) continue;
+          leido += (leido.empty() ? "" : " ") + p.texto;
+          // Its letters inside the frame, a unit given for the rounding of the outside tool.
+          if (p.x1 + 1 < c.rect.left || p.x2 - 1 > c.rect.right) {
+            fallos.push_back(pdf.filename().string() + ": sheet " + std::to_string(hoja) + " (" + clase + ", box " +
+                             std::to_string(c.numero) + "): \"" + p.texto + "\" runs past the box");
+          }
+        }
+        if (leido != referencia) {
+          fallos.push_back(pdf.filename().string() + ": sheet " + std::to_string(hoja) + " (" + clase + ", box " +
+                           std::to_string(c.numero) + ") prints \"" + leido + "\", not \"" + referencia + "\"");
         }
       }
     }
@@ -376,6 +439,12 @@ TEST_F(LecturaImpresion, LasDosFormasDeLaRentaNoTapanNadaConSusSimbolosYCadaHoja
       std::memcpy(d + id + 5 + 20, "10019912345678901234", 20);
       std::memcpy(d + id + 556 + 15, "MARIA", 5);
       std::memcpy(d + id + 631 + 15, "GARCIA", 6);
+      // A delegation and an administration the program's lists lack: their names are the list's words for it, as
+      // the box stored them in the language it was typed in (the widest of the four, Valencian's), printed on the
+      // first and the payment sheets.
+      const std::string fueraDeLista = plataforma::Utf8ACp1252("NO ÉS EN LA LLISTA");
+      std::memcpy(d + id + renta::kDespNombreDelegacion, fueraDeLista.data(), fueraDeLista.size());
+      std::memcpy(d + id + renta::kDespNombreAdministracion, fueraDeLista.data(), fueraDeLista.size());
       const std::size_t trabajo = offsetof(DatosRenta, RendTrabajo);
       d[trabajo + 40] = 2;
       const double salario = 3000000.0;
@@ -402,6 +471,132 @@ TEST_F(LecturaImpresion, LasDosFormasDeLaRentaNoTapanNadaConSusSimbolosYCadaHoja
       EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
     }
   }
+}
+
+// An amount in every amount box of a page, for person `sujeto`: a page printed only with data then prints.
+void ImporteEnCadaCasilla(marco::CControlesPagina& campos, int sujeto) {
+  campos.Refrescar();
+  for (int i = 0; i < campos.NumeroCampos(); ++i) {
+    marco::CCampo* c = campos.Campo(i);
+    if ((c->Letra() != 'F' && c->Letra() != 'M') || c->PintarEn != marco::kPintarSiempre) continue;
+    if (unsigned char* valor = c->EntradaSujeto(sujeto)) {
+      const double importe = 1000.0;
+      std::memcpy(valor, &importe, sizeof importe);
+    }
+  }
+}
+
+// The same on every page of an income-tax form printed only with data.
+void ImporteEnCadaPagina(renta::CRentaDoc& doc, int sujeto) {
+  renta::CDeclaracionRentaImpresion declaracion(doc);
+  for (int pagina = 1;; ++pagina) {
+    const renta::SPaginaImpresaRenta impresa = renta::PaginaImpresaRenta(doc.DameTipoDec(), pagina);
+    if (impresa.idPagina == 0) break;
+    if (impresa.cuando != renta::ECuandoImprimir::ConDatos) continue;
+    if (const std::shared_ptr<marco::CControlesPagina> campos = declaracion.CrearCampos(impresa.idPagina)) {
+      ImporteEnCadaCasilla(*campos, sujeto);
+    }
+  }
+}
+
+// Every printed sheet whose page's picture has the box of the declaration's reference prints in it the reference
+// of the declaration printed, the one the identification of the last sheets carries: a loose sheet says which
+// declaration it belongs to. The income tax's person printed takes its own reference (the declarant's own
+// declaration, the family unit's of a couple), on both forms; the wealth tax its one.
+TEST_F(LecturaImpresion, CadaHojaConLaCasillaDeLaReferenciaLaImprime) {
+  Idioma('e');
+  const std::string unidad = "Ref.: 87654321.05.04321.1";
+  const std::string declarante = "Ref.: 12345678.05.01234.6";
+  std::vector<std::string> fallos;
+  std::set<std::string> conCasilla;
+  struct SCaso {
+    int formulario;
+    int sujeto;
+  };
+  for (const SCaso caso : {SCaso{1, marco::kSujetoDeclarante}, SCaso{2, marco::kSujetoDeclarante},
+                           SCaso{2, marco::kSujetoUnidadFamiliar}}) {
+    renta::CRentaDoc doc;
+    std::memset(&doc.Datos(), 0, sizeof(DatosRenta));
+    doc.PonerTipoDec(static_cast<std::uint8_t>(caso.formulario));
+    doc.PonerSujetoActual(caso.sujeto);
+    std::memcpy(doc.EjercicioFiscal(), "1999", 5);
+    auto* d = reinterpret_cast<unsigned char*>(&doc.Datos());
+    const std::size_t id = offsetof(DatosRenta, Identificacion);
+    for (const int sujeto : {marco::kSujetoUnidadFamiliar, marco::kSujetoDeclarante}) {
+      const auto k = static_cast<std::size_t>(sujeto - 1);
+      std::memcpy(d + id + renta::kDespNif + renta::kAnchoNif * k, sujeto == 1 ? "87654321X" : "12345678Z", 9);
+      std::memcpy(d + id + renta::kDespReferencia + renta::kAnchoReferencia * k,
+                  sujeto == 1 ? "10019918765432109876" : "10019912345678901234", 20);
+      const std::string texto = sujeto == 1 ? unidad : declarante;
+      std::memset(d + id + renta::kDespIdentificacion + renta::kAnchoIdentificacion * k, ' ',
+                  renta::kAnchoIdentificacion);
+      std::memcpy(d + id + renta::kDespIdentificacion + renta::kAnchoIdentificacion * k, texto.data(), texto.size());
+    }
+    ImporteEnCadaPagina(doc, caso.sujeto);
+    std::unique_ptr<salida::CDestinoImagenes> destino;
+    salida::CInfoImpresion dialogo;
+    const fs::path pdf =
+        m_dir / ("referencia" + std::to_string(caso.formulario) + "_" + std::to_string(caso.sujeto) + ".pdf");
+    pruebas::CVistaAvisosContados<renta::CRentaImpre> vista;
+    vista.PonerDeclaracion(std::make_unique<CDeclaracionFormulario>(doc, caso.formulario));
+    vista.PonerDocumentoImpresion(std::make_unique<pruebas::CDocumentoImpresionPrueba>(doc));
+    auto interaccion = std::make_unique<pruebas::CInteraccionImagenes>(destino, dialogo, true, false);
+    interaccion->rutaPdf = pdf.string();
+    vista.PonerInteraccion(std::move(interaccion));
+    ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa) << pdf;
+    if (const fs::path guardar = lectura::CarpetaGuardar(); !guardar.empty()) {
+      std::error_code ec;
+      fs::copy_file(pdf, guardar / pdf.filename(), fs::copy_options::overwrite_existing, ec);
+    }
+    for (std::string& f : HojasSinSuReferencia(pdf, caso.sujeto == 1 ? unidad : declarante, conCasilla)) {
+      fallos.push_back(std::move(f));
+    }
+  }
+
+  patrimonio::C714Doc doc;
+  doc.PonerTipoDec(3);
+  std::memcpy(doc.EjercicioFiscal(), "1999", 5);
+  const std::string referencia714 = "Ref.: 12345678.05.01234.6";
+  auto& p = doc.Datos().PatDatosPersonales.octetos;
+  std::memcpy(p + ximardol::Desp(ximardol::PatDatosPersonales::NumeroReferencia), "71419990000000012345", 20);
+  std::memset(p + ximardol::Desp(ximardol::PatDatosPersonales::Identificacion), ' ', 60);
+  std::memcpy(p + ximardol::Desp(ximardol::PatDatosPersonales::Identificacion), referencia714.data(), referencia714.size());
+  const double di = 0.0;
+  std::memcpy(doc.Datos().PatDI.octetos + 16, &di, sizeof di);
+  patrimonio::CDeclaracion714Impresion declaracion(doc);
+  for (int pagina = 1; pagina <= 12; ++pagina) {
+    if (const std::unique_ptr<marco::CControlesPagina> campos = declaracion.CrearCampos(pagina)) {
+      ImporteEnCadaCasilla(*campos, marco::kSujetoUnidadFamiliar);
+    }
+  }
+  std::unique_ptr<salida::CDestinoImagenes> destino;
+  salida::CInfoImpresion dialogo;
+  const fs::path pdf = m_dir / "referencia714.pdf";
+  pruebas::CVistaAvisosContados<patrimonio::C714Impre> vista;
+  vista.PonerDeclaracion(std::make_unique<patrimonio::CDeclaracion714Impresion>(doc));
+  vista.PonerDocumentoImpresion(std::make_unique<pruebas::CDocumentoImpresionPrueba>(doc));
+  auto interaccion = std::make_unique<pruebas::CInteraccionImagenes>(destino, dialogo, true, false);
+  interaccion->rutaPdf = pdf.string();
+  vista.PonerInteraccion(std::move(interaccion));
+  ASSERT_EQ(vista.Imprimir(), salida::EResultadoImpresion::Completa);
+  for (std::string& f : HojasSinSuReferencia(pdf, referencia714, conCasilla)) fallos.push_back(std::move(f));
+
+  // Every page whose picture has the box printed: D-100 pages 2 to 14, their D-101 twins, the D-714 pages.
+  std::vector<std::string> conSuCasilla;
+  for (const auto& f : fs::directory_iterator(KORVELIX_FUENTES_PAGINAS)) {
+    if (f.path().extension() != ".txt" || f.path().filename() == "CMakeLists.txt") continue;
+    for (const paginas::CCasilla& c : Pagina(f.path().stem().string()).casillas) {
+      if (c.identifica == "REFERENCIA") {
+        conSuCasilla.push_back(f.path().stem().string());
+        break;
+      }
+    }
+  }
+  for (const std::string& clase : conSuCasilla) {
+    if (conCasilla.count(clase) == 0) fallos.push_back(clase + ": has the reference box but printed no sheet");
+  }
+  EXPECT_GE(conSuCasilla.size(), 15u);
+  EXPECT_TRUE(fallos.empty()) << fallos.size() << " offenders:" << Lista(fallos);
 }
 
 // The sheets that carry the payment reference's EAN-128 code (the income tax's payment pages, the D-714 pages the

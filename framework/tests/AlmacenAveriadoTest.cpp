@@ -2,11 +2,13 @@
 // (said within seconds, as a busy store), a full disk (its own message, nothing half written) and a damaged store
 // (said once, then only read: the intact declarations open, the damaged one is named, nothing is written).
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -647,6 +649,90 @@ TEST_F(AlmacenAveriado, UnAlmacenQueNoSePuedeEscribirAbreLasDeclaracionesYNoEscr
   EXPECT_EQ(fallos, "");
   EXPECT_TRUE(Contenido(DatosDec()) == datosAntes) << "the read-only store was written";
   EXPECT_TRUE(Contenido(Corregix()) == hallazgosAntes) << "the read-only findings were written";
+  ASSERT_EQ(AbrirBasesDatos(carpeta.string(), (m_dir / "local").string()), 1);
+}
+
+// What keeps the store from being written is said as it is, with what the person can do: its folder (ALM010, naming
+// the folder), its files while the folder may be written: the person's own without the permission to write (ALM013,
+// naming the folder), another user's (ALM012, naming that user; only when the tests may give a file away, as root).
+// Every save is then refused with ALM011, which says only what holds in each case: the store is only read. The
+// child process meets permissions as any user does.
+TEST_F(AlmacenAveriado, LoQueImpideEscribirElAlmacenSeDiceComoEsYQueHacer) {
+  CerrarBasesDatos();
+  const fs::path carpeta = m_dir / "red";
+  const std::vector<fs::path> ficheros = {carpeta / "DatosDec.DBF", carpeta / "Corregix.DBF",
+                                          carpeta / "DatosDec.DBF.lck", carpeta / "Corregix.DBF.lck"};
+  struct passwd* otro = ::getpwnam("nobody");
+  enum class EComo { Carpeta, FicherosPropios, FicherosAjenos };
+  for (const EComo como : {EComo::Carpeta, EComo::FicherosPropios, EComo::FicherosAjenos}) {
+    std::string codigo;
+    std::string extra;
+    switch (como) {
+      case EComo::Carpeta:
+        ::pruebas::CarpetaSoloLectura(carpeta, true);
+        codigo = "ALM010";
+        extra = carpeta.string() + "/";
+        break;
+      case EComo::FicherosPropios:
+        for (const fs::path& f : ficheros) {
+          if (fs::exists(f)) fs::permissions(f, fs::perms::owner_read);
+        }
+        codigo = "ALM013";
+        extra = carpeta.string() + "/";
+        break;
+      case EComo::FicherosAjenos: {
+        bool dados = otro != nullptr && ::geteuid() == 0;
+        // Another user's files that every user may read, as a store copied from another account is.
+        for (const fs::path& f : ficheros) {
+          if (!dados || !fs::exists(f)) continue;
+          dados = ::chown(f.c_str(), otro->pw_uid, otro->pw_gid) == 0;
+          fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read);
+        }
+        if (!dados) {
+          std::cout << "[ SKIPPED  ] files of another user: this process cannot give a file away\n";
+          continue;
+        }
+        codigo = "ALM012";
+        extra = otro->pw_name;
+        break;
+      }
+    }
+    const std::string datosAntes = Contenido(DatosDec());
+    const std::string fallos = ::pruebas::FallosEnUnHijoSinPrivilegios([&](const ::pruebas::FComprobar& comprobar) {
+      if (AbrirBasesDatos(carpeta.string(), (m_dir / "local").string()) != 1) {
+        comprobar(false, "the databases did not open");
+        return;
+      }
+      CGuionMensajes guion({}, kBotonAceptar);
+      comprobar(ComprobarAlmacen(DameBaseDatosRed()) == 0, "the start's check found nothing");
+      comprobar(guion.Codigos() == std::vector<std::string>{codigo}, "not said once with " + codigo + " at start");
+      comprobar(!guion.Mensajes().empty() && guion.Mensajes()[0].extra == extra,
+                "the message does not name " + extra);
+      CDocDatos doc;
+      doc.PonerClave(NombreDe(2));
+      comprobar(doc.CargarDeclaracion() == 1, "a declaration did not open");
+      doc.datos.assign(kLargoDatos, 'Z');
+      doc.Modify(true);
+      comprobar(doc.GuardarDeclaracion() == 0, "a changed declaration was taken as saved");
+      comprobar(guion.Codigos() == std::vector<std::string>{codigo, "ALM011"}, "the refused save did not say ALM011");
+      // The refusal claims nothing of the folder, which may be written in two of the three cases.
+      comprobar(guion.Mensajes().size() == 2 &&
+                    guion.Mensajes()[1].texto.find(plataforma::Utf8ACp1252("carpeta")) == std::string::npos,
+                "the refused save speaks of the folder");
+      CerrarBasesDatos();
+    });
+    ::pruebas::CarpetaSoloLectura(carpeta, false);
+    for (const fs::path& f : ficheros) {
+      if (!fs::exists(f)) continue;
+      if (::geteuid() == 0) {
+        EXPECT_EQ(::chown(f.c_str(), ::geteuid(), ::getegid()), 0) << f;
+      }
+      fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(fallos, "") << codigo;
+    EXPECT_TRUE(Contenido(DatosDec()) == datosAntes) << codigo << ": the store was written";
+  }
   ASSERT_EQ(AbrirBasesDatos(carpeta.string(), (m_dir / "local").string()), 1);
 }
 

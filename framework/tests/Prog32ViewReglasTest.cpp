@@ -580,7 +580,7 @@ TEST(VistaReglas, LaBarraDeEstadoDiceLasTeclasYPorQueSeRehusaUna) {
   const std::uint32_t rehusada = (static_cast<std::uint32_t>(kAvisoTeclaRehusada) << 16) | 1u;
   p.motivo = "La clave elegida no se cambia tecleando otra.";
   EXPECT_EQ(p.DespacharAvisoCampo(rehusada, control), 0);
-  EXPECT_EQ(p.estado, "casilla 1 - La clave elegida no se cambia tecleando otra.");
+  EXPECT_EQ(p.estado, "La clave elegida no se cambia tecleando otra.");
   p.motivo.clear();
   p.estado = "antes";
   p.DespacharAvisoCampo(rehusada, control);

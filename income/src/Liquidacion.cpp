@@ -19,7 +19,6 @@ namespace renta {
 
 namespace {
 
-constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion);
 constexpr std::uint32_t kN = offsetof(DatosRenta, ApartadoN);
 constexpr std::uint32_t kLQ = offsetof(DatosRenta, Liquidacion);
 constexpr std::uint32_t kRS = offsetof(DatosRenta, Resultados);
@@ -30,7 +29,6 @@ constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return
 constexpr SLugarDatos Bytes(std::uint32_t bloque, std::uint32_t desp, std::uint32_t tamano) {
   return {bloque + desp, tamano};
 }
-constexpr SLugarDatos kIdentificacion{kId + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion};
 
 // Page 15 (and 6 of D-101). Boxes 4 and 6 show one value, so do 13 and 17, and 12, 15 and 19. The amounts that count
 // for the rate only (box 3) and the part taxed apart (box 11) carry their coded entries as detail.
@@ -71,7 +69,7 @@ constexpr SCasillaDatos kCasillasLiquidacion[] = {
     {36, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes12M4)), {}},
     {37, Importe(kLQ, Desp(ximardol::Liquidacion::DeduccionImportes3M4)), {}},
     {38, Importe(kRS, Desp(ximardol::Resultados::DeduccionM3Quintos)), {}},
-    {39, kIdentificacion, {}},
+    {39, kLugarIdentificacionImpresa, {}},
 };
 
 // Page 16 (and 7 of D-101). An amount computed from coded entries or rows carries them as detail; the proportional
@@ -127,7 +125,7 @@ constexpr SCasillaDatos kCasillasResultados[] = {
     {44, Importe(kRS, kDespResta), {}},
     {45, Importe(kRS, kDespSuma), {}},
     {46, Importe(kRS, Desp(ximardol::Resultados::DiferenciaFinal)), {}},
-    {47, kIdentificacion, {}},
+    {47, kLugarIdentificacionImpresa, {}},
 };
 
 // Page 13 of D-100 and 5 of D-101: section N, as the calculation library lays it out. A deduction carries the
@@ -178,7 +176,7 @@ constexpr SCasillaDatos kCasillasORD013[] = {
     {45, Importe(kN, Desp(ximardol::ApartadoN::Comunidad17Deduccion5)), {EnArea(ximardol::ApartadoN::Comunidad17CodigoEntrada5), 3 * 16}},
     {46, Importe(kN, Desp(ximardol::ApartadoN::Comunidad17Total)), {}},
     {47, Importe(kN, Desp(ximardol::ApartadoN::Comunidad17DeduccionBases)), {EnArea(ximardol::ApartadoN::Comunidad17CodigoEntradaBases), 3 * 16}},
-    {48, {kId + kDespIdentificacion, 20}, {}},
+    {48, kLugarIdentificacionImpresa, {}},
 };
 
 // The groups of page 13 by code.

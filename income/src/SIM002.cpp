@@ -31,7 +31,8 @@ namespace rcm = ximardol::RendCapMobiliario;
 
 // Bytes of the places.
 constexpr std::uint16_t kImporte = 5 * sizeof(double);  // an ImportesMiembro
-constexpr std::uint16_t kTextoReferencia = 20;
+// The composed identification text of each person, which the reference box prints (kLugarIdentificacionImpresa).
+constexpr std::uint16_t kTextoReferencia = kLugarIdentificacionImpresa.tamano;
 
 // A five-slot amount of a block.
 template <typename Bloque>

@@ -134,7 +134,6 @@ int CFilasPagina::CasillaTrasFilaQuitada(int primeraCasilla, int casillasFila, b
 
 namespace {
 
-constexpr std::uint32_t kIdSIM003 = offsetof(DatosRenta, Identificacion);
 constexpr std::uint32_t kE1SIM003 = offsetof(DatosRenta, ApartadoE1);
 constexpr std::uint32_t kF1SIM003 = offsetof(DatosRenta, ApartadoF1);
 constexpr std::uint32_t kF4 = offsetof(DatosRenta, ApartadoF4);
@@ -187,7 +186,7 @@ constexpr SCasillaDatos kCasillasFijas[] = {
     {54, ImporteSIM003(kH, Desp(ximardol::ApartadoH::MinimoAscendientes)), {}},
     {55, ImporteSIM003(kH, Desp(ximardol::ApartadoH::MinimoTotal)), {}},
     {56, ImporteSIM003(kBI, Desp(ximardol::BaseImponible::MinimoBaseGeneral)), {}},
-    {58, {kIdSIM003 + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
+    {58, kLugarIdentificacionImpresa, {}},
 };
 
 constexpr int kCasillaSaldosMarca = 43;

@@ -21,7 +21,6 @@ namespace renta {
 
 namespace {
 
-constexpr std::uint32_t kIdSIM004 = offsetof(DatosRenta, Identificacion);
 constexpr std::uint32_t kGSIM004 = offsetof(DatosRenta, ApartadoG);
 constexpr std::uint32_t kI = offsetof(DatosRenta, ApartadoI);
 constexpr std::uint32_t kJSIM004 = offsetof(DatosRenta, ApartadoJ);
@@ -84,7 +83,7 @@ constexpr SCasillaDatos kCasillasFijasSIM004[] = {
     {59, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::DeduccionImportes3M3)), {}},
     {60, ImporteSIM004(kM, Desp(ximardol::ApartadoM::CuartosImportes3)), kEntradasConTope, 4},
     {61, ImporteSIM004(kLQSIM004, Desp(ximardol::Liquidacion::DeduccionImportes4M3)), {}},
-    {62, {kIdSIM004 + kDespIdentificacion, kNumeroSujetos * kAnchoIdentificacion}, {}},
+    {62, kLugarIdentificacionImpresa, {}},
 };
 
 constexpr int kCasillaReparto = 11;

@@ -17,6 +17,7 @@
 #include "SIM003Prueba.h"
 #include "framework/Campo.h"
 #include "framework/MensajeGuion.h"
+#include "framework/ServiciosAplicacion.h"
 #include "framework/Validador.h"
 #include "d100/PaginasD100.h"
 #include "income/Liquidacion.h"
@@ -136,6 +137,30 @@ TEST_F(PaginasFinalesTest, LosResultadosEnlazanSusCuarentaYOchoCasillas) {
     EXPECT_EQ(c.CampoDeNumero(17)->Enlace, Octeto(*m_datos, kRS + 928));
     EXPECT_EQ(c.CampoDeNumero(48)->Dato, m_ejemplar);
   }
+}
+
+// The liquidation is where an activity's instalment payments go (the activities' windows send the person there): the
+// status text of the withholdings and payments on account that no other box names, (A), (B) and (C), says that they
+// take them, on both forms and in the four languages.
+TEST_F(PaginasFinalesTest, LasRetencionesYPagosACuentaDicenQueTomanLosPagosFraccionados) {
+  const struct {
+    char letra;
+    const char* fraccionados;
+  } idiomas[] = {{'e', "pagos fraccionados"}, {'c', "pagaments fraccionats"}, {'g', "fraccionados"},
+                 {'v', "pagaments fraccionats"}};
+  for (const auto& idioma : idiomas) {
+    marco::PonerIdiomaV(std::string(1, idioma.letra));
+    for (const int id : {kIdPaginaORD016, kIdPaginaSIM007}) {
+      CControlesResultados c;
+      c.PonerDatos(m_datos.get(), Cabecera());
+      ASSERT_EQ(c.Cargar(id, 1.0, marco::DameBaseDatosLocal()), 1) << id;
+      for (const int n : {35, 36, 41}) {
+        EXPECT_NE(c.CampoDeNumero(n)->TextoDibuj.find(idioma.fraccionados), std::string::npos)
+            << idioma.letra << " " << id << " box " << n << ": " << c.CampoDeNumero(n)->TextoDibuj;
+      }
+    }
+  }
+  marco::PonerIdiomaV("e");
 }
 
 TEST_F(PaginasFinalesTest, CadaCasillaDeResultadosLanzaSuPasoDeLiquidacion) {

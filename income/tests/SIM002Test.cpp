@@ -170,9 +170,9 @@ TEST(SIM002, CadaCasillaSeEnlazaDondeDebe) {
 TEST(SIM002, UnaTablaDeCasillasDaniadaNoAlcanzaMasAllaDeSuLugar) {
   CRentaDoc doc;
   CControlesSIM002 controles;
-  // Box 2 wider than the name field, box 3 a text of more than five amounts, box 44 wider than the reference,
-  // box 20 a text that fits, and a 46th box the page does not have.
-  Rellenar(controles, 46, {{2, "A50"}, {3, "A41"}, {20, "A12"}, {44, "A21"}, {46, "F12*5"}});
+  // Box 2 wider than the name field, box 3 a text of more than five amounts, box 44 wider than the persons'
+  // reference texts, box 20 a text that fits, and a 46th box the page does not have.
+  Rellenar(controles, 46, {{2, "A50"}, {3, "A41"}, {20, "A12"}, {44, "A61*5"}, {46, "F12*5"}});
   controles.PonerDocumento(&doc);
   controles.Enlazar(0);
   EXPECT_EQ(controles.CampoDeNumero(2)->Dato, nullptr);

@@ -173,13 +173,17 @@ CCamposBorrador::CCamposBorrador(marco::CControlesPagina& campos) : m_campos(cam
     if (!justificante && !borrador) continue;
     m_anteriores.emplace_back(i, campo->Dato);
     campo->Dato = nullptr;
-    // Only a text box takes the draft text, in a buffer as long as every value the box may read.
+    // Only a text box takes the draft text, in a buffer as long as every value the box may read: each person's
+    // value, the one the box prints for the person printed, begins with it.
     const std::size_t valor = campo->TamanoValor();
     if (!borrador || valor == 0 || valor != static_cast<std::size_t>(campo->Longitud)) continue;
-    const std::size_t largo = std::max(valor * static_cast<std::size_t>(std::max(1, campo->Repeticion)),
-                                       kLargoTextoBorrador);
+    const std::size_t valores = static_cast<std::size_t>(std::max(1, campo->Repeticion));
+    const std::size_t largo = std::max(valor * valores, kLargoTextoBorrador);
     auto texto = std::make_unique<std::vector<char>>(largo, ' ');
-    std::copy(kTextoNoPresenteBorrador.begin(), kTextoNoPresenteBorrador.end(), texto->begin());
+    for (std::size_t i = 0; i < valores; ++i) {
+      const std::size_t cabe = std::min(kTextoNoPresenteBorrador.size(), largo - valor * i);
+      std::copy_n(kTextoNoPresenteBorrador.begin(), cabe, texto->begin() + static_cast<std::ptrdiff_t>(valor * i));
+    }
     campo->Dato = texto->data();
     m_textos.push_back(std::move(texto));
   }

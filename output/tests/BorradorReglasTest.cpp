@@ -154,6 +154,25 @@ TEST(CamposBorrador, TextosDeBorradorYVueltaASusValores) {
   EXPECT_EQ(p.campos.Campo(0)->Dato, p.referencia.data());
 }
 
+// The income-tax pages' reference box holds a text for each person and prints the person printed's: every person's
+// draft says so, and the box reads its persons' texts again afterwards.
+TEST(CamposBorrador, LaReferenciaDeCadaPersonaDiceElTextoDeBorrador) {
+  marco::CControlesPagina campos;
+  std::string referencias;
+  for (const char c : {'U', 'D', 'C', 'H', 'J'}) referencias += "Ref.: " + std::string(54, c);
+  pruebasimpresion::AnadirCampo(campos, "REFERENCIA", "A60*5", referencias.data(), {40, 40, 480, 70});
+  marco::CCampo& caja = *campos.Campo(0);
+  {
+    const CCamposBorrador borrador(campos);
+    for (int sujeto = 1; sujeto <= 5; ++sujeto) {
+      caja.ActualizarTexto({sujeto, 'e'});
+      EXPECT_EQ(caja.Texto, "NO PRESENTE ESTE BORRADOR") << sujeto;
+    }
+  }
+  caja.ActualizarTexto({3, 'e'});
+  EXPECT_EQ(caja.Texto, "Ref.: " + std::string(54, 'C'));
+}
+
 int Oscuros(plataforma::CLienzo& l, const plataforma::CRectangulo& r) {
   int n = 0;
   for (int y = r.top; y < r.bottom; ++y) {

@@ -73,8 +73,9 @@ bool CerrarMenuAbierto() {
   return true;
 }
 
-// Closes the main window as the user would, once only the program's own loop runs (a menu or a dialog holding a
-// loop of its own would be left running over a window that is gone). Tried again until it can be done.
+// Ends the program as a request from outside ends it (CProg32App::TerminarAPeticion: without the save question), once
+// only the program's own loop runs (a menu or a dialog holding a loop of its own would be left running over a window
+// that is gone). Tried again until it can be done.
 gboolean CerrarCuandoSePueda(gpointer /*datos*/) {
   if (wxTheApp == nullptr) return G_SOURCE_REMOVE;
   const bool habiaMenu = CerrarMenuAbierto();
@@ -84,22 +85,15 @@ gboolean CerrarCuandoSePueda(gpointer /*datos*/) {
   if (habiaMenu || habiaDialogo || (activo != nullptr && (activo != wxTheApp->GetMainLoop() || activo->IsYielding()))) {
     return G_SOURCE_CONTINUE;
   }
-  shell::CProg32App* aplicacion = shell::AplicacionPrograma();
-  wxWindow* ventana = aplicacion != nullptr ? static_cast<wxWindow*>(aplicacion->DameMarcoPrincipal()) : nullptr;
-  if (ventana == nullptr) ventana = wxTheApp->GetTopWindow();
-  if (ventana != nullptr) {
-    // The user may still keep the program (a changed declaration, Cancel): then nothing more happens.
-    ventana->Close(false);
-    // The closed window is deleted when the program is next idle: make sure it is.
-    wxWakeUpIdle();
+  if (shell::CProg32App* aplicacion = shell::AplicacionPrograma()) {
+    aplicacion->TerminarAPeticion();
   } else {
-    // Nothing left to close: the program ends.
     wxTheApp->ExitMainLoop();
   }
   return G_SOURCE_REMOVE;
 }
 
-// A request to end (SIGTERM): open menus and dialogs are left, then the main window closes.
+// A request to end (SIGTERM): open menus and dialogs are left, then the program ends without asking.
 gboolean AlPedirFin(gpointer /*datos*/) {
   g_timeout_add(kPausaCierre, CerrarCuandoSePueda, nullptr);
   return G_SOURCE_CONTINUE;

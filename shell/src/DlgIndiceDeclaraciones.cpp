@@ -277,7 +277,7 @@ void CDlgIndiceDeclaraciones::Pintar(bool enfocar) {
   m_pNumeroFila->ChangeValue(m_indice.TextoNumeroFila());
   m_pVerRenta->SetValue(m_indice.FiltroRenta());
   m_pVerPatrimonio->SetValue(m_indice.FiltroPatrimonio());
-  (m_indice.TipoDeclaracion != 0 ? m_pPatrimonio : m_pRenta)->SetValue(true);
+  (m_indice.TipoNueva() != 0 ? m_pPatrimonio : m_pRenta)->SetValue(true);
   for (int id : kControlesAlmacen) {
     if (wxWindow* control = FindWindow(id)) control->Enable(m_indice.Habilitado(id));
   }

@@ -134,7 +134,9 @@ int CIndiceDeclaraciones::CargarLista() {
 
 void CIndiceDeclaraciones::Refrescar() {
   if (CargarLista() == 0) {
-    m_bBaja = m_bAlta = m_bTipos = m_bSeleccionar = false;
+    m_bBaja = m_bAlta = m_bSeleccionar = false;
+    m_bTipos = PermitirAlta != 0;
+    TipoDeclaracion = m_nTipoNueva;
     m_foco = EFoco::Nombre;
     return;
   }
@@ -162,7 +164,14 @@ void CIndiceDeclaraciones::ActualizarBotones(int seleccion) {
   m_bBaja = seleccion == 1 && m_almacen.Escribible();
   const std::string_view nombre = std::string_view(m_textoNombre).substr(
       0, std::min(m_textoNombre.size(), kAnchoNombreDeclaracion));
-  m_bAlta = m_bTipos = seleccion == 0 && !NombreEnBlanco(nombre);
+  m_bAlta = seleccion == 0 && !NombreEnBlanco(nombre);
+  m_bTipos = PermitirAlta != 0;
+}
+
+void CIndiceDeclaraciones::PonerTipo(int tipo) {
+  m_nTipoNueva = tipo != 0 ? 1 : 0;
+  // With no row chosen the declaration meant is the new one.
+  if (m_nFila == 0) TipoDeclaracion = m_nTipoNueva;
 }
 
 int CIndiceDeclaraciones::FilaDeNombre(std::string_view nombre) const {
@@ -189,6 +198,7 @@ void CIndiceDeclaraciones::OnCambioNombre(std::string_view texto) {
     return;
   }
   m_nFila = 0;
+  TipoDeclaracion = m_nTipoNueva;
   ActualizarBotones(0);
   if (PermitirAlta != 0) {
     m_nBotonDefecto = kIdAlta;
@@ -261,6 +271,7 @@ void CIndiceDeclaraciones::CambiarFiltro(bool renta, bool patrimonio) {
 
 void CIndiceDeclaraciones::OnAlta() {
   const std::string nombre = NombreAlmacen(m_textoNombre);
+  TipoDeclaracion = m_nTipoNueva;
   if (AnadirDeclaracion(nombre) == 1) {
     NombreDeclaracion = nombre;
     EsNueva = 1;

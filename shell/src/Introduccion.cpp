@@ -16,7 +16,6 @@ struct SLineaIntroduccion {
 };
 
 constexpr SLineaIntroduccion kLineas[] = {
-    {"logo-korvelix", "^"},
     {"Korvelix", "\n"},
     {"", ""},
     {"Renta y Patrimonio 1999", "\r"},

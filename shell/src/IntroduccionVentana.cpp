@@ -3,12 +3,15 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/statbmp.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include <chrono>
 
+#include "framework/BotonImagenes.h"
 #include "framework/LogoStatic.h"
 #include "shell/Idiomas.h"
 #include "shell/Intercambio.h"
@@ -18,22 +21,34 @@ namespace shell {
 
 namespace {
 
-// The logo's size on the screen: room for the emblem and the longest line of small text.
+// The logo's size on the screen: the rolling part has room for the longest line of small text; the emblem above it
+// keeps a margin around it.
 constexpr int kAnchoLogo = 360;
-constexpr int kAltoLogo = 220;
+constexpr int kAltoLogo = 170;
+constexpr int kMargenEmblema = 8;
 
 }  // namespace
 
-marco::CLogoStatic* CrearLogoPrograma(wxWindow* padre) {
-  auto* logo = new marco::CLogoStatic(padre, wxID_ANY, wxDefaultPosition, wxSize(kAnchoLogo, kAltoLogo),
-                                      wxBORDER_SUNKEN);
+wxWindow* CrearLogoPrograma(wxWindow* padre, marco::CLogoStatic*& logo, wxStaticBitmap*& emblema) {
+  // The panel's light grey is the logo's (0x00BBGGRR) and the emblem's own background, so the three read as one.
+  const wxColour gris(kFondoLogoIntroduccion & 0xFF, (kFondoLogoIntroduccion >> 8) & 0xFF,
+                      (kFondoLogoIntroduccion >> 16) & 0xFF);
+  auto* panel = new wxPanel(padre, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+  panel->SetBackgroundColour(gris);
+  auto* columna = new wxBoxSizer(wxVERTICAL);
+  const wxImage imagen = marco::CargarDibujoLogo(marco::CImagenesBoton::DelPrograma().Carpeta(), kEmblemaPrograma);
+  emblema = new wxStaticBitmap(panel, wxID_ANY, imagen.IsOk() ? wxBitmap(imagen) : wxBitmap());
+  columna->Add(emblema, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, kMargenEmblema);
+  logo = new marco::CLogoStatic(panel, wxID_ANY, wxDefaultPosition, wxSize(kAnchoLogo, kAltoLogo), wxBORDER_NONE);
   logo->SetMinSize(wxSize(kAnchoLogo, kAltoLogo));
   logo->PonerTexto(TextoLogoIntroduccion([](std::string_view texto) { return Traduce(texto).utf8_string(); }),
                    kSeparadorLogoIntroduccion);
   logo->PonerModo(kModoLogoIntroduccion, kIntervaloLogoIntroduccion);
   logo->PonerColor(0, kFondoLogoIntroduccion);
   logo->PonerOpcion(kDibujosTransparentesLogo);
-  return logo;
+  columna->Add(logo, 0, wxEXPAND | wxTOP, kMargenEmblema);
+  panel->SetSizer(columna);
+  return panel;
 }
 
 CDlgIntroduccion::CDlgIntroduccion(wxWindow* padre, plataforma::CPerfil& perfil, int milisegundos)
@@ -43,8 +58,7 @@ CDlgIntroduccion::CDlgIntroduccion(wxWindow* padre, plataforma::CPerfil& perfil,
       m_temporizador(this),
       m_nMilisegundos(milisegundos) {
   auto* columna = new wxBoxSizer(wxVERTICAL);
-  m_pLogo = CrearLogoPrograma(this);
-  columna->Add(m_pLogo, 0, wxALL | wxEXPAND, 10);
+  columna->Add(CrearLogoPrograma(this, m_pLogo, m_pEmblema), 0, wxALL | wxEXPAND, 10);
 
   auto* pie = new wxBoxSizer(wxHORIZONTAL);
   m_pNoVolver = new wxCheckBox(this, wxID_ANY, Traduce(kTextoNoVolverAMostrar));
@@ -131,8 +145,7 @@ namespace shell {
 CDlgAcercaDe::CDlgAcercaDe(wxWindow* padre)
     : wxDialog(padre, wxID_ANY, Traduce(kTituloAcercaDe), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
   auto* columna = new wxBoxSizer(wxVERTICAL);
-  m_pLogo = CrearLogoPrograma(this);
-  columna->Add(m_pLogo, 0, wxALL | wxEXPAND, 10);
+  columna->Add(CrearLogoPrograma(this, m_pLogo, m_pEmblema), 0, wxALL | wxEXPAND, 10);
   wxString version = Traduce(kTextoVersion);
   version.Replace("%s", wxString::FromUTF8(VersionPrograma()));
   auto* texto = new wxStaticText(this, wxID_ANY, Traduce(kTextoAcercaDe) + "\n" + version, wxDefaultPosition,

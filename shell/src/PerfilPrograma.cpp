@@ -8,6 +8,7 @@
 #include "framework/DocumentoServicios.h"
 #include "framework/ServiciosAplicacion.h"
 #include "platform/Perfil.h"
+#include "shell/Idiomas.h"
 #include "platform/Texto.h"
 
 namespace shell {
@@ -124,12 +125,26 @@ std::string NormalizarCarpeta(std::string_view carpeta) {
   return texto;
 }
 
+std::optional<std::string> LeerIdiomasPerfil(plataforma::CPerfil& perfil) {
+  std::optional<std::string> rechazado;
+  const auto leer = [&](std::string_view clave) {
+    const std::string valor = perfil.LeerCadena(kIdioma, clave, "e");
+    if (valor.size() == 1 && IdiomaDeLetra(valor.front()) != nullptr) return valor;
+    if (!rechazado) rechazado = valor;
+    perfil.EscribirCadena(kIdioma, clave, "e");
+    return std::string("e");
+  };
+  marco::PonerIdiomaV(leer("IdiomaV"));
+  marco::PonerIdiomaI(leer("IdiomaI"));
+  if (rechazado) perfil.Guardar();
+  return rechazado;
+}
+
 void LeerPerfil(plataforma::CPerfil& perfil, const SCarpetasPrograma& carpetas) {
   SAjustesPrograma& a = AjustesPrograma();
   // The four languages the program ships are available unless the profile says otherwise.
   a.idioDisp = perfil.LeerCadena(kIdioma, "IdioDisp", "1111");
-  marco::PonerIdiomaV(perfil.LeerCadena(kIdioma, "IdiomaV", "e"));
-  marco::PonerIdiomaI(perfil.LeerCadena(kIdioma, "IdiomaI", "e"));
+  LeerIdiomasPerfil(perfil);
   marco::PonerZoomTexto(perfil.LeerCadena(kAspecto, "Zoom", "1.0"));
 
   const std::string local = NormalizarCarpeta((carpetas.datosPrograma / "local").string());

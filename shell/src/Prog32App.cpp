@@ -3,6 +3,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -161,18 +162,19 @@ CProg32App::~CProg32App() {
 
 int CProg32App::ActivarInstanciaPrevia() {
   m_pInstancia = std::make_unique<CInstanciaUnica>(m_pPerfil->Ruta().parent_path());
-  // Another program holds the lock: it is asked to come forward. One that does not answer yet may be starting
-  // (two starts at once): asked again for a while, unless it ends meanwhile and this one takes the lock.
+  // Another program holds the lock: it is asked to come forward. One that does not listen yet may be starting
+  // (two starts at once): asked again for a while, unless it ends meanwhile and this one takes the lock. One that
+  // listens and does not answer (stopped, or hung) is not waited for: this start says that it runs.
   const auto limite = std::chrono::steady_clock::now() + kEsperaOtraInstancia;
-  std::optional<bool> respuesta;
+  ERespuestaInstancia respuesta = ERespuestaInstancia::NoEscucha;
   while (m_pInstancia->HayOtraInstancia()) {
     respuesta = m_pInstancia->ActivarOtraInstancia();
-    if (respuesta.has_value() || std::chrono::steady_clock::now() >= limite) break;
+    if (respuesta != ERespuestaInstancia::NoEscucha || std::chrono::steady_clock::now() >= limite) break;
     wxMilliSleep(200);
     m_pInstancia->TomarBloqueo();
   }
   if (m_pInstancia->HayOtraInstancia()) {
-    m_bOtraInstanciaActivada = respuesta.value_or(false);
+    m_bOtraInstanciaActivada = respuesta == ERespuestaInstancia::Vino;
     if (!m_bOtraInstanciaActivada) {
       // Said on the terminal too, for a start from one.
       std::fprintf(stderr, "korvelix: %s\n", std::string(kTextoYaEnMarcha).c_str());
@@ -225,9 +227,9 @@ int CProg32App::InitInstance() {
   if (m_opciones.instanciaUnica && ActivarInstanciaPrevia() == 0) return 0;
   m_pTeclasEnOrden = std::make_unique<marco::CTeclasEnOrden>();
 
-  // The profile's language, before any text of the interface is made.
-  marco::PonerIdiomaV(m_pPerfil->LeerCadena("Idioma", "IdiomaV", "e"));
-  marco::PonerIdiomaI(m_pPerfil->LeerCadena("Idioma", "IdiomaI", "e"));
+  // The profile's language, before any text of the interface is made: a letter of no language of the program
+  // starts it in Castilian, said once the message table is open.
+  const std::optional<std::string> idiomaRechazado = LeerIdiomasPerfil(*m_pPerfil);
   marco::PonerZoomTexto(m_pPerfil->LeerCadena("Aspecto", "Zoom", "1.0"));
   CargarCatalogoIdioma();
   MostrarIntroduccion();
@@ -242,6 +244,10 @@ int CProg32App::InitInstance() {
   if (AbrirBasesDatos() == 0) {
     ExitInstance();
     return 0;
+  }
+  if (idiomaRechazado) {
+    marco::CDlgMensaje().MostrarMensaje(kMensajeIdiomaDesconocido, marco::IconoExclamacion,
+                                        plataforma::Utf8ACp1252(idiomaRechazado->substr(0, kLargoIdiomaRechazado)));
   }
   // The tree of sections reads the page catalogue of the local database, open only now.
   m_pMarco->LlenarArbol();
@@ -316,6 +322,25 @@ void CProg32App::MarcoCerrado(CMainFrame* marco) {
   // dialog ran its loop (the window manager's close reaches the main window then too) would stay, hidden, with
   // the program waiting for nothing. The program ends with the close itself.
   PedirFin();
+}
+
+void CProg32App::TerminarAPeticion() {
+  if (m_pGestor) {
+    for (wxDocument* documento : m_pGestor->GetDocumentsVector()) {
+      if (auto* declaracion = dynamic_cast<marco::CProg32Doc*>(documento)) declaracion->DescartarCambios();
+    }
+  }
+  wxWindow* ventana = m_pMarco;
+  if (ventana == nullptr && wxTheApp != nullptr) ventana = wxTheApp->GetTopWindow();
+  if (ventana != nullptr) {
+    // Forced: a page that names a box to correct does not keep the program.
+    ventana->Close(true);
+    // The closed window is deleted when the program is next idle: make sure it is.
+    wxWakeUpIdle();
+  } else if (wxTheApp != nullptr) {
+    // Nothing left to close: the program ends.
+    wxTheApp->ExitMainLoop();
+  }
 }
 
 void CProg32App::MarcoDestruido(CMainFrame* marco) {

@@ -80,7 +80,7 @@ TEST_F(AlmacenAveriadoTest, UnaAltaEnUnDiscoLlenoNoDejaUnaFilaSinDatos) {
 
   indice.OnCambioNombre("NUEVA");
   indice.OnAlta();
-  indice.TipoDeclaracion = 1;
+  indice.PonerTipo(1);
   indice.OnCambioNombre("BIENES");
   indice.OnAlta();
   EXPECT_EQ(Filas(), (std::vector<std::string>{"NUEVA|0||" + std::to_string(sizeof(DatosRenta)),

@@ -529,6 +529,38 @@ TEST_F(AplicacionTest, SinElCatalogoDelIdiomaLoDiceYSigueEnCastellano) {
   EXPECT_EQ(marco::LetraIdiomaV(), 'c');
 }
 
+// A profile that asks for a language the program does not have (IdiomaV=z, edited by hand): the program starts in
+// Castilian and says so once, in a titled coded message that names the value; the profile says "e" at once, so the
+// next start is clean and says nothing.
+TEST_F(AplicacionTest, UnIdiomaDesconocidoEnElPerfilArrancaEnCastellanoYLoDiceUnaVez) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  Perfil("[Idioma]\nIdioDisp=1111\nIdiomaV=z\nIdiomaI=z\n");
+  {
+    marco::CGuionMensajes guion;
+    shell::CProg32App& app = Arrancar();
+    ASSERT_EQ(resultado_, 1);
+    ASSERT_EQ(guion.Codigos(), (std::vector<std::string>{"WIN133"}));
+    EXPECT_TRUE(guion.Mensajes()[0].encontrado);
+    EXPECT_FALSE(guion.Mensajes()[0].titulo.empty());
+    EXPECT_EQ(guion.Mensajes()[0].extra, "z");
+    EXPECT_EQ(marco::LetraIdiomaV(), 'e');
+    EXPECT_EQ(marco::LetraIdiomaI(), 'e');
+    EXPECT_EQ(Menu(app.DameMarcoPrincipal(), 0), "&Archivo");
+    // Written at once, not only when the program ends (a program killed meanwhile leaves it clean too).
+    EXPECT_EQ(plataforma::CPerfil(opciones_.perfil).LeerCadena("Idioma", "IdiomaV", ""), "e");
+    EXPECT_EQ(plataforma::CPerfil(opciones_.perfil).LeerCadena("Idioma", "IdiomaI", ""), "e");
+    app_->ExitInstance();
+    app_.reset();
+    Reposo();
+  }
+  marco::CGuionMensajes guion;
+  Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  EXPECT_TRUE(guion.Codigos().empty());
+  EXPECT_EQ(marco::LetraIdiomaV(), 'e');
+}
+
 // The tree of sections as the person left it. Shown, it goes with a declaration that closes and comes back with the
 // next one, and the profile keeps it shown (BarApartados 2) when the program ends with or without a declaration
 // open, so the next start shows it too. Hidden by the person ("Apartados de la Declaración"), it stays hidden for
@@ -759,6 +791,56 @@ TEST_F(AplicacionTest, AlCerrarLaDeclaracionNingunaPersonaQuedaPulsada) {
   ASSERT_EQ(app.DameDocumentoActivo(), nullptr) << "Ctrl+W did not close the declaration";
   Reposo();
   EXPECT_EQ(estado(), alInicio);
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
+// A declaration whose save question is counted and answered "Cancelar" (the answer that keeps the program).
+class CDocPregunta : public marco::CProg32Doc {
+ public:
+  static int preguntas;
+  int PreguntarUsuario(const std::string& /*texto*/, long /*estilo*/) override {
+    ++preguntas;
+    return wxCANCEL;
+  }
+  wxDECLARE_DYNAMIC_CLASS(CDocPregunta);
+};
+int CDocPregunta::preguntas = 0;
+wxIMPLEMENT_DYNAMIC_CLASS(CDocPregunta, marco::CProg32Doc);
+
+// Asked from outside to end (SIGTERM reaches TerminarAPeticion once no menu or dialog runs a loop of its own) while
+// the open declaration has changes: the program ends without the save question, and writes nothing. (It stayed up
+// with the question, holding the one instance's lock, and the next start could not begin.)
+TEST_F(AplicacionTest, PedidoElFinDesdeFueraTerminaSinPreguntarNiGuardar) {
+  REQUIERE_PANTALLA();
+  opciones_.abrirAlArrancar = false;
+  marco::CGuionMensajes guion;
+  shell::RegistroDeclaraciones().AnadirPlantilla([](wxDocManager& gestorDocumentos) {
+    return new shell::CDeclarTemplate(&gestorDocumentos, shell::kRecursoRenta, shell::kTipoRenta, "Renta",
+                                      CLASSINFO(CDocPregunta), CLASSINFO(CVistaPrueba));
+  });
+  shell::CProg32App& app = Arrancar();
+  ASSERT_EQ(resultado_, 1);
+  app.AbrirDeclaracion("PEPE", 0, "", 0);
+  marco::CProg32Doc* documento = app.DameDocumentoActivo();
+  ASSERT_NE(documento, nullptr);
+  documento->Modify(true);
+  CDocPregunta::preguntas = 0;
+
+  bool terminado = true;
+  wxTimer plazo;
+  plazo.Bind(wxEVT_TIMER, [&terminado](wxTimerEvent&) {
+    terminado = false;
+    wxTheApp->ExitMainLoop();
+  });
+  plazo.StartOnce(10000);
+  wxTheApp->CallAfter([&app] { app.TerminarAPeticion(); });
+  wxTheApp->OnRun();
+  plazo.Stop();
+  wxTheApp->SetExitOnFrameDelete(false);
+  EXPECT_EQ(CDocPregunta::preguntas, 0) << "the save question was asked";
+  EXPECT_TRUE(terminado) << "the program's loop still ran 10 s after the request to end";
+  app_->ExitInstance();
+  EXPECT_EQ(CDocPregunta::preguntas, 0) << "the save question was asked at the end";
   EXPECT_TRUE(guion.Codigos().empty());
 }
 

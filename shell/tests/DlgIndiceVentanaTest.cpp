@@ -135,6 +135,45 @@ TEST_F(DlgIndiceVentanaTest, UnNombreTecleadoEnLaListaEsElQueSeAbre) {
   EXPECT_TRUE(guion.Codigos().empty());
 }
 
+// "Patrimonio" clicked first, as the index opens (Open, the first row chosen, an income-tax one), then the name
+// typed and "Alta" (Alt+A) pressed: a wealth-tax declaration is made. The click reached nothing while the pair was
+// greyed until a name was typed, and "Alta" then made an income-tax one.
+TEST_F(DlgIndiceVentanaTest, PatrimonioElegidoAntesDelNombreHaceUnaPatrimonio) {
+  REQUIERE_PANTALLA();
+  Guardar({Declaracion("ANA", 1)});
+  marco::CGuionMensajes guion;
+  shell::CIndiceDeclaraciones indice(&m_red, &m_local);
+  shell::CDlgIndiceDeclaraciones dialogo(nullptr, indice);
+  auto* nombre = static_cast<wxTextCtrl*>(dialogo.FindWindow(shell::kIdNombre));
+  wxWindow* patrimonio = dialogo.FindWindow(shell::kIdPatrimonio);
+  bool ofrecidoAntes = false;
+  wxTheApp->CallAfter([&] {
+    dialogo.Raise();
+    EsperarA([&] { return wxWindow::FindFocus() == dialogo.Rejilla(); });
+    ofrecidoAntes = patrimonio->IsEnabled();
+    wxUIActionSimulator raton;
+    raton.MouseMove(patrimonio->GetScreenRect().GetLeftTop() + wxPoint(8, patrimonio->GetSize().y / 2));
+    wxTheApp->Yield();
+    raton.MouseClick();
+    EsperarA([&] { return indice.TipoNueva() == 1; });
+    nombre->SetFocus();
+    EsperarA([&] { return wxWindow::FindFocus() == nombre; });
+    nombre->SelectAll();
+    Teclear("CASA");
+    EsperarA([&] { return nombre->GetValue() == "CASA"; });
+    wxUIActionSimulator().Char('a', wxMOD_ALT);
+    EsperarA([&] { return !dialogo.IsModal(); });
+    if (dialogo.IsModal()) dialogo.EndModal(99);
+  });
+  const int resultado = dialogo.ShowModal();
+  EXPECT_TRUE(ofrecidoAntes) << "\"Patrimonio\" is greyed before a name is typed";
+  EXPECT_EQ(resultado, shell::kIdSeleccionar);
+  EXPECT_EQ(indice.EsNueva, 1);
+  EXPECT_EQ(indice.TipoDeclaracion, 1);
+  EXPECT_EQ(Filas().back(), "CASA|3||22536");
+  EXPECT_TRUE(guion.Codigos().empty());
+}
+
 // The name edit shows the chosen row's name as it reads, without the blanks that pad it in the store: a click at its
 // right end puts the caret at the end of the text, and what is typed there goes on with the name (an edit filled
 // with blanks to its 50 characters dropped it).

@@ -59,11 +59,11 @@ TEST_F(IndiceTest, ListaFiltradaPorImpuestoConSuModelo) {
     ASSERT_EQ(indice->Listadas(), static_cast<int>(c.nombres.size()));
     for (std::size_t i = 0; i < c.nombres.size(); ++i) EXPECT_EQ(Nombre(*indice, static_cast<int>(i) + 1), c.nombres[i]);
   }
-  // Nothing listed: nothing to choose or delete, the name edit has the focus.
+  // Nothing listed: nothing to choose or delete, the name edit has the focus; the tax of a new declaration can be
+  // chosen.
   EXPECT_EQ(indice->TextoTotal(), "0");
-  for (int id : {shell::kIdBaja, shell::kIdAlta, shell::kIdSeleccionar, shell::kIdRenta, shell::kIdPatrimonio}) {
-    EXPECT_FALSE(indice->Habilitado(id)) << id;
-  }
+  for (int id : {shell::kIdBaja, shell::kIdAlta, shell::kIdSeleccionar}) EXPECT_FALSE(indice->Habilitado(id)) << id;
+  for (int id : {shell::kIdRenta, shell::kIdPatrimonio}) EXPECT_TRUE(indice->Habilitado(id)) << id;
   EXPECT_EQ(indice->Foco(), CIndiceDeclaraciones::EFoco::Nombre);
   EXPECT_TRUE(guion.Codigos().empty());
 }
@@ -181,6 +181,48 @@ TEST_F(IndiceTest, UnaPatrimonioNuevaSeGuardaYListaComoPatrimonio) {
   EXPECT_EQ(otro->TipoDeclaracion, 0);  // the first row is selected, not chosen through the grid
   otro->OnSeleccionFila(1);
   EXPECT_EQ(otro->TipoDeclaracion, 1);
+}
+
+// The tax of a new declaration is chosen with the radio pair whenever a new one can be made, before its name or
+// after, whatever row is chosen meanwhile: "Alta" makes the tax chosen. Opened with a row chosen (Open), with none
+// (New), and with a list that shows nothing (both filters off).
+TEST_F(IndiceTest, ElImpuestoDeLaNuevaSeEligeAntesDelNombre) {
+  Guardar({Declaracion("UNO", 1), Declaracion("ZETA", 1)});
+  struct SCaso {
+    const char* como;
+    int esNueva;
+    bool listar;
+    const char* nueva;
+  };
+  for (const SCaso& c : {SCaso{"Open", 0, true, "UNOS"}, SCaso{"New", 1, true, "UNOX"},
+                         SCaso{"nothing listed", 0, false, "UNOZ"}}) {
+    CGuionMensajes guion;
+    auto indice = Abrir(c.esNueva);
+    if (!c.listar) indice->CambiarFiltro(false, false);
+    EXPECT_TRUE(indice->Habilitado(shell::kIdRenta)) << c.como;
+    EXPECT_TRUE(indice->Habilitado(shell::kIdPatrimonio)) << c.como;
+    EXPECT_EQ(indice->TipoNueva(), 0) << c.como;
+    indice->PonerTipo(1);
+    EXPECT_EQ(indice->TipoNueva(), 1) << c.como;
+    // Typed letter by letter: on the way the name is a listed one (an income-tax declaration), then a new one.
+    for (const std::string& tecleado : {std::string("U"), std::string("UNO"), std::string(c.nueva)}) {
+      indice->OnCambioNombre(tecleado);
+      EXPECT_TRUE(indice->Habilitado(shell::kIdPatrimonio)) << c.como << " " << tecleado;
+      EXPECT_EQ(indice->TipoNueva(), 1) << c.como << " " << tecleado;
+    }
+    indice->OnAlta();
+    EXPECT_EQ(indice->Resultado(), shell::kIdSeleccionar) << c.como;
+    EXPECT_EQ(indice->EsNueva, 1) << c.como;
+    EXPECT_EQ(indice->TipoDeclaracion, 1) << c.como;
+    EXPECT_EQ(Filas().back(), std::string(c.nueva) + "|3||22536") << c.como;
+    EXPECT_TRUE(guion.Codigos().empty()) << c.como;
+  }
+  // A store that takes no new declaration offers no choice of its tax.
+  for (int i = 0; i < 46; ++i) AnadirDirecto(NombreAlmacen("L" + std::to_string(100 + i)), 1);  // 51 stored
+  auto lleno = Abrir(0);
+  ASSERT_EQ(lleno->PermitirAlta, 0);
+  EXPECT_FALSE(lleno->Habilitado(shell::kIdRenta));
+  EXPECT_FALSE(lleno->Habilitado(shell::kIdPatrimonio));
 }
 
 TEST_F(IndiceTest, SeleccionarAbreCadaFilaComoElImpuestoQueGuarda) {

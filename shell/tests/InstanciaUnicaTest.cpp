@@ -175,6 +175,41 @@ TEST(InstanciaUnica, ElSegundoArranqueSabeSiElPrimeroVinoDelante) {
   fs::remove_all(carpeta);
 }
 
+// A running program that holds the lock and listens but does not answer (stopped, or hung in something that runs
+// no loop): a second start is not kept waiting without end (it waited for the socket's own time limit, ten minutes,
+// with no window at all). It says at once that the program is already running.
+TEST(InstanciaUnica, UnoQueNoRespondeNoHaceEsperarAlSiguiente) {
+  REQUIERE_PANTALLA();
+  const fs::path carpeta = fs::temp_directory_path() / ("korvelix-sin-respuesta-" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta / "perfil");
+  shell::CInstanciaUnica primera(carpeta / "perfil");
+  ASSERT_FALSE(primera.HayOtraInstancia());
+  int pedidas = 0;
+  primera.Escuchar([&pedidas] {
+    ++pedidas;
+    return true;
+  });
+  const Reloj::time_point inicio = Reloj::now();
+  // Ended after 20 s whatever it does, so that its first line is read in any case.
+  pruebas::CAyudante segundo("/bin/sh", {"-c", "exec timeout 20 \"$0\" --perfil=\"$1\" --datos-usuario=\"$2\" 2>&1",
+                                         KORVELIX_PROGRAMA, (carpeta / "perfil" / "KORVELIX.INI").string(),
+                                         (carpeta / "usuario").string()});
+  ASSERT_TRUE(segundo.Vivo());
+  // This process runs no loop meanwhile: the question reaches nobody. The second start's first line is what it
+  // says on its output.
+  const std::string dicho = segundo.Linea();
+  const auto espera = std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - inicio).count();
+  segundo.Matar();
+  EXPECT_NE(dicho.find(std::string(shell::kTextoYaEnMarcha)), std::string::npos)
+      << "the second start did not say that the program is already running: " << dicho;
+  EXPECT_LT(espera, 2 * shell::kPlazoRespuestaInstanciaMs + 3000) << "the second start waited " << espera << " ms";
+  // The question the second start left is let go unanswered once this loop runs again: nothing is brought forward.
+  wxTheApp->Yield(true);
+  EXPECT_EQ(pedidas, 0);
+  fs::remove_all(carpeta);
+}
+
 }  // namespace
 
 }  // namespace prueba_instancia_unica

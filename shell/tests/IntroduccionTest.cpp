@@ -110,13 +110,14 @@ std::vector<marco::SLineaLogo> Estilos(const std::string& texto) {
   return estilos;
 }
 
-TEST_F(IntroduccionTest, ElLogoLlevaElEmblemaElNombreYLasDeclaraciones) {
+// The lines that roll: the name first, then the declarations; no picture among them (the emblem stands still above
+// them, whole: a picture that rolled was always cut by the panel's edge somewhere).
+TEST_F(IntroduccionTest, ElLogoLlevaElNombreYLasDeclaracionesYNingunDibujo) {
   const std::vector<marco::SLineaLogo> estilos = Estilos(shell::TextoLogoIntroduccion());
   ASSERT_GE(estilos.size(), 6u);
-  EXPECT_EQ(estilos[0].estilo, marco::EEstiloLineaLogo::Dibujo);
-  EXPECT_EQ(estilos[0].texto, "logo-korvelix");
-  EXPECT_EQ(estilos[1].estilo, marco::EEstiloLineaLogo::Grande);
-  EXPECT_EQ(estilos[1].texto, "Korvelix");
+  EXPECT_EQ(estilos[0].estilo, marco::EEstiloLineaLogo::Grande);
+  EXPECT_EQ(estilos[0].texto, "Korvelix");
+  for (const marco::SLineaLogo& e : estilos) EXPECT_NE(e.estilo, marco::EEstiloLineaLogo::Dibujo) << e.texto;
   std::string pequenas;
   for (const marco::SLineaLogo& e : estilos) {
     if (e.estilo == marco::EEstiloLineaLogo::Pequena) pequenas += e.texto + " ";
@@ -138,8 +139,7 @@ TEST_F(IntroduccionTest, UnaTraduccionNoPuedeCortarLineasNiCambiarSuEstiloNiElDi
   const std::vector<marco::SLineaLogo> despues = Estilos(traducido);
   ASSERT_EQ(despues.size(), antes.size());
   for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(despues[i].estilo, antes[i].estilo) << i;
-  EXPECT_EQ(despues[0].texto, "logo-korvelix");  // the picture's name is never translated
-  EXPECT_EQ(despues[1].texto, "Kor ve lix ");
+  EXPECT_EQ(despues[0].texto, "Kor ve lix ");
 }
 
 }  // namespace

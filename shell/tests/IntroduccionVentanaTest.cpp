@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <wx/app.h>
+#include <wx/statbmp.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
@@ -34,6 +35,21 @@ void ComprobarLogo(const marco::CLogoStatic& logo) {
   EXPECT_EQ(logo.Reglas().Transparente(), 1);
 }
 
+// The emblem stands still and whole above the lines that roll: the program's picture at its own size, shown, and
+// inside the part of the panel that shows it.
+void ComprobarEmblema(wxStaticBitmap* emblema) {
+  ASSERT_NE(emblema, nullptr);
+  const wxImage imagen =
+      marco::CargarDibujoLogo(marco::CImagenesBoton::DelPrograma().Carpeta(), shell::kEmblemaPrograma);
+  ASSERT_TRUE(imagen.IsOk());
+  EXPECT_EQ(emblema->GetBitmap().GetSize(), imagen.GetSize());
+  EXPECT_TRUE(emblema->IsShown());
+  const wxRect panel(wxPoint(0, 0), emblema->GetParent()->GetClientSize());
+  EXPECT_TRUE(panel.Contains(emblema->GetRect())) << "the emblem runs past the panel";
+  EXPECT_GE(emblema->GetSize().GetWidth(), imagen.GetWidth());
+  EXPECT_GE(emblema->GetSize().GetHeight(), imagen.GetHeight());
+}
+
 // What the running logo shows at its top left corner, where no line has reached yet: its background.
 wxColour FondoMostrado(const marco::CLogoStatic& logo) {
   if (!logo.Imagen().IsOk()) return wxNullColour;
@@ -59,7 +75,8 @@ TEST(IntroduccionVentanaTest, SeCierraSolaOConContinuarYGuardaNoVolverAMostrar) 
     EXPECT_EQ(dialogo.ShowModal(), wxID_OK);
     EXPECT_TRUE(corria);
     EXPECT_TRUE(dialogo.Terminada());
-    EXPECT_EQ(dialogo.DameLogo()->Reglas().Lineas().front(), "logo-korvelix^");
+    EXPECT_EQ(dialogo.DameLogo()->Reglas().Lineas().front(), "Korvelix\n");
+    ComprobarEmblema(dialogo.DameEmblema());
     EXPECT_FALSE(fs::exists(ruta));
     ComprobarLogo(*dialogo.DameLogo());
   }
@@ -103,6 +120,7 @@ TEST(IntroduccionVentanaTest, AcercaDeMuestraElLogoYLaVersion) {
   shell::CDlgAcercaDe dialogo(nullptr);
   EXPECT_EQ(dialogo.GetTitle(), "Acerca de Korvelix");
   ComprobarLogo(*dialogo.DameLogo());
+  ComprobarEmblema(dialogo.DameEmblema());
   bool conVersion = false;
   for (wxWindow* hijo : dialogo.GetChildren()) {
     if (auto* texto = dynamic_cast<wxStaticText*>(hijo)) {

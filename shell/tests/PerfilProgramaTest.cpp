@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 #include "framework/DocumentoServicios.h"
@@ -144,6 +145,45 @@ TEST_F(PerfilProgramaTest, LeeLoGuardadoPoneLaMemoriaACeroYSoloEscribeLasCarpeta
   EXPECT_EQ(releido.LeerCadena("Directorios", "DirBDLocal", ""), "/opt/korvelix/local/");
   EXPECT_FALSE(releido.Existe("Directorios", "DirBDRed"));
   EXPECT_FALSE(releido.Existe("Directorios", "DirBase"));
+}
+
+// The profile's language letters: one of the four is taken as it is; anything else (a letter of no language of the
+// program, a word, an empty value, a capital) is bad input, Castilian takes its place, and the profile file says
+// "e" from then on, its other lines kept. A profile that names none is Castilian and is not written.
+TEST_F(PerfilProgramaTest, UnIdiomaQueElProgramaNoTieneSeVuelveCastellanoYSeEscribe) {
+  struct SCaso {
+    std::string idiomas;
+    std::string v, i;
+    std::optional<std::string> rechazado;
+  };
+  for (const SCaso& c : {SCaso{"IdiomaV=c\nIdiomaI=g\n", "c", "g", std::nullopt},
+                         SCaso{"IdiomaV=v\nIdiomaI=v\n", "v", "v", std::nullopt},
+                         SCaso{"", "e", "e", std::nullopt},
+                         SCaso{"IdiomaV=z\n", "e", "e", "z"},
+                         SCaso{"IdiomaV=c\nIdiomaI=x\n", "c", "e", "x"},
+                         SCaso{"IdiomaV=ca\nIdiomaI=ca\n", "e", "e", "ca"},
+                         SCaso{"IdiomaV=\n", "e", "e", ""},
+                         SCaso{"IdiomaV=E\n", "e", "e", "E"}}) {
+    const std::string texto = "; kept\n[Idioma]\nIdioDisp=1111\n" + c.idiomas + "[Aspecto]\nZoom=1.50\n";
+    const fs::path ruta = Escribe(texto);
+    const auto antes = fs::last_write_time(ruta);
+    plataforma::CPerfil perfil(ruta);
+    EXPECT_EQ(shell::LeerIdiomasPerfil(perfil), c.rechazado) << c.idiomas;
+    EXPECT_EQ(marco::IdiomaV(), c.v) << c.idiomas;
+    EXPECT_EQ(marco::IdiomaI(), c.i) << c.idiomas;
+    const plataforma::CPerfil escrito(ruta);
+    if (c.rechazado) {
+      EXPECT_EQ(escrito.LeerCadena("Idioma", "IdiomaV", "-"), c.v) << c.idiomas;
+      EXPECT_EQ(escrito.LeerCadena("Idioma", "IdiomaI", "e"), c.i) << c.idiomas;  // missing: Castilian
+      EXPECT_EQ(escrito.LeerCadena("Aspecto", "Zoom", ""), "1.50") << c.idiomas;
+      std::ifstream f(ruta);
+      std::string primera;
+      std::getline(f, primera);
+      EXPECT_EQ(primera, "; kept") << c.idiomas;
+    } else {
+      EXPECT_EQ(fs::last_write_time(ruta), antes) << c.idiomas << ": a sound profile was written";
+    }
+  }
 }
 
 TEST_F(PerfilProgramaTest, LasCarpetasDelProgramaSeBuscanJuntoAlEjecutable) {

@@ -135,13 +135,27 @@ void DeclararTablaDanada(CBaseDatos& base, std::string_view tabla);
 // store read-only (without a store: true, and whatever writes finds there is none). A damaged findings' table does
 // not stop it.
 bool AlmacenEscribible(const CBaseDatos* red);
-// Whether this process may write the store's folder and its tables' files, as the system answers (a file made and
-// taken away again in the folder; each table's file opened for writing): false when it refuses for want of
-// permission or because the disk is read-only. Any other failure (a full disk) is not this one's to say.
+// What keeps this process from writing the store, as the system answers (a file made and taken away again in the
+// folder; each table's file and its lock file opened for writing), when it refuses for want of permission or
+// because the disk is read-only: nothing, the folder, or a file of the store (its path and its owner: the user's
+// name, or the number when the system knows no name; whether that is this process's own user). Any other failure
+// (a full disk) is not this one's to say.
+struct SEscrituraAlmacen {
+  enum class EImpide { Nada, Carpeta, Fichero };
+  EImpide impide = EImpide::Nada;
+  std::string fichero;
+  std::string propietario;
+  bool propio = true;
+};
+SEscrituraAlmacen ComprobarEscrituraAlmacen(const CBaseDatos& red);
+// Whether this process may write the store's folder and its files (ComprobarEscrituraAlmacen finds nothing).
 bool AlmacenAdmiteEscritura(const CBaseDatos& red);
-// A store this process may not write: every table of it read only from now on, and said once at start (ALM010,
-// naming the folder): the declarations open, print and export; nothing is written.
-void DeclararAlmacenSoloLectura(CBaseDatos& red);
+// A store this process may not write: every table of it read only from now on, and said once at start, with what
+// keeps it from writing and what the person can do: the folder (ALM010, naming it), files of another user (ALM012,
+// naming that user), files of the person's own without the permission to write (ALM013, naming the folder). The
+// declarations open, print and export; nothing is written.
+void DeclararAlmacenSoloLectura(CBaseDatos& red,
+                                const SEscrituraAlmacen& motivo = {SEscrituraAlmacen::EImpide::Carpeta, {}, {}, true});
 // The message of a write the store refused because it is only read: ALM011 for a read-only store, else ALM008 (a
 // damaged one).
 std::string_view CodigoAlmacenSoloLectura(const CBaseDatos* red);

@@ -247,6 +247,10 @@ class CProg32Doc : public wxDocument {
   void CerrarOtrasVistas(wxView* vista);
   // Before closing: 1 may close, 0 must not (asks whether to save a changed declaration).
   int SaveModified();
+  // The program is asked to end from outside (SIGTERM): the declaration closes from now on without its save question
+  // and without writing anything, not even taking a new declaration never saved out of the store. What was last
+  // stored stands, as after any end of the process.
+  void DescartarCambios() { m_bDescartarCambios = true; }
   bool OnSaveModified() override;
   // Removes a new declaration never saved from the store, hides the section bar, closes, clears the caption.
   bool OnCloseDocument() override;
@@ -305,6 +309,7 @@ class CProg32Doc : public wxDocument {
   std::int32_t m_nPaginaActual = 0;
   std::int32_t m_nUltimaPagina = 0;
   std::int32_t m_bNoGuardada = 0;
+  bool m_bDescartarCambios = false;
   double m_dZoom = 1.0;
   std::vector<wxClassInfo*> m_listaPaginas;
   wxDialog* m_pDlgIrPagina = nullptr;

@@ -76,6 +76,7 @@ int CProg32Doc::PreguntarUsuario(const std::string& texto, long estilo) {
 }
 
 int CProg32Doc::SaveModified() {
+  if (m_bDescartarCambios) return 1;
   if (ConfirmarCampoActivo() == 1 && !IsModified()) Modify(true);
   if (!IsModified()) return 1;
   switch (PreguntarUsuario(PreguntaGuardarCambios(DameClave()), wxYES_NO | wxCANCEL | wxICON_QUESTION)) {
@@ -96,7 +97,7 @@ bool CProg32Doc::OnSaveModified() { return SaveModified() == 1; }
 bool CProg32Doc::OnCloseDocument() {
   // The close goes ahead (the question, when there was one, is answered): a new declaration never saved leaves
   // the store. One saved just now (Yes) is kept.
-  if (m_bNoGuardada != 0) {
+  if (m_bNoGuardada != 0 && !m_bDescartarCambios) {
     SoltarDeclaracion();
     CTabla tabla(DameBaseDatosRed());
     int borrada = 0;

@@ -444,10 +444,10 @@ int CProg32ViewReglas::DespacharAvisoCampo(std::uint32_t palabra, wxWindow* cont
       resultado = AplicarDependencias(numero);
       break;
     case kAvisoTeclaRehusada:
-      if (const CCampo* campo = HayEditActivo() ? DameCampo(m_nCampoActivo) : nullptr) {
-        if (const std::string motivo = MotivoRehusoEditActivo(); !motivo.empty()) {
-          TextoBarraEstado(TextoCampoActivo(*campo, motivo));
-        }
+      // The reason alone, in place of the box's description: it answers the key, and both would not fit the bar
+      // (the description of a key box says to type it, which the reason then refuses).
+      if (HayEditActivo() && DameCampo(m_nCampoActivo) != nullptr) {
+        if (const std::string motivo = MotivoRehusoEditActivo(); !motivo.empty()) TextoBarraEstado(motivo);
       }
       return 0;
     default:

@@ -1,6 +1,7 @@
 #include "framework/BaseDatos.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "framework/DlgMensaje.h"
 #include "framework/EsperaAlmacen.h"
@@ -156,32 +159,75 @@ void DeclararTablaDanada(CBaseDatos& base, std::string_view tabla) {
   }
 }
 
-bool AlmacenAdmiteEscritura(const CBaseDatos& red) {
+namespace {
+
+// The user who owns a file, by name (its number when the system knows no name), and whether it is this process's.
+void PropietarioDeFichero(const std::string& ruta, SEscrituraAlmacen& r) {
+  struct stat estado {};
+  if (::stat(ruta.c_str(), &estado) != 0) return;
+  r.propio = estado.st_uid == ::geteuid();
+  r.propietario = std::to_string(estado.st_uid);
+  std::vector<char> memoria(16384);
+  struct passwd usuario {};
+  struct passwd* hallado = nullptr;
+  if (::getpwuid_r(estado.st_uid, &usuario, memoria.data(), memoria.size(), &hallado) == 0 && hallado != nullptr &&
+      hallado->pw_name != nullptr && *hallado->pw_name != '\0') {
+    r.propietario = hallado->pw_name;
+  }
+}
+
+}  // namespace
+
+SEscrituraAlmacen ComprobarEscrituraAlmacen(const CBaseDatos& red) {
+  using E = SEscrituraAlmacen::EImpide;
   const auto negado = [](int error) { return error == EACCES || error == EPERM || error == EROFS; };
+  SEscrituraAlmacen r;
   const std::string carpeta = red.DameDirectorio();
-  if (carpeta.empty()) return true;
+  if (carpeta.empty()) return r;
   std::string prueba = carpeta + ".korvelix-escritura-XXXXXX";
   const int fd = ::mkstemp(prueba.data());
-  if (fd < 0) return !negado(errno);
+  if (fd < 0) {
+    if (negado(errno)) r.impide = E::Carpeta;
+    return r;
+  }
   ::close(fd);
   ::unlink(prueba.c_str());
   for (std::string_view tabla : kTablasAlmacen) {
     if (!red.ExisteTabla(tabla)) continue;
-    const int f = ::open(red.RutaTabla(tabla).c_str(), O_RDWR | O_CLOEXEC);
-    if (f < 0) {
-      if (negado(errno)) return false;
-      continue;
+    // The table's file, and the file beside it that holds the locks of its writes.
+    const std::string ruta = red.RutaTabla(tabla);
+    for (const std::string& fichero : {ruta, ruta + ".lck"}) {
+      const int f = ::open(fichero.c_str(), O_RDWR | O_CLOEXEC);
+      if (f >= 0) {
+        ::close(f);
+        continue;
+      }
+      if (!negado(errno)) continue;
+      r.impide = E::Fichero;
+      r.fichero = fichero;
+      PropietarioDeFichero(fichero, r);
+      return r;
     }
-    ::close(f);
   }
-  return true;
+  return r;
 }
 
-void DeclararAlmacenSoloLectura(CBaseDatos& red) {
+bool AlmacenAdmiteEscritura(const CBaseDatos& red) {
+  return ComprobarEscrituraAlmacen(red).impide == SEscrituraAlmacen::EImpide::Nada;
+}
+
+void DeclararAlmacenSoloLectura(CBaseDatos& red, const SEscrituraAlmacen& motivo) {
   if (red.SoloLectura()) return;
   red.MarcarSoloLectura();
   for (std::string_view tabla : kTablasAlmacen) red.MarcarTablaDanada(tabla);
-  CDlgMensaje().MostrarMensaje("ALM010", IconoExclamacion, plataforma::Utf8ACp1252(red.DameDirectorio()));
+  const std::string carpeta = plataforma::Utf8ACp1252(red.DameDirectorio());
+  if (motivo.impide != SEscrituraAlmacen::EImpide::Fichero) {
+    CDlgMensaje().MostrarMensaje("ALM010", IconoExclamacion, carpeta);
+  } else if (!motivo.propio) {
+    CDlgMensaje().MostrarMensaje("ALM012", IconoExclamacion, plataforma::Utf8ACp1252(motivo.propietario));
+  } else {
+    CDlgMensaje().MostrarMensaje("ALM013", IconoExclamacion, carpeta);
+  }
 }
 
 std::string_view CodigoAlmacenSoloLectura(const CBaseDatos* red) {
@@ -190,7 +236,12 @@ std::string_view CodigoAlmacenSoloLectura(const CBaseDatos* red) {
 
 int ComprobarAlmacen(CBaseDatos* red) {
   if (red == nullptr) return 1;
-  if (!red->SoloLectura() && !AlmacenAdmiteEscritura(*red)) DeclararAlmacenSoloLectura(*red);
+  if (!red->SoloLectura()) {
+    if (const SEscrituraAlmacen escritura = ComprobarEscrituraAlmacen(*red);
+        escritura.impide != SEscrituraAlmacen::EImpide::Nada) {
+      DeclararAlmacenSoloLectura(*red, escritura);
+    }
+  }
   if (red->SoloLectura()) return 0;
   int sano = 1;
   for (std::string_view tabla : kTablasAlmacen) {

@@ -400,9 +400,7 @@ void CControlesGruposD::EnlazarGrupos() {
 void CControlesGruposD::EnlazarFinales() {
   if (m_pDatos == nullptr) return;
   using renta::SCasillaDatos;
-  constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
   constexpr std::uint32_t kDetalleD3 = 16;
-  constexpr std::uint32_t kReferencia = 20;
   if (m_pagina.numero == 4) {
     static constexpr SCasillaDatos kFinales[] = {
         {98, {EnArea(ximardol::BaseImponible::ActividadD2), kImporte}, {}},
@@ -414,14 +412,14 @@ void CControlesGruposD::EnlazarFinales() {
          {EnArea(ximardol::ApartadoD3::ImportesLinea, 2), kImporte},
          {EnArea(ximardol::ApartadoD3::ImporteDeclarante, 2), kDetalleD3}},
         {102, {EnArea(ximardol::BaseImponible::ActividadD3), kImporte}, {}},
-        {103, {kId, kReferencia}, {}},
+        {103, renta::kLugarIdentificacionImpresa, {}},
     };
     renta::EnlazarCasillasDatos(*this, kFinales, *m_pDatos);
     renta::EnlazarCasilla(CampoDeNumero(105), m_cabecera.ejemplar, renta::kAnchoCabeceraTexto);
   } else {
     static constexpr SCasillaDatos kFinales[] = {
         {98, {EnArea(ximardol::BaseImponible::ActividadD1), kImporte}, {}},
-        {99, {kId, kReferencia}, {}},
+        {99, renta::kLugarIdentificacionImpresa, {}},
     };
     renta::EnlazarCasillasDatos(*this, kFinales, *m_pDatos);
     renta::EnlazarCasilla(CampoDeNumero(100), m_cabecera.ejemplar, renta::kAnchoCabeceraTexto);

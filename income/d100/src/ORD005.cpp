@@ -75,7 +75,7 @@ SGrupoPagina GrupoActividades() {
 constexpr int kTotalesORD005[] = {103};
 
 constexpr renta::SCasillaDatos kFijasORD005[] = {
-    {1, {kDespReferencia, 20}, {}},
+    {1, renta::kLugarIdentificacionImpresa, {}},
     {103, {EnArea(ximardol::BaseImponible::ActividadD4), kImportesPersonas}, {}},
 };
 

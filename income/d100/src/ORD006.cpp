@@ -85,16 +85,17 @@ constexpr renta::SCasillaDatos kFijasORD006[] = {
     {5, {EnArea(ximardol::ApartadoD5::MarcaIndicador2A), 1}, {}},
     {136, {EnArea(ximardol::BaseImponible::AgrariaVolumenIngresos), kImportesPersonas}, {}},
     {137, {EnArea(ximardol::BaseImponible::AgrariaRendimientoFinal), kImportesPersonas}, {}},
-    {138, {kDespReferencia, 20}, {}},
+    {138, renta::kLugarIdentificacionImpresa, {}},
 };
 
 constexpr std::string_view kNotaORD006 =
     "Actividades agr\xED" "colas, ganaderas y forestales: consigne los ingresos de cada grupo de productos.";
 // The net-yield indexes the product windows preset (and the page shows by each group) are the program's, not yet
 // checked against the orders that set them: the one that set them for 1999 and, for the reduced indexes, the order
-// of 30 March 2000 the product windows name (docs/MODULOS.md). The page says so where they are seen.
+// of 30 March 2000 the product windows name (docs/MODULOS.md). The page says so where they are seen, naming the
+// order the windows cite, so that the windows' citation is read as what it is: not checked either.
 constexpr std::string_view kNotaIndices =
-    "\xCD" "ndices de rendimiento: los del programa, a\xFA" "n sin comprobar con las \xF3rdenes que los fijaron.";
+    "\xCD" "ndices del programa, a\xFA" "n sin comprobar con sus \xF3rdenes (los reducidos citan la del 30-3-2000).";
 
 const SGrupoPagina kGruposORD006[] = {GrupoAgrarias()};
 

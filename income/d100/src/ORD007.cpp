@@ -86,7 +86,7 @@ constexpr renta::SCasillaDatos kFijasORD007[] = {
     {46, {EnArea(ximardol::Resultados::LimitesApartadoE2), kM}, {}},
     {68, {EnArea(ximardol::BaseImponible::ApartadoE3), kM}, {}},
     {90, {EnArea(ximardol::BaseImponible::ApartadoE5), kM}, {}},
-    {91, {kDespReferencia, 20}, {}},
+    {91, renta::kLugarIdentificacionImpresa, {}},
 };
 
 }  // namespace

@@ -103,7 +103,7 @@ constexpr renta::SCasillaDatos kFijasORD008[] = {
     {89, {EnArea(ximardol::ApartadoF2::GananciasParteAntigua), kMORD008}, {}},
     {99, {EnArea(ximardol::ApartadoF2::GrupoInstancia2), kMORD008}, {}},
     {109, {EnArea(ximardol::ApartadoF2::GrupoInstancia2Segunda), kMORD008}, {}},
-    {110, {kDespReferencia, 20}, {}},
+    {110, renta::kLugarIdentificacionImpresa, {}},
 };
 
 const SPaginaGrupos kPaginaORD008{.grupos = kGruposORD008, .fijas = kFijasORD008, .totales = kTotalesORD008,

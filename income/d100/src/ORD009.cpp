@@ -112,7 +112,7 @@ constexpr renta::SCasillaDatos kFijasORD009[] = {
     {105, {EnArea(ximardol::ApartadoF4::PerdidasGrupo2), kMORD009}, {}},
     {106, {EnArea(ximardol::BaseImponible::GananciasNetasGrupo2), kMORD009}, {}},
     {107, {EnArea(ximardol::ApartadoF4::PerdidaNetaGrupo2), kMORD009}, {}},
-    {108, {kDespReferencia, 20}, {}},
+    {108, renta::kLugarIdentificacionImpresa, {}},
 };
 
 const SPaginaGrupos kPaginaORD009{.grupos = kGruposORD009, .fijas = kFijasORD009, .totales = kTotalesORD009,

@@ -29,9 +29,7 @@ constexpr std::uint32_t kG = offsetof(DatosRenta, ApartadoG);
 constexpr std::uint32_t kH = offsetof(DatosRenta, ApartadoH);
 constexpr std::uint32_t kI = offsetof(DatosRenta, ApartadoI);
 constexpr std::uint32_t kJ = offsetof(DatosRenta, ApartadoJ);
-constexpr std::uint32_t kId = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
 constexpr std::uint32_t kMiembro = 5 * sizeof(double);
-constexpr std::uint32_t kReferencia = 20;
 
 constexpr SLugarDatos Importe(std::uint32_t bloque, std::uint32_t desp) { return {bloque + desp, kMiembro}; }
 
@@ -61,7 +59,7 @@ constexpr SCasillaDatos kCasillasFijas[] = {
     {35, Importe(kJ, Desp(ximardol::ApartadoJ::ExcesoPrimeraClase)), {}},
     {44, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesSegundaClase)), {}},
     {53, Importe(kBI, Desp(ximardol::BaseImponible::PlanesPensionesTerceraClase)), {}},
-    {54, {kId, kReferencia}, {}},
+    {54, renta::kLugarIdentificacionImpresa, {}},
 };
 constexpr int kCasillaEjemplar = 55;
 

@@ -37,9 +37,7 @@ constexpr std::uint32_t kMPaginasBaseD100 = offsetof(DatosRenta, ApartadoM);
 constexpr std::uint32_t kM4 = offsetof(DatosRenta, ApartadoM4);
 constexpr std::uint32_t kLQ = offsetof(DatosRenta, Liquidacion);
 constexpr std::uint32_t kRS = offsetof(DatosRenta, Resultados);
-constexpr std::uint32_t kIdPaginasBaseD100 = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
 constexpr std::uint32_t kMiembroPaginasBaseD100 = 5 * sizeof(double);
-constexpr SLugarDatos kReferenciaPaginasBaseD100{kIdPaginasBaseD100, 20};
 
 constexpr SLugarDatos ImportePaginasBaseD100(std::uint32_t bloque, std::uint32_t desp) {
   return {bloque + desp, kMiembroPaginasBaseD100};
@@ -115,7 +113,7 @@ constexpr SCasillaDatos kCasillasORD011[] = {
     {56, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Capital5Admitido)), {}},
     {57, ImportePaginasBaseD100(kMPaginasBaseD100, Desp(ximardol::ApartadoM::Capital5Resto)), {}},
     {58, ImportePaginasBaseD100(kRS, Desp(ximardol::Resultados::AdmitidosM5)), {}},
-    {59, kReferenciaPaginasBaseD100, {}},
+    {59, renta::kLugarIdentificacionImpresa, {}},
 };
 
 // The per-person boxes: a mark byte and a tax number per person of each of the two entities (RegApartadoM). A person
@@ -172,7 +170,7 @@ constexpr SCasillaDatos kCasillasFinalesORD012[] = {
     {134,
      ImportePaginasBaseD100(kM4, Desp(ximardol::ApartadoM4::ImportesResultados)),
      {EnArea(ximardol::Resultados::CodigoDeduccionProporcional2), 2 * 24}},
-    {135, kReferenciaPaginasBaseD100, {}},
+    {135, renta::kLugarIdentificacionImpresa, {}},
 };
 
 constexpr std::size_t CuantasCasillasGruposM4() {
@@ -265,7 +263,7 @@ constexpr auto kCasillasORD014 = [] {
   t[i++] = {42, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::DeduccionBaseEspecial)), {}};
   t[i++] = {43, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::MinimoBaseEspecial)), {}};
   t[i++] = {44, ImportePaginasBaseD100(kBIPaginasBaseD100, Desp(ximardol::BaseImponible::BaseEspecialLiquidable)), {}};
-  t[i++] = {45, kReferenciaPaginasBaseD100, {}};
+  t[i++] = {45, renta::kLugarIdentificacionImpresa, {}};
   return t;
 }();
 

@@ -112,7 +112,8 @@ TEST_F(ORD002Tablas, LasCasillasDeLaPaginaYSusAtributos) {
   for (const auto& [n, id] : ids) EXPECT_EQ(controles->CampoDeNumero(n)->Identifica, id) << n;
   EXPECT_EQ(controles->CampoDeNumero(1)->Longitud, 9);
   EXPECT_EQ(controles->CampoDeNumero(2)->Longitud, 40);
-  EXPECT_EQ(controles->CampoDeNumero(44)->Longitud, 20);
+  EXPECT_EQ(controles->CampoDeNumero(44)->Longitud, 60);
+  EXPECT_EQ(controles->CampoDeNumero(44)->Repeticion, 5);
   EXPECT_EQ(controles->CampoDeNumero(45)->Longitud, 40);
   EXPECT_EQ(controles->CampoDeNumero(44)->PintarEn, marco::kPintarNoEnPantalla);
   EXPECT_EQ(controles->CampoDeNumero(45)->PintarEn, marco::kPintarNoEnPantalla);

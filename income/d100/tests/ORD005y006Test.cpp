@@ -467,15 +467,15 @@ TEST_F(PaginasD, ORD006CadaClaveAbreLosGruposQueNombraLaSeleccion) {
 
 // The net-yield indexes the page shows by each product group are the program's, not yet checked against the orders
 // that set them (the one for 1999 and, for the reduced ones, the order of 30 March 2000 the product windows name):
-// the second note under the page's heading says so, in the interface's language, and names no order of its own that
-// the windows' notes would contradict.
+// the second note under the page's heading says so, in the interface's language, and names the order the windows'
+// notes cite, so that page and windows agree: that order is not checked either.
 TEST_F(PaginasD, ORD006DiceDeDondeVienenLosIndices) {
   auto c = Cargar<CControlesORD006>(206);
   marco::CCampo* nota = c->CampoDeNumero(142);
   ASSERT_NE(nota, nullptr) << "page 6 has no box that says where its indexes come from";
   ASSERT_NE(nota->Dato, nullptr);
   EXPECT_EQ(std::string(static_cast<const char*>(nota->Dato)),
-            "\xCDndices de rendimiento: los del programa, a\xFAn sin comprobar con las \xF3rdenes que los fijaron.");
+            "\xCDndices del programa, a\xFAn sin comprobar con sus \xF3rdenes (los reducidos citan la del 30-3-2000).");
   EXPECT_NE(nota->SoloLectur, 0);
 }
 

@@ -21,6 +21,7 @@
 
 #include "framework/ControlesPagina.h"
 #include "income/ModeloFilas.h"
+#include "income/RentaReglas.h"
 #include "income/RentaVista.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
@@ -73,6 +74,12 @@ struct SCasillaDatos {
   // the whole block, or the entries' first field).
   std::int32_t campoDetalle = 0;
 };
+// The composed identification text of each person (60 characters each), the declaration's reference: the
+// identification box of the last pages and the box "Referencia de la declaración" (`ID REFERENCIA`) at the foot of
+// the others print the person's own, each a text of 60 characters per person.
+inline constexpr SLugarDatos kLugarIdentificacionImpresa{
+    static_cast<std::uint32_t>(offsetof(DatosRenta, Identificacion) + kDespIdentificacion),
+    static_cast<std::uint32_t>(kNumeroSujetos * kAnchoIdentificacion)};
 // Binds the boxes of a table to their places in `datos` (EnlazarCasilla); a number the page does not have is
 // skipped.
 void EnlazarCasillasDatos(marco::CControlesPagina& controles, std::span<const SCasillaDatos> casillas,

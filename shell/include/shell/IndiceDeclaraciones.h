@@ -95,8 +95,10 @@ class CIndiceDeclaraciones {
   void OnNavegar(int id);
   // The filter boxes changed.
   void CambiarFiltro(bool renta, bool patrimonio);
-  // The radio pair: 0 income tax, 1 wealth tax.
-  void PonerTipo(int tipo) { TipoDeclaracion = tipo != 0 ? 1 : 0; }
+  // The radio pair, the tax of a new declaration: 0 income tax, 1 wealth tax. Offered whenever a new declaration
+  // can be made, before its name is typed or after, and kept whatever row is chosen meanwhile: "Alta" makes it.
+  void PonerTipo(int tipo);
+  int TipoNueva() const { return m_nTipoNueva; }
   void OnAlta();
   // 1 created, 0 not (after its message).
   int AnadirDeclaracion(std::string_view nombre);
@@ -165,6 +167,7 @@ class CIndiceDeclaraciones {
   bool m_bBaja = true;
   bool m_bSeleccionar = true;
   bool m_bTipos = true;
+  int m_nTipoNueva = 0;  // the radio pair
   int m_nBotonDefecto = kIdSeleccionar;
   EFoco m_foco = EFoco::Ninguno;
   int m_nFila = 0;

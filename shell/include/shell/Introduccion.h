@@ -54,8 +54,12 @@ bool MostrarIntroduccionAlArrancar(const plataforma::CPerfil& perfil, bool permi
 // unchecked, the profile is left as it is. False only when the profile file could not be written.
 bool CerrarIntroduccion(plataforma::CPerfil& perfil, bool noVolverAMostrar);
 
-// The logo's text (Windows-1252, lines cut by kSeparadorLogoIntroduccion): the program's emblem, its name, and a
-// few lines on what it prepares. `traducir` gives each text line (UTF-8) in the interface language; none keeps
+// The program's emblem, the picture both screens show still and whole above the lines that roll: a picture that
+// rolled with them was always cut by the panel's top or bottom edge somewhere, the panel lower than everything.
+inline constexpr std::string_view kEmblemaPrograma = "logo-korvelix";
+
+// The logo's text (Windows-1252, lines cut by kSeparadorLogoIntroduccion): the program's name, and a few lines on
+// what it prepares. `traducir` gives each text line (UTF-8) in the interface language; none keeps
 // the Castilian. A separator, carriage return, tab or "^" that a translation brings is made a blank, so a
 // translation can neither cut a line nor change its style.
 std::string TextoLogoIntroduccion(const std::function<std::string(std::string_view)>& traducir = {});

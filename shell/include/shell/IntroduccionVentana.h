@@ -1,5 +1,5 @@
-// The introduction screen: a small modal window with the animated logo (the emblem, the program's name and what it
-// prepares), the box "No volver a mostrar la pantalla de introducción" and a button to go on. It closes by itself
+// The introduction screen: a small modal window with the program's logo (its emblem still and whole at the top, the
+// program's name and what it prepares rolling below it), the box "No volver a mostrar la pantalla de introducción" and a button to go on. It closes by itself
 // after a few seconds; however it closes, a checked box turns the screen off in the profile (Introduccion.h).
 // "Acerca de Korvelix" shows the same logo, with the program's version.
 #pragma once
@@ -10,6 +10,7 @@
 #include "shell/Introduccion.h"
 
 class wxCheckBox;
+class wxStaticBitmap;
 
 namespace plataforma {
 class CPerfil;
@@ -21,8 +22,10 @@ class CLogoStatic;
 
 namespace shell {
 
-// The program's animated logo as both screens show it: its text, light grey behind it, 10 ms a tick (not started).
-marco::CLogoStatic* CrearLogoPrograma(wxWindow* padre);
+// The program's logo as both screens show it: a light grey panel with the emblem (kEmblemaPrograma) still and whole
+// at its top, and below it the animated logo rolling its text on the same light grey, 10 ms a tick (not started).
+// The panel goes into the screen's sizer; `logo` and `emblema` get its two parts.
+wxWindow* CrearLogoPrograma(wxWindow* padre, marco::CLogoStatic*& logo, wxStaticBitmap*& emblema);
 
 class CDlgIntroduccion : public wxDialog {
  public:
@@ -33,6 +36,7 @@ class CDlgIntroduccion : public wxDialog {
   int ShowModal() override;
 
   marco::CLogoStatic* DameLogo() const { return m_pLogo; }
+  wxStaticBitmap* DameEmblema() const { return m_pEmblema; }
   wxCheckBox* DameNoVolverAMostrar() const { return m_pNoVolver; }
   // True once the screen has closed and the profile has had the box's answer.
   bool Terminada() const { return m_bTerminada; }
@@ -45,6 +49,7 @@ class CDlgIntroduccion : public wxDialog {
 
   plataforma::CPerfil& m_perfil;
   marco::CLogoStatic* m_pLogo = nullptr;
+  wxStaticBitmap* m_pEmblema = nullptr;
   wxCheckBox* m_pNoVolver = nullptr;
   wxTimer m_temporizador;
   int m_nMilisegundos = 0;
@@ -64,9 +69,11 @@ class CDlgAcercaDe : public wxDialog {
   explicit CDlgAcercaDe(wxWindow* padre);
   int ShowModal() override;
   marco::CLogoStatic* DameLogo() const { return m_pLogo; }
+  wxStaticBitmap* DameEmblema() const { return m_pEmblema; }
 
  private:
   marco::CLogoStatic* m_pLogo = nullptr;
+  wxStaticBitmap* m_pEmblema = nullptr;
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,12 @@ struct SAjustesPrograma {
 
 // The program's one set of profile values.
 SAjustesPrograma& AjustesPrograma();
+
+// The interface and printing language letters of the profile ([Idioma] IdiomaV and IdiomaI, "e" when missing), put
+// in use. A value that is not one of the program's four letters (a profile edited by hand, or damaged) is bad
+// input: Castilian takes its place, in use and in the profile, written at once so that the next start finds it
+// clean. The first value refused (as the profile holds it), or nothing when both were sound.
+std::optional<std::string> LeerIdiomasPerfil(plataforma::CPerfil& perfil);
 
 // Reads the frame's keys: fills AjustesPrograma() and the framework's IdiomaV, IdiomaI, zoom text and DirBase;
 // a folder the profile does not name takes its default from `carpetas`; every folder ends in "/". Then writes

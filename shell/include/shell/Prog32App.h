@@ -55,6 +55,10 @@ SOpcionesArranque LeerOpciones(const std::vector<std::string>& argumentos, std::
 inline constexpr std::string_view kTextoFalloRed = "Imposible inicializar la Base de Datos de RED";
 inline constexpr std::string_view kTextoFalloLocal = "Imposible inicializar la Base de Datos LOCAL";
 inline constexpr std::string_view kTextoFalloIdioma = "No se ha podido cargar el catálogo de idioma.";
+// A language of the profile that is none of the program's (LeerIdiomasPerfil): the message that says the program
+// started in Castilian, with the value refused (at most this many characters of it).
+inline constexpr std::string_view kMensajeIdiomaDesconocido = "WIN133";
+inline constexpr std::size_t kLargoIdiomaRechazado = 20;
 inline constexpr std::string_view kTextoFalloCambioIdioma = " ¡¡¡ NO SE PUDO CAMBIAR EL IDIOMA !!! ";
 inline constexpr std::string_view kTextoYaEnMarcha =
     "Korvelix ya se está ejecutando y no se ha podido traer su ventana al frente.";
@@ -140,6 +144,11 @@ class CProg32App {
   // their own are ended, and the end of the message loop is asked for until it ends, so that no hidden window or
   // nested loop keeps the process alive.
   void MarcoCerrado(CMainFrame* marco);
+  // A request to end the program from outside (SIGTERM), once no menu or dialog runs a loop of its own: the open
+  // declaration closes without its save question and without writing (CProg32Doc::DescartarCambios: what was last
+  // stored stands, as after any end of the process), then the main window, whatever a page would keep open, and the
+  // program ends.
+  void TerminarAPeticion();
   void MarcoDestruido(CMainFrame* marco);
 
  private:

@@ -94,10 +94,10 @@ TEST(DatosPaginas, ControlXTieneLas45CasillasDeORD002EnOrden) {
     EXPECT_LE(c.rect.bottom, paginas::kAltoPagina);
   }
   // What the page binds: the header N.I.F. (a plain text: it takes digits), a header text, forty-one amounts of five
-  // elements, a 20-character text, a header text.
+  // elements, the persons' 60-character reference texts, a header text.
   EXPECT_EQ(cajas[0].mascara.substr(0, 2), "P9");
   for (int n = 3; n <= 43; ++n) EXPECT_EQ(cajas[n - 1].mascara.substr(0, 5), "F12*5") << n;
-  EXPECT_EQ(cajas[43].mascara.substr(0, 3), "A20");
+  EXPECT_EQ(cajas[43].mascara.substr(0, 5), "A60*5");
   EXPECT_TRUE(cajas[0].soloLectura);
   EXPECT_FALSE(cajas[2].soloLectura);  // box 3 opens the work-income detail
   EXPECT_TRUE(cajas[19].soloLectura);  // box 20 is a total

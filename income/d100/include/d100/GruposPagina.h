@@ -115,10 +115,9 @@ struct SPaginaGrupos {
   std::unique_ptr<renta::CFilasApartadoF> (*crearTabla)(int indice, DatosRenta& datos) = nullptr;
 };
 
-// Places of the data area the pages' fixed boxes read: the tax base block, the declarant's identification (its
-// first 20 characters print in the page's reference box) and a block of five per-person amounts.
+// Places of the data area the pages' fixed boxes read: the tax base block and a block of five per-person amounts
+// (the page's reference box: renta::kLugarIdentificacionImpresa).
 inline constexpr std::uint32_t kDespBaseImponible = offsetof(DatosRenta, BaseImponible);
-inline constexpr std::uint32_t kDespReferencia = offsetof(DatosRenta, Identificacion) + renta::kDespIdentificacion;
 inline constexpr std::uint32_t kImportesPersonas = 5 * sizeof(double);
 
 // The title of a supplementary sheet and its width. The title speaks the interface language: it is the text of the
