@@ -77,7 +77,6 @@ constexpr int kCasillaCompras = 12;
 constexpr double kVentas = 9000000.0;
 constexpr double kCompras = 6500000.0;
 
-constexpr const char* kHoja3 = "Rendimientos de actividades empresariales";
 constexpr const char* kHoja9 = "Ganancias y p\xC3\xA9rdidas patrimoniales";
 constexpr const char* kHoja10 = "Base imponible y reducciones";
 
@@ -374,13 +373,66 @@ TEST_F(CaminoTecleoAdelantado, LaFilaDePlanesQuitadaSeGuardaYLaLetraVaALaFilaVac
   ASSERT_TRUE(fila) << motivo;
   EXPECT_TRUE(declaracion::PlanGuardado(*fila, 0, kPlanes[1])) << "the spouse's row moved up";
   EXPECT_EQ(fila->datos[titular2], 0) << "Ctrl+G did not store the removal";
+  // The declarant's row typed anew where the keyboard is, through the detail window its first digit opens.
   E().Escribir("D");
-  E().Tecla("Tab");
-  fila = GuardarCuando([&](const e2e::SDeclaracionGuardada& f) { return f.datos[titular2] != 0; }, motivo);
+  E().Tecla("Return");
+  E().Escribir("50000");
+  E().Tecla("Return");
+  E().Escribir("300000");
+  E().Teclas({"Return", "Return", "Return"});
+  fila = GuardarCuando(
+      [&](const e2e::SDeclaracionGuardada& f) { return declaracion::PlanGuardado(f, 1, kPlanes[0]); }, motivo);
+  E().Capturar(C().Carpeta() / "pagina10_reescrita.png");
   ASSERT_TRUE(fila) << motivo;
   EXPECT_TRUE(declaracion::PlanGuardado(*fila, 0, kPlanes[1])) << "the letter reached the spouse's row";
-  EXPECT_EQ(fila->datos[titular2], marco::kSujetoDeclarante) << "the letter did not reach the empty row";
+  EXPECT_TRUE(declaracion::PlanGuardado(*fila, 1, kPlanes[0])) << "the declarant's row typed anew";
+  if (!HasFailure()) C().Alcanzado("reescrita");
 }
+
+// Saved, closed and opened again from the index: every row keeps its holder and figures, stored and on the screen.
+TEST_F(CaminoTecleoAdelantado, ReabiertaCadaFilaConservaSuTitularYSusCifras) {
+  REQUIERE_PASO(C(), "reescrita");
+  std::string motivo;
+  const auto fila = C().GuardarCerrarYAbrir(kClave, motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_TRUE(declaracion::PlanGuardado(*fila, 0, kPlanes[1]));
+  EXPECT_TRUE(declaracion::PlanGuardado(*fila, 1, kPlanes[0]));
+  EXPECT_TRUE(GananciasGuardadas(*fila, {kGananciaConyuge, kGananciaDeclarante}));
+  namespace actividades = ximardol::ApartadoD1;
+  EXPECT_EQ(fila->Importe(ximardol::EnArea(actividades::Ingresos, 0)), kVentas);
+  EXPECT_EQ(fila->Importe(ximardol::EnArea(actividades::Gastos, 0)), kCompras);
+  EXPECT_TRUE(PlanEnPantalla(0, kPlanes[1]));
+  EXPECT_TRUE(PlanEnPantalla(1, kPlanes[0]));
+  if (!HasFailure()) C().Alcanzado("reabierta");
+}
+
+// Printed on official paper with the declarant shown, then with the spouse shown: each person's sheets of pages 9
+// and 10 print that person's figures, and none of the other's.
+TEST_F(CaminoTecleoAdelantado, ImpresaCadaPersonaLlevaSusCifras) {
+  REQUIERE_PASO(C(), "reabierta");
+  C().TraerPrincipal();
+  C().ElegirPersona("d");
+  EXPECT_TRUE(declaracion::ImpresaConCifras(
+      C(), kClave, "impresa_declarante", kDeclarante,
+      {{kPagina10, kHoja10, kPlanes[0].exceso, "Exceso de 1998"},
+       {kPagina10, kHoja10, kPlanes[0].aportaciones, "Aportaciones del a\xC3\xB1o"},
+       {kPagina9, kHoja9, kGananciaDeclarante.importe, "Importe"},
+       {kPagina10, kHoja10, kPlanes[1].aportaciones, "Aportaciones del a\xC3\xB1o", true},
+       {kPagina9, kHoja9, kGananciaConyuge.importe, "Importe", true}}));
+  C().TraerPrincipal();
+  C().ElegirPersona("c");
+  EXPECT_TRUE(declaracion::ImpresaConCifras(
+      C(), kClave, "impresa_conyuge", kConyuge,
+      {{kPagina10, kHoja10, kPlanes[1].exceso, "Exceso de 1998"},
+       {kPagina10, kHoja10, kPlanes[1].aportaciones, "Aportaciones del a\xC3\xB1o"},
+       {kPagina9, kHoja9, kGananciaConyuge.importe, "Importe"},
+       {kPagina10, kHoja10, kPlanes[0].aportaciones, "Aportaciones del a\xC3\xB1o", true},
+       {kPagina9, kHoja9, kGananciaDeclarante.importe, "Importe", true}}));
+  C().TraerPrincipal();
+  C().ElegirPersona("u");
+}
+
+TEST_F(CaminoTecleoAdelantado, CtrlQTermina) { EXPECT_TRUE(C().SalirConCtrlQ()); }
 
 }  // namespace
 

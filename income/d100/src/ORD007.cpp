@@ -219,6 +219,13 @@ int CControlesORD007::FocoEnCasilla(int numero) {
   return 1;
 }
 
+bool CControlesORD007::TomarOpcionCambiada(int fila) {
+  const unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
+  if (f == nullptr || Opcion(f) == m_nOpcionGuardada) return false;
+  m_nOpcionGuardada = Opcion(f);
+  return true;
+}
+
 void CControlesORD007::ReglaClase(int fila) {
   Guardar(kGrupoORD007A, fila);
   unsigned char* f = FilaMostrada(kGrupoORD007A, fila);
@@ -475,12 +482,13 @@ int ORD007::ComprobarCampo(int numero) {
 }
 
 // An option typed into a row of the second or third kind asks at once whether the holder works through the entity:
-// a value set by the page's rules (a change) or typed and accepted on leaving the box (a check).
+// a value set by the page's rules (a change) or typed and accepted on leaving the box (a check). Asked when the
+// option becomes 2 or 3, once: the box left again with the option it had asks nothing.
 void ORD007::PreguntarSociedad(int numero) {
   CControlesORD007* c = Controles();
   if (c->GrupoDeCasilla(numero) != kGrupoORD007A || c->CampoDeCasilla(numero) != 2) return;
   const int fila = c->FilaDeCasilla(numero);
-  if (c->ConSociedad(fila, true)) AbrirSociedad(fila);
+  if (c->TomarOpcionCambiada(fila) && c->ConSociedad(fila, true)) AbrirSociedad(fila);
 }
 
 void ORD007::AbrirSociedad(int fila) {

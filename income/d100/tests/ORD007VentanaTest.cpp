@@ -14,6 +14,7 @@
 #include "PruebasWx.h"
 #include "d100/ORD007.h"
 #include "framework/DocumentoServicios.h"
+#include "framework/EditDetalleDialogos.h"
 #include "framework/EditEx.h"
 #include "framework/MensajeGuion.h"
 #include "framework/Prog32View.h"
@@ -92,6 +93,68 @@ TEST_F(ORD007Ventana, UnaOpcionRehusadaNoCambiaLaDeclaracion) {
   EXPECT_EQ(ordinaria::Doble(fila + 16), 6000.0);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(guion.Codigos().size(), 1u);
+  delete vista;
+  Esperar(5);
+}
+
+// The option box of a row of the second kind: the question whether the holder works through the entity (the detail
+// dialog, here answered with OK by a stand-in) comes when the option becomes 2, once; the box entered and left again
+// with nothing typed asks nothing, nor does option 2 typed over itself. On an empty row, 4 (no option) is taken for
+// none: nothing changed.
+TEST_F(ORD007Ventana, LaPreguntaDeLaSociedadSeHaceCuandoLaOpcionPasaASer2) {
+  REQUIERE_PANTALLA();
+  marco::CGuionMensajes guion;
+  int preguntas = 0;
+  marco::RegistrarDialogoDetalle(ordinaria::kVentanaActividadSociedad7, 1, [&](marco::SPeticionDetalle& p) {
+    ++preguntas;
+    p.bloque[0] = 1;
+    return marco::kDialogoAceptado;
+  });
+  renta::CRentaDoc doc;
+  doc.PonerTipoDec(marco::kTipoDecOrdinaria);
+  std::memcpy(doc.Datos().DatosFamilia.octetos + 4, "1960", 4);
+  unsigned char* fila = doc.Datos().ApartadoE2.octetos + renta::kDespORD007A;
+  std::memcpy(fila, "A12345674", 9);
+  fila[renta::kE2Clase] = '2';
+  PonerDoble(fila + 16, 5000.0);
+  doc.ActualizarSujetos();
+  doc.Calcular();
+  doc.Modify(false);
+  ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD007(), 0, 0), 1);
+  auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD007()));
+  ASSERT_NE(vista, nullptr);
+  Esperar();
+  const auto teclear = [&](int casilla, const char* texto) {
+    vista->IrACampo(casilla);
+    Esperar();
+    ASSERT_EQ(vista->DameCampoActivo(), casilla);
+    marco::CEditEx* edit = vista->DameEditActivo();
+    ASSERT_NE(edit, nullptr);
+    if (texto != nullptr) {
+      edit->PonerTexto(texto);
+      edit->PonerModificado(true);
+    }
+    edit->AlCaracter(marco::kTeclaTabulador);
+    Esperar();
+  };
+  teclear(kCasillaOpcion, "2");
+  EXPECT_EQ(renta::OpcionFilaE2(fila), renta::kE2OpcionDeclarante);
+  EXPECT_EQ(preguntas, 1) << "option 2 typed on a row of the second kind";
+  teclear(kCasillaOpcion, nullptr);
+  EXPECT_EQ(preguntas, 1) << "the box entered and left, nothing typed";
+  teclear(kCasillaOpcion, "2");
+  EXPECT_EQ(preguntas, 1) << "option 2 typed over itself";
+  EXPECT_TRUE(doc.IsModified());
+
+  // An empty row: 4 is no option, and the row stays empty.
+  doc.Modify(false);
+  teclear(kCasillaOpcion + 12, "4");
+  const unsigned char* segunda = fila + renta::kAnchoORD007A;
+  EXPECT_EQ(renta::OpcionFilaE2(segunda), 0);
+  EXPECT_FALSE(doc.IsModified()) << "a key taken for nothing changed the declaration";
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_TRUE(guion.Codigos().empty());
+  marco::QuitarDialogoDetalle(ordinaria::kVentanaActividadSociedad7);
   delete vista;
   Esperar(5);
 }

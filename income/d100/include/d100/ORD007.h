@@ -66,6 +66,9 @@ class CControlesORD007 : public CControlesGrupos {
   // when the row has no such option, the page may not write it or the dialog is not registered. On OK the answer
   // (1 or 0) is written into the row and the row stored.
   int AbrirActividadSociedad(int fila, wxWindow* padre = nullptr);
+  // True once when the option of row `fila` of group A differs from the one it had as its box was entered (or as
+  // this last answered true): the option typed becomes the row's known one.
+  bool TomarOpcionCambiada(int fila);
 
  protected:
   // ---- the box events ----
