@@ -99,8 +99,8 @@ TEST_F(ORD007Ventana, UnaOpcionRehusadaNoCambiaLaDeclaracion) {
 
 // The option box of a row of the second kind: the question whether the holder works through the entity (the detail
 // dialog, here answered with OK by a stand-in) comes when the option becomes 2, once; the box entered and left again
-// with nothing typed asks nothing, nor does option 2 typed over itself. On an empty row, 4 (no option) is taken for
-// none: nothing changed.
+// with nothing typed asks nothing, nor does option 2 typed over itself. On an empty row, 4 names nobody: refused
+// (OPCE001), and nothing changed.
 TEST_F(ORD007Ventana, LaPreguntaDeLaSociedadSeHaceCuandoLaOpcionPasaASer2) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes guion;
@@ -146,14 +146,14 @@ TEST_F(ORD007Ventana, LaPreguntaDeLaSociedadSeHaceCuandoLaOpcionPasaASer2) {
   EXPECT_EQ(preguntas, 1) << "option 2 typed over itself";
   EXPECT_TRUE(doc.IsModified());
 
-  // An empty row: 4 is no option, and the row stays empty.
+  // An empty row: 4 names nobody, and the row stays empty.
   doc.Modify(false);
   teclear(kCasillaOpcion + 12, "4");
   const unsigned char* segunda = fila + renta::kAnchoORD007A;
   EXPECT_EQ(renta::OpcionFilaE2(segunda), 0);
   EXPECT_FALSE(doc.IsModified()) << "a key taken for nothing changed the declaration";
   EXPECT_EQ(preguntas, 1);
-  EXPECT_TRUE(guion.Codigos().empty());
+  EXPECT_EQ(guion.Codigos(), std::vector<std::string>{renta::kMensajeOpcionE2SinPersona});
   marco::QuitarDialogoDetalle(ordinaria::kVentanaActividadSociedad7);
   delete vista;
   Esperar(5);
