@@ -411,6 +411,24 @@ TEST_F(CaminoTecleoAdelantado, ReabiertaCadaFilaConservaSuTitularYSusCifras) {
 TEST_F(CaminoTecleoAdelantado, ImpresaCadaPersonaLlevaSusCifras) {
   REQUIERE_PASO(C(), "reabierta");
   C().TraerPrincipal();
+  // Page 3's activity was typed without its heading (a box that opens the list of headings): a declaration with it
+  // is not checked free of errors, so it goes first (its holder emptied, the question answered "Aceptar").
+  ASSERT_TRUE(C().IrAPagina(3));
+  ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina3, kCasillaTitularActividad, "pagina3_quitar"));
+  E().Tecla("Delete");
+  const auto pregunta = C().VentanaDelante("^TITULAR$", "the question on the activity's removal");
+  ASSERT_TRUE(pregunta) << "Delete on a holder with figures asked nothing";
+  E().Tecla("alt+a");
+  ASSERT_TRUE(E().EsperarCerrada(pregunta->id)) << "\"&Aceptar\" did not close the question";
+  namespace actividades = ximardol::ApartadoD1;
+  std::string motivo;
+  const auto fila = GuardarCuando(
+      [](const e2e::SDeclaracionGuardada& f) {
+        return f.datos[ximardol::EnArea(actividades::CodigoMiembro, 0)] == 0;
+      },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  C().TraerPrincipal();
   C().ElegirPersona("d");
   EXPECT_TRUE(declaracion::ImpresaConCifras(
       C(), kClave, "impresa_declarante", kDeclarante,
