@@ -50,6 +50,8 @@ using declaracion::SCifraImpresa;
 using declaracion::SPlan;
 
 constexpr const char* kClave = "TECLEO ADELANTADO E2E";
+// The same couple's joint D-101, with no payer yet.
+constexpr const char* kClaveSimplificada = "TECLEO SIMPLIFICADA E2E";
 
 // The page ids of pages 3, 9 and 10 of D-100.
 constexpr int kPagina3 = 203;
@@ -169,7 +171,11 @@ class CRafaga {
 
 class CaminoTecleoAdelantado : public e2e::CPasoDe<CaminoTecleoAdelantado> {
  public:
-  static std::function<void(const e2e::CKorvelix&)> AntesDeArrancar() { return e2e::ConAlmacen({Pareja()}); }
+  static std::function<void(const e2e::CKorvelix&)> AntesDeArrancar() {
+    auto simplificada = declaracion::ParejaConjunta(kClaveSimplificada);
+    simplificada.tipodec = marco::kTipoDecSimplificada;
+    return e2e::ConAlmacen({Pareja(), simplificada});
+  }
 
  protected:
   // Ctrl+G in the main window, and the stored row once `condicion` holds of it.
@@ -448,6 +454,40 @@ TEST_F(CaminoTecleoAdelantado, ImpresaCadaPersonaLlevaSusCifras) {
        {kPagina9, kHoja9, kGananciaDeclarante.importe, "Importe", true}}));
   C().TraerPrincipal();
   C().ElegirPersona("u");
+}
+
+// D-101 page 2: the work-income dialog opened by a digit on its box, then the first payer's keys as one burst, as
+// they are typed slowly (all of its text selected, D, which takes the keyboard on to the pay, the pay, Tab, the
+// withholding): each figure in its cell, "Aceptar" takes them and Ctrl+G stores them.
+TEST_F(CaminoTecleoAdelantado, ElDialogoDelTrabajoTomaUnPagadorEnUnaRafaga) {
+  REQUIERE_PASO(C(), "abierta");
+  C().TraerPrincipal();
+  E().Tecla("ctrl+g");
+  E().Tecla("ctrl+o");
+  ASSERT_TRUE(C().AbrirDesdeIndice(kClaveSimplificada));
+  ASSERT_TRUE(C().IrAPagina(2));
+  E().Escribir("6");
+  ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
+  CRafaga rafaga;
+  rafaga.Teclas({"ctrl+a"}).Texto("D").Texto("3000000").Teclas({"Tab"}).Texto("450000");
+  rafaga.Teclas({"Tab"});
+  ASSERT_TRUE(rafaga.Enviar(C())) << "the burst could not be sent";
+  E().Tecla("alt+a");
+  const bool cerrado = E().EsperarSinVentana(titulos::kTrabajo);
+  E().Capturar(C().Carpeta() / "d101_trabajo_rafaga.png");
+  ASSERT_TRUE(cerrado) << "the work-income dialog did not close with \"&Aceptar\"";
+  using declaracion::kPaga;
+  using declaracion::kPagador;
+  using declaracion::kRetencion;
+  E().Tecla("ctrl+g");
+  std::string motivo;
+  const auto fila = C().EsperarGuardada(
+      kClaveSimplificada,
+      [](const e2e::SDeclaracionGuardada& f) { return f.Importe(kPagador + kPaga).value_or(0.0) != 0.0; }, motivo);
+  ASSERT_TRUE(fila) << motivo;
+  EXPECT_EQ(fila->datos[kPagador], marco::kSujetoDeclarante);
+  EXPECT_EQ(fila->Importe(kPagador + kPaga), 3000000.0);
+  EXPECT_EQ(fila->Importe(kPagador + kRetencion), 450000.0);
 }
 
 TEST_F(CaminoTecleoAdelantado, CtrlQTermina) { EXPECT_TRUE(C().SalirConCtrlQ()); }

@@ -42,7 +42,14 @@ class CAyudante {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &acciones, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    // In a process group of its own, which Matar ends whole: a helper that started another program (a shell's
+    // `exec timeout 20 ...`) leaves nothing running behind it.
+    posix_spawnattr_t atributos;
+    posix_spawnattr_init(&atributos);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&atributos, 0);
+    if (posix_spawn(&pid_, argv[0], &acciones, &atributos, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&atributos);
     posix_spawn_file_actions_destroy(&acciones);
     ::close(entrada[0]);
     ::close(salida[1]);
@@ -75,8 +82,9 @@ class CAyudante {
     escribir_ = -1;
     return Esperar();
   }
+  // Ends it and everything it started.
   int Matar() {
-    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    if (pid_ > 0) ::kill(-pid_, SIGKILL);
     return Esperar();
   }
   bool Vivo() const { return pid_ > 0; }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,19 @@ pid_t Hijo(const fs::path& fichero, bool bloquear) {
   const bool listo = pid > 0 && ::read(aviso[0], &c, 1) == 1;
   ::close(aviso[0]);
   return listo ? pid : -1;
+}
+
+// How many processes of this machine were started with `texto` in their command line.
+int ProcesosCon(const std::string& texto) {
+  int n = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
+    const std::string nombre = e.path().filename().string();
+    if (nombre.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream f(e.path() / "cmdline");
+    const std::string linea((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (linea.find(texto) != std::string::npos) ++n;
+  }
+  return n;
 }
 
 void Matar(pid_t pid) {
@@ -201,6 +215,7 @@ TEST(InstanciaUnica, UnoQueNoRespondeNoHaceEsperarAlSiguiente) {
   const std::string dicho = segundo.Linea();
   const auto espera = std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - inicio).count();
   segundo.Matar();
+  EXPECT_EQ(ProcesosCon(carpeta.string()), 0) << "the second start is still running, waiting for nobody";
   EXPECT_NE(dicho.find(std::string(shell::kTextoYaEnMarcha)), std::string::npos)
       << "the second start did not say that the program is already running: " << dicho;
   EXPECT_LT(espera, 2 * shell::kPlazoRespuestaInstanciaMs + 3000) << "the second start waited " << espera << " ms";
