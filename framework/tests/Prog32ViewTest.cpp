@@ -44,14 +44,18 @@ namespace pruebasvista {
 
 using namespace marco;
 
-// Page 202's boxes bound to a block of their own: five amounts per amount box, fifty characters per text box.
+// Page 202's boxes bound to a block of their own: five amounts per amount box, five persons' characters per text
+// box (at least fifty).
 class CControles202 : public CControlesPagina {
  public:
   void Enlazar(int) override {
     importes.assign(static_cast<std::size_t>(NumeroCampos()), {});
-    textos.assign(static_cast<std::size_t>(NumeroCampos()), std::string(50, ' '));
+    textos.assign(static_cast<std::size_t>(NumeroCampos()), {});
     for (int i = 0; i < NumeroCampos(); ++i) {
       CCampo* campo = Campo(i);
+      textos[static_cast<std::size_t>(i)].assign(std::max<std::size_t>(50, 5 * static_cast<std::size_t>(std::max(
+                                                                                    campo->Longitud, 0))),
+                                                 ' ');
       campo->Dato = campo->Letra() == 'A' ? static_cast<void*>(textos[static_cast<std::size_t>(i)].data())
                                           : static_cast<void*>(importes[static_cast<std::size_t>(i)].data());
     }
