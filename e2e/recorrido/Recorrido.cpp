@@ -34,10 +34,12 @@
 
 #include <X11/Xlib.h>
 
+#include "Rafaga.h"
 #include "Teclado.h"
 #include "activities/DlgProductos.h"
 #include "activities/EditsModulos.h"
 #include "activities/EntradaModulo.h"
+#include "framework/BaseDatos.h"
 #include "framework/BotonDibujado.h"
 #include "framework/Campo.h"
 #include "framework/CodigoDescripcion.h"
@@ -64,6 +66,7 @@
 #include "framework/TemplateDlg.h"
 #include "framework/TemplateDlgTitulares.h"
 #include "income/RentaDoc.h"
+#include "shell/AlmacenDeclaraciones.h"
 #include "platform/Texto.h"
 #include "wealth/C714Doc.h"
 
@@ -442,6 +445,41 @@ class CVigilante : public wxTimer {
   int m_nAbiertos = 0;
 };
 
+// Watches a modal dialog while bursts are sent: from the dialog's own loop, every few milliseconds, it runs `accion`
+// once the program has taken every event waiting for it (three quiet looks in a row), and processes nothing itself
+// before that: the keys of a burst queued behind the one that opened the dialog reach it through its own loop, and
+// those behind the key that closes it reach the page once the dialog's opener has gone on, as without the walk.
+class CGuardiaRafaga : public wxTimer {
+ public:
+  explicit CGuardiaRafaga(std::function<void(wxDialog*)> accion) : m_accion(std::move(accion)) { Start(5); }
+  ~CGuardiaRafaga() override { Stop(); }
+
+  void Notify() override {
+    if (m_bDentro) return;
+    wxDialog* dlg = DialogoModal();
+    Display* pantalla = wxGetX11Display();
+    if (pantalla != nullptr) XSync(pantalla, False);
+    const bool espera = (pantalla != nullptr && XPending(pantalla) > 0) || wxTheApp->Pending() ||
+                        wxTheApp->HasPendingEvents();
+    if (dlg == nullptr || !dlg->IsShownOnScreen() || espera || dlg != m_pUltimo) {
+      m_nQuietas = 0;
+      m_pUltimo = dlg;
+      return;
+    }
+    if (++m_nQuietas < 3) return;
+    m_nQuietas = 0;
+    m_bDentro = true;
+    m_accion(dlg);
+    m_bDentro = false;
+  }
+
+ private:
+  std::function<void(wxDialog*)> m_accion;
+  wxDialog* m_pUltimo = nullptr;
+  int m_nQuietas = 0;
+  bool m_bDentro = false;
+};
+
 // The key that opens a box's dialog: a character typed, or Alt+Down for this marker.
 constexpr const char* kAltAbajo = "Alt+Down";
 
@@ -507,8 +545,13 @@ class CRecorrido {
   bool IrAPagina(int numero, int idPagina);
   // The walk (`pagina`: the page came up; otherwise only the counts of the source).
   SResultadoPagina Recorrer(bool pagina);
-  // The rows the page shows itself, typed as people type them (RecorrerFilas; `pagina` as for Recorrer).
-  SResultadoPagina Filas(bool pagina);
+  // The rows the page shows itself, typed as people type them (RecorrerFilas; `pagina` as for Recorrer). With
+  // `tecleadas`, each row typed is noted there with its keys.
+  SResultadoPagina Filas(bool pagina, std::vector<SFilaTecleada>* tecleadas = nullptr);
+  // The rows `filas` sent again, each as one burst (EnviarFilasEnRafaga); what is stored after Ctrl+G must equal
+  // `despacio`, the data area stored after slow typing.
+  SResultadoPagina FilasEnRafaga(bool pagina, const std::vector<SFilaTecleada>& filas,
+                                 const std::vector<char>& despacio);
 
  private:
   // ---- the page ----
@@ -693,6 +736,7 @@ class CRecorrido {
     int tecla = 0;
     std::string que;  // how a failure names the step ("the click on row 2's first box")
     bool finDeFila = false;
+    bool inicioDeFila = false;  // the click on a row's first box
   };
   // Runs the steps from the next one: at the top, all of them; inside dialog `dentro` (which a step opened), until
   // that dialog is gone.
@@ -727,6 +771,28 @@ class CRecorrido {
   };
   std::vector<STecleado> m_tecleados;
   std::set<int> m_tecleadas;
+  // The rows as typed, with the keys sent after each row's click (while m_bGrabando), and the button of a dialog
+  // left up that was pressed before the next row's click.
+  std::vector<SFilaTecleada>* m_pGrabadas = nullptr;
+  bool m_bGrabando = false;
+  std::string m_sBotonAntes;
+  void Grabar(const std::vector<std::string>& teclas) {
+    if (!m_bGrabando || m_pGrabadas == nullptr || m_pGrabadas->empty()) return;
+    auto& destino = m_pGrabadas->back().teclas;
+    destino.insert(destino.end(), teclas.begin(), teclas.end());
+  }
+  // The rows sent as bursts (FilasEnRafaga), each as one command of the display's events: at the top, the next
+  // one whenever the program has taken the ones before; with dialog `dentro` up and every key taken (CGuardiaRafaga),
+  // the next one (its click closes the dialog), the button slow typing closed it with, or "Aceptar" after the last.
+  void EnviarRafagas(wxDialog* dentro);
+  const std::vector<SFilaTecleada>* m_pRafagas = nullptr;
+  std::size_t m_nRafaga = 0;
+  std::size_t m_nBotonPulsado = static_cast<std::size_t>(-1);
+  // The data area stored now against `despacio`: every range of bytes that differs is a failure, named by its
+  // offsets, what each holds there, and the boxes of the page whose field lies there.
+  void CompararConDespacio(const std::vector<char>& despacio);
+  // Ctrl+G, as a person saves; false (a failure of the page) when the declaration stays unsaved.
+  bool GuardarConTeclado();
 
   // The declaration open (another one once the walk has closed it and opened it again), and the name it is stored
   // under.
@@ -2654,13 +2720,8 @@ void CRecorrido::RecalcularYReleer(const e2e::SCasillaPagina& c) {
 void CRecorrido::GuardarYReabrir() {
   if (m_pVista == nullptr || marco::DameDocumentoActivo() == nullptr) return;
   const auto pagina = [this](const std::string& visto) { m_r.fallos.push_back({0, "", visto}); };
-  // Saved as a person saves it.
-  EsperarHasta([] { return wxWindow::FindFocus() != nullptr; }, kPlazo);
   std::size_t desde = m_mensajes.Cuenta();
-  Pulsar('G', wxMOD_CONTROL);
-  if (!EsperarHasta([this] { return !Doc().IsModified(); }, kPlazo)) {
-    pagina("Ctrl+G left the declaration unsaved (messages: " + Describir(m_mensajes.Desde(desde)) + ")");
-  }
+  GuardarConTeclado();
   Releer("by Ctrl+G (the declaration saved)", m_mensajes.Cuenta() > desde);
   // Closed and opened again from the index: Ctrl+O closes it and shows the index, where its name is typed and
   // "Seleccionar" opens it.
@@ -2694,6 +2755,17 @@ void CRecorrido::GuardarYReabrir() {
   if (m_pVista->SiguienteCampoEditable(-1, 1) >= 0) EsperarHasta([this] { return Edit() != nullptr; }, kPlazo);
   Asentar();
   Releer("once the declaration was saved with Ctrl+G, closed and opened again from the index", false);
+}
+
+bool CRecorrido::GuardarConTeclado() {
+  // Saved as a person saves it.
+  EsperarHasta([] { return wxWindow::FindFocus() != nullptr; }, kPlazo);
+  const std::size_t desde = m_mensajes.Cuenta();
+  Pulsar('G', wxMOD_CONTROL);
+  if (EsperarHasta([this] { return !Doc().IsModified(); }, kPlazo)) return true;
+  m_r.fallos.push_back(
+      {0, "", "Ctrl+G left the declaration unsaved (messages: " + Describir(m_mensajes.Desde(desde)) + ")"});
+  return false;
 }
 
 bool CRecorrido::IrAPagina(int numero, int idPagina) {
@@ -3135,6 +3207,7 @@ void CRecorrido::TeclearFila(const SLinea& linea, int fila, int tecla, const std
   clic.tipo = SPaso::ETipo::Clic;
   clic.indice = linea.indices.front();
   clic.que = "the click on the first box of row " + std::to_string(fila) + " " + como;
+  clic.inicioDeFila = true;
   m_pasos.push_back(clic);
   int importes = 0;
   for (std::size_t i = 0; i < linea.indices.size(); ++i) {
@@ -3186,6 +3259,7 @@ void CRecorrido::DarPaso(const SPaso& paso, wxDialog* dentro) {
         // then clicks the box.
         if (HayTraza()) std::cerr << "    " << paso.que << ": under the dialog; \"Aceptar\" first\n";
         m_pasos.insert(m_pasos.begin() + static_cast<std::ptrdiff_t>(m_nPaso), paso);
+        if (m_bGrabando) m_sBotonAntes = "Aceptar";
         if (wxWindow* aceptar = Boton(dentro, "Aceptar")) PulsarBoton(dentro, aceptar);
         EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
         if (DialogoModal() == dentro) dentro->EndModal(wxID_CANCEL);
@@ -3202,6 +3276,9 @@ void CRecorrido::DarPaso(const SPaso& paso, wxDialog* dentro) {
                   << Nombre(wxFindWindowAtPoint(*punto)) << (dentro != nullptr ? " (a dialog up)" : "") << "\n";
       }
       ClicEn(*punto);
+      if (paso.inicioDeFila && m_bGrabando && m_pGrabadas != nullptr) {
+        m_pGrabadas->push_back({paso.indice, std::exchange(m_sBotonAntes, {}), {}});
+      }
       if (dentro != nullptr) {
         // A dialog a box opened was up: the click is the person's, on the page.
         EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
@@ -3210,6 +3287,12 @@ void CRecorrido::DarPaso(const SPaso& paso, wxDialog* dentro) {
           if (HayTraza()) std::cerr << "    " << paso.que << ": " << Describir(m_mensajes.Desde(mensajes)) << "\n";
           SPaso otra = paso;
           m_pasos.insert(m_pasos.begin() + static_cast<std::ptrdiff_t>(m_nPaso), otra);
+          // Typed again in one burst, the row is clicked once this dialog is cancelled.
+          if (paso.inicioDeFila && m_pGrabadas != nullptr && !m_pGrabadas->empty() &&
+              m_pGrabadas->back().teclas.empty()) {
+            m_pGrabadas->pop_back();
+          }
+          if (m_bGrabando) m_sBotonAntes = "Cancelar";
           if (wxWindow* cancelar = Boton(dentro, "Cancelar")) PulsarBoton(dentro, cancelar);
           EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
           if (DialogoModal() == dentro) dentro->EndModal(wxID_CANCEL);
@@ -3231,6 +3314,7 @@ void CRecorrido::DarPaso(const SPaso& paso, wxDialog* dentro) {
     }
     case SPaso::ETipo::Texto: {
       EsperarTeclado(dentro);
+      Grabar(NombresDeTexto(paso.texto));
       if (paso.indice < 0) {
         EscribirSeguido(paso.texto);
         return;
@@ -3250,6 +3334,7 @@ void CRecorrido::DarPaso(const SPaso& paso, wxDialog* dentro) {
     case SPaso::ETipo::Tecla: {
       EsperarTeclado(dentro);
       const int antes = Activo();
+      Grabar({NombreDeTecla(paso.tecla)});
       Pulsar(paso.tecla);
       if (!paso.finDeFila || dentro != nullptr || DialogoModal() != nullptr) return;
       // After a row the keyboard goes on where the next digit changes nothing the person typed. On a loaded
@@ -3319,6 +3404,7 @@ void CRecorrido::EjecutarPasos(wxDialog* dentro) {
         return;
       }
       if (HayTraza()) std::cerr << "    a dialog nobody typed into a box for: " << dlg->GetTitle().utf8_string() << "\n";
+      Grabar({NombreDeTecla(WXK_ESCAPE)});
       Pulsar(WXK_ESCAPE);
       EsperarHasta([dlg] { return DialogoModal() != dlg; }, kPlazo / 2);
       if (DialogoModal() == dlg) dlg->EndModal(wxID_CANCEL);
@@ -3327,8 +3413,10 @@ void CRecorrido::EjecutarPasos(wxDialog* dentro) {
     Asentar();
     if (m_vigilante.Pendiente()) m_vigilante.Cancelar();
   }
-  // No step left and a dialog still up: the person presses its "Aceptar".
+  // No step left and a dialog still up: the person presses its "Aceptar" (before the next row's click, for the
+  // rows noted).
   if (dentro != nullptr && DialogoModal() == dentro) {
+    if (m_bGrabando) m_sBotonAntes = "Aceptar";
     if (wxWindow* aceptar = Boton(dentro, "Aceptar")) PulsarBoton(dentro, aceptar);
     EsperarHasta([dentro] { return DialogoModal() != dentro; }, kPlazo / 2);
     if (DialogoModal() == dentro) dentro->EndModal(wxID_CANCEL);
@@ -3425,7 +3513,8 @@ void CRecorrido::ComprobarFilasTecleadas(const std::string& que) {
   m_tecleados.clear();
 }
 
-SResultadoPagina CRecorrido::Filas(bool pagina) {
+SResultadoPagina CRecorrido::Filas(bool pagina, std::vector<SFilaTecleada>* tecleadas) {
+  m_pGrabadas = tecleadas;
   if (!pagina) return m_r;
   RatonAlRincon();
   m_mensajes.PonerConIntro(true);
@@ -3480,7 +3569,9 @@ SResultadoPagina CRecorrido::Filas(bool pagina) {
       m_r.cubiertas.insert(fila2->indices.front() + 1);
       TeclearFila(*fila2, 2, WXK_RETURN, "(boxes " + std::to_string(fila2->indices.front() + 1) + " on)");
     });
+    m_bGrabando = true;
     EjecutarPasos(nullptr);
+    m_bGrabando = false;
     ComprobarFilasTecleadas("in its row " + como + " and the next");
     Releer("by the rows " + como + " typed after it", false);
     if (fila2 == nullptr || !fila1.conTitular) continue;
@@ -3530,6 +3621,177 @@ SResultadoPagina CRecorrido::Filas(bool pagina) {
   return m_r;
 }
 
+SResultadoPagina CRecorrido::FilasEnRafaga(bool pagina, const std::vector<SFilaTecleada>& filas,
+                                           const std::vector<char>& despacio) {
+  if (!pagina) return m_r;
+  RatonAlRincon();
+  m_mensajes.PonerConIntro(true);
+  EsperarHasta([&] {
+    return m_pVista->DameVentana() != nullptr &&
+           m_pVista->DameVentana()->GetClientSize().x >= m_pVista->Geometria().vista.cx;
+  }, kPlazo);
+  EsperarHasta([&] { return Edit() != nullptr || m_pVista->SiguienteCampoEditable(-1, 1) < 0; }, kPlazo);
+  Asentar();
+  for (const SFilaTecleada& f : filas) m_r.cubiertas.insert(f.indice + 1);
+  m_pRafagas = &filas;
+  m_nRafaga = 0;
+  // A dialog a key of a burst opened takes the keys queued behind it in its own loop; once it has them all and is
+  // still up, the next row is sent from there (its click on the page), or it is closed as slow typing closed it.
+  m_vigilante.Stop();
+  {
+    CGuardiaRafaga guardia([this](wxDialog* dlg) { EnviarRafagas(dlg); });
+    EnviarRafagas(nullptr);
+  }
+  m_vigilante.Start(5);
+  Asentar();
+  // What the rows stored, after the whole recalculation and Ctrl+G, as slow typing was judged.
+  if (marco::DameDocumentoActivo() == nullptr) {
+    m_r.fallos.push_back({0, "", "no declaration is open after the bursts"});
+    return m_r;
+  }
+  Doc().Calcular(1);
+  Asentar();
+  if (GuardarConTeclado()) CompararConDespacio(despacio);
+  m_r.casillasCubiertas = static_cast<int>(m_r.cubiertas.size());
+  return m_r;
+}
+
+void CRecorrido::EnviarRafagas(wxDialog* dentro) {
+  // Row `fila` as one burst. From inside a dialog nothing is processed after it: the dialog's own loop takes the
+  // click (which closes it) and the page the keys behind it, once the dialog's opener has gone on.
+  const auto enviar = [this](const SFilaTecleada& fila) {
+    const std::string que = "the burst of the row from box " + std::to_string(fila.indice + 1);
+    const std::optional<wxPoint> punto = PuntoDeCasilla(fila.indice);
+    if (!punto) {
+      m_r.fallos.push_back({fila.indice + 1, "", que + ": its first box cannot be clicked (another box or window "
+                                                       "stands over its middle)"});
+      return;
+    }
+    e2e::CRafaga rafaga;
+    rafaga.Clic({punto->x, punto->y}).Teclas(fila.teclas);
+    if (HayTraza()) {
+      std::cerr << "    " << que << ":";
+      for (const std::string& parte : rafaga.Orden()) std::cerr << " " << parte;
+      std::cerr << "\n";
+    }
+    // The program runs in this process: it takes nothing until the whole burst is sent.
+    if (!rafaga.Enviar({})) m_r.fallos.push_back({fila.indice + 1, "", que + ": xdotool could not send it"});
+  };
+  const auto cerrarCon = [](wxDialog* dlg, const std::string& boton) {
+    wxWindow* b = Boton(dlg, wxString::FromUTF8(boton));
+    if (b != nullptr) PulsarBoton(dlg, b);
+    EsperarHasta([dlg] { return DialogoModal() != dlg; }, kPlazo / 2);
+    if (HayTraza()) {
+      std::cerr << "    \"" << boton << "\" " << (b == nullptr ? "not found" : "pressed") << "; the dialog "
+                << (DialogoModal() == dlg ? "stays up, cancelled" : "is gone") << "\n";
+    }
+    if (DialogoModal() == dlg) dlg->EndModal(wxID_CANCEL);
+  };
+  if (dentro != nullptr) {
+    if (HayTraza()) {
+      std::cerr << "    the dialog \"" << dentro->GetTitle().utf8_string() << "\" is up, its keys taken; focus on "
+                << Nombre(wxWindow::FindFocus()) << "; fields:";
+      for (wxWindow* w : CeldasYCasillas(dentro)) {
+        if (!TextoCampo(w).empty()) std::cerr << " " << w->GetId() << "=\"" << TextoCampo(w) << "\"";
+      }
+      std::cerr << "\n";
+    }
+    if (m_nRafaga >= m_pRafagas->size()) {
+      // No row left and the dialog still up: "Aceptar", as slow typing ends.
+      cerrarCon(dentro, "Aceptar");
+      return;
+    }
+    const SFilaTecleada& fila = (*m_pRafagas)[m_nRafaga];
+    if (!fila.boton.empty() && m_nBotonPulsado != m_nRafaga) {
+      // Closed with the button slow typing pressed before this row's click; the row goes once it is gone.
+      m_nBotonPulsado = m_nRafaga;
+      cerrarCon(dentro, fila.boton);
+      return;
+    }
+    ++m_nRafaga;
+    enviar(fila);
+    return;
+  }
+  while (true) {
+    // What the bursts sent so far reaches the program (a dialog a key opened takes the keys behind it in its loop).
+    Asentar();
+    if (m_nRafaga >= m_pRafagas->size()) break;
+    enviar((*m_pRafagas)[m_nRafaga++]);
+  }
+}
+
+void CRecorrido::CompararConDespacio(const std::vector<char>& despacio) {
+  shell::SDeclaracionAlmacen guardada;
+  if (shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Cargar(shell::NombreAlmacen(m_sClave), guardada) !=
+      shell::EResultadoAlmacen::Hecho) {
+    m_r.fallos.push_back({0, "", "the declaration saved after the bursts cannot be read from the store"});
+    return;
+  }
+  if (guardada.datos.size() != despacio.size()) {
+    m_r.fallos.push_back({0, "", "the stored data area holds " + std::to_string(guardada.datos.size()) +
+                                     " bytes after the bursts, " + std::to_string(despacio.size()) +
+                                     " after slow typing"});
+    return;
+  }
+  const auto octeto = [](const std::vector<char>& v, std::size_t i) { return static_cast<unsigned char>(v[i]); };
+  // The boxes of the page whose field (for either person) lies over offsets [i, j] of the area.
+  const auto area = Area(Doc());
+  const auto casillas = [&](std::size_t i, std::size_t j) {
+    std::string nombres;
+    for (const auto& c : CasillasDeEntrada(m_fuente)) {
+      marco::CCampo* campo = Campo(c.numero - 1);
+      if (campo == nullptr) continue;
+      for (const int sujeto : {1, 2}) {
+        const unsigned char* p = campo->ValorSujeto(sujeto);
+        if (p == nullptr || p < area.data() || p >= area.data() + area.size()) continue;
+        const auto desde = static_cast<std::size_t>(p - area.data());
+        if (desde > j || desde + campo->TamanoValor() <= i) continue;
+        nombres += std::string(nombres.empty() ? "" : ", ") + "box " + std::to_string(c.numero) +
+                   (c.impreso.empty() ? std::string() : " (" + c.impreso + ")") + " of person " +
+                   std::to_string(sujeto);
+        break;
+      }
+    }
+    return nombres;
+  };
+  // A range read as an amount where one fits over it: a whole number of either declaration.
+  const auto importes = [&](std::size_t i, std::size_t j) -> std::string {
+    for (std::size_t k = j + 1 >= sizeof(double) ? j + 1 - sizeof(double) : 0;
+         k <= i && k + sizeof(double) <= despacio.size(); ++k) {
+      double a = 0.0;
+      double b = 0.0;
+      std::memcpy(&a, despacio.data() + k, sizeof a);
+      std::memcpy(&b, guardada.datos.data() + k, sizeof b);
+      const auto entero = [](double d) { return std::isfinite(d) && std::fabs(d) < 1e13 && d == std::floor(d); };
+      if (entero(a) && entero(b) && (a != 0.0 || b != 0.0)) {
+        std::ostringstream t;
+        t.precision(15);
+        t << "; as the amount at " << k << ": " << a << " typed slowly, " << b << " in bursts";
+        return t.str();
+      }
+    }
+    return {};
+  };
+  for (std::size_t i = 0; i < despacio.size(); ++i) {
+    if (octeto(despacio, i) == octeto(guardada.datos, i)) continue;
+    std::size_t j = i;
+    while (j + 1 < despacio.size() && octeto(despacio, j + 1) != octeto(guardada.datos, j + 1)) ++j;
+    const auto bytes = [&](const std::vector<char>& v) {
+      std::ostringstream t;
+      t << std::hex;
+      for (std::size_t k = i; k <= j && k < i + 16; ++k) t << (k > i ? " " : "") << static_cast<int>(octeto(v, k));
+      if (j >= i + 16) t << " ...";
+      return t.str();
+    };
+    const std::string donde = casillas(i, j);
+    m_r.fallos.push_back(
+        {0, "", "the stored data area differs at offsets " + std::to_string(i) + ".." + std::to_string(j) +
+                    (donde.empty() ? std::string() : " (" + donde + ")") + ": [" + bytes(despacio) +
+                    "] after slow typing, [" + bytes(guardada.datos) + "] after the bursts" + importes(i, j)});
+    i = j;
+  }
+}
+
 }  // namespace
 
 std::vector<e2e::SCasillaPagina> CasillasDeEntrada(const e2e::CPaginaFuente& fuente) {
@@ -3548,11 +3810,20 @@ SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuen
 }
 
 SResultadoPagina RecorrerFilas(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
-                               const std::string& clave) {
+                               const std::string& clave, std::vector<SFilaTecleada>* tecleadas) {
   std::set<std::string> dialogos;
   CRecorrido recorrido(fuente, nombre, clave, 0, dialogos);
-  if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.Filas(false);
-  return recorrido.Filas(true);
+  if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.Filas(false, tecleadas);
+  return recorrido.Filas(true, tecleadas);
+}
+
+SResultadoPagina EnviarFilasEnRafaga(int numero, int idPagina, const e2e::CPaginaFuente& fuente,
+                                     const std::string& nombre, const std::string& clave,
+                                     const std::vector<SFilaTecleada>& filas, const std::vector<char>& despacio) {
+  std::set<std::string> dialogos;
+  CRecorrido recorrido(fuente, nombre, clave, 0, dialogos);
+  if (!recorrido.IrAPagina(numero, idPagina)) return recorrido.FilasEnRafaga(false, filas, despacio);
+  return recorrido.FilasEnRafaga(true, filas, despacio);
 }
 
 void JuntarResultados(SResultadoPagina& total, const SResultadoPagina& pasada, const std::string& queDeclaracion) {

@@ -53,6 +53,15 @@ struct SResultadoPagina {
 SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
                                 const std::string& clave, char tecla, std::set<std::string>& dialogosVistos);
 
+// A row the rows check typed, as it typed it: the box it clicked first (index), the button of a dialog the row
+// before left up that was pressed before that click ("Aceptar", "Cancelar"; empty: none), and every key sent after
+// the click, the keys that went on into a dialog a digit opened among them, as xdotool names them.
+struct SFilaTecleada {
+  int indice = -1;
+  std::string boton;
+  std::vector<std::string> teclas;
+};
+
 // The rows page `numero` shows itself (the same as for RecorrerPagina), typed as people type them: of each kind of row
 // (lines of boxes alike, box under box), the first open row is clicked and typed box after box with Tab, then the
 // next one with Enter after a click on its first box, digits that open a box's dialog going on into it; a row led by
@@ -61,9 +70,20 @@ SResultadoPagina RecorrerPagina(int numero, int idPagina, const e2e::CPaginaFuen
 // row's last key that takes it back to a box just typed into, a box that does not show what was typed for it
 // (unless the page said why), and any figure typed before that changes, as the rows are typed, by the whole
 // recalculation, by Ctrl+G, or once the declaration is closed and opened again. `cubiertas` in the result names the
-// first box of each row typed.
+// first box of each row typed. With `tecleadas`, every row typed (not the holders emptied after them) is noted there
+// with its keys.
 SResultadoPagina RecorrerFilas(int numero, int idPagina, const e2e::CPaginaFuente& fuente, const std::string& nombre,
-                               const std::string& clave);
+                               const std::string& clave, std::vector<SFilaTecleada>* tecleadas = nullptr);
+
+// The same rows sent again over the declaration open (stored under `clave` as the one RecorrerFilas typed into was
+// before it): each row, its click and every key after it, as one burst of the display's events with no wait between
+// them (one command of xdotool; the program takes none of them until all are sent), a dialog left up closed as slow
+// typing closed it; then the whole recalculation and Ctrl+G. A failure: every range of the stored data area that
+// differs from `despacio`, what slow typing stored (named by its offsets, what each holds there and the boxes whose
+// field lies there), and a row whose first box cannot be clicked.
+SResultadoPagina EnviarFilasEnRafaga(int numero, int idPagina, const e2e::CPaginaFuente& fuente,
+                                     const std::string& nombre, const std::string& clave,
+                                     const std::vector<SFilaTecleada>& filas, const std::vector<char>& despacio);
 
 // The results of several walks over one page (each over another declaration) as one: a box is covered when some
 // walk covered it, and not covered (for the reason the last walk gave) when none did.

@@ -31,6 +31,7 @@
 #include "Listas.h"
 #include "Paginas.h"
 #include "PartesPrograma.h"
+#include "Proceso.h"
 #include "PruebasWx.h"
 #include "Recorrido.h"
 #include "Teclado.h"
@@ -411,6 +412,62 @@ TEST_P(FilasDePagina, CadaFilaTecleadaSeQuedaDondeSeTecleo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formularios, FilasDePagina, ::testing::ValuesIn(PaginasConFilas()),
+                         [](const ::testing::TestParamInfo<SPaginaRecorrido>& i) {
+                           return i.param.formulario + "_" + i.param.nombre;
+                         });
+
+// The same rows, each sent as one burst of the display's events (recorrido::EnviarFilasEnRafaga), as a fast typist or
+// a busy machine hands them over: typed slowly first over the couple's declaration, which is then stored again as it
+// was and opened; the rows sent in bursts must store what slow typing stored, byte for byte.
+class FilasEnRafaga : public Recorrido {};
+
+TEST_P(FilasEnRafaga, CadaFilaEnUnaRafagaGuardaLoQueGuardaTecleadaDespacio) {
+  REQUIERE_PANTALLA();
+  const SPaginaRecorrido& p = GetParam();
+  const auto fuente = e2e::CPaginaFuente::Leer(KORVELIX_FUENTES_PAGINAS, p.idPagina);
+  ASSERT_TRUE(fuente) << "no page source for page " << p.idPagina;
+  ASSERT_TRUE(e2e::HayPrograma("xdotool")) << "xdotool sends the bursts (scripts/install-deps installs it)";
+  pruebas::CGestorVentanas gestor;
+  ASSERT_TRUE(gestor.Listo()) << "openbox did not start (scripts/install-deps installs it)";
+  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_NO_FATAL_FAILURE(Arrancar());
+  const std::vector<char> datos = DatosDeclaracion(p.tipodec, "04", true);
+  // The moment a save writes into the declaration's identification, the same for both: the seconds between the two
+  // saves are no difference of the keys.
+  const auto abrir = [&] {
+    AbrirGuardada(kClave, p.tipodec, datos);
+    if (marco::CProg32Doc* doc = m_app->DameDocumentoActivo()) {
+      doc->PonerReloj([] { return marco::SMomento{15, 6, 2000, 10, 30, 0}; });
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(abrir());
+  std::vector<recorrido::SFilaTecleada> filas;
+  const recorrido::SResultadoPagina despacio =
+      recorrido::RecorrerFilas(p.numero, p.idPagina, *fuente, p.nombre, kClave, &filas);
+  std::ostringstream informe;
+  for (const auto& f : despacio.fallos) {
+    informe << "  FAILURE typed slowly: " << Casilla(p.nombre, f.casilla, f.impreso) << ": " << f.visto << "\n";
+  }
+  shell::SDeclaracionAlmacen guardada;
+  ASSERT_EQ(shell::CAlmacenDeclaraciones(marco::DameBaseDatosRed()).Cargar(shell::NombreAlmacen(kClave), guardada),
+            shell::EResultadoAlmacen::Hecho) << informe.str();
+  ASSERT_NO_FATAL_FAILURE(abrir());
+  const recorrido::SResultadoPagina r =
+      recorrido::EnviarFilasEnRafaga(p.numero, p.idPagina, *fuente, p.nombre, kClave, filas, guardada.datos);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  ComprobarAvisosToolkit(p.nombre);
+  std::ostringstream cabecera;
+  cabecera << p.formulario << " " << p.nombre << ": " << filas.size() << " rows sent in bursts, from boxes";
+  for (const auto& f : filas) cabecera << " " << f.indice + 1 << " (" << f.teclas.size() << " keys)";
+  cabecera << "; " << r.fallos.size() << " failures; " << segundos << " s\n";
+  for (const auto& f : r.fallos) informe << "  FAILURE: " << Casilla(p.nombre, f.casilla, f.impreso) << ": " << f.visto << "\n";
+  std::cout << cabecera.str() << informe.str() << std::flush;
+  EXPECT_TRUE(despacio.fallos.empty()) << "failures of the rows typed slowly, whose stored data are the reference";
+  EXPECT_FALSE(filas.empty()) << "no row was typed";
+  EXPECT_TRUE(r.fallos.empty()) << "the rows sent in bursts stored what slow typing did not (above)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formularios, FilasEnRafaga, ::testing::ValuesIn(PaginasConFilas()),
                          [](const ::testing::TestParamInfo<SPaginaRecorrido>& i) {
                            return i.param.formulario + "_" + i.param.nombre;
                          });

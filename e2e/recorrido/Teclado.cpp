@@ -245,4 +245,25 @@ void RatonAlRincon() {
   Asentar();
 }
 
+std::string NombreDeTecla(int tecla, int modificadores) {
+  const KeySym simbolo = Simbolo(tecla);
+  const char* nombre = simbolo != NoSymbol ? XKeysymToString(simbolo) : nullptr;
+  if (nombre == nullptr) return {};
+  std::string teclas;
+  if ((modificadores & wxMOD_SHIFT) != 0) teclas += "shift+";
+  if ((modificadores & wxMOD_ALT) != 0) teclas += "alt+";
+  if ((modificadores & wxMOD_CONTROL) != 0) teclas += "ctrl+";
+  return teclas + nombre;
+}
+
+std::vector<std::string> NombresDeTexto(std::string_view texto) {
+  std::vector<std::string> nombres;
+  for (const char c : texto) {
+    if (std::string n = NombreDeTecla(static_cast<unsigned char>(c), Mayuscula(c)); !n.empty()) {
+      nombres.push_back(std::move(n));
+    }
+  }
+  return nombres;
+}
+
 }  // namespace recorrido

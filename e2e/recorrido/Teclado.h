@@ -5,7 +5,9 @@
 #include <wx/gdicmn.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class wxWindow;
 
@@ -39,5 +41,11 @@ void Clic(wxWindow* ventana);
 void ClicEn(const wxPoint& pantalla);
 // The pointer to the screen's corner.
 void RatonAlRincon();
+
+// The keys Pulsar sends for a key code with modifiers, as xdotool names them ("Tab", "shift+d"); empty for a key the
+// walk does not send.
+std::string NombreDeTecla(int tecla, int modificadores = 0);
+// The keys Escribir sends for a text, one name a character (a character the walk does not send has none).
+std::vector<std::string> NombresDeTexto(std::string_view texto);
 
 }  // namespace recorrido

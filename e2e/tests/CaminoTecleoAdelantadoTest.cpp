@@ -20,15 +20,14 @@
 //   shown, that person's sheets print that person's figures.
 // Outcomes are read from the boxes' texts (clipboard), the stored declaration (the table tool) and the PDF.
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Camino.h"
 #include "CasillaEnPantalla.h"
 #include "DeclaracionRenta.h"
+#include "Rafaga.h"
 #include "ximardol.h"
 #include "ximardol/bloques/RegApartadoD1.h"
 #include "ximardol/bloques/RegApartadoF2.h"
@@ -125,49 +124,12 @@ e2e::SDeclaracionGuardada Pareja() {
   return ::testing::AssertionSuccess();
 }
 
-// The milliseconds between the keys inside each part of a burst.
-std::string Retraso() {
-  const char* retraso = std::getenv("KORVELIX_E2E_RETRASO");
-  return retraso != nullptr && *retraso != '\0' ? retraso : "0";
+// Sent while the program is held still, as a machine too busy to run it hands it every event of the burst at once,
+// when it runs again, with KORVELIX_E2E_RETRASO between the keys inside each part.
+bool EnviarRetenido(const e2e::CRafaga& rafaga, e2e::CCamino& camino) {
+  const pid_t programa = camino.Programa().Pid();
+  return programa > 0 && rafaga.Enviar(camino.Escritorio().Entorno(), programa);
 }
-
-// The display's events of a burst, in the one command of xdotool that sends them all: clicks at points of the screen,
-// texts and named keys, with Retraso() between the keys of a text or of a list of keys. A text goes as its keys
-// (xdotool's `type` would take every word after it for its text; `key` ends where the next command begins).
-class CRafaga {
- public:
-  CRafaga& Clic(std::pair<int, int> punto) {
-    m_argumentos.insert(m_argumentos.end(), {"mousemove", "--sync", std::to_string(punto.first),
-                                             std::to_string(punto.second), "click", "1"});
-    return *this;
-  }
-  // Letters and digits.
-  CRafaga& Texto(const std::string& texto) {
-    std::vector<std::string> teclas;
-    for (const char c : texto) teclas.emplace_back(1, c);
-    return Teclas(teclas);
-  }
-  CRafaga& Teclas(const std::vector<std::string>& teclas) {
-    m_argumentos.insert(m_argumentos.end(), {"key", "--delay", Retraso()});
-    m_argumentos.insert(m_argumentos.end(), teclas.begin(), teclas.end());
-    return *this;
-  }
-  // Sent while the program is held still, as a machine too busy to run it hands it every event of the burst at
-  // once, when it runs again; the pointer then rests in the screen's corner.
-  bool Enviar(e2e::CCamino& camino) {
-    std::vector<std::string> orden{"xdotool"};
-    orden.insert(orden.end(), m_argumentos.begin(), m_argumentos.end());
-    orden.insert(orden.end(), {"mousemove", "0", "0"});
-    const pid_t programa = camino.Programa().Pid();
-    if (programa <= 0 || kill(programa, SIGSTOP) != 0) return false;
-    const bool enviada = camino.Escritorio().Herramienta(orden).Bien();
-    kill(programa, SIGCONT);
-    return enviada;
-  }
-
- private:
-  std::vector<std::string> m_argumentos;
-};
 
 class CaminoTecleoAdelantado : public e2e::CPasoDe<CaminoTecleoAdelantado> {
  public:
@@ -214,11 +176,11 @@ TEST_F(CaminoTecleoAdelantado, LasDosFilasDePlanesEnUnaRafagaQuedanComoTecleadas
   ASSERT_TRUE(fila1) << motivo;
   const auto fila2 = e2e::PuntoDeCasilla(C(), kPagina10, kCasillaParticipe[1], "pagina10_fila2", motivo);
   ASSERT_TRUE(fila2) << motivo;
-  CRafaga rafaga;
+  e2e::CRafaga rafaga(e2e::RetrasoDeRafaga());
   rafaga.Clic(*fila1).Texto("D").Teclas({"Tab"}).Texto("50000").Teclas({"Tab"}).Texto("300000");
   rafaga.Clic(*fila2).Texto("C").Teclas({"Return"}).Texto("40000").Teclas({"Return"}).Texto("200000");
   rafaga.Teclas({"Return", "Return", "Return"});
-  ASSERT_TRUE(rafaga.Enviar(C())) << "the burst could not be sent";
+  ASSERT_TRUE(EnviarRetenido(rafaga, C())) << "the burst could not be sent";
   // Ctrl+G comes after the burst: the program takes it once the burst's keys are done.
   const auto fila = GuardarCuando(
       [](const e2e::SDeclaracionGuardada& f) {
@@ -243,10 +205,10 @@ TEST_F(CaminoTecleoAdelantado, UnClicJustoTrasTabLlevaLaCifraALaCasillaPulsada) 
   ASSERT_TRUE(titular) << motivo;
   const auto compras = e2e::PuntoDeCasilla(C(), kPagina3, kCasillaCompras, "pagina3_compras", motivo);
   ASSERT_TRUE(compras) << motivo;
-  CRafaga rafaga;
+  e2e::CRafaga rafaga(e2e::RetrasoDeRafaga());
   rafaga.Clic(*titular).Texto("D").Teclas({"Tab", "Tab"}).Texto("9000000").Teclas({"Tab"});
   rafaga.Clic(*compras).Texto("6500000").Teclas({"Tab"});
-  ASSERT_TRUE(rafaga.Enviar(C())) << "the burst could not be sent";
+  ASSERT_TRUE(EnviarRetenido(rafaga, C())) << "the burst could not be sent";
   namespace actividades = ximardol::ApartadoD1;
   const std::size_t ingresos = ximardol::EnArea(actividades::Ingresos, 0);
   const std::size_t gastos = ximardol::EnArea(actividades::Gastos, 0);
