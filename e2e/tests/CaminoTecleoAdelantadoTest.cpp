@@ -430,10 +430,10 @@ TEST_F(CaminoTecleoAdelantado, ElDialogoDelTrabajoTomaUnPagadorEnUnaRafaga) {
   ASSERT_TRUE(C().IrAPagina(2));
   E().Escribir("6");
   ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
-  CRafaga rafaga;
+  e2e::CRafaga rafaga(e2e::RetrasoDeRafaga());
   rafaga.Teclas({"ctrl+a"}).Texto("D").Texto("3000000").Teclas({"Tab"}).Texto("450000");
   rafaga.Teclas({"Tab"});
-  ASSERT_TRUE(rafaga.Enviar(C())) << "the burst could not be sent";
+  ASSERT_TRUE(EnviarRetenido(rafaga, C())) << "the burst could not be sent";
   E().Tecla("alt+a");
   const bool cerrado = E().EsperarSinVentana(titulos::kTrabajo);
   E().Capturar(C().Carpeta() / "d101_trabajo_rafaga.png");

@@ -15,7 +15,10 @@
 #pragma once
 
 #include <wx/eventfilter.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -56,12 +59,22 @@ class CTeclasEnOrden : public wxEventFilter {
   };
   static SFirma FirmaDe(const void* evento);
 
-  void PedirEntrega();
+  // The next turn of the held input: when the program is next idle, or after `milisegundos`.
+  void PedirEntrega(int milisegundos = 0);
+  // True while the frame or dialog that is to hold the keyboard has not been given it by the display yet, for at
+  // most kEsperaVentanaActiva a window.
+  bool EsperarVentanaActiva();
   static int Entregar(void* yo);
   void EntregarSiguiente();
   void Reenviar(PEventoNativo evento);
 
+  static constexpr std::chrono::milliseconds kEsperaVentanaActiva{400};
+  static constexpr int kPasoEsperaVentana = 5;
+
   std::deque<PEventoNativo> m_cola;
+  wxWeakRef<wxTopLevelWindow> m_esperada;
+  std::chrono::steady_clock::time_point m_esperaDesde;
+  wxWeakRef<wxTopLevelWindow> m_sinTeclado;
   // The last event of the display the filter judged (the first of the toolkit's events it makes is judged; the
   // others it makes of it, and those the program makes while handling it, pass).
   SFirma m_ultima;

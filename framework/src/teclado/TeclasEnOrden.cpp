@@ -4,6 +4,7 @@
 #include <glib-object.h>
 #include <glib.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -35,6 +36,7 @@ struct SFuncionesPantalla {
   void (*despachar)(void*) = nullptr;                               // gtk_main_do_event
   void* (*ventanaWidget)(void*) = nullptr;                          // gtk_widget_get_window
   int (*destruida)(void*) = nullptr;                                // gdk_window_is_destroyed
+  int (*activa)(void*) = nullptr;                                   // gtk_window_is_active
   bool completas = false;
 };
 
@@ -59,10 +61,11 @@ const SFuncionesPantalla& Pantalla() {
     Cargar(r.despachar, "gtk_main_do_event");
     Cargar(r.ventanaWidget, "gtk_widget_get_window");
     Cargar(r.destruida, "gdk_window_is_destroyed");
+    Cargar(r.activa, "gtk_window_is_active");
     r.completas = r.eventoActual != nullptr && r.liberar != nullptr && r.tipo != nullptr && r.tiempo != nullptr &&
                   r.tecla != nullptr && r.codigo != nullptr && r.boton != nullptr && r.estado != nullptr &&
                   r.coordenadas != nullptr && r.ventanaEvento != nullptr && r.despachar != nullptr &&
-                  r.ventanaWidget != nullptr && r.destruida != nullptr;
+                  r.ventanaWidget != nullptr && r.destruida != nullptr && r.activa != nullptr;
     return r;
   }();
   return f;
@@ -106,6 +109,20 @@ void* VentanaDelTeclado() {
   wxWindow* marco = foco != nullptr ? wxGetTopLevelParent(foco) : nullptr;
   if (marco == nullptr || marco->GetHandle() == nullptr) return nullptr;
   return Pantalla().ventanaWidget(marco->GetHandle());
+}
+
+// The frame or dialog that is to hold the keyboard: the newest dialog running its own loop, else the frame of the
+// window with the focus, else the program's main window.
+wxTopLevelWindow* VentanaQueDebeTenerElTeclado() {
+  for (wxWindowList::compatibility_iterator nodo = wxTopLevelWindows.GetLast(); nodo; nodo = nodo->GetPrevious()) {
+    auto* dialogo = dynamic_cast<wxDialog*>(nodo->GetData());
+    if (dialogo != nullptr && dialogo->IsShown() && dialogo->IsModal()) return dialogo;
+  }
+  wxWindow* foco = wxWindow::FindFocus();
+  if (auto* marco = dynamic_cast<wxTopLevelWindow*>(foco != nullptr ? wxGetTopLevelParent(foco) : nullptr)) {
+    return marco;
+  }
+  return wxTheApp != nullptr ? dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow()) : nullptr;
 }
 
 }  // namespace
@@ -154,10 +171,34 @@ int CTeclasEnOrden::FilterEvent(wxEvent& evento) {
   return Event_Processed;
 }
 
-void CTeclasEnOrden::PedirEntrega() {
-  if (m_nFuente != 0) return;
+void CTeclasEnOrden::PedirEntrega(int milisegundos) {
+  if (m_nFuente != 0 && milisegundos == 0) return;
+  if (m_nFuente != 0) g_source_remove(m_nFuente);
   // At the idle time the toolkit runs what was left for later at, after every event of the display waiting.
-  m_nFuente = g_idle_add_full(G_PRIORITY_LOW, reinterpret_cast<GSourceFunc>(&CTeclasEnOrden::Entregar), this, nullptr);
+  m_nFuente = milisegundos > 0 ? g_timeout_add_full(G_PRIORITY_LOW, static_cast<unsigned>(milisegundos),
+                                                    reinterpret_cast<GSourceFunc>(&CTeclasEnOrden::Entregar), this,
+                                                    nullptr)
+                               : g_idle_add_full(G_PRIORITY_LOW, reinterpret_cast<GSourceFunc>(&CTeclasEnOrden::Entregar),
+                                                 this, nullptr);
+}
+
+bool CTeclasEnOrden::EsperarVentanaActiva() {
+  wxTopLevelWindow* ventana = VentanaQueDebeTenerElTeclado();
+  if (ventana == nullptr || ventana->GetHandle() == nullptr || Pantalla().activa(ventana->GetHandle()) != 0) {
+    m_esperada = nullptr;
+    return false;
+  }
+  // A window that never gets the keyboard (a display with no window manager may give it none) is waited for once.
+  if (ventana == m_sinTeclado.get()) return false;
+  const auto ahora = std::chrono::steady_clock::now();
+  if (ventana != m_esperada.get()) {
+    m_esperada = ventana;
+    m_esperaDesde = ahora;
+  }
+  if (ahora - m_esperaDesde < kEsperaVentanaActiva) return true;
+  m_sinTeclado = ventana;
+  m_esperada = nullptr;
+  return false;
 }
 
 int CTeclasEnOrden::Entregar(void* yo) {
@@ -176,6 +217,13 @@ void CTeclasEnOrden::EntregarSiguiente() {
   // for the next turn (what ran may have left more for later).
   if (wxTheApp != nullptr && wxTheApp->HasPendingEvents()) {
     wxTheApp->ProcessPendingEvents();
+    return;
+  }
+  // A dialog just opened, or the frame a dialog just gave the keyboard back to, is not yet the window that has it:
+  // what its windows do on taking the keyboard (a field's text selected, the page's box given the focus again) is
+  // still to come from the display, and would come after keys handed on now. The held input waits for it.
+  if (EsperarVentanaActiva()) {
+    PedirEntrega(kPasoEsperaVentana);
     return;
   }
   PEventoNativo evento = std::move(m_cola.front());
