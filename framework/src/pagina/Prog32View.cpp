@@ -434,22 +434,23 @@ bool CProg32View::OnCreate(wxDocument* documento, long /*banderas*/) {
   }
   SetFrame(marco);
   m_pLienzo = new CLienzoPagina(marco, this);
-  marco->Show(true);
-  // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
-  // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
-  // has not made yet (it says so on the error output, and the key is lost).
-  if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
-  // The window is given its room in the main window now (the toolkit does that at its next frame), before the page
-  // is laid out: laid out for the size its window is made at, the page would be drawn at that width first, then
-  // again at the whole width a frame later (it jumped sideways), or laid out a second time before anything is drawn
-  // (its boxes and its font made twice). Nothing is drawn before the page is laid out.
-  m_pLienzo->AsentarTamanos();
   if (PrepararPagina() == 0 || DevuelveUnoVista() == 0 || PrepararCampos() == 0) {
     // The caller deletes the view, and the frame goes with it.
     m_pLienzo->Soltar();
     m_pLienzo = nullptr;
     return false;
   }
+  marco->Show(true);
+  // A page of the main window comes in front at once, not when the toolkit is next idle: until then it is not on the
+  // screen, and a key that reaches it (the release of the Enter that opened it) would go to a window the toolkit
+  // has not made yet (it says so on the error output, and the key is lost).
+  if (auto* pagina = dynamic_cast<wxMDIChildFrame*>(marco)) pagina->Activate();
+  // The page was laid out for the size its window was made at, before the main window gave it its room (the
+  // toolkit does that at its next frame, and would draw the page at the old width first, then again at the new one
+  // a frame later: the page jumped sideways once). The room is given now, and the page laid out for it, before
+  // anything is drawn. (Given first, before the page's layout, the page opened scrolled past where its opening rule
+  // puts it.)
+  m_pLienzo->AsentarTamanos();
   OnChangeFilename();
   AjustarTrasTamano();
   m_pLienzo->SetFocus();
