@@ -29,6 +29,7 @@
 #include "output/RegistroRentaCampos.h"
 #include "recalculo/Recalculo.h"
 #include "ximardol.h"
+#include "ximardol/bloques/RegApartadoF2.h"
 #include "ximardol/bloques/RegApartadoJ.h"
 #include "ximardol/bloques/RegIdentificacion.h"
 
@@ -272,6 +273,26 @@ inline ::testing::AssertionResult PlanGuardado(const SDeclaracionGuardada& d, st
     auto f = ::testing::AssertionFailure() << "row " << r + 1 << " (" << plan.nombre << ") stored";
     for (double v : cifras) f << " " << v;
     return f << "; not " << plan.exceso << " and " << plan.aportaciones;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A row of page 9's other gains of the general part: its holder (the name the box shows) and its amount.
+struct SGanancia {
+  int titular;
+  const char* nombre;
+  double importe;
+};
+
+// Page 9's row of other gains `r` stored as `g` gives it: its holder, the amount and the part integrated.
+inline ::testing::AssertionResult GananciaGuardada(const SDeclaracionGuardada& d, std::size_t r, const SGanancia& g) {
+  namespace ganancias = ximardol::ApartadoF2;
+  const int titular = d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, r)];
+  const double importe = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3ImporteTotal, r)).value_or(-1.0);
+  const double parte = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3Importe, r)).value_or(-1.0);
+  if (titular != g.titular || importe != g.importe || parte != g.importe) {
+    return ::testing::AssertionFailure() << "page 9's row " << r + 1 << " stored holder " << titular << ", "
+                                         << importe << " and " << parte << "; not " << g.nombre << ", " << g.importe;
   }
   return ::testing::AssertionSuccess();
 }

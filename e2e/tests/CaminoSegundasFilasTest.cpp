@@ -75,11 +75,8 @@ constexpr SPlan kPlanes[] = {{marco::kSujetoDeclarante, "D", "DECLARANTE", 50000
 
 // Page 9's rows of other gains of the general part: the declarant's first row, stored, and the spouse's second, typed
 // after a click on its holder (box 9); each the amount and the part integrated, the same here.
-struct SGanancia {
-  int titular;
-  const char* nombre;
-  double importe;
-};
+using declaracion::SGanancia;
+using declaracion::GananciaGuardada;
 constexpr SGanancia kGanancias[] = {{marco::kSujetoDeclarante, "DECLARANTE", 600000.0},
                                     {marco::kSujetoConyuge, "C\xC3\x93NYUGE", 400000.0}};
 constexpr int kCasillaTitularGanancia2 = 9;
@@ -114,17 +111,6 @@ e2e::SDeclaracionGuardada Pareja() {
   return d;
 }
 
-// Page 9's row of other gains `r` stored as `g` gives it: its holder, the amount and the part integrated.
-::testing::AssertionResult GananciaGuardada(const e2e::SDeclaracionGuardada& d, std::size_t r, const SGanancia& g) {
-  const int titular = d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, r)];
-  const double importe = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3ImporteTotal, r)).value_or(-1.0);
-  const double parte = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3Importe, r)).value_or(-1.0);
-  if (titular != g.titular || importe != g.importe || parte != g.importe) {
-    return ::testing::AssertionFailure() << "page 9's row " << r + 1 << " stored holder " << titular << ", "
-                                         << importe << " and " << parte << "; not " << g.nombre << ", " << g.importe;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // Page 6's first farming activity stored as typed: key 2, the declarant's, group 1's volume and the row's.
 ::testing::AssertionResult ActividadGuardada(const e2e::SDeclaracionGuardada& d) {

@@ -61,11 +61,8 @@ constexpr SPlan kPlanes[] = {{marco::kSujetoDeclarante, "D", "DECLARANTE", 50000
                              {marco::kSujetoConyuge, "C", "C\xC3\x93NYUGE", 40000.0, 200000.0}};
 
 // Page 9's rows of other gains of the general part as stored: the declarant's first, the spouse's second.
-struct SGanancia {
-  int titular;
-  const char* nombre;
-  double importe;
-};
+using declaracion::SGanancia;
+using declaracion::GananciaGuardada;
 constexpr SGanancia kGananciaDeclarante{marco::kSujetoDeclarante, "DECLARANTE", 100000.0};
 constexpr SGanancia kGananciaConyuge{marco::kSujetoConyuge, "C\xC3\x93NYUGE", 200000.0};
 // The holders of page 9's first three rows of other gains.
@@ -97,17 +94,6 @@ e2e::SDeclaracionGuardada Pareja() {
   return d;
 }
 
-// Page 9's row of other gains `r` stored as `g` gives it: its holder, the amount and the part integrated.
-::testing::AssertionResult GananciaGuardada(const e2e::SDeclaracionGuardada& d, std::size_t r, const SGanancia& g) {
-  const int titular = d.datos[ximardol::EnArea(ganancias::FilaInstancia3Miembro, r)];
-  const double importe = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3ImporteTotal, r)).value_or(-1.0);
-  const double parte = d.Importe(ximardol::EnArea(ganancias::FilaInstancia3Importe, r)).value_or(-1.0);
-  if (titular != g.titular || importe != g.importe || parte != g.importe) {
-    return ::testing::AssertionFailure() << "page 9's row " << r + 1 << " stored holder " << titular << ", "
-                                         << importe << " and " << parte << "; not " << g.nombre << ", " << g.importe;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // Page 9's rows of other gains as stored: the holders of the first `filas` rows are those of `esperadas`, in order,
 // and the rows after them are empty.
