@@ -31,26 +31,35 @@ using ::pruebas::Esperar;
 constexpr int kCasillaOpcion = 10;
 constexpr int kCasillaImporte = 11;
 
-class ORD007Ventana : public ordinaria::pruebas::CPaginaEnVentana {};
+class ORD007Ventana : public ordinaria::pruebas::CPaginaEnVentana {
+ protected:
+  // A declarant filing alone, born in 1960, whose first entity row (kind `clase`, option `opcion`) imputes 5,000;
+  // calculated and stored (nothing changed), page 7 shown in its window. Its first row's bytes in `fila`.
+  marco::CProg32View* Pagina7(renta::CRentaDoc& doc, char clase, int opcion, unsigned char*& fila) {
+    doc.PonerTipoDec(marco::kTipoDecOrdinaria);
+    std::memcpy(doc.Datos().DatosFamilia.octetos + 4, "1960", 4);
+    fila = doc.Datos().ApartadoE2.octetos + renta::kDespORD007A;
+    std::memcpy(fila, "A12345674", 9);
+    fila[renta::kE2Clase] = static_cast<unsigned char>(clase);
+    renta::PonerOpcionFilaE2(fila, opcion);
+    PonerDoble(fila + 16, 5000.0);
+    doc.ActualizarSujetos();
+    doc.Calcular();
+    doc.Modify(false);
+    if (doc.MostrarPagina(ordinaria::ClasePaginaORD007(), 0, 0) != 1) return nullptr;
+    auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD007()));
+    Esperar();
+    return vista;
+  }
+};
 
 TEST_F(ORD007Ventana, UnaOpcionRehusadaNoCambiaLaDeclaracion) {
   REQUIERE_PANTALLA();
   marco::CGuionMensajes guion;
   renta::CRentaDoc doc;
-  doc.PonerTipoDec(marco::kTipoDecOrdinaria);
-  std::memcpy(doc.Datos().DatosFamilia.octetos + 4, "1960", 4);
-  unsigned char* fila = doc.Datos().ApartadoE2.octetos + renta::kDespORD007A;
-  std::memcpy(fila, "A12345674", 9);
-  fila[renta::kE2Clase] = '1';
-  renta::PonerOpcionFilaE2(fila, renta::kE2OpcionDeclarante);
-  PonerDoble(fila + 16, 5000.0);
-  doc.ActualizarSujetos();
-  doc.Calcular();
-  doc.Modify(false);
-  ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD007(), 0, 0), 1);
-  auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD007()));
+  unsigned char* fila = nullptr;
+  marco::CProg32View* vista = Pagina7(doc, '1', renta::kE2OpcionDeclarante, fila);
   ASSERT_NE(vista, nullptr);
-  Esperar();
   ASSERT_FALSE(doc.IsModified()) << "shown, nothing typed";
 
   // Option 3 typed and left with Tab: refused, the box keeps the focus and the row its option.
@@ -111,19 +120,9 @@ TEST_F(ORD007Ventana, LaPreguntaDeLaSociedadSeHaceCuandoLaOpcionPasaASer2) {
     return marco::kDialogoAceptado;
   });
   renta::CRentaDoc doc;
-  doc.PonerTipoDec(marco::kTipoDecOrdinaria);
-  std::memcpy(doc.Datos().DatosFamilia.octetos + 4, "1960", 4);
-  unsigned char* fila = doc.Datos().ApartadoE2.octetos + renta::kDespORD007A;
-  std::memcpy(fila, "A12345674", 9);
-  fila[renta::kE2Clase] = '2';
-  PonerDoble(fila + 16, 5000.0);
-  doc.ActualizarSujetos();
-  doc.Calcular();
-  doc.Modify(false);
-  ASSERT_EQ(doc.MostrarPagina(ordinaria::ClasePaginaORD007(), 0, 0), 1);
-  auto* vista = dynamic_cast<marco::CProg32View*>(doc.BuscarVista(ordinaria::ClasePaginaORD007()));
+  unsigned char* fila = nullptr;
+  marco::CProg32View* vista = Pagina7(doc, '2', 0, fila);
   ASSERT_NE(vista, nullptr);
-  Esperar();
   const auto teclear = [&](int casilla, const char* texto) {
     vista->IrACampo(casilla);
     Esperar();
