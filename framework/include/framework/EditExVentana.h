@@ -75,6 +75,10 @@ class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
   wxRect CederParaBoton(int separacion);
   // The focus back to the box after a modal window it opened: now, and again once that window is gone.
   void DevolverFoco();
+  // The keyboard was given to the box (SetFocus) and it is typed into at once, but the toolkit tells the box only
+  // once its window is the active one, which a dialog just shown is not yet: the gain is handled now, as the box
+  // has it, and not again when the toolkit's news comes.
+  void FocoTomadoYa();
 
   // ---- CSuperficieEdit ----
   std::string Texto() const override;
@@ -127,6 +131,8 @@ class CVentanaEdit : public wxTextCtrl, public CSuperficieEdit {
   bool m_bControl = false;
   bool m_bMayusculas = false;
   bool m_bAlt = false;
+  bool m_bConFoco = false;       // between the toolkit's focus-in and focus-out
+  bool m_bFocoTomadoYa = false;  // the gain handled by FocoTomadoYa, the toolkit's focus-in still to come
 };
 
 }  // namespace marco

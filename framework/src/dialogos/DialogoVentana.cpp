@@ -326,6 +326,9 @@ class CVentanaControles : public TVentana, public CControlesDialogo {
     if (campo == nullptr || m_pReglas == nullptr || !campo->IsEnabled()) return;
     campo->SetFocus();
     if (CEditEx* edit = EditDe(campo)) {
+      // The box shows its editing form now, not when the window becomes active after the character is in.
+      static_cast<CVentanaEdit*>(campo)->FocoTomadoYa();
+      if (Buscar(id) == nullptr || EditDe(campo) != edit) return;
       // The box edit's own rules, on its whole text selected as a field taking the focus has it.
       campo->SelectAll();
       edit->AlCaracter(caracter);

@@ -446,13 +446,25 @@ void CVentanaEdit::AlCaracterWx(wxKeyEvent& evento) {
   m_pEdit->AlCaracter(caracter);
 }
 
+void CVentanaEdit::FocoTomadoYa() {
+  if (m_bConFoco || m_bFocoTomadoYa || m_pEdit == nullptr) return;
+  m_bFocoTomadoYa = true;
+  m_pEdit->AlGanarFoco();
+}
+
 void CVentanaEdit::AlFocoGanado(wxFocusEvent& evento) {
   evento.Skip();
+  m_bConFoco = true;
+  // The gain was already handled when the keyboard was given (FocoTomadoYa): handled again it would show the
+  // stored value over what was typed since.
+  if (std::exchange(m_bFocoTomadoYa, false)) return;
   if (m_pEdit != nullptr) m_pEdit->AlGanarFoco();
 }
 
 void CVentanaEdit::AlFocoPerdido(wxFocusEvent& evento) {
   evento.Skip();
+  m_bConFoco = false;
+  m_bFocoTomadoYa = false;
   if (m_pEdit != nullptr) m_pEdit->AlPerderFoco();
 }
 
