@@ -53,7 +53,8 @@ class GridCtrlVentana : public testing::Test {
     m_pGrid->PonAltoFila(0, m_pGrid->DameAltoFila(0) * 3 / 2);
     for (int f = 1; f < 20; ++f) m_pGrid->PonTextoCelda(f, 0, "100R00" + std::to_string(f % 10));
     m_pMarco->Show();
-    wxTheApp->ProcessIdle();
+    // Clicks capture the mouse, which needs the grid's window made: under a window manager only once the frame is up.
+    ASSERT_TRUE(::pruebas::EsperarEnPantalla(m_pMarco)) << "the frame never came up";
   }
   void TearDown() override {
     if (m_pMarco != nullptr) m_pMarco->Destroy();

@@ -25,6 +25,13 @@ bool gPantalla = false;
 class CAppPruebas : public wxApp {
  public:
   bool OnInit() override { return true; }
+  // A toolkit assertion fails the test that ran into it; its own dialog would wait for nobody, for ever.
+  void OnAssertFailure(const wxChar* fichero, int linea, const wxChar* funcion, const wxChar* condicion,
+                       const wxChar* mensaje) override {
+    ADD_FAILURE() << "toolkit assertion in " << wxString(funcion).utf8_string() << " ("
+                  << wxString(fichero).utf8_string() << ":" << linea << "): " << wxString(condicion).utf8_string()
+                  << " " << wxString(mensaje).utf8_string();
+  }
 };
 }  // namespace
 
