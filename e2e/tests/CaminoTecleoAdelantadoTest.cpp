@@ -133,6 +133,20 @@ class CaminoTecleoAdelantado : public e2e::CPasoDe<CaminoTecleoAdelantado> {
     return C().EsperarGuardada(kClave, condicion, motivo);
   }
 
+  // Delete on the active holder of a row with figures: the question on the removal comes up ("TITULAR", `que`
+  // names it), a picture of it is taken when `captura` is named, and "&Aceptar" answers it.
+  ::testing::AssertionResult QuitarConLaPregunta(const std::string& que, const std::string& captura = {}) {
+    E().Tecla("Delete");
+    const auto pregunta = C().VentanaDelante("^TITULAR$", que);
+    if (!pregunta) return ::testing::AssertionFailure() << "Delete on a holder with figures asked nothing";
+    if (!captura.empty()) E().Capturar(C().Carpeta() / captura);
+    E().Tecla("alt+a");
+    if (!E().EsperarCerrada(pregunta->id)) {
+      return ::testing::AssertionFailure() << "\"&Aceptar\" did not close the question";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
   // Page 10's row `r` (its holder clicked, then Tab) shows the holder and the excess of `plan`.
   ::testing::AssertionResult PlanEnPantalla(std::size_t r, const SPlan& plan) {
     if (auto a = C().IrAPagina(10); !a) return a;
@@ -246,12 +260,7 @@ TEST_F(CaminoTecleoAdelantado, LaFilaQuitadaDejaElTecladoDondeUnaTeclaNoCambiaCi
   ASSERT_TRUE(C().IrAPagina(9));
   ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina9, kCasillaTitularGanancia[0], "pagina9_fila1"));
   ASSERT_TRUE(C().CasillaActivaMuestra(kGananciaDeclarante.nombre, "row 1's holder", Recortado));
-  E().Tecla("Delete");
-  const auto pregunta = C().VentanaDelante("^TITULAR$", "the question on the row's removal");
-  ASSERT_TRUE(pregunta) << "Delete on a holder with figures asked nothing";
-  E().Capturar(C().Carpeta() / "pagina9_pregunta.png");
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarCerrada(pregunta->id)) << "\"&Aceptar\" did not close the question";
+  ASSERT_TRUE(QuitarConLaPregunta("the question on the row's removal", "pagina9_pregunta.png"));
   std::string motivo;
   auto fila = GuardarCuando(
       [](const e2e::SDeclaracionGuardada& f) { return GananciasGuardadas(f, {kGananciaConyuge}); }, motivo);
@@ -311,11 +320,7 @@ TEST_F(CaminoTecleoAdelantado, LaFilaDePlanesQuitadaSeGuardaYLaLetraVaALaFilaVac
   ASSERT_TRUE(C().IrAPagina(10));
   ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina10, kCasillaParticipe[0], "pagina10_quitar"));
   ASSERT_TRUE(C().CasillaActivaMuestra(kPlanes[0].nombre, "plan row 1's holder", Recortado));
-  E().Tecla("Delete");
-  const auto pregunta = C().VentanaDelante("^TITULAR$", "the question on the row's removal");
-  ASSERT_TRUE(pregunta) << "Delete on a holder with figures asked nothing";
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarCerrada(pregunta->id)) << "\"&Aceptar\" did not close the question";
+  ASSERT_TRUE(QuitarConLaPregunta("the question on the row's removal"));
   namespace planesJ = ximardol::ApartadoJ;
   const std::size_t titular2 = ximardol::EnArea(planesJ::CodigoMiembroPrimeraClase, 1);
   std::string motivo;
@@ -369,11 +374,7 @@ TEST_F(CaminoTecleoAdelantado, ImpresaCadaPersonaLlevaSusCifras) {
   // is not checked free of errors, so it goes first (its holder emptied, the question answered "Aceptar").
   ASSERT_TRUE(C().IrAPagina(3));
   ASSERT_TRUE(e2e::PulsarEnCasilla(C(), kPagina3, kCasillaTitularActividad, "pagina3_quitar"));
-  E().Tecla("Delete");
-  const auto pregunta = C().VentanaDelante("^TITULAR$", "the question on the activity's removal");
-  ASSERT_TRUE(pregunta) << "Delete on a holder with figures asked nothing";
-  E().Tecla("alt+a");
-  ASSERT_TRUE(E().EsperarCerrada(pregunta->id)) << "\"&Aceptar\" did not close the question";
+  ASSERT_TRUE(QuitarConLaPregunta("the question on the activity's removal"));
   namespace actividades = ximardol::ApartadoD1;
   std::string motivo;
   const auto fila = GuardarCuando(
