@@ -115,6 +115,60 @@ TEST(CaracterTecleado, LlegaAlImporteDeLaEntradaDeLaPersonaMostrada) {
   }
 }
 
+// In the whole family unit's view a holder letter typed into the box is the holder of a new entry, as typed into
+// its holder cell: the spouse's "C" makes the spouse's entry (not the declarant's), refused where the spouse is not
+// present; the amount typed after it is that entry's.
+TEST(CaracterTecleado, LaLetraDeUnTitularDaEseTitularALaEntradaNueva) {
+  struct SCaso {
+    const char* nombre;
+    marco::SEntornoDialogo entorno;
+    std::vector<SEntradaTitular> recibido;
+    unsigned caracter;
+    int entrada;        // the entry given the holder (-1: none)
+    const char* letra;  // its holder cell afterwards
+    std::vector<SEntradaTitular> aceptado;  // the entries after 300000 is typed into its amount and OK
+  };
+  const SCaso casos[] = {
+      {"the spouse's letter, an empty grid", {1, true, false, false}, {}, 'C', 0, "C", {Entrada(3, {300000})}},
+      {"the spouse's letter in lower case, after the declarant's entry",
+       {1, true, false, false},
+       {Entrada(2, {5000})},
+       'c',
+       1,
+       "C",
+       {Entrada(2, {5000}), Entrada(3, {300000})}},
+      {"the common letter", {1, true, false, false}, {}, 'O', 0, "O", {Entrada(1, {300000})}},
+      {"the declarant's letter, a declarant alone", {1, false, false, false}, {}, 'D', 0, "D", {Entrada(2, {300000})}},
+      {"the spouse's letter without a spouse: refused, no entry made", {1, false, false, false}, {}, 'C', -1, "", {}},
+  };
+  for (const SCaso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    marco::CGuionMensajes guion;
+    pruebas::SDialogoSimulado<CDlgTransparenciaFiscal> d(c.entorno);
+    for (std::size_t e = 0; e < c.recibido.size(); ++e) d.dlg.m_recibido[e] = c.recibido[e];
+    d.dlg.PonerCaracterInicial(c.caracter);
+    d.Abrir();
+    const std::size_t libre = c.recibido.size();
+    if (c.entrada < 0) {
+      EXPECT_EQ(d.v.Texto(kTitular[libre]), "");
+      EXPECT_EQ(d.dlg.Copia()[libre].titular, 0);
+      EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
+      EXPECT_EQ(d.dlg.m_recibido[libre].titular, 0);
+      continue;
+    }
+    const auto e = static_cast<std::size_t>(c.entrada);
+    EXPECT_EQ(d.v.Texto(kTitular[e]), c.letra);
+    EXPECT_EQ(d.v.Texto(kImporte[e]), "");
+    d.v.Teclear(kImporte[e], "300000");
+    EXPECT_EQ(d.Aceptar(), marco::kIdAceptar);
+    for (std::size_t i = 0; i < c.aceptado.size(); ++i) {
+      EXPECT_EQ(d.dlg.m_recibido[i].titular, c.aceptado[i].titular) << i;
+      EXPECT_DOUBLE_EQ(d.dlg.m_recibido[i].importes[0], c.aceptado[i].importes[0]) << i;
+    }
+    EXPECT_TRUE(guion.Codigos().empty());
+  }
+}
+
 // Page boxes that show one field of a holder grid's entries (its sum by person) give what is typed into them to that
 // field of the person's entry; a box that shows the first field, or a total of the block, to the first amount.
 struct SCampoDeCasilla {

@@ -103,6 +103,8 @@ class CTemplateDlg : public CDialogoBase {
   // and it is open, else the amount field of the box's rank (CampoCasilla) when it is open, else the first amount
   // field open for typing, in reading order.
   virtual int CampoParaCaracterInicial();
+  // The dialog takes the character typed into the box itself instead (true): nothing here.
+  virtual bool TomarCaracterInicial(unsigned caracter);
   // No field takes the character typed into the box (the dialog computes the amount the box shows, or a rule of
   // its row keeps that field closed): the character goes nowhere, and the keys typed after it must not land where
   // they do harm. Nothing here.

@@ -92,6 +92,10 @@ class CTemplateDlgTitulares : public CTemplateDlg {
   // given that person as its holder as a typed holder letter gives it. None when the entries may not be edited.
   // When the box shows one field of the entries (CampoCasilla), that field of the entry instead.
   int CampoParaCaracterInicial() override;
+  // In the whole family unit's view a holder's letter typed into the box is that holder, not the declarant's
+  // amount: it is typed into the first entry without holder, as typed there (the rules take or refuse it, and move
+  // the keyboard on). The children's holders are digits, which start an amount here, and are not taken.
+  bool TomarCaracterInicial(unsigned caracter) override;
   // The digits typed after the character are no holder letters: the focus goes on from a holder field.
   void SinCampoParaCaracter() override;
 

@@ -107,6 +107,7 @@ int CTemplateDlg::AlTerminarCampo(int) { return 0; }
 void CTemplateDlg::EntregarCaracterInicial() {
   const unsigned caracter = std::exchange(m_nCaracterInicial, 0U);
   if (caracter == 0 || Ventana() == nullptr || Bloqueado()) return;
+  if (TomarCaracterInicial(caracter)) return;
   const int id = CampoParaCaracterInicial();
   if (Ventana() == nullptr) return;
   if (id != 0 && CampoAbierto(id)) {
@@ -117,6 +118,8 @@ void CTemplateDlg::EntregarCaracterInicial() {
 }
 
 void CTemplateDlg::SinCampoParaCaracter() {}
+
+bool CTemplateDlg::TomarCaracterInicial(unsigned) { return false; }
 
 int CTemplateDlg::CampoParaCaracterInicial() {
   const CControlesDialogo* ventana = Ventana();

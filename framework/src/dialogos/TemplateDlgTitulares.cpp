@@ -1,5 +1,7 @@
 #include "framework/TemplateDlgTitulares.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -256,6 +258,25 @@ int CTemplateDlgTitulares::CampoParaCaracterInicial() {
     if (Ventana()->EsImporte(id) && CampoAbierto(id)) return id;
   }
   return 0;
+}
+
+bool CTemplateDlgTitulares::TomarCaracterInicial(unsigned caracter) {
+  CControlesDialogo* ventana = Ventana();
+  if (ventana == nullptr || !m_bTodas || CodigoSujeto() > kSujetoUnidadFamiliar) return false;
+  const unsigned letra = caracter >= 'a' && caracter <= 'z' ? caracter - ('a' - 'A') : caracter;
+  if (letra < 'A' || letra > 'Z') return false;
+  const bool esTitular = std::any_of(std::begin(kTitulares), std::end(kTitulares), [letra](const STitular& t) {
+    return t.codigo != 0 && static_cast<unsigned char>(t.letra) == letra;
+  });
+  if (!esTitular) return false;
+  for (int e = 0; e < m_nEntradas; ++e) {
+    if (TitularDeEntrada(e) != 0) continue;
+    const int titular = IdControl(0, e);
+    if (!CampoAbierto(titular)) return false;
+    ventana->TeclearCaracter(titular, letra);
+    return true;
+  }
+  return false;
 }
 
 void CTemplateDlgTitulares::SinCampoParaCaracter() {
