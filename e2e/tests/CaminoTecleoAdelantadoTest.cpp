@@ -437,6 +437,47 @@ TEST_F(CaminoTecleoAdelantado, ElDialogoDelTrabajoTomaUnPagadorEnUnaRafaga) {
   EXPECT_EQ(fila->datos[kPagador], marco::kSujetoDeclarante);
   EXPECT_EQ(fila->Importe(kPagador + kPaga), 3000000.0);
   EXPECT_EQ(fila->Importe(kPagador + kRetencion), 450000.0);
+  if (!HasFailure()) C().Alcanzado("d101_trabajo");
+}
+
+// The family unit shown, the spouse's letter typed into the same box opens the dialog with her as the new payer's
+// holder, and her pay and withholding sent on in the same burst are hers: stored, and after closing and opening.
+TEST_F(CaminoTecleoAdelantado, LaLetraDelConyugeEnLaCasillaDaSuPagador) {
+  REQUIERE_PASO(C(), "d101_trabajo");
+  C().TraerPrincipal();
+  ASSERT_TRUE(C().IrAPagina(2));
+  e2e::CRafaga rafaga(e2e::RetrasoDeRafaga());
+  rafaga.Texto("C").Texto("2000000").Teclas({"Tab"}).Texto("300000").Teclas({"Tab"});
+  ASSERT_TRUE(EnviarRetenido(rafaga, C())) << "the burst could not be sent";
+  ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
+  E().Tecla("alt+a");
+  const bool cerrado = E().EsperarSinVentana(titulos::kTrabajo);
+  E().Capturar(C().Carpeta() / "d101_trabajo_conyuge.png");
+  ASSERT_TRUE(cerrado) << "the work-income dialog did not close with \"&Aceptar\"";
+  using declaracion::kAnchoPagador;
+  using declaracion::kPaga;
+  using declaracion::kPagador;
+  using declaracion::kRetencion;
+  const auto comprobar = [](const e2e::SDeclaracionGuardada& f) {
+    EXPECT_EQ(f.datos[kPagador], marco::kSujetoDeclarante);
+    EXPECT_EQ(f.Importe(kPagador + kPaga), 3000000.0);
+    EXPECT_EQ(f.datos[kPagador + kAnchoPagador], marco::kSujetoConyuge) << "the second payer's holder";
+    EXPECT_EQ(f.Importe(kPagador + kAnchoPagador + kPaga), 2000000.0);
+    EXPECT_EQ(f.Importe(kPagador + kAnchoPagador + kRetencion), 300000.0);
+  };
+  E().Tecla("ctrl+g");
+  std::string motivo;
+  const auto fila = C().EsperarGuardada(
+      kClaveSimplificada,
+      [](const e2e::SDeclaracionGuardada& f) {
+        return f.Importe(kPagador + kAnchoPagador + kPaga).value_or(0.0) != 0.0;
+      },
+      motivo);
+  ASSERT_TRUE(fila) << motivo;
+  comprobar(*fila);
+  const auto reabierta = C().GuardarCerrarYAbrir(kClaveSimplificada, motivo);
+  ASSERT_TRUE(reabierta) << motivo;
+  comprobar(*reabierta);
 }
 
 TEST_F(CaminoTecleoAdelantado, CtrlQTermina) { EXPECT_TRUE(C().SalirConCtrlQ()); }
