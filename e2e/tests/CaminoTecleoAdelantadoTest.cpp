@@ -147,6 +147,15 @@ class CaminoTecleoAdelantado : public e2e::CPasoDe<CaminoTecleoAdelantado> {
     return ::testing::AssertionSuccess();
   }
 
+  // "&Aceptar" in the work-income dialog: it closes (a picture `captura` taken after).
+  ::testing::AssertionResult AceptarElTrabajo(const std::string& captura) {
+    E().Tecla("alt+a");
+    const bool cerrado = E().EsperarSinVentana(titulos::kTrabajo);
+    E().Capturar(C().Carpeta() / captura);
+    if (!cerrado) return ::testing::AssertionFailure() << "the work-income dialog did not close with \"&Aceptar\"";
+    return ::testing::AssertionSuccess();
+  }
+
   // Page 10's row `r` (its holder clicked, then Tab) shows the holder and the excess of `plan`.
   ::testing::AssertionResult PlanEnPantalla(std::size_t r, const SPlan& plan) {
     if (auto a = C().IrAPagina(10); !a) return a;
@@ -421,10 +430,7 @@ TEST_F(CaminoTecleoAdelantado, ElDialogoDelTrabajoTomaUnPagadorEnUnaRafaga) {
   rafaga.Teclas({"ctrl+a"}).Texto("D").Texto("3000000").Teclas({"Tab"}).Texto("450000");
   rafaga.Teclas({"Tab"});
   ASSERT_TRUE(EnviarRetenido(rafaga, C())) << "the burst could not be sent";
-  E().Tecla("alt+a");
-  const bool cerrado = E().EsperarSinVentana(titulos::kTrabajo);
-  E().Capturar(C().Carpeta() / "d101_trabajo_rafaga.png");
-  ASSERT_TRUE(cerrado) << "the work-income dialog did not close with \"&Aceptar\"";
+  ASSERT_TRUE(AceptarElTrabajo("d101_trabajo_rafaga.png"));
   using declaracion::kPaga;
   using declaracion::kPagador;
   using declaracion::kRetencion;
@@ -450,10 +456,7 @@ TEST_F(CaminoTecleoAdelantado, LaLetraDelConyugeEnLaCasillaDaSuPagador) {
   rafaga.Texto("C").Texto("2000000").Teclas({"Tab"}).Texto("300000").Teclas({"Tab"});
   ASSERT_TRUE(EnviarRetenido(rafaga, C())) << "the burst could not be sent";
   ASSERT_TRUE(C().VentanaDelante(titulos::kTrabajo, "the work-income dialog"));
-  E().Tecla("alt+a");
-  const bool cerrado = E().EsperarSinVentana(titulos::kTrabajo);
-  E().Capturar(C().Carpeta() / "d101_trabajo_conyuge.png");
-  ASSERT_TRUE(cerrado) << "the work-income dialog did not close with \"&Aceptar\"";
+  ASSERT_TRUE(AceptarElTrabajo("d101_trabajo_conyuge.png"));
   using declaracion::kAnchoPagador;
   using declaracion::kPaga;
   using declaracion::kPagador;
